@@ -1,0 +1,113 @@
+#include "platform/NativeFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace plat {
+
+bool NativeFile::Open(const char* path, FileMode mode)
+{
+    Close();
+    if (!path)
+        return false;
+    int flags = O_CLOEXEC;
+    switch (mode) {
+    case FileMode::Read: flags |= O_RDONLY; break;
+    case FileMode::ReadWrite: flags |= O_RDWR; break;
+    case FileMode::CreateAlways: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
+    case FileMode::ReadWriteCreate: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
+    case FileMode::ReadWriteAlways: flags |= O_RDWR | O_CREAT; break;
+    }
+    do {
+        m_fd = ::open(path, flags, 0644);
+    } while (m_fd < 0 && errno == EINTR);
+    if (m_fd < 0)
+        return false;
+    struct stat st;
+    if (fstat(m_fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        Close();
+        return false;
+    }
+    return true;
+}
+
+bool NativeFile::Close()
+{
+    if (m_fd < 0)
+        return false;
+    int rc = ::close(m_fd);
+    m_fd = -1;
+    return rc == 0;
+}
+
+bool NativeFile::Read(void* buffer, size_t count, size_t* done)
+{
+    size_t total = 0;
+    bool ok = m_fd >= 0;
+    while (ok && total < count) {
+        ssize_t n = ::read(m_fd, static_cast<char*>(buffer) + total, count - total);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            ok = false;
+        else if (n == 0)
+            break;
+        else
+            total += size_t(n);
+    }
+    if (done)
+        *done = total;
+    return ok;
+}
+
+bool NativeFile::Write(const void* buffer, size_t count, size_t* done)
+{
+    size_t total = 0;
+    bool ok = m_fd >= 0;
+    while (ok && total < count) {
+        ssize_t n = ::write(m_fd, static_cast<const char*>(buffer) + total, count - total);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            ok = false; // a write that moves nothing would loop for ever
+        else
+            total += size_t(n);
+    }
+    if (done)
+        *done = total;
+    return ok;
+}
+
+int64_t NativeFile::Seek(int64_t offset)
+{
+    if (m_fd < 0)
+        return -1;
+    return ::lseek(m_fd, off_t(offset), SEEK_SET);
+}
+
+int64_t NativeFile::GetSize() const
+{
+    struct stat st;
+    if (m_fd < 0 || fstat(m_fd, &st) != 0)
+        return -1;
+    return st.st_size;
+}
+
+bool NativeFile::GetLastWriteTime(FILETIME* out) const
+{
+    struct stat st;
+    if (m_fd < 0 || !out || fstat(m_fd, &st) != 0)
+        return false;
+    // Seconds from 1601 to 1970, the epoch of the 100 ns count.
+    constexpr uint64_t kEpochDelta = 11644473600ull;
+    uint64_t t = (uint64_t(st.st_mtim.tv_sec) + kEpochDelta) * 10000000ull + uint64_t(st.st_mtim.tv_nsec) / 100;
+    out->dwLowDateTime = uint32_t(t);
+    out->dwHighDateTime = uint32_t(t >> 32);
+    return true;
+}
+
+bool NativeFile::Sync() { return m_fd >= 0 && ::fsync(m_fd) == 0; }
+
+} // namespace plat

@@ -1,0 +1,10 @@
+#pragma once
+// Test-side access to the headless backend.
+#include "platform/headless/HeadlessSystem.h"
+
+namespace plat::headless {
+
+// The running headless system driver, or null when another backend runs.
+HeadlessSystem* GetSystem();
+
+} // namespace plat::headless

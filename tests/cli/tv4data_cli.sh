@@ -1,0 +1,39 @@
+#!/bin/sh
+# The data tool as a user runs it: pack, list, extract, and its failures.
+set -u
+T=$(mktemp -d)
+trap 'rm -rf "$T"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+printf 'hello hello hello hello hello hello' > "$T/a.txt"
+head -c 3000 /dev/urandom > "$T/b.bin"
+: > "$T/empty"
+"$TV4DATA" pack "$T/x.tv4" "$T/a.txt" "$T/b.bin" "$T/empty" || fail "pack"
+[ "$("$TV4DATA" list "$T/x.tv4" | wc -l)" -eq 3 ] || fail "list count"
+"$TV4DATA" list "$T/x.tv4" | head -1 | awk '{ if (!($1 == 0 && $2 < $3 && $3 == 35 && $4 == 308)) exit 1 }' || fail "list line"
+for i in 0 1 2; do
+  "$TV4DATA" extract "$T/x.tv4" $i "$T/out$i" || fail "extract $i"
+done
+cmp "$T/out0" "$T/a.txt" && cmp "$T/out1" "$T/b.bin" && cmp "$T/out2" "$T/empty" || fail "extracted bytes"
+
+# A 256-byte literal table is taken; an entry the table cannot express is stored raw.
+head -c 256 /dev/zero | tr '\0' 'h' > "$T/htable"
+"$TV4DATA" pack --table "$T/htable" "$T/y.tv4" "$T/a.txt" || fail "pack with a table"
+"$TV4DATA" extract "$T/y.tv4" 0 "$T/y0" && cmp "$T/y0" "$T/a.txt" || fail "raw fallback"
+"$TV4DATA" list "$T/y.tv4" | awk '{ if ($2 != $3) exit 1 }' || fail "stored raw"
+"$TV4DATA" pack --table "$T/a.txt" "$T/y.tv4" "$T/a.txt" 2>/dev/null && fail "a short table"
+
+# Failures: a message naming the archive, exit 1, no output file.
+"$TV4DATA" extract "$T/x.tv4" 3 "$T/none" 2>"$T/err"; [ $? -eq 1 ] || fail "index outside"
+grep -q "x.tv4" "$T/err" || fail "message names the archive"
+[ ! -e "$T/none" ] || fail "output made for a missing entry"
+"$TV4DATA" extract "$T/missing.tv4" 0 "$T/none" 2>/dev/null; [ $? -eq 1 ] || fail "missing archive"
+head -c 310 "$T/x.tv4" > "$T/cut.tv4"
+"$TV4DATA" extract "$T/cut.tv4" 0 "$T/none" 2>"$T/err"; [ $? -eq 1 ] || fail "damaged archive"
+grep -q "entry 0" "$T/err" || fail "message names the entry"
+[ ! -e "$T/none" ] || fail "output made for a damaged entry"
+
+"$TV4DATA" lnk "$T/l.tv4" "$T/a.txt" "$T/b.bin" || fail "lnk"
+[ "$(od -An -tu4 -j4 -N4 "$T/l.tv4" | tr -d ' ')" -eq 2 ] || fail "lnk count"
+"$TV4DATA" sample "$T/data" || fail "sample"
+echo ok

@@ -1,0 +1,54 @@
+#include "tools/sample/SampleSet.h"
+
+#include <sys/stat.h>
+
+namespace sample {
+
+bool SampleContext::Write(const std::string& name, const datakit::Bytes& data)
+{
+    if (datakit::WriteWholeFile(PathOf(name), data))
+        return true;
+    Fail("cannot write " + PathOf(name));
+    return false;
+}
+
+bool SampleContext::WriteLw2(const std::string& name, const std::vector<datakit::Bytes>& entries,
+                             const datakit::Bytes& table)
+{
+    datakit::Bytes archive;
+    std::string error;
+    if (!datakit::BuildLw2(entries, table, archive, &error)) {
+        Fail(name + ": " + error);
+        return false;
+    }
+    return Write(name, archive);
+}
+
+void SampleContext::Fail(const std::string& message)
+{
+    if (m_error.empty())
+        m_error = message;
+}
+
+const std::vector<SampleGenerator>& SampleGenerators()
+{
+    // Each data file of the game gets its generator here, in the order they run.
+    static const std::vector<SampleGenerator> generators = {};
+    return generators;
+}
+
+bool WriteSampleSet(const std::string& folder, std::string* error)
+{
+    mkdir(folder.c_str(), 0755);
+    SampleContext ctx(folder);
+    for (const SampleGenerator& g : SampleGenerators()) {
+        if (!g.write(ctx) || ctx.Failed()) {
+            if (error)
+                *error = std::string(g.name) + ": " + (ctx.Failed() ? ctx.Error() : "failed");
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace sample

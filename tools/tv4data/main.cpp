@@ -1,0 +1,184 @@
+// tv4data: makes and inspects the game's data files.
+#include "engine/CLnkFile.h"
+#include "engine/LW2.h"
+#include "platform/ProgramFolder.h"
+#include "tools/datakit/Lw2Writer.h"
+#include "tools/sample/SampleSet.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+int Usage()
+{
+    std::fprintf(stderr,
+                 "usage:\n"
+                 "  tv4data list ARCHIVE\n"
+                 "  tv4data extract ARCHIVE INDEX OUT\n"
+                 "  tv4data pack [--table FILE] OUT FILE...\n"
+                 "  tv4data lnk OUT FILE...\n"
+                 "  tv4data sample DIR\n");
+    return 2;
+}
+
+// The archive readers take names inside the program folder: point it at the
+// archive's own folder and pass the bare name.
+std::string PrepareArchivePath(const std::string& path)
+{
+    size_t slash = path.rfind('/');
+    plat::SetProgramFolder(slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1));
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool ParseIndex(const char* text, int* out)
+{
+    char* end = nullptr;
+    long v = std::strtol(text, &end, 10);
+    if (!*text || *end || v < 0 || v > 0x7FFFFFFF)
+        return false;
+    *out = int(v);
+    return true;
+}
+
+int List(const std::string& path)
+{
+    LW2 archive;
+    if (!archive.Open(PrepareArchivePath(path).c_str())) {
+        std::fprintf(stderr, "tv4data: %s: not a readable archive\n", path.c_str());
+        return 1;
+    }
+    datakit::Bytes raw;
+    datakit::ReadWholeFile(path, raw);
+    for (int i = 0; i < archive.GetEntryCount(); ++i) {
+        size_t at = LW2::kHeaderSize + LW2::kRecordSize * size_t(i);
+        auto be = [&](size_t p) {
+            return uint32_t(raw[p]) << 24 | uint32_t(raw[p + 1]) << 16 | uint32_t(raw[p + 2]) << 8 | raw[p + 3];
+        };
+        if (at + 12 > raw.size())
+            break;
+        std::printf("%d %u %u %u\n", i, be(at), be(at + 4), be(at + 8));
+    }
+    return 0;
+}
+
+int Extract(const std::string& path, const char* indexText, const std::string& outPath)
+{
+    int index = 0;
+    if (!ParseIndex(indexText, &index)) {
+        std::fprintf(stderr, "tv4data: %s: bad entry number '%s'\n", path.c_str(), indexText);
+        return 1;
+    }
+    LW2 archive;
+    if (!archive.Open(PrepareArchivePath(path).c_str())) {
+        std::fprintf(stderr, "tv4data: %s: not a readable archive\n", path.c_str());
+        return 1;
+    }
+    if (!archive.HasEntry(index)) {
+        std::fprintf(stderr, "tv4data: %s: entry %d: no such entry (%d entries)\n", path.c_str(), index,
+                     archive.GetEntryCount());
+        return 1;
+    }
+    uint32_t size = archive.GetEntrySize(index);
+    datakit::Bytes data(size);
+    // An empty entry reads as size 0, which is also the failure result: ask the record.
+    bool ok = archive.IsEntrySound(index) && archive.ReadEntry(index, data.data()) == size;
+    if (!ok) {
+        std::fprintf(stderr, "tv4data: %s: entry %d: damaged\n", path.c_str(), index);
+        return 1;
+    }
+    if (!datakit::WriteWholeFile(outPath, data)) {
+        std::fprintf(stderr, "tv4data: cannot write %s\n", outPath.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int Pack(int argc, char** argv)
+{
+    datakit::Bytes table;
+    int i = 0;
+    if (i < argc && std::strcmp(argv[i], "--table") == 0) {
+        if (i + 1 >= argc)
+            return Usage();
+        if (!datakit::ReadWholeFile(argv[i + 1], table) || table.size() != 256) {
+            std::fprintf(stderr, "tv4data: %s: a literal table holds exactly 256 bytes\n", argv[i + 1]);
+            return 1;
+        }
+        i += 2;
+    }
+    if (i >= argc)
+        return Usage();
+    std::string out = argv[i++];
+    std::vector<datakit::Bytes> entries;
+    for (; i < argc; ++i) {
+        entries.emplace_back();
+        if (!datakit::ReadWholeFile(argv[i], entries.back())) {
+            std::fprintf(stderr, "tv4data: cannot read %s\n", argv[i]);
+            return 1;
+        }
+    }
+    datakit::Bytes archive;
+    std::string error;
+    if (!datakit::BuildLw2(entries, table, archive, &error)) {
+        std::fprintf(stderr, "tv4data: %s: %s\n", out.c_str(), error.c_str());
+        return 1;
+    }
+    if (!datakit::WriteWholeFile(out, archive)) {
+        std::fprintf(stderr, "tv4data: cannot write %s\n", out.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int Lnk(int argc, char** argv)
+{
+    if (argc < 1)
+        return Usage();
+    std::vector<datakit::Bytes> entries;
+    for (int i = 1; i < argc; ++i) {
+        entries.emplace_back();
+        if (!datakit::ReadWholeFile(argv[i], entries.back())) {
+            std::fprintf(stderr, "tv4data: cannot read %s\n", argv[i]);
+            return 1;
+        }
+    }
+    if (!datakit::WriteWholeFile(argv[0], datakit::BuildLnk(entries))) {
+        std::fprintf(stderr, "tv4data: cannot write %s\n", argv[0]);
+        return 1;
+    }
+    return 0;
+}
+
+int Sample(const std::string& dir)
+{
+    std::string error;
+    if (!sample::WriteSampleSet(dir, &error)) {
+        std::fprintf(stderr, "tv4data: sample: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return Usage();
+    std::string cmd = argv[1];
+    if (cmd == "list" && argc == 3)
+        return List(argv[2]);
+    if (cmd == "extract" && argc == 5)
+        return Extract(argv[2], argv[3], argv[4]);
+    if (cmd == "pack" && argc >= 3)
+        return Pack(argc - 2, argv + 2);
+    if (cmd == "lnk" && argc >= 3)
+        return Lnk(argc - 2, argv + 2);
+    if (cmd == "sample" && argc == 3)
+        return Sample(argv[2]);
+    return Usage();
+}

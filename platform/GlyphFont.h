@@ -1,0 +1,43 @@
+#pragma once
+// Character pictures for the game's fixed-pitch text: one font per cell size,
+// every character rendered once into a 1-bit mask and kept.
+#include "platform/Types.h"
+
+#include <cstdint>
+#include <string>
+
+namespace plat {
+
+// One character's picture, placed in its cell: a single-byte character's cell
+// is cell.cx wide, a double-byte character's 2 × cell.cx; both cell.cy high.
+struct GlyphMask {
+    int16_t left = 0; // of the mask, from the cell's top-left, in pixels
+    int16_t top = 0;
+    uint16_t width = 0;
+    uint16_t height = 0;
+    uint16_t words = 0;            // 64-bit words in one row
+    const uint64_t* bits = nullptr; // rows top to bottom, bit 63 the leftmost pixel; null: blank
+};
+
+class GlyphFont {
+public:
+    virtual ~GlyphFont() = default;
+
+    SIZE Cell() const { return m_cell; }
+    // `code` is a single byte (below 256) or a double-byte CP949 character as
+    // lead × 256 + trail. Characters no font has come back blank.
+    virtual const GlyphMask& Get(uint16_t code) = 0;
+    // The font files behind this font, for messages.
+    virtual std::string Describe() const = 0;
+
+protected:
+    SIZE m_cell{};
+};
+
+// The font of one cell size, shared and kept until exit (text areas are
+// short-lived and ask for their size again and again). Null when no usable
+// font is installed for that size; GetGlyphFontError() then says why.
+GlyphFont* OpenGlyphFont(SIZE cell);
+const std::string& GetGlyphFontError();
+
+} // namespace plat

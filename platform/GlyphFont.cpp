@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 #include <unistd.h>
 
@@ -39,6 +40,7 @@ constexpr const char* kOutlines[] = {
 constexpr const char* kPackages = "xfonts-baekmuk xfonts-base fonts-naver-d2coding fonts-baekmuk";
 
 std::string g_error;
+std::string g_root;
 
 FT_Library Library()
 {
@@ -70,6 +72,8 @@ struct Face {
 };
 
 bool Exists(const std::string& path) { return access(path.c_str(), R_OK) == 0; }
+
+std::string Rooted(const char* path) { return g_root + path; }
 
 // A bitmap font whose only strike is exactly `w` × `h`.
 std::unique_ptr<Face> OpenBitmap(const std::string& path, int w, int h)
@@ -137,14 +141,14 @@ public:
         char path[128];
         if (2 * m_cell.cx == m_cell.cy) {
             std::snprintf(path, sizeof path, kBitmapWide, m_cell.cy);
-            if (auto f = OpenBitmap(path, m_cell.cy, m_cell.cy))
+            if (auto f = OpenBitmap(Rooted(path), m_cell.cy, m_cell.cy))
                 m_wide.push_back(std::move(f));
         }
         std::snprintf(path, sizeof path, kBitmapNarrow, m_cell.cx, m_cell.cy);
-        if (auto f = OpenBitmap(path, m_cell.cx, m_cell.cy))
+        if (auto f = OpenBitmap(Rooted(path), m_cell.cx, m_cell.cy))
             m_narrow.push_back(std::move(f));
         for (const char* p : kOutlines) {
-            if (auto f = OpenOutline(p, m_cell))
+            if (auto f = OpenOutline(Rooted(p), m_cell))
                 m_outlines.push_back(std::move(f));
         }
         for (auto& f : m_outlines) {
@@ -277,12 +281,12 @@ private:
 
 GlyphFont* OpenGlyphFont(SIZE cell)
 {
-    static std::map<std::pair<int, int>, std::unique_ptr<FreeTypeFont>> fonts;
+    static std::map<std::tuple<std::string, int, int>, std::unique_ptr<FreeTypeFont>> fonts;
     if (cell.cx < 1 || cell.cy < 1 || cell.cx > 256 || cell.cy > 256) {
         g_error = "no font for a text cell of " + std::to_string(cell.cx) + "x" + std::to_string(cell.cy);
         return nullptr;
     }
-    auto key = std::make_pair(int(cell.cx), int(cell.cy));
+    auto key = std::make_tuple(g_root, int(cell.cx), int(cell.cy));
     auto it = fonts.find(key);
     if (it != fonts.end())
         return it->second.get();
@@ -300,5 +304,7 @@ GlyphFont* OpenGlyphFont(SIZE cell)
 }
 
 const std::string& GetGlyphFontError() { return g_error; }
+
+void SetGlyphFontRoot(const std::string& root) { g_root = root; }
 
 } // namespace plat

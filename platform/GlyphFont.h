@@ -40,4 +40,7 @@ protected:
 GlyphFont* OpenGlyphFont(SIZE cell);
 const std::string& GetGlyphFontError();
 
+// Puts a folder in front of the fixed font paths (tests; "" is the system).
+void SetGlyphFontRoot(const std::string& root);
+
 } // namespace plat

@@ -30,7 +30,8 @@ STextChar ReadTextChar(const char* text, bool controlCodes)
     STextChar c;
     if (!text || !text[0])
         return c;
-    if (controlCodes && text[0] == kEsc) {
+    const unsigned char lead = static_cast<unsigned char>(text[0]);
+    if (controlCodes && lead == kEsc) {
         c.bytes = 1;
         if (text[1]) {
             c.bytes = 2;
@@ -39,22 +40,24 @@ STextChar ReadTextChar(const char* text, bool controlCodes)
         }
         return c;
     }
-    c.bytes = Cp949CharLength(text);
-    c.cells = c.bytes;
     c.glyph[0] = text[0];
-    if (c.bytes == 2) {
+    if (!IsCp949LeadByte(lead) || !text[1]) {
+        c.bytes = c.cells = 1;
+        return c;
+    }
+    c.bytes = c.cells = 2;
+    c.glyph[1] = text[1];
+    // Only rows A1 and A3 hold characters that take one cell.
+    if (lead == 0xA1 || lead == 0xA3) {
         uint16_t code = Cp949Code(text);
-        c.glyph[1] = text[1];
+        char ascii = g_halfWidthLatin ? LatinLetter(code) : 0;
         for (const HalfWidth& h : kHalfWidth) {
-            if (h.code == code) {
-                c.cells = 1;
-                c.glyph[0] = h.ascii;
-                c.glyph[1] = 0;
-            }
+            if (h.code == code)
+                ascii = h.ascii;
         }
-        if (char letter = LatinLetter(code); letter && g_halfWidthLatin) {
+        if (ascii) {
             c.cells = 1;
-            c.glyph[0] = letter;
+            c.glyph[0] = ascii;
             c.glyph[1] = 0;
         }
     }

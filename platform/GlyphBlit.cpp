@@ -1,0 +1,149 @@
+#include "platform/GlyphBlit.h"
+
+#include <cstddef>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace plat {
+namespace {
+
+// Any glyph, any position: pixel by pixel with clipping.
+void DrawClipped(const PixelTarget16& t, int x0, int y0, const GlyphMask& g, uint16_t ink, bool shadowed,
+                 uint16_t shadow)
+{
+    auto bit = [&](int r, int c) {
+        return r >= 0 && r < g.height && c >= 0 && c < g.width && (g.bits[r * g.words + c / 64] >> (63 - c % 64) & 1);
+    };
+    int extra = shadowed ? 1 : 0;
+    for (int r = 0; r < g.height + extra; ++r) {
+        int py = y0 + r;
+        if (py < 0 || py >= t.height)
+            continue;
+        uint16_t* line = t.pixels + ptrdiff_t(py) * t.pitch;
+        for (int c = 0; c < g.width + extra; ++c) {
+            int px = x0 + c;
+            if (px < 0 || px >= t.width)
+                continue;
+            if (bit(r, c))
+                line[px] = ink;
+            else if (shadowed && bit(r - 1, c - 1))
+                line[px] = shadow;
+        }
+    }
+}
+
+// The usual case, a glyph of one mask word per row wholly inside the target:
+// whole groups of pixels per row, each taking the shadow where the row above,
+// shifted one pixel right, is set, then the ink where this row is set. The
+// groups may reach past the glyph (never past the target); those pixels are
+// written back unchanged.
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) void DrawGroups16(uint16_t* line, int pitch, const GlyphMask& g, int r0, int r1,
+                                                  int groups, uint16_t ink, bool shadowed, uint16_t shadow)
+{
+    const __m256i lanes = _mm256_setr_epi16(short(0x8000), 0x4000, 0x2000, 0x1000, 0x0800, 0x0400, 0x0200, 0x0100,
+                                            0x0080, 0x0040, 0x0020, 0x0010, 0x0008, 0x0004, 0x0002, 0x0001);
+    const __m256i inkV = _mm256_set1_epi16(short(ink)), shadowV = _mm256_set1_epi16(short(shadow));
+    uint64_t above = r0 > 0 ? g.bits[r0 - 1] : 0;
+    for (int r = r0; r < r1; ++r, line += pitch) {
+        uint64_t inkRow = r < g.height ? g.bits[r] : 0;
+        uint64_t shadowRow = shadowed ? above >> 1 : 0;
+        above = inkRow;
+        for (int k = 0; k < groups; ++k, inkRow <<= 16, shadowRow <<= 16) {
+            __m256i mi = _mm256_set1_epi16(short(inkRow >> 48));
+            __m256i ms = _mm256_set1_epi16(short(shadowRow >> 48));
+            mi = _mm256_cmpeq_epi16(_mm256_and_si256(mi, lanes), lanes);
+            ms = _mm256_cmpeq_epi16(_mm256_and_si256(ms, lanes), lanes);
+            __m256i* p = reinterpret_cast<__m256i*>(line + 16 * k);
+            __m256i d = _mm256_loadu_si256(p);
+            d = _mm256_blendv_epi8(_mm256_blendv_epi8(d, shadowV, ms), inkV, mi);
+            _mm256_storeu_si256(p, d);
+        }
+    }
+}
+
+void DrawGroups8(uint16_t* line, int pitch, const GlyphMask& g, int r0, int r1, int groups, uint16_t ink,
+                 bool shadowed, uint16_t shadow)
+{
+    const __m128i lanes = _mm_setr_epi16(0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01);
+    const __m128i inkV = _mm_set1_epi16(short(ink)), shadowV = _mm_set1_epi16(short(shadow));
+    uint64_t above = r0 > 0 ? g.bits[r0 - 1] : 0;
+    for (int r = r0; r < r1; ++r, line += pitch) {
+        uint64_t inkRow = r < g.height ? g.bits[r] : 0;
+        uint64_t shadowRow = shadowed ? above >> 1 : 0;
+        above = inkRow;
+        for (int k = 0; k < groups; ++k, inkRow <<= 8, shadowRow <<= 8) {
+            __m128i mi = _mm_set1_epi16(short(inkRow >> 56));
+            __m128i ms = _mm_set1_epi16(short(shadowRow >> 56));
+            mi = _mm_cmpeq_epi16(_mm_and_si128(mi, lanes), lanes);
+            ms = _mm_cmpeq_epi16(_mm_and_si128(ms, lanes), lanes);
+            __m128i* p = reinterpret_cast<__m128i*>(line + 8 * k);
+            __m128i d = _mm_loadu_si128(p);
+            d = _mm_xor_si128(d, _mm_and_si128(_mm_xor_si128(d, shadowV), ms));
+            d = _mm_xor_si128(d, _mm_and_si128(_mm_xor_si128(d, inkV), mi));
+            _mm_storeu_si128(p, d);
+        }
+    }
+}
+
+const bool g_avx2 = __builtin_cpu_supports("avx2");
+#endif
+
+} // namespace
+
+void DrawGlyph16(const PixelTarget16& t, int x, int y, const GlyphMask& g, uint16_t ink, bool shadowed,
+                 uint16_t shadow)
+{
+    if (!g.bits)
+        return;
+    const int x0 = x + g.left, y0 = y + g.top;
+    const int span = g.width + (shadowed ? 1 : 0);
+    if (span > 64) {
+        DrawClipped(t, x0, y0, g, ink, shadowed, shadow);
+        return;
+    }
+    // Rows of the glyph (and its shadow) that lie in the target.
+    const int r0 = y0 < 0 ? -y0 : 0;
+    int r1 = g.height + (shadowed ? 1 : 0);
+    if (y0 + r1 > t.height)
+        r1 = t.height - y0;
+    if (r0 >= r1)
+        return;
+    uint16_t* line = t.pixels + ptrdiff_t(y0 + r0) * t.pitch;
+    int tail = 0; // the first column left to the pixel-by-pixel draw below
+#if defined(__x86_64__)
+    if (x0 >= 0) {
+        int groups16 = (span + 15) / 16, groups8 = (span + 7) / 8;
+        if (g_avx2 && x0 + 16 * groups16 <= t.width) {
+            DrawGroups16(line + x0, t.pitch, g, r0, r1, groups16, ink, shadowed, shadow);
+            return;
+        }
+        if (x0 + 8 * groups8 <= t.width) {
+            DrawGroups8(line + x0, t.pitch, g, r0, r1, groups8, ink, shadowed, shadow);
+            return;
+        }
+        // At the right edge: the groups that fit, then the rest.
+        int fit = (t.width - x0) / 8;
+        if (fit > 0)
+            DrawGroups8(line + x0, t.pitch, g, r0, r1, fit, ink, shadowed, shadow);
+        tail = 8 * fit;
+    }
+#endif
+    // Across an edge: the set pixels one by one.
+    const uint64_t keep = tail >= 64 ? 0 : ~uint64_t(0) >> tail;
+    uint64_t above = r0 > 0 ? g.bits[r0 - 1] : 0;
+    for (int r = r0; r < r1; ++r, line += t.pitch) {
+        uint64_t inkRow = r < g.height ? g.bits[r] : 0;
+        uint64_t shadowRow = shadowed ? (above >> 1) & ~inkRow : 0;
+        above = inkRow;
+        for (uint64_t all = (inkRow | shadowRow) & keep; all; all &= all - 1) {
+            int c = 63 - __builtin_ctzll(all);
+            int px = x0 + c;
+            if (px >= 0 && px < t.width)
+                line[px] = (inkRow >> (63 - c) & 1) ? ink : shadow;
+        }
+    }
+}
+
+} // namespace plat

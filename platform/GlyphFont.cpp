@@ -75,8 +75,8 @@ bool Exists(const std::string& path) { return access(path.c_str(), R_OK) == 0; }
 
 std::string Rooted(const char* path) { return g_root + path; }
 
-// A bitmap font whose only strike is exactly `w` × `h`.
-std::unique_ptr<Face> OpenBitmap(const std::string& path, int w, int h)
+// The first face of a font file, null when it is missing or unreadable.
+std::unique_ptr<Face> OpenFace(const std::string& path)
 {
     FT_Library lib = Library();
     if (!lib || !Exists(path))
@@ -87,6 +87,15 @@ std::unique_ptr<Face> OpenBitmap(const std::string& path, int w, int h)
         f->face = nullptr;
         return nullptr;
     }
+    return f;
+}
+
+// A bitmap font whose only strike is exactly `w` × `h`.
+std::unique_ptr<Face> OpenBitmap(const std::string& path, int w, int h)
+{
+    auto f = OpenFace(path);
+    if (!f)
+        return nullptr;
     FT_Face face = f->face;
     if (FT_IS_SCALABLE(face) || face->num_fixed_sizes < 1 || face->available_sizes[0].height != h ||
         face->available_sizes[0].width != w || FT_Select_Size(face, 0) != 0 || face->num_charmaps < 1)
@@ -105,15 +114,9 @@ std::unique_ptr<Face> OpenBitmap(const std::string& path, int w, int h)
 // An outline face scaled so that its em fills a double-byte cell.
 std::unique_ptr<Face> OpenOutline(const std::string& path, SIZE cell)
 {
-    FT_Library lib = Library();
-    if (!lib || !Exists(path))
+    auto f = OpenFace(path);
+    if (!f)
         return nullptr;
-    auto f = std::make_unique<Face>();
-    f->path = path;
-    if (FT_New_Face(lib, path.c_str(), 0, &f->face) != 0) {
-        f->face = nullptr;
-        return nullptr;
-    }
     FT_Face face = f->face;
     if (!FT_IS_SCALABLE(face) || FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0 ||
         FT_Set_Pixel_Sizes(face, FT_UInt(2 * cell.cx), FT_UInt(cell.cy)) != 0)

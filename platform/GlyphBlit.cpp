@@ -33,23 +33,42 @@ void DrawClipped(const PixelTarget16& t, int x0, int y0, const GlyphMask& g, uin
     }
 }
 
-// The usual case, a glyph of one mask word per row wholly inside the target:
-// whole groups of pixels per row, each taking the shadow where the row above,
-// shifted one pixel right, is set, then the ink where this row is set. The
-// groups may reach past the glyph (never past the target); those pixels are
-// written back unchanged.
+// The usual case, a glyph of one mask word per row: whole groups of pixels
+// per row, each taking the shadow where the row above, shifted one pixel
+// right, is set, then the ink where this row is set. The groups start `delta`
+// pixels left of the glyph and may reach past it, never past the target: those
+// pixels are written back unchanged. `keep` masks off the columns beyond the
+// target's right edge.
 #if defined(__x86_64__)
 __attribute__((target("avx2"))) void DrawGroups16(uint16_t* line, int pitch, const GlyphMask& g, int r0, int r1,
-                                                  int groups, uint16_t ink, bool shadowed, uint16_t shadow)
+                                                  int groups, int delta, uint64_t keep, uint16_t ink,
+                                                  bool shadowed, uint16_t shadow)
 {
     const __m256i lanes = _mm256_setr_epi16(short(0x8000), 0x4000, 0x2000, 0x1000, 0x0800, 0x0400, 0x0200, 0x0100,
                                             0x0080, 0x0040, 0x0020, 0x0010, 0x0008, 0x0004, 0x0002, 0x0001);
     const __m256i inkV = _mm256_set1_epi16(short(ink)), shadowV = _mm256_set1_epi16(short(shadow));
     uint64_t above = r0 > 0 ? g.bits[r0 - 1] : 0;
+    const uint64_t shadowKeep = shadowed ? keep : 0;
+    if (groups == 1) {
+        // Characters up to 15 pixels wide: one group a row.
+        for (int r = r0; r < r1; ++r, line += pitch) {
+            uint64_t row = r < g.height ? g.bits[r] : 0;
+            __m256i mi = _mm256_set1_epi16(short(((row & keep) >> delta) >> 48));
+            __m256i ms = _mm256_set1_epi16(short((((above >> 1) & shadowKeep) >> delta) >> 48));
+            above = row;
+            mi = _mm256_cmpeq_epi16(_mm256_and_si256(mi, lanes), lanes);
+            ms = _mm256_cmpeq_epi16(_mm256_and_si256(ms, lanes), lanes);
+            __m256i* p = reinterpret_cast<__m256i*>(line);
+            __m256i d = _mm256_loadu_si256(p);
+            _mm256_storeu_si256(p, _mm256_blendv_epi8(_mm256_blendv_epi8(d, shadowV, ms), inkV, mi));
+        }
+        return;
+    }
     for (int r = r0; r < r1; ++r, line += pitch) {
-        uint64_t inkRow = r < g.height ? g.bits[r] : 0;
-        uint64_t shadowRow = shadowed ? above >> 1 : 0;
-        above = inkRow;
+        uint64_t row = r < g.height ? g.bits[r] : 0;
+        uint64_t inkRow = (row & keep) >> delta;
+        uint64_t shadowRow = ((above >> 1) & shadowKeep) >> delta;
+        above = row;
         for (int k = 0; k < groups; ++k, inkRow <<= 16, shadowRow <<= 16) {
             __m256i mi = _mm256_set1_epi16(short(inkRow >> 48));
             __m256i ms = _mm256_set1_epi16(short(shadowRow >> 48));
@@ -63,16 +82,17 @@ __attribute__((target("avx2"))) void DrawGroups16(uint16_t* line, int pitch, con
     }
 }
 
-void DrawGroups8(uint16_t* line, int pitch, const GlyphMask& g, int r0, int r1, int groups, uint16_t ink,
-                 bool shadowed, uint16_t shadow)
+void DrawGroups8(uint16_t* line, int pitch, const GlyphMask& g, int r0, int r1, int groups, int delta,
+                 uint64_t keep, uint16_t ink, bool shadowed, uint16_t shadow)
 {
     const __m128i lanes = _mm_setr_epi16(0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01);
     const __m128i inkV = _mm_set1_epi16(short(ink)), shadowV = _mm_set1_epi16(short(shadow));
     uint64_t above = r0 > 0 ? g.bits[r0 - 1] : 0;
     for (int r = r0; r < r1; ++r, line += pitch) {
-        uint64_t inkRow = r < g.height ? g.bits[r] : 0;
-        uint64_t shadowRow = shadowed ? above >> 1 : 0;
-        above = inkRow;
+        uint64_t row = r < g.height ? g.bits[r] : 0;
+        uint64_t inkRow = (row & keep) >> delta;
+        uint64_t shadowRow = shadowed ? ((above >> 1) & keep) >> delta : 0;
+        above = row;
         for (int k = 0; k < groups; ++k, inkRow <<= 8, shadowRow <<= 8) {
             __m128i mi = _mm_set1_epi16(short(inkRow >> 56));
             __m128i ms = _mm_set1_epi16(short(shadowRow >> 56));
@@ -111,33 +131,39 @@ void DrawGlyph16(const PixelTarget16& t, int x, int y, const GlyphMask& g, uint1
     if (r0 >= r1)
         return;
     uint16_t* line = t.pixels + ptrdiff_t(y0 + r0) * t.pitch;
-    int tail = 0; // the first column left to the pixel-by-pixel draw below
 #if defined(__x86_64__)
-    if (x0 >= 0) {
-        int groups16 = (span + 15) / 16, groups8 = (span + 7) / 8;
-        if (g_avx2 && x0 + 16 * groups16 <= t.width) {
-            DrawGroups16(line + x0, t.pitch, g, r0, r1, groups16, ink, shadowed, shadow);
+    if (x0 >= 0 && x0 < t.width) {
+        // Columns up to the right edge only; groups moved left to end there if need be.
+        const int visible = span < t.width - x0 ? span : t.width - x0;
+        const uint64_t keep = ~(~uint64_t(0) >> visible);
+        auto place = [&](int size, int* start, int* groups) {
+            *groups = (visible + size - 1) / size;
+            for (int pass = 0; pass < 2; ++pass, ++*groups) {
+                *start = x0 + size * *groups <= t.width ? x0 : t.width - size * *groups;
+                int delta = x0 - *start;
+                if (*start >= 0 && delta + visible <= size * *groups && delta + visible <= 64)
+                    return true;
+            }
+            return false;
+        };
+        int start, groups;
+        if (g_avx2 && place(16, &start, &groups)) {
+            DrawGroups16(line + start, t.pitch, g, r0, r1, groups, x0 - start, keep, ink, shadowed, shadow);
             return;
         }
-        if (x0 + 8 * groups8 <= t.width) {
-            DrawGroups8(line + x0, t.pitch, g, r0, r1, groups8, ink, shadowed, shadow);
+        if (place(8, &start, &groups)) {
+            DrawGroups8(line + start, t.pitch, g, r0, r1, groups, x0 - start, keep, ink, shadowed, shadow);
             return;
         }
-        // At the right edge: the groups that fit, then the rest.
-        int fit = (t.width - x0) / 8;
-        if (fit > 0)
-            DrawGroups8(line + x0, t.pitch, g, r0, r1, fit, ink, shadowed, shadow);
-        tail = 8 * fit;
     }
 #endif
     // Across an edge: the set pixels one by one.
-    const uint64_t keep = tail >= 64 ? 0 : ~uint64_t(0) >> tail;
     uint64_t above = r0 > 0 ? g.bits[r0 - 1] : 0;
     for (int r = r0; r < r1; ++r, line += t.pitch) {
         uint64_t inkRow = r < g.height ? g.bits[r] : 0;
         uint64_t shadowRow = shadowed ? (above >> 1) & ~inkRow : 0;
         above = inkRow;
-        for (uint64_t all = (inkRow | shadowRow) & keep; all; all &= all - 1) {
+        for (uint64_t all = inkRow | shadowRow; all; all &= all - 1) {
             int c = 63 - __builtin_ctzll(all);
             int px = x0 + c;
             if (px >= 0 && px < t.width)

@@ -1,0 +1,30 @@
+#pragma once
+// The audio service of a backend: the game's mixer and where its output
+// goes (a sound device, or nowhere at all in a headless run).
+#include "platform/AudioMixer.h"
+
+namespace plat {
+
+class AudioDriver {
+public:
+    virtual ~AudioDriver() = default;
+
+    // False when the backend has no way to make sound (no device could be
+    // opened); the mixer still works and keeps time.
+    virtual bool IsOutputOpen() const = 0;
+
+    // The mixer, first brought up to the backend's clock where no device
+    // pulls it, so that sounds end and fades go on in step with the game.
+    AudioMixer& Mixer()
+    {
+        Sync();
+        return m_mixer;
+    }
+
+protected:
+    virtual void Sync() {}
+
+    AudioMixer m_mixer;
+};
+
+} // namespace plat

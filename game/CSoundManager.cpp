@@ -355,23 +355,26 @@ int CSoundManager::GetInitialSoundVolume(int scale) const
     return scale <= 0 ? 0 : int(int64_t(scale) * m_savedWaveVolume / 10000);
 }
 
-void ApplyMusicVolume()
+void CSoundManager::ApplyMusicVolume()
 {
     CMixerVolume line(CMixerVolume::kLineCompactDisc);
     if (!line.IsMixerOpen())
         return;
     line.SetScale(0, 7);
-    line.SetVolume(g_soundManager.Host().GetBgmVolume());
+    line.SetVolume(m_host->GetBgmVolume());
 }
 
-void ApplySoundVolume()
+void CSoundManager::ApplySoundVolume()
 {
     CMixerVolume line(CMixerVolume::kLineWaveOut);
     if (!line.IsMixerOpen())
         return;
     line.SetScale(0, 7);
-    line.SetVolume(g_soundManager.Host().GetSeVolume());
+    line.SetVolume(m_host->GetSeVolume());
 }
+
+void ApplyMusicVolume() { g_soundManager.ApplyMusicVolume(); }
+void ApplySoundVolume() { g_soundManager.ApplySoundVolume(); }
 
 // ---- track choice ----
 

@@ -45,6 +45,10 @@ public:
     void ResumeLoopingSounds();
     int IsSoundPlaying(int effect);
 
+    // Set the music and effect lines from the host's levels.
+    void ApplyMusicVolume();
+    void ApplySoundVolume();
+
     // The start volume of the music or effect line on a 0..scale scale.
     int GetInitialMusicVolume(int scale) const;
     int GetInitialSoundVolume(int scale) const;
@@ -89,7 +93,7 @@ private:
 
 extern CSoundManager g_soundManager;
 
-// Set the music and effect lines from the player's levels.
+// Set the music and effect lines from the player's levels (on g_soundManager).
 void ApplyMusicVolume();
 void ApplySoundVolume();
 

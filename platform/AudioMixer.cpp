@@ -258,6 +258,8 @@ void AudioMixer::MixVoice(Voice& v, size_t frames)
         }
         done += got;
     }
+    if (v.clip && !v.loop && v.pos >= v.clip->Frames())
+        ended = true; // a clip that has just run out is done now, not at the next chunk
     if (v.fadePerFrame > 0)
         v.volume = endVolume;
     if (fadesOut) {

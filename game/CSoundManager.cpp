@@ -355,23 +355,21 @@ int CSoundManager::GetInitialSoundVolume(int scale) const
     return scale <= 0 ? 0 : int(int64_t(scale) * m_savedWaveVolume / 10000);
 }
 
-void CSoundManager::ApplyMusicVolume()
+namespace {
+
+void ApplyLevel(int lineType, int level)
 {
-    CMixerVolume line(CMixerVolume::kLineCompactDisc);
+    CMixerVolume line(lineType);
     if (!line.IsMixerOpen())
         return;
     line.SetScale(0, 7);
-    line.SetVolume(m_host->GetBgmVolume());
+    line.SetVolume(level);
 }
 
-void CSoundManager::ApplySoundVolume()
-{
-    CMixerVolume line(CMixerVolume::kLineWaveOut);
-    if (!line.IsMixerOpen())
-        return;
-    line.SetScale(0, 7);
-    line.SetVolume(m_host->GetSeVolume());
-}
+} // namespace
+
+void CSoundManager::ApplyMusicVolume() { ApplyLevel(CMixerVolume::kLineCompactDisc, m_host->GetBgmVolume()); }
+void CSoundManager::ApplySoundVolume() { ApplyLevel(CMixerVolume::kLineWaveOut, m_host->GetSeVolume()); }
 
 void ApplyMusicVolume() { g_soundManager.ApplyMusicVolume(); }
 void ApplySoundVolume() { g_soundManager.ApplySoundVolume(); }

@@ -3,6 +3,9 @@
 // goes (a sound device, or nowhere at all in a headless run).
 #include "platform/AudioMixer.h"
 
+#include <cstddef>
+#include <cstdint>
+
 namespace plat {
 
 class AudioDriver {
@@ -24,7 +27,20 @@ public:
 protected:
     virtual void Sync() {}
 
+    // The whole frames that `ms` more milliseconds of the clock make, the
+    // rest kept for the next call.
+    size_t FramesFor(uint64_t ms)
+    {
+        m_msCarry += ms * uint64_t(m_mixer.Rate());
+        size_t frames = size_t(m_msCarry / 1000);
+        m_msCarry %= 1000;
+        return frames;
+    }
+
     AudioMixer m_mixer;
+
+private:
+    uint64_t m_msCarry = 0; // milliseconds × rate not yet made whole frames
 };
 
 } // namespace plat

@@ -37,11 +37,8 @@ void HeadlessAudio::Sync()
     if (elapsed > kMaxCatchUpMs) {
         // Also a clock set backwards: start again from here.
         elapsed = elapsed > 0x80000000u ? 0 : kMaxCatchUpMs;
-        m_msCarry = 0;
     }
-    m_msCarry += uint64_t(elapsed) * uint64_t(m_mixer.Rate());
-    size_t frames = size_t(m_msCarry / 1000);
-    m_msCarry %= 1000;
+    size_t frames = FramesFor(elapsed);
     if (frames == 0)
         return;
     int16_t* out;

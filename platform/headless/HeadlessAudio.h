@@ -28,7 +28,6 @@ protected:
 private:
     HeadlessSystem& m_clock;
     uint32_t m_lastTicks;
-    uint64_t m_msCarry = 0; // milliseconds × rate not yet rendered as whole frames
     bool m_capturing = false;
     std::vector<int16_t> m_capture;
     std::vector<int16_t> m_discard;

@@ -55,9 +55,7 @@ void SdlAudio::Sync()
     m_lastTicks = now;
     if (elapsed > 10000)
         elapsed = 10000;
-    m_msCarry += elapsed * uint64_t(m_mixer.Rate());
-    size_t frames = size_t(m_msCarry / 1000);
-    m_msCarry %= 1000;
+    size_t frames = FramesFor(elapsed);
     m_discard.resize(2 * frames);
     if (frames)
         m_mixer.Render(m_discard.data(), frames);

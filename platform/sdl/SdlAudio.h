@@ -26,7 +26,6 @@ private:
     uint32_t m_device = 0;
     bool m_subsystem = false;
     uint64_t m_lastTicks = 0;
-    uint64_t m_msCarry = 0;
     std::vector<int16_t> m_discard;
 };
 

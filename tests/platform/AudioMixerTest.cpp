@@ -24,6 +24,16 @@ std::shared_ptr<plat::PcmClip> ConstantClip(int16_t value, size_t frames, int ra
     return clip;
 }
 
+// Frame i holds (i, -i): where a voice is in its clip can be read off the mix.
+std::shared_ptr<plat::PcmClip> RampClip(int frames)
+{
+    auto clip = std::make_shared<plat::PcmClip>();
+    clip->rate = 44100;
+    for (int i = 0; i < frames; ++i)
+        clip->samples.insert(clip->samples.end(), {int16_t(i), int16_t(-i)});
+    return clip;
+}
+
 std::vector<int16_t> Render(AudioMixer& m, size_t frames)
 {
     std::vector<int16_t> out(frames * 2);
@@ -70,11 +80,7 @@ TEST(AudioMixer, VoicesSumAndClip)
 TEST(AudioMixer, OneShotEndsAndLoopWraps)
 {
     AudioMixer m;
-    auto clip = std::make_shared<plat::PcmClip>();
-    clip->rate = 44100;
-    for (int i = 0; i < 100; ++i)
-        clip->samples.insert(clip->samples.end(), {int16_t(i), int16_t(-i)});
-    int once = m.OpenClip(clip, AudioBus::Effects);
+    int once = m.OpenClip(RampClip(100), AudioBus::Effects);
     m.Play(once, false);
     auto out = Render(m, 150);
     EXPECT_EQ(out[2 * 99], 99);
@@ -114,11 +120,7 @@ TEST(AudioMixer, FadeSinksThroughHalfToSilenceAndStops)
 TEST(AudioMixer, PauseKeepsThePlace)
 {
     AudioMixer m;
-    auto clip = std::make_shared<plat::PcmClip>();
-    clip->rate = 44100;
-    for (int i = 0; i < 1000; ++i)
-        clip->samples.insert(clip->samples.end(), {int16_t(i), int16_t(i)});
-    int v = m.OpenClip(clip, AudioBus::Music);
+    int v = m.OpenClip(RampClip(1000), AudioBus::Music);
     m.Play(v, false);
     Render(m, 10);
     m.Pause(v);

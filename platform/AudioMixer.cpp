@@ -1,10 +1,18 @@
 #include "platform/AudioMixer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace plat {
 namespace {
+
+// Voice ids are unique in the process, so a handle kept across a change of
+// backend can never name another sound.
+std::atomic<int> s_nextId{1};
+
+// A headless run that lasts for hours keeps only the recent calls.
+constexpr size_t kMaxCalls = 1 << 16;
 
 float VolumeGain(double volume)
 {
@@ -20,8 +28,12 @@ int AudioMixer::Open(std::shared_ptr<const PcmClip> clip, std::unique_ptr<AudioS
         if (v.id != 0)
             continue;
         v = Voice{};
-        v.id = m_nextId;
-        m_nextId = m_nextId == 0x7FFFFFFF ? 1 : m_nextId + 1;
+        int id = s_nextId.fetch_add(1);
+        if (id <= 0) { // wrapped after two thousand million sounds
+            s_nextId = 2;
+            id = 1;
+        }
+        v.id = id;
         v.bus = bus;
         v.clip = std::move(clip);
         v.stream = std::move(stream);
@@ -54,8 +66,11 @@ AudioMixer::Voice* AudioMixer::Find(int voice)
 
 void AudioMixer::Record(AudioCallKind kind, int voice, int value)
 {
-    if (m_recording)
-        m_calls.push_back({kind, voice, value});
+    if (!m_recording)
+        return;
+    if (m_calls.size() >= kMaxCalls)
+        m_calls.erase(m_calls.begin(), m_calls.begin() + kMaxCalls / 2);
+    m_calls.push_back({kind, voice, value});
 }
 
 void AudioMixer::Close(int voice)

@@ -98,7 +98,6 @@ private:
 
     std::mutex m_lock;
     int m_rate;
-    int m_nextId = 1;
     Voice m_voices[kMaxVoices];
     Bus m_buses[2];
     float m_acc[kChunk * 2];

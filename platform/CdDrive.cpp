@@ -183,6 +183,16 @@ bool CdDrive::VolumeNameMatches(const uint8_t* descriptor, const char* title)
     return name[0] != 0 && strcasecmp(name, title) == 0;
 }
 
+std::unique_ptr<CdDrive> CdDrive::Open(const char* source, const char* title)
+{
+    cdio_log_set_handler(SilentLog);
+    auto device = std::make_shared<Device>();
+    device->cdio = cdio_open(source, DRIVER_UNKNOWN);
+    if (!device->cdio || !HasGameLayout(device->cdio, title))
+        return nullptr;
+    return std::unique_ptr<CdDrive>(new CdDrive(std::move(device)));
+}
+
 std::unique_ptr<CdDrive> CdDrive::Find(const char* title)
 {
     cdio_log_set_handler(SilentLog);
@@ -190,12 +200,8 @@ std::unique_ptr<CdDrive> CdDrive::Find(const char* title)
     if (!drives)
         return nullptr;
     std::unique_ptr<CdDrive> found;
-    for (char** d = drives; *d && !found; ++d) {
-        auto device = std::make_shared<Device>();
-        device->cdio = cdio_open(*d, DRIVER_DEVICE);
-        if (device->cdio && HasGameLayout(device->cdio, title))
-            found.reset(new CdDrive(std::move(device)));
-    }
+    for (char** d = drives; *d && !found; ++d)
+        found = Open(*d, title);
     cdio_free_device_list(drives);
     return found;
 }

@@ -13,6 +13,9 @@ public:
     // tracks; null when there is none. Quiet and quick without a drive or
     // without a disc.
     static std::unique_ptr<CdDrive> Find(const char* title);
+    // The disc in one drive, or in a disc image (a .cue sheet); null when it
+    // is not the game's disc.
+    static std::unique_ptr<CdDrive> Open(const char* source, const char* title);
 
     std::unique_ptr<AudioSource> OpenTrack(int track, int rate) override;
 

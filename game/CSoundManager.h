@@ -4,7 +4,7 @@
 // the disc), else the packed track of "BGM.tv4" (entry = track - 1).
 // Effects are the entries of "SE.tv4", played on eight channels.
 #include "game/CSoundHost.h"
-#include "platform/CdAudio.h"
+#include "platform/CdPlayer.h"
 #include "platform/SoundLibrary.h"
 
 #include <cstdint>
@@ -86,7 +86,7 @@ private:
     int m_savedWaveVolume = 10000;
     int m_savedWaveMute = 0;
 
-    plat::CdAudio m_cd;
+    plat::CdPlayer m_cd;
     plat::SoundLibrary m_library;
     const CSoundHost* m_host;
 };

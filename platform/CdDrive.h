@@ -2,7 +2,7 @@
 // The game's disc in a CD drive (through libcdio): its first track holds
 // the data with the disc's volume name, the music tracks follow it and are
 // read digitally while they play.
-#include "platform/CdAudio.h"
+#include "platform/CdPlayer.h"
 
 namespace plat {
 

@@ -2,7 +2,7 @@
 // The game's CD as files beside the game: "track02" to "track25", each as
 // .ogg, .flac or .wav, looked up in the program folder by these fixed
 // names only.
-#include "platform/CdAudio.h"
+#include "platform/CdPlayer.h"
 
 namespace plat {
 

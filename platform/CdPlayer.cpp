@@ -1,4 +1,4 @@
-#include "platform/CdAudio.h"
+#include "platform/CdPlayer.h"
 
 #include "platform/CdDrive.h"
 #include "platform/Driver.h"
@@ -11,15 +11,15 @@ AudioMixer& Mixer() { return GetDriver().audio->Mixer(); }
 
 } // namespace
 
-CdAudio::~CdAudio()
+CdPlayer::~CdPlayer()
 {
     // The voice belongs to a mixer that may already be gone at exit; the
     // game closes it through Shutdown.
 }
 
-void CdAudio::Shutdown() { Close(kHandle); }
+void CdPlayer::Shutdown() { Close(kHandle); }
 
-int CdAudio::Open(const char* title)
+int CdPlayer::Open(const char* title)
 {
     Close(kHandle);
     m_disc = RippedTracks::Find();
@@ -28,14 +28,14 @@ int CdAudio::Open(const char* title)
     return m_disc ? kHandle : -1;
 }
 
-void CdAudio::CloseVoice()
+void CdPlayer::CloseVoice()
 {
     if (m_voice)
         Mixer().Close(m_voice);
     m_voice = 0;
 }
 
-void CdAudio::Close(int handle)
+void CdPlayer::Close(int handle)
 {
     if (!Valid(handle))
         return;
@@ -43,7 +43,7 @@ void CdAudio::Close(int handle)
     m_disc.reset();
 }
 
-void CdAudio::PlayTrack(int handle, int track, bool loop)
+void CdPlayer::PlayTrack(int handle, int track, bool loop)
 {
     if (!Valid(handle))
         return;
@@ -56,24 +56,24 @@ void CdAudio::PlayTrack(int handle, int track, bool loop)
     }
 }
 
-void CdAudio::Halt(int handle, int fade)
+void CdPlayer::Halt(int handle, int fade)
 {
     if (Valid(handle) && m_voice)
         Mixer().Stop(m_voice, fade);
 }
 
-void CdAudio::Pause(int handle)
+void CdPlayer::Pause(int handle)
 {
     if (Valid(handle) && m_voice)
         Mixer().Pause(m_voice);
 }
 
-void CdAudio::Resume(int handle)
+void CdPlayer::Resume(int handle)
 {
     if (Valid(handle) && m_voice)
         Mixer().Resume(m_voice);
 }
 
-bool CdAudio::IsPlaying(int handle) { return Valid(handle) && m_voice && Mixer().IsPlaying(m_voice); }
+bool CdPlayer::IsPlaying(int handle) { return Valid(handle) && m_voice && Mixer().IsPlaying(m_voice); }
 
 } // namespace plat

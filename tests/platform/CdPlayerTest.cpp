@@ -1,4 +1,4 @@
-#include "platform/CdAudio.h"
+#include "platform/CdPlayer.h"
 #include "platform/CdDrive.h"
 #include "platform/Driver.h"
 #include "platform/RippedTracks.h"
@@ -26,11 +26,11 @@ int16_t FirstSample(size_t frames = 10)
 
 } // namespace
 
-TEST(CdAudio, NoDiscAndNoTracksIsNoDiscQuickly)
+TEST(CdPlayer, NoDiscAndNoTracksIsNoDiscQuickly)
 {
     TempFolder dir;
     plat::StartDriver(plat::BackendKind::Headless);
-    plat::CdAudio cd;
+    plat::CdPlayer cd;
     EXPECT_TRUE(cd.Start());
     auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(cd.Open("TV4FV"), -1);
@@ -39,7 +39,7 @@ TEST(CdAudio, NoDiscAndNoTracksIsNoDiscQuickly)
     EXPECT_FALSE(cd.IsPlaying(-1));
 }
 
-TEST(CdAudio, RippedTracksBesideTheGamePlayAsTheDisc)
+TEST(CdPlayer, RippedTracksBesideTheGamePlayAsTheDisc)
 {
     TempFolder dir;
     plat::StartDriver(plat::BackendKind::Headless);
@@ -50,7 +50,7 @@ TEST(CdAudio, RippedTracksBesideTheGamePlayAsTheDisc)
     dir.Write("track07.mp3", datakit::BuildWav(std::vector<int16_t>(100, 1), 1, 44100)); // not a name we use
     dir.Write("track26.wav", datakit::BuildWav(std::vector<int16_t>(100, 1), 1, 44100)); // past the last track
 
-    plat::CdAudio cd;
+    plat::CdPlayer cd;
     int h = cd.Open("TV4FV");
     ASSERT_EQ(h, 1);
     cd.PlayTrack(h, 3, true);
@@ -75,7 +75,7 @@ TEST(CdAudio, RippedTracksBesideTheGamePlayAsTheDisc)
     EXPECT_FALSE(cd.IsPlaying(h));
 }
 
-TEST(CdAudio, OnlyTheFixedNamesAreLookedFor)
+TEST(CdPlayer, OnlyTheFixedNamesAreLookedFor)
 {
     TempFolder dir;
     char path[4096];
@@ -141,7 +141,7 @@ int16_t FirstSound(plat::AudioSource& track)
 
 } // namespace
 
-TEST(CdAudio, DiscInADriveIsReadDigitally)
+TEST(CdPlayer, DiscInADriveIsReadDigitally)
 {
     TempFolder dir;
     WriteDiscImage(dir, "TV4FV");
@@ -171,7 +171,7 @@ TEST(CdAudio, DiscInADriveIsReadDigitally)
     EXPECT_EQ(FirstSound(*resampled), 1000);
 }
 
-TEST(CdAudio, DiscIsKnownByItsVolumeName)
+TEST(CdPlayer, DiscIsKnownByItsVolumeName)
 {
     uint8_t pvd[2048] = {};
     pvd[0] = 1;

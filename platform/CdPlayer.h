@@ -1,5 +1,5 @@
 #pragma once
-// The CD-audio library the game plays its music through. The game's disc
+// The CD player the game plays its music through. The game's disc
 // is found either as ripped tracks beside the game (the usual way on
 // current machines) or as an audio disc in a drive; its tracks play on the
 // music bus of the backend's mixer. Having no drive or no disc is not a
@@ -19,9 +19,9 @@ public:
     virtual std::unique_ptr<AudioSource> OpenTrack(int track, int rate) = 0;
 };
 
-class CdAudio {
+class CdPlayer {
 public:
-    ~CdAudio();
+    ~CdPlayer();
 
     bool Start() { return true; }
     void Shutdown();

@@ -1,5 +1,7 @@
 #include "tools/sample/SampleSet.h"
 
+#include "tools/sample/SampleSound.h"
+
 #include <sys/stat.h>
 
 namespace sample {
@@ -33,7 +35,10 @@ void SampleContext::Fail(const std::string& message)
 const std::vector<SampleGenerator>& SampleGenerators()
 {
     // Each data file of the game gets its generator here, in the order they run.
-    static const std::vector<SampleGenerator> generators = {};
+    static const std::vector<SampleGenerator> generators = {
+        {"SE.tv4", WriteSoundEffects},
+        {"BGM.tv4", WriteMusic},
+    };
     return generators;
 }
 

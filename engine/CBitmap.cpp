@@ -62,14 +62,18 @@ int CBitmap::DecodeIndexedEntry(const uint8_t* data, size_t size, const CPalette
         return 0;
     RGBQUAD table[CPalette::kMaxColours];
     palette.ToRGBQuads(table);
-    auto image = plat::DibImage::Create(h.width, -h.height, 8, table, palette.GetCount());
+    auto image = plat::DibImage::Create(h.width, -h.height, 8, table, palette.GetCount(), false);
     if (!image)
         return 0;
-    // Rows of exactly width bytes into rows of the bitmap's own row size;
-    // the padding stays zero.
+    // Rows of exactly width bytes into rows of the bitmap's own row size,
+    // the padding zero.
     const uint8_t* src = data + h.pixelsAt;
-    for (int y = 0; y < h.height; ++y)
-        std::memcpy(image->Row(y), src + size_t(y) * size_t(h.width), size_t(h.width));
+    size_t width = size_t(h.width), pad = image->RowSize() - width;
+    for (int y = 0; y < h.height; ++y) {
+        uint8_t* row = image->Row(y);
+        std::memcpy(row, src + size_t(y) * width, width);
+        std::memset(row + width, 0, pad);
+    }
     m_image = std::move(image);
     return 1;
 }

@@ -6,6 +6,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace plat {
 namespace {
 
@@ -79,12 +83,9 @@ public:
                 out[i] = m_index[(x & 1) ? row[x >> 1] & 15 : row[x >> 1] >> 4];
             }
             break;
-        case 8: {
-            const uint8_t* p = row + x0;
-            for (int i = 0; i < n; ++i)
-                out[i] = m_index[p[i]];
+        case 8:
+            Decode8(row + x0, n, out);
             break;
-        }
         case 16:
             for (int i = 0; i < n; ++i)
                 out[i] = Masked(LoadLE16(row + 2 * size_t(x0 + i)));
@@ -103,6 +104,47 @@ public:
     }
 
 private:
+    // The common case, the indexed pictures. Sixteen indexes are compared at
+    // once: sixteen equal ones (flat areas, common in drawn pictures) become
+    // one pixel written sixteen times, the others are looked up one by one.
+    void Decode8(const uint8_t* __restrict p, int n, uint16_t* __restrict out) const
+    {
+        const uint16_t* __restrict t = m_index;
+        int i = 0;
+        for (; i + 16 <= n; i += 16) {
+            if (SixteenEqual(p + i)) {
+                Pixels8 w = Pixels8{} + t[p[i]];
+                std::memcpy(out + i, &w, 16);
+                std::memcpy(out + i + 8, &w, 16);
+                continue;
+            }
+            // Pairs of pixels per store keep the loads and stores few.
+            for (int k = 0; k < 16; k += 4) {
+                uint32_t a = t[p[i + k]] | uint32_t(t[p[i + k + 1]]) << 16;
+                uint32_t b = t[p[i + k + 2]] | uint32_t(t[p[i + k + 3]]) << 16;
+                std::memcpy(out + i + k, &a, 4);
+                std::memcpy(out + i + k + 2, &b, 4);
+            }
+        }
+        for (; i < n; ++i)
+            out[i] = t[p[i]];
+    }
+
+    typedef uint16_t Pixels8 __attribute__((vector_size(16)));
+
+    static bool SixteenEqual(const uint8_t* p)
+    {
+#if defined(__SSE2__)
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        return _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(char(p[0])))) == 0xFFFF;
+#else
+        uint64_t a, b;
+        std::memcpy(&a, p, 8);
+        std::memcpy(&b, p + 8, 8);
+        return a == b && a == (a & 0xFF) * 0x0101010101010101ull;
+#endif
+    }
+
     uint16_t Masked(uint32_t v) const { return m_tables(m_red(v), m_green(v), m_blue(v)); }
 
     int m_bits;
@@ -119,7 +161,8 @@ size_t DibImage::RowSizeFor(int width, int bitsPerPixel)
 }
 
 std::unique_ptr<DibImage> DibImage::Make(int64_t width, int64_t height, int bitsPerPixel, uint32_t compression,
-                                         const uint32_t* masks, const RGBQUAD* table, size_t colourCount)
+                                         const uint32_t* masks, const RGBQUAD* table, size_t colourCount,
+                                         bool zeroRows)
 {
     int64_t rows = height < 0 ? -height : height;
     bool depthOk = bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8 || bitsPerPixel == 16 ||
@@ -147,7 +190,10 @@ std::unique_ptr<DibImage> DibImage::Make(int64_t width, int64_t height, int bits
     }
     if (bitsPerPixel <= 8)
         image->m_colours.assign(table, table + colourCount);
-    image->m_bits.reset(new uint8_t[image->BitsSize()]());
+    if (zeroRows)
+        image->m_bits.reset(new uint8_t[image->BitsSize()]());
+    else
+        image->m_bits.reset(new uint8_t[image->BitsSize()]);
     return image;
 }
 
@@ -184,15 +230,15 @@ std::unique_ptr<DibImage> DibImage::FromInfo(const uint8_t* info, size_t size)
     std::vector<RGBQUAD> table(count);
     if (count)
         std::memcpy(table.data(), info + at, count * 4);
-    return Make(width, height, bitsPerPixel, compression, masks, table.data(), count);
+    return Make(width, height, bitsPerPixel, compression, masks, table.data(), count, true);
 }
 
 std::unique_ptr<DibImage> DibImage::Create(int width, int height, int bitsPerPixel, const RGBQUAD* colours,
-                                           int colourCount)
+                                           int colourCount, bool zeroRows)
 {
     if (colourCount < 0 || (colourCount > 0 && !colours))
         return nullptr;
-    return Make(width, height, bitsPerPixel, kPlainRgb, nullptr, colours, size_t(colourCount));
+    return Make(width, height, bitsPerPixel, kPlainRgb, nullptr, colours, size_t(colourCount), zeroRows);
 }
 
 bool StretchDib(PixelSurface& dst, const RECT& dstArea, const DibImage& src, const RECT& srcArea)

@@ -32,9 +32,10 @@ public:
     // a surface's limits. The rows are zero.
     static std::unique_ptr<DibImage> FromInfo(const uint8_t* info, size_t size);
     // An image with these colours; a negative height makes it top-down.
-    // Null when FromInfo would refuse the same fields.
+    // Null when FromInfo would refuse the same fields. Without `zeroRows`
+    // the caller writes every byte of the rows, padding included.
     static std::unique_ptr<DibImage> Create(int width, int height, int bitsPerPixel, const RGBQUAD* colours,
-                                            int colourCount);
+                                            int colourCount, bool zeroRows = true);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; } // always positive
@@ -57,8 +58,8 @@ private:
     DibImage() = default;
     size_t StoredRow(int y) const { return size_t(m_topDown ? y : m_height - 1 - y); }
     static std::unique_ptr<DibImage> Make(int64_t width, int64_t height, int bitsPerPixel, uint32_t compression,
-                                          const uint32_t* masks, const RGBQUAD* table,
-                                          size_t colourCount);
+                                          const uint32_t* masks, const RGBQUAD* table, size_t colourCount,
+                                          bool zeroRows);
 
     int m_width = 0;
     int m_height = 0;

@@ -240,6 +240,7 @@ bool MapStretchAxis(int64_t dstFrom, int64_t dstExtent, int64_t srcFrom, int64_t
     int64_t slo = srcFlip ? srcFrom + srcExtent + 1 : srcFrom;
     bool mirror = dstFlip != srcFlip;
     int64_t first = std::max<int64_t>(0, -dlo), last = std::min<int64_t>(dn, int64_t(dstLimit) - dlo);
+    out->src.reserve(size_t(std::max<int64_t>(last - first, 0)));
     for (int64_t i = first; i < last; ++i) {
         int64_t k = i * sn / dn;
         int64_t s = mirror ? slo + sn - 1 - k : slo + k;
@@ -257,7 +258,9 @@ bool MapStretchAxis(int64_t dstFrom, int64_t dstExtent, int64_t srcFrom, int64_t
     auto [lo, hi] = std::minmax_element(out->src.begin(), out->src.end());
     out->srcMin = *lo;
     out->srcMax = *hi;
-    out->straight = out->srcMax - out->srcMin + 1 == out->Count() && out->src.front() == out->srcMin;
+    bool oneEach = out->srcMax - out->srcMin + 1 == out->Count();
+    out->straight = oneEach && out->src.front() == out->srcMin;
+    out->reversed = oneEach && out->src.front() == out->srcMax;
     return true;
 }
 
@@ -270,6 +273,18 @@ void MappedRow(uint16_t* dst, const uint16_t* src, const StretchAxis& x, bool ke
             KeyedRow(d, src + x.srcMin, n, key);
         else
             std::memcpy(d, src + x.srcMin, size_t(n) * 2);
+        return;
+    }
+    if (x.reversed) {
+        const uint16_t* s = src + x.srcMax;
+        if (keyed) {
+            for (int i = 0; i < n; ++i)
+                if (s[-i] != key)
+                    d[i] = s[-i];
+        } else {
+            for (int i = 0; i < n; ++i)
+                d[i] = s[-i];
+        }
         return;
     }
     const int32_t* map = x.src.data();

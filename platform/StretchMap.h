@@ -10,6 +10,7 @@ struct StretchAxis {
     int dstFirst = 0;         // the first destination co-ordinate drawn
     std::vector<int32_t> src; // the source co-ordinate for each one from there
     bool straight = false;    // src runs up by one per step (a plain copy)
+    bool reversed = false;    // src runs down by one per step (a mirrored copy)
     int32_t srcMin = 0;       // the smallest and largest source co-ordinates used
     int32_t srcMax = -1;
 

@@ -45,7 +45,7 @@ int CBitmap::DecodeBitmapEntry(const uint8_t* data, size_t size)
     Release();
     if (!data || size < kFileHeaderSize)
         return 0;
-    uint32_t offset = LoadLE32(data + 10);
+    uint32_t offset = picture::LoadLE32(data + 10);
     auto image = plat::DibImage::FromInfo(data + kFileHeaderSize, size - kFileHeaderSize);
     if (!image || offset > size || image->BitsSize() > size - offset)
         return 0;

@@ -31,24 +31,22 @@ int CPalette::Release()
     return 1;
 }
 
+template <typename Entry, typename Make>
+Entry* CPalette::WriteTable(Entry* out, Make make) const
+{
+    static Entry s_table[kMaxColours];
+    Entry* table = out ? out : s_table;
+    for (int i = 0; i < m_count && i < kMaxColours; ++i)
+        table[i] = make(m_colours.get() + 3 * i);
+    return table;
+}
+
 RGBQUAD* CPalette::ToRGBQuads(RGBQUAD* out) const
 {
-    static RGBQUAD s_table[kMaxColours];
-    RGBQUAD* table = out ? out : s_table;
-    for (int i = 0; i < m_count && i < kMaxColours; ++i) {
-        const uint8_t* c = m_colours.get() + 3 * i;
-        table[i] = RGBQUAD{c[2], c[1], c[0], 0};
-    }
-    return table;
+    return WriteTable(out, [](const uint8_t* c) { return RGBQUAD{c[2], c[1], c[0], 0}; });
 }
 
 PALETTEENTRY* CPalette::ToPaletteEntries(PALETTEENTRY* out) const
 {
-    static PALETTEENTRY s_table[kMaxColours];
-    PALETTEENTRY* table = out ? out : s_table;
-    for (int i = 0; i < m_count && i < kMaxColours; ++i) {
-        const uint8_t* c = m_colours.get() + 3 * i;
-        table[i] = PALETTEENTRY{c[0], c[1], c[2], 0};
-    }
-    return table;
+    return WriteTable(out, [](const uint8_t* c) { return PALETTEENTRY{c[0], c[1], c[2], 0}; });
 }

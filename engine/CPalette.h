@@ -34,6 +34,10 @@ public:
     PALETTEENTRY* ToPaletteEntries(PALETTEENTRY* out) const;
 
 private:
+    // Each colour through `make` into `out`, or into a static table of its own kind.
+    template <typename Entry, typename Make>
+    Entry* WriteTable(Entry* out, Make make) const;
+
     int m_count = 0;
     std::unique_ptr<uint8_t[]> m_colours;
 };

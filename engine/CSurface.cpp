@@ -73,8 +73,8 @@ int CSurface::Blit(const CSurfaceBase* source, const RECT* dst, const RECT* src)
     int keyed = source->HasColourKey();
     RECT d = dst ? *dst : Whole();
     RECT s = src ? *src : RECT{0, 0, source->GetWidth(), source->GetHeight()};
-    bool sameSize = d.right > d.left && d.bottom > d.top && d.right - d.left == s.right - s.left &&
-                    d.bottom - d.top == s.bottom - s.top;
+    int64_t dw = int64_t(d.right) - d.left, dh = int64_t(d.bottom) - d.top;
+    bool sameSize = dw > 0 && dh > 0 && dw == int64_t(s.right) - s.left && dh == int64_t(s.bottom) - s.top;
     if (sameSize && from->Memory() == m_surface->Memory()) {
         POINT at{d.left, d.top};
         return BltFastFrom(from, keyed, &at, src);

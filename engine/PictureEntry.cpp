@@ -33,9 +33,9 @@ bool ReadIndexedEntryHeader(const uint8_t* data, size_t size, bool image, Indexe
     if (!data || size < IndexedEntryHeader::kColoursAt)
         return false;
     IndexedEntryHeader h;
-    h.colourCount = int(LoadLE16(data + 2));
-    h.width = int32_t(LoadLE32(data + 4));
-    h.height = int32_t(LoadLE32(data + 8));
+    h.colourCount = int(picture::LoadLE16(data + 2));
+    h.width = int32_t(picture::LoadLE32(data + 4));
+    h.height = int32_t(picture::LoadLE32(data + 8));
     h.pixelsAt = IndexedEntryHeader::kColoursAt + 3 * size_t(h.colourCount);
     if (h.colourCount > 256 || h.pixelsAt > size)
         return false;

@@ -11,8 +11,11 @@
 #include <cstdint>
 #include <vector>
 
+namespace picture {
+// Little-endian fields of the entries.
 inline uint32_t LoadLE16(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
 inline uint32_t LoadLE32(const uint8_t* p) { return LoadLE16(p) | LoadLE16(p + 2) << 16; }
+} // namespace picture
 
 // The whole entry of an LW2 archive (a plain name in the program folder);
 // false when the archive does not open, the entry is missing, empty or damaged.

@@ -25,6 +25,17 @@ uint8_t BitsToChannel(uint32_t mask, uint32_t pixel)
     return uint8_t(out);
 }
 
+PixelFormat RgbFormat16(uint32_t red, uint32_t green, uint32_t blue)
+{
+    PixelFormat f;
+    f.flags = kPixelRgb;
+    f.bitCount = 16;
+    f.redMask = red;
+    f.greenMask = green;
+    f.blueMask = blue;
+    return f;
+}
+
 } // namespace
 
 bool operator==(const PixelFormat& a, const PixelFormat& b)
@@ -33,27 +44,9 @@ bool operator==(const PixelFormat& a, const PixelFormat& b)
            a.greenMask == b.greenMask && a.blueMask == b.blueMask && a.alphaMask == b.alphaMask;
 }
 
-PixelFormat Format565()
-{
-    PixelFormat f;
-    f.flags = kPixelRgb;
-    f.bitCount = 16;
-    f.redMask = 0xF800;
-    f.greenMask = 0x07E0;
-    f.blueMask = 0x001F;
-    return f;
-}
+PixelFormat Format565() { return RgbFormat16(0xF800, 0x07E0, 0x001F); }
 
-PixelFormat Format555()
-{
-    PixelFormat f;
-    f.flags = kPixelRgb;
-    f.bitCount = 16;
-    f.redMask = 0x7C00;
-    f.greenMask = 0x03E0;
-    f.blueMask = 0x001F;
-    return f;
-}
+PixelFormat Format555() { return RgbFormat16(0x7C00, 0x03E0, 0x001F); }
 
 bool IsSurfaceFormat(const PixelFormat& f)
 {

@@ -70,6 +70,26 @@ Bytes HandBmp(int32_t w, int32_t h, int bits, uint32_t compression, const std::v
     return b;
 }
 
+// One damaged field: `bytes` little-endian bytes at `at` replaced by `value`.
+struct Damage {
+    const char* what;
+    size_t at;
+    uint32_t value;
+    int bytes;
+};
+
+std::vector<Bytes> Damaged(const Bytes& good, const std::vector<Damage>& damages)
+{
+    std::vector<Bytes> out;
+    for (const Damage& d : damages) {
+        Bytes e = good;
+        for (int i = 0; i < d.bytes; ++i)
+            e[d.at + size_t(i)] = uint8_t(d.value >> (8 * i));
+        out.push_back(e);
+    }
+    return out;
+}
+
 } // namespace
 
 TEST(IndexedPicture, WorkedCaseGivesItsPixelsInRowsOfFourBytes)
@@ -126,12 +146,7 @@ TEST(IndexedPicture, MirroredLoadPutsTheLeftColumnAtTheRightEdge)
 
 TEST(IndexedPicture, DamagedHeadersAreRefused)
 {
-    struct Case {
-        const char* what;
-        size_t at;
-        uint32_t value;
-        int bytes;
-    } cases[] = {
+    const std::vector<Damage> cases = {
         {"colour list past the entry", 2, 10, 2},
         {"pixels past the entry", 8, 3, 4},
         {"width past the entry", 4, 4, 4},
@@ -141,19 +156,13 @@ TEST(IndexedPicture, DamagedHeadersAreRefused)
         {"zero height", 8, 0, 4},
     };
     TempFolder dir;
-    std::vector<Bytes> entries;
-    for (const Case& c : cases) {
-        Bytes e = kWorked;
-        for (int i = 0; i < c.bytes; ++i)
-            e[c.at + size_t(i)] = uint8_t(c.value >> (8 * i));
-        entries.push_back(e);
-    }
+    std::vector<Bytes> entries = Damaged(kWorked, cases);
     entries.push_back(Bytes(kWorked.begin(), kWorked.begin() + 10)); // a cut header
     std::vector<Rgb> many(300, Rgb{1, 2, 3});
     entries.push_back(datakit::BuildIndexedEntry(1, 1, many, {0})); // 300 colours, all present
     WriteArchive(dir, "bad.tv4", entries);
     for (size_t i = 0; i < entries.size(); ++i) {
-        const char* what = i < std::size(cases) ? cases[i].what : i == entries.size() - 1 ? "300 colours" : "cut";
+        const char* what = i < cases.size() ? cases[i].what : i == entries.size() - 1 ? "300 colours" : "cut";
         CSurface surface;
         EXPECT_FALSE(surface.LoadIndexedEntry("bad.tv4", int(i), int(i), 0)) << what;
         EXPECT_FALSE(surface.IsCreated()) << what;
@@ -240,12 +249,7 @@ TEST(BitmapFile, DamagedHeadersAreRefused)
     Bytes good;
     ASSERT_TRUE(datakit::BuildBmp8(canvas, good));
     uint32_t size = uint32_t(good.size());
-    struct Case {
-        const char* what;
-        size_t at;
-        uint32_t value;
-        int bytes;
-    } cases[] = {
+    const std::vector<Damage> cases = {
         {"bits offset past the entry", 10, size + 1, 4},
         {"rows past the entry", 22, 3, 4},
         {"top-down rows past the entry", 22, uint32_t(-3), 4},
@@ -263,19 +267,13 @@ TEST(BitmapFile, DamagedHeadersAreRefused)
         {"two planes", 26, 2, 2},
     };
     TempFolder dir;
-    std::vector<Bytes> entries;
-    for (const Case& c : cases) {
-        Bytes e = good;
-        for (int i = 0; i < c.bytes; ++i)
-            e[c.at + size_t(i)] = uint8_t(c.value >> (8 * i));
-        entries.push_back(e);
-    }
+    std::vector<Bytes> entries = Damaged(good, cases);
     entries.push_back(Bytes(good.begin(), good.begin() + 40));
     entries.push_back(Bytes(good.begin(), good.end() - 1));
     WriteArchive(dir, "bad.tv4", entries);
     dir.Write("bad.lnk", datakit::BuildLnk(entries));
     for (size_t i = 0; i < entries.size(); ++i) {
-        const char* what = i < std::size(cases) ? cases[i].what : "cut";
+        const char* what = i < cases.size() ? cases[i].what : "cut";
         CSurface surface;
         EXPECT_FALSE(surface.LoadBitmapEntry("bad.tv4", int(i), 0)) << what;
         EXPECT_FALSE(surface.LoadLinkEntry("bad.lnk", int(i), 0)) << what;

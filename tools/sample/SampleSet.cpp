@@ -1,5 +1,6 @@
 #include "tools/sample/SampleSet.h"
 
+#include "tools/sample/GallerySample.h"
 #include "tools/sample/SampleSound.h"
 
 #include <sys/stat.h>
@@ -38,6 +39,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
     static const std::vector<SampleGenerator> generators = {
         {"SE.tv4", WriteSoundEffects},
         {"BGM.tv4", WriteMusic},
+        {"gallery", WriteGallery},
     };
     return generators;
 }

@@ -1,6 +1,7 @@
 #include "platform/Driver.h"
 
 #include "platform/headless/Headless.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlSystem.h"
 
 #include <memory>
@@ -15,14 +16,28 @@ struct Backend {
 
 struct HeadlessBackend final : Backend {
     headless::HeadlessSystem system;
-    HeadlessBackend() { driver = {BackendKind::Headless, &system}; }
+    headless::HeadlessAudio audio{system};
+    HeadlessBackend() { driver = {BackendKind::Headless, &system, &audio}; }
 };
 
 struct SdlBackend final : Backend {
     sdl::SdlSystem system;
-    SdlBackend() { driver = {BackendKind::Sdl, &system}; }
-    ~SdlBackend() override { system.Stop(); }
-    bool Start() { return system.Start(); }
+    sdl::SdlAudio audio;
+    SdlBackend() { driver = {BackendKind::Sdl, &system, &audio}; }
+    ~SdlBackend() override
+    {
+        audio.Stop();
+        system.Stop();
+    }
+    // No sound device is no reason to refuse the backend: the game asks
+    // the player whether to go on without sound.
+    bool Start()
+    {
+        if (!system.Start())
+            return false;
+        audio.Start();
+        return true;
+    }
 };
 
 std::unique_ptr<Backend> g_backend;
@@ -58,6 +73,12 @@ HeadlessSystem* GetSystem()
 {
     Driver& d = GetDriver();
     return d.kind == BackendKind::Headless ? static_cast<HeadlessSystem*>(d.system) : nullptr;
+}
+
+HeadlessAudio* GetAudio()
+{
+    Driver& d = GetDriver();
+    return d.kind == BackendKind::Headless ? static_cast<HeadlessAudio*>(d.audio) : nullptr;
 }
 
 } // namespace headless

@@ -1,6 +1,7 @@
 #pragma once
 // The one entry to the platform layer: a backend is chosen at start and every
 // service above the layer goes through the drivers it provides.
+#include "platform/AudioDriver.h"
 #include "platform/SystemDriver.h"
 
 namespace plat {
@@ -13,6 +14,7 @@ enum class BackendKind {
 struct Driver {
     BackendKind kind;
     SystemDriver* system;
+    AudioDriver* audio;
 };
 
 // Replaces any running backend by a new one of `kind`. Returns false (and

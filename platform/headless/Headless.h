@@ -1,10 +1,13 @@
 #pragma once
 // Test-side access to the headless backend.
+#include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessSystem.h"
 
 namespace plat::headless {
 
 // The running headless system driver, or null when another backend runs.
 HeadlessSystem* GetSystem();
+// Its audio driver, or null when another backend runs.
+HeadlessAudio* GetAudio();
 
 } // namespace plat::headless

@@ -36,4 +36,20 @@ grep -q "entry 0" "$T/err" || fail "message names the entry"
 "$TV4DATA" lnk "$T/l.tv4" "$T/a.txt" "$T/b.bin" || fail "lnk"
 [ "$(od -An -tu4 -j4 -N4 "$T/l.tv4" | tr -d ' ')" -eq 2 ] || fail "lnk count"
 "$TV4DATA" sample "$T/data" || fail "sample"
+
+# Pictures: every picture entry of the sample gallery as PNG; anything else
+# is refused with a message and no output.
+for i in 0 1 2 3 5; do
+  "$TV4DATA" png "$T/data/Gallery.tv4" $i "$T/g$i.png" || fail "png $i"
+  [ "$(od -An -c -j1 -N3 "$T/g$i.png" | tr -d ' ')" = "PNG" ] || fail "png $i is a PNG"
+done
+"$TV4DATA" png --palette 4 "$T/data/Gallery.tv4" 5 "$T/g5p.png" || fail "png with a palette entry"
+cmp -s "$T/g5.png" "$T/g5p.png" && fail "the palette entry changes the colours"
+"$TV4DATA" png "$T/data/Gallery.tv4" 4 "$T/none.png" 2>"$T/err"; [ $? -eq 1 ] || fail "palette entry as a picture"
+grep -q "entry 4" "$T/err" || fail "message names the entry"
+"$TV4DATA" png "$T/x.tv4" 0 "$T/none.png" 2>/dev/null; [ $? -eq 1 ] || fail "text as a picture"
+"$TV4DATA" png "$T/data/Gallery.tv4" 99 "$T/none.png" 2>/dev/null; [ $? -eq 1 ] || fail "missing entry"
+"$TV4DATA" lnk "$T/pics.lnk" "$T/a.txt" || fail "lnk of text"
+"$TV4DATA" png "$T/pics.lnk" 0 "$T/none.png" 2>/dev/null; [ $? -eq 1 ] || fail "text in a container"
+[ ! -e "$T/none.png" ] || fail "output made for a refused picture"
 echo ok

@@ -1,5 +1,8 @@
 #include "tools/sample/SampleSet.h"
 
+#include "tools/sample/GallerySample.h"
+#include "tools/sample/SampleSound.h"
+
 #include <sys/stat.h>
 
 namespace sample {
@@ -33,7 +36,11 @@ void SampleContext::Fail(const std::string& message)
 const std::vector<SampleGenerator>& SampleGenerators()
 {
     // Each data file of the game gets its generator here, in the order they run.
-    static const std::vector<SampleGenerator> generators = {};
+    static const std::vector<SampleGenerator> generators = {
+        {"SE.tv4", WriteSoundEffects},
+        {"BGM.tv4", WriteMusic},
+        {"gallery", WriteGallery},
+    };
     return generators;
 }
 

@@ -1,6 +1,9 @@
 // tv4data: makes and inspects the game's data files.
 #include "engine/CLnkFile.h"
+#include "engine/CSurface.h"
 #include "engine/LW2.h"
+#include "engine/PictureEntry.h"
+#include "platform/PngWriter.h"
 #include "platform/ProgramFolder.h"
 #include "tools/datakit/Lw2Writer.h"
 #include "tools/sample/SampleSet.h"
@@ -21,6 +24,7 @@ int Usage()
                  "  tv4data extract ARCHIVE INDEX OUT\n"
                  "  tv4data pack [--table FILE] OUT FILE...\n"
                  "  tv4data lnk OUT FILE...\n"
+                 "  tv4data png [--palette ENTRY] ARCHIVE INDEX OUT.png\n"
                  "  tv4data sample DIR\n");
     return 2;
 }
@@ -153,6 +157,59 @@ int Lnk(int argc, char** argv)
     return 0;
 }
 
+// One picture entry decoded as the game decodes it, into a surface of the
+// display's format, written as PNG. An entry that begins with "BM" is read as
+// a bitmap file, any other as an indexed image drawn with its own colours or
+// with those of the palette entry given. An offset-table container holds
+// bitmap files only.
+int Png(int argc, char** argv)
+{
+    int palette = -1;
+    int i = 0;
+    if (argc >= 2 && std::strcmp(argv[0], "--palette") == 0) {
+        if (!ParseIndex(argv[1], &palette)) {
+            std::fprintf(stderr, "tv4data: bad palette entry number '%s'\n", argv[1]);
+            return 1;
+        }
+        i = 2;
+    }
+    if (argc - i != 3)
+        return Usage();
+    std::string path = argv[i];
+    int index = 0;
+    if (!ParseIndex(argv[i + 1], &index)) {
+        std::fprintf(stderr, "tv4data: %s: bad entry number '%s'\n", path.c_str(), argv[i + 1]);
+        return 1;
+    }
+    std::string name = PrepareArchivePath(path);
+    std::vector<uint8_t> entry;
+    bool lw2 = ReadArchiveEntryWhole(name.c_str(), index, entry);
+    if (!lw2 && !ReadLinkEntryWhole(name.c_str(), index, entry)) {
+        std::fprintf(stderr, "tv4data: %s: entry %d: no such entry, or the archive is not readable\n", path.c_str(),
+                     index);
+        return 1;
+    }
+    bool bitmapFile = entry.size() >= 2 && entry[0] == 'B' && entry[1] == 'M';
+    CSurface surface;
+    int ok = 0;
+    if (!lw2)
+        ok = surface.LoadLinkEntry(name.c_str(), index, 0);
+    else if (bitmapFile)
+        ok = surface.LoadBitmapEntry(name.c_str(), index, 0);
+    else
+        ok = surface.LoadIndexedEntry(name.c_str(), index, palette >= 0 ? palette : index, 0);
+    if (!ok) {
+        std::fprintf(stderr, "tv4data: %s: entry %d: not a valid %s\n", path.c_str(), index,
+                     !lw2 || bitmapFile ? "bitmap file" : palette >= 0 ? "indexed image with that palette" : "indexed image");
+        return 1;
+    }
+    if (!plat::WritePng(*surface.GetSurface(), argv[i + 2])) {
+        std::fprintf(stderr, "tv4data: cannot write %s\n", argv[i + 2]);
+        return 1;
+    }
+    return 0;
+}
+
 int Sample(const std::string& dir)
 {
     std::string error;
@@ -178,6 +235,8 @@ int main(int argc, char** argv)
         return Pack(argc - 2, argv + 2);
     if (cmd == "lnk" && argc >= 3)
         return Lnk(argc - 2, argv + 2);
+    if (cmd == "png" && argc >= 5)
+        return Png(argc - 2, argv + 2);
     if (cmd == "sample" && argc == 3)
         return Sample(argv[2]);
     return Usage();

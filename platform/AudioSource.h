@@ -1,0 +1,51 @@
+#pragma once
+// Sounds as the mixer sees them: a decoded clip held whole in memory, or a
+// stream of frames pulled while it plays. Both are 16-bit stereo,
+// interleaved (left, right).
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace plat {
+
+// A decoded sound, kept whole: the short effects.
+struct PcmClip {
+    int rate = 0;
+    std::vector<int16_t> samples; // two per frame
+    size_t Frames() const { return samples.size() / 2; }
+};
+
+// Bytes that a stream decodes from: a copy in memory or a mapped file. A
+// stream holds its bytes for as long as it lives.
+class AudioBlob {
+public:
+    virtual ~AudioBlob() = default;
+    virtual const uint8_t* Data() const = 0;
+    virtual size_t Size() const = 0;
+
+    static std::shared_ptr<AudioBlob> Copy(const void* data, size_t size);
+    // The whole file, mapped; null when it cannot be opened or is empty.
+    static std::shared_ptr<AudioBlob> MapFile(const char* path);
+};
+
+class AudioSource {
+public:
+    virtual ~AudioSource() = default;
+    virtual int Rate() const = 0;
+    // Fills up to `frames` frames; fewer only at the end of the sound.
+    virtual size_t Read(int16_t* out, size_t frames) = 0;
+    // Back to the first frame; false when the stream cannot start again.
+    virtual bool Rewind() = 0;
+};
+
+enum class AudioFormat { Unknown, Wav, Vorbis, Flac };
+
+// The format of a sound image by its first bytes.
+AudioFormat DetectAudioFormat(const uint8_t* data, size_t size);
+
+// A stream over `blob` in its own format, delivered at `rate` (resampled
+// when the sound's own rate differs); null for bytes no decoder accepts.
+std::unique_ptr<AudioSource> OpenAudioStream(std::shared_ptr<AudioBlob> blob, int rate);
+
+} // namespace plat

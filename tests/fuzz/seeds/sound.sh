@@ -1,0 +1,10 @@
+#!/bin/sh
+# Seeds for the sound fuzz target: a few effects and a tune of the sample set.
+set -e
+out="$1/sound"
+mkdir -p "$out"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+build/bin/tv4data sample "$tmp" >/dev/null
+for e in 0 14 58; do build/bin/tv4data extract "$tmp/SE.tv4" $e "$out/se$e.wav"; done
+build/bin/tv4data extract "$tmp/BGM.tv4" 21 "$out/bgm22.ogg"

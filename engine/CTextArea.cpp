@@ -60,12 +60,6 @@ void CTextArea::NewLine()
     }
 }
 
-bool CTextArea::IsOutside() const
-{
-    return m_cursor.x < m_rect.left || m_cursor.x >= m_rect.right || m_cursor.y < m_rect.top ||
-           m_cursor.y >= m_rect.bottom;
-}
-
 const char* CTextArea::Write(const char* text)
 {
     if (!text)

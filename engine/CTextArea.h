@@ -59,7 +59,11 @@ public:
     void FormatWriteArgs(int size, const char* format, const SFormatArg* args, size_t count);
 
 protected:
-    bool IsOutside() const;
+    bool IsOutside() const
+    {
+        return m_cursor.x < m_rect.left || m_cursor.x >= m_rect.right || m_cursor.y < m_rect.top ||
+               m_cursor.y >= m_rect.bottom;
+    }
 
     RECT m_rect{0, 0, 0, 0};
     int m_breakRules = 0;

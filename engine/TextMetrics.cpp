@@ -4,66 +4,6 @@
 
 int g_halfWidthLatin = 1;
 
-namespace {
-
-constexpr char kEsc = 0x1B;
-
-// The double-byte characters that take one cell, with their stand-ins.
-struct HalfWidth {
-    uint16_t code;
-    char ascii;
-};
-constexpr HalfWidth kHalfWidth[] = {{0xA1A1, ' '}, {0xA3AC, ','}, {0xA3AE, '.'}};
-
-// The ASCII letter a full-width Latin letter stands for, 0 for any other code.
-char LatinLetter(uint16_t code)
-{
-    if ((code >= 0xA3C1 && code <= 0xA3DA) || (code >= 0xA3E1 && code <= 0xA3FA))
-        return char((code & 0xFF) - 0x80);
-    return 0;
-}
-
-} // namespace
-
-STextChar ReadTextChar(const char* text, bool controlCodes)
-{
-    STextChar c;
-    if (!text || !text[0])
-        return c;
-    const unsigned char lead = static_cast<unsigned char>(text[0]);
-    if (controlCodes && lead == kEsc) {
-        c.bytes = 1;
-        if (text[1]) {
-            c.bytes = 2;
-            if ((text[1] == 'A' || text[1] == 'C') && text[2])
-                c.bytes = 3;
-        }
-        return c;
-    }
-    c.glyph[0] = text[0];
-    if (!IsCp949LeadByte(lead) || !text[1]) {
-        c.bytes = c.cells = 1;
-        return c;
-    }
-    c.bytes = c.cells = 2;
-    c.glyph[1] = text[1];
-    // Only rows A1 and A3 hold characters that take one cell.
-    if (lead == 0xA1 || lead == 0xA3) {
-        uint16_t code = Cp949Code(text);
-        char ascii = g_halfWidthLatin ? LatinLetter(code) : 0;
-        for (const HalfWidth& h : kHalfWidth) {
-            if (h.code == code)
-                ascii = h.ascii;
-        }
-        if (ascii) {
-            c.cells = 1;
-            c.glyph[0] = ascii;
-            c.glyph[1] = 0;
-        }
-    }
-    return c;
-}
-
 int MeasureTextLine(const char* text, int* count, int* hasWide)
 {
     int cells = 0, n = 0, wide = 0;

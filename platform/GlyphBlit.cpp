@@ -132,6 +132,11 @@ void DrawGlyph16(const PixelTarget16& t, int x, int y, const GlyphMask& g, uint1
         return;
     uint16_t* line = t.pixels + ptrdiff_t(y0 + r0) * t.pitch;
 #if defined(__x86_64__)
+    if (g_avx2 && span <= 16 && x0 >= 0 && x0 + 16 <= t.width) {
+        // The usual case: a character of the small cells well inside the target.
+        DrawGroups16(line + x0, t.pitch, g, r0, r1, 1, 0, ~uint64_t(0), ink, shadowed, shadow);
+        return;
+    }
     if (x0 >= 0 && x0 < t.width) {
         // Columns up to the right edge only; groups moved left to end there if need be.
         const int visible = span < t.width - x0 ? span : t.width - x0;

@@ -166,24 +166,6 @@ public:
         return !m_wideChain.empty() && !m_narrowChain.empty();
     }
 
-    const GlyphMask& Get(uint16_t code) override
-    {
-        Slot* slot;
-        if (code < 256) {
-            slot = &m_single[code];
-        } else {
-            auto& row = m_rows[code >> 8];
-            if (!row)
-                row = std::make_unique<Slot[]>(256);
-            slot = &row[code & 0xFF];
-        }
-        if (!slot->done) {
-            slot->done = true;
-            Render(code, slot->mask);
-        }
-        return slot->mask;
-    }
-
     std::string Describe() const override
     {
         std::string s;
@@ -195,12 +177,7 @@ public:
     }
 
 private:
-    struct Slot {
-        GlyphMask mask;
-        bool done = false;
-    };
-
-    void Render(uint16_t code, GlyphMask& out)
+    void Render(uint16_t code, GlyphMask& out) override
     {
         bool wide = code >= 256;
         char32_t u = 0;
@@ -236,24 +213,31 @@ private:
         out.top = int16_t(f.baseline - g->bitmap_top);
         if (bm.width == 0 || bm.rows == 0 || bm.pixel_mode != FT_PIXEL_MODE_MONO)
             return true; // a blank such as the space
-        int words = int(bm.width + 63) / 64;
-        uint64_t* bits = Allocate(size_t(words) * bm.rows);
-        bool any = false;
-        for (unsigned y = 0; y < bm.rows; ++y) {
-            const unsigned char* src = bm.buffer + ptrdiff_t(y) * bm.pitch;
-            for (unsigned x = 0; x < bm.width; ++x) {
-                if (src[x >> 3] & (0x80 >> (x & 7))) {
-                    bits[y * unsigned(words) + x / 64] |= uint64_t(1) << (63 - x % 64);
-                    any = true;
+        // The mask is cut to the set pixels, so that drawing skips blank rows and columns.
+        auto set = [&](unsigned x, unsigned y) { return bm.buffer[ptrdiff_t(y) * bm.pitch + (x >> 3)] & (0x80 >> (x & 7)); };
+        unsigned x0 = bm.width, x1 = 0, y0 = bm.rows, y1 = 0;
+        for (unsigned y = 0; y < bm.rows; ++y)
+            for (unsigned x = 0; x < bm.width; ++x)
+                if (set(x, y)) {
+                    x0 = x < x0 ? x : x0;
+                    x1 = x + 1 > x1 ? x + 1 : x1;
+                    y0 = y < y0 ? y : y0;
+                    y1 = y + 1;
                 }
-            }
-        }
-        if (any) {
-            out.width = uint16_t(bm.width);
-            out.height = uint16_t(bm.rows);
-            out.words = uint16_t(words);
-            out.bits = bits;
-        }
+        if (x1 == 0)
+            return true; // nothing set
+        const unsigned width = x1 - x0, height = y1 - y0, words = (width + 63) / 64;
+        uint64_t* bits = Allocate(size_t(words) * height);
+        for (unsigned y = 0; y < height; ++y)
+            for (unsigned x = 0; x < width; ++x)
+                if (set(x0 + x, y0 + y))
+                    bits[y * words + x / 64] |= uint64_t(1) << (63 - x % 64);
+        out.left = int16_t(out.left + int(x0));
+        out.top = int16_t(out.top + int(y0));
+        out.width = uint16_t(width);
+        out.height = uint16_t(height);
+        out.words = uint16_t(words);
+        out.bits = bits;
         return true;
     }
 
@@ -274,8 +258,6 @@ private:
     static constexpr size_t kBlock = 8192;
     std::vector<std::unique_ptr<Face>> m_wide, m_narrow, m_outlines;
     std::vector<Face*> m_wideChain, m_narrowChain;
-    Slot m_single[256];
-    std::unique_ptr<Slot[]> m_rows[256];
     std::vector<std::unique_ptr<uint64_t[]>> m_blocks;
     size_t m_used = 0, m_blockSize = 0;
 };

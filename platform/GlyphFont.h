@@ -4,6 +4,7 @@
 #include "platform/Types.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace plat {
@@ -25,13 +26,39 @@ public:
 
     SIZE Cell() const { return m_cell; }
     // `code` is a single byte (below 256) or a double-byte CP949 character as
-    // lead × 256 + trail. Characters no font has come back blank.
-    virtual const GlyphMask& Get(uint16_t code) = 0;
+    // lead × 256 + trail. Each character is rendered on its first request and
+    // kept; characters no font has come back blank.
+    const GlyphMask& Get(uint16_t code)
+    {
+        Slot& s = code < 256 ? m_single[code] : RowOf(code >> 8)[code & 0xFF];
+        if (!s.done) {
+            s.done = true;
+            Render(code, s.mask);
+        }
+        return s.mask;
+    }
     // The font files behind this font, for messages.
     virtual std::string Describe() const = 0;
 
 protected:
+    virtual void Render(uint16_t code, GlyphMask& out) = 0;
+
     SIZE m_cell{};
+
+private:
+    struct Slot {
+        GlyphMask mask;
+        bool done = false;
+    };
+    Slot* RowOf(unsigned lead)
+    {
+        if (!m_rows[lead])
+            m_rows[lead] = std::make_unique<Slot[]>(256);
+        return m_rows[lead].get();
+    }
+
+    Slot m_single[256];
+    std::unique_ptr<Slot[]> m_rows[256];
 };
 
 // The font of one cell size, shared and kept until exit (text areas are

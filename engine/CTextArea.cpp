@@ -71,36 +71,51 @@ const char* CTextArea::Write(const char* text)
     const char* p = text;
     BeginDraw();
     if (IsDrawing()) {
+        // The cursor is kept in a local while writing and stored at the end.
+        POINT cur = m_cursor;
+        auto newLine = [&] {
+            if (m_vertical) {
+                cur.y = m_rect.top;
+                cur.x -= cell.cx + m_spacing.cx;
+            } else {
+                cur.x = m_rect.left;
+                cur.y += cell.cy + m_spacing.cy;
+            }
+        };
+        auto outside = [&] {
+            return cur.x < m_rect.left || cur.x >= m_rect.right || cur.y < m_rect.top || cur.y >= m_rect.bottom;
+        };
         // Along the writing direction: the edge, and a two-cell character's size.
+        const int e = m_vertical ? m_rect.bottom : m_rect.right;
         const int s = m_vertical ? cell.cy : 2 * cell.cx;
         while (*p) {
             if (*p == '\n') {
-                NewLine();
+                newLine();
                 ++p;
-                if (IsOutside())
+                if (outside())
                     break;
                 continue;
             }
             STextChar c = ReadTextChar(p, false);
-            const int e = m_vertical ? m_rect.bottom : m_rect.right;
-            const int f = m_vertical ? m_cursor.y : m_cursor.x;
+            const int f = m_vertical ? cur.y : cur.x;
             if (f >= e) {
-                NewLine(); // the last character ran past the edge
+                newLine(); // the last character ran past the edge
             } else if (m_breakRules) {
                 if (f + s >= e && !Listed(kNoLineStart, p, c.bytes))
-                    NewLine();
+                    newLine();
                 else if (f + 2 * s >= e && Listed(kNoLineEnd, p, c.bytes))
-                    NewLine();
+                    newLine();
             }
-            if (IsOutside())
+            if (outside())
                 break;
-            DrawText(m_cursor, c.glyph);
+            DrawText(cur, c.glyph);
             if (m_vertical)
-                m_cursor.y += cell.cy + m_spacing.cy;
+                cur.y += cell.cy + m_spacing.cy;
             else
-                m_cursor.x += c.cells * cell.cx + m_spacing.cx;
+                cur.x += c.cells * cell.cx + m_spacing.cx;
             p += c.bytes;
         }
+        m_cursor = cur;
     }
     EndDraw();
     return p;

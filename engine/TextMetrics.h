@@ -6,6 +6,7 @@
 #include "engine/Cp949.h"
 
 #include <cstdint>
+#include <cstring>
 
 // While set (the initial 1), full-width Latin letters are written and
 // measured as the half-width ASCII letters. The name entry pad clears it.
@@ -90,7 +91,6 @@ inline char HalfWidthStandIn(uint16_t code)
             }
         }
     }
-    for (int i = 0; i < 4; ++i)
-        c.glyph[i] = char(glyph >> (8 * i));
+    std::memcpy(c.glyph, &glyph, sizeof glyph); // little-endian: the bytes in text order
     return c;
 }

@@ -82,6 +82,30 @@ __attribute__((target("avx2"))) void DrawGroups16(uint16_t* line, int pitch, con
     }
 }
 
+// The commonest case of all: a shadowed character of up to 15 pixels, wholly
+// inside the target: one group a row and nothing to clip.
+__attribute__((target("avx2"))) void DrawSmall16(uint16_t* line, int pitch, const uint64_t* bits, int height,
+                                                 uint16_t ink, uint16_t shadow)
+{
+    const __m256i lanes = _mm256_setr_epi16(short(0x8000), 0x4000, 0x2000, 0x1000, 0x0800, 0x0400, 0x0200, 0x0100,
+                                            0x0080, 0x0040, 0x0020, 0x0010, 0x0008, 0x0004, 0x0002, 0x0001);
+    const __m256i inkV = _mm256_set1_epi16(short(ink)), shadowV = _mm256_set1_epi16(short(shadow));
+    uint64_t above = 0;
+    for (int r = 0; r < height; ++r, line += pitch) {
+        uint64_t row = bits[r];
+        __m256i mi = _mm256_cmpeq_epi16(_mm256_and_si256(_mm256_set1_epi16(short(row >> 48)), lanes), lanes);
+        __m256i ms = _mm256_cmpeq_epi16(_mm256_and_si256(_mm256_set1_epi16(short(above >> 49)), lanes), lanes);
+        above = row;
+        __m256i* p = reinterpret_cast<__m256i*>(line);
+        __m256i d = _mm256_loadu_si256(p);
+        _mm256_storeu_si256(p, _mm256_blendv_epi8(_mm256_blendv_epi8(d, shadowV, ms), inkV, mi));
+    }
+    // The shadow of the last row, one below it.
+    __m256i ms = _mm256_cmpeq_epi16(_mm256_and_si256(_mm256_set1_epi16(short(above >> 49)), lanes), lanes);
+    __m256i* p = reinterpret_cast<__m256i*>(line);
+    _mm256_storeu_si256(p, _mm256_blendv_epi8(_mm256_loadu_si256(p), shadowV, ms));
+}
+
 void DrawGroups8(uint16_t* line, int pitch, const GlyphMask& g, int r0, int r1, int groups, int delta,
                  uint64_t keep, uint16_t ink, bool shadowed, uint16_t shadow)
 {
@@ -134,7 +158,10 @@ void DrawGlyph16(const PixelTarget16& t, int x, int y, const GlyphMask& g, uint1
 #if defined(__x86_64__)
     if (g_avx2 && span <= 16 && x0 >= 0 && x0 + 16 <= t.width) {
         // The usual case: a character of the small cells well inside the target.
-        DrawGroups16(line + x0, t.pitch, g, r0, r1, 1, 0, ~uint64_t(0), ink, shadowed, shadow);
+        if (shadowed && r0 == 0 && r1 == g.height + 1)
+            DrawSmall16(line + x0, t.pitch, g.bits, g.height, ink, shadow);
+        else
+            DrawGroups16(line + x0, t.pitch, g, r0, r1, 1, 0, ~uint64_t(0), ink, shadowed, shadow);
         return;
     }
     if (x0 >= 0 && x0 < t.width) {

@@ -177,7 +177,7 @@ public:
     }
 
 private:
-    void Render(uint16_t code, GlyphMask& out) override
+    void Render(uint16_t code, GlyphMask& out, uint64_t* spare, size_t spareWords) override
     {
         bool wide = code >= 256;
         char32_t u = 0;
@@ -194,12 +194,12 @@ private:
             } else if (u) {
                 index = FT_Get_Char_Index(f->face, u);
             }
-            if (index && Rasterise(*f, index, wide ? 2 * m_cell.cx : m_cell.cx, out))
+            if (index && Rasterise(*f, index, wide ? 2 * m_cell.cx : m_cell.cx, out, spare, spareWords))
                 return;
         }
     }
 
-    bool Rasterise(const Face& f, FT_UInt index, int box, GlyphMask& out)
+    bool Rasterise(const Face& f, FT_UInt index, int box, GlyphMask& out, uint64_t* spare, size_t spareWords)
     {
         if (FT_Load_Glyph(f.face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0)
             return false;
@@ -227,7 +227,7 @@ private:
         if (x1 == 0)
             return true; // nothing set
         const unsigned width = x1 - x0, height = y1 - y0, words = (width + 63) / 64;
-        uint64_t* bits = Allocate(size_t(words) * height);
+        uint64_t* bits = size_t(words) * height <= spareWords ? spare : Allocate(size_t(words) * height);
         for (unsigned y = 0; y < height; ++y)
             for (unsigned x = 0; x < width; ++x)
                 if (set(x0 + x, y0 + y))

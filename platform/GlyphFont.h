@@ -33,7 +33,7 @@ public:
         Slot& s = code < 256 ? m_single[code] : RowOf(code >> 8)[code & 0xFF];
         if (!s.done) {
             s.done = true;
-            Render(code, s.mask);
+            Render(code, s.mask, s.rows, kSlotWords);
         }
         return s.mask;
     }
@@ -41,14 +41,20 @@ public:
     virtual std::string Describe() const = 0;
 
 protected:
-    virtual void Render(uint16_t code, GlyphMask& out) = 0;
+    // Renders a character into `out`; a mask of up to `spareWords` words may
+    // be kept in `spare`, which lives beside the record.
+    virtual void Render(uint16_t code, GlyphMask& out, uint64_t* spare, size_t spareWords) = 0;
 
     SIZE m_cell{};
 
 private:
+    // A record with room for the mask of a character of the small cells, so
+    // that drawing finds both in one place.
+    static constexpr size_t kSlotWords = 16;
     struct Slot {
         GlyphMask mask;
         bool done = false;
+        uint64_t rows[kSlotWords] = {};
     };
     Slot* RowOf(unsigned lead)
     {

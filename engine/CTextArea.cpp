@@ -51,12 +51,17 @@ void CTextArea::NewLine()
 {
     SIZE cell;
     GetCellSize(&cell);
+    StepLine(m_cursor, cell);
+}
+
+void CTextArea::StepLine(POINT& at, const SIZE& cell) const
+{
     if (m_vertical) {
-        m_cursor.y = m_rect.top;
-        m_cursor.x -= cell.cx + m_spacing.cx;
+        at.y = m_rect.top;
+        at.x -= cell.cx + m_spacing.cx;
     } else {
-        m_cursor.x = m_rect.left;
-        m_cursor.y += cell.cy + m_spacing.cy;
+        at.x = m_rect.left;
+        at.y += cell.cy + m_spacing.cy;
     }
 }
 
@@ -73,15 +78,7 @@ const char* CTextArea::Write(const char* text)
     if (IsDrawing()) {
         // The cursor is kept in a local while writing and stored at the end.
         POINT cur = m_cursor;
-        auto newLine = [&] {
-            if (m_vertical) {
-                cur.y = m_rect.top;
-                cur.x -= cell.cx + m_spacing.cx;
-            } else {
-                cur.x = m_rect.left;
-                cur.y += cell.cy + m_spacing.cy;
-            }
-        };
+        auto newLine = [&] { StepLine(cur, cell); };
         auto outside = [&] {
             return cur.x < m_rect.left || cur.x >= m_rect.right || cur.y < m_rect.top || cur.y >= m_rect.bottom;
         };

@@ -59,6 +59,8 @@ public:
     void FormatWriteArgs(int size, const char* format, const SFormatArg* args, size_t count);
 
 protected:
+    // Where the next line starts: down a line, or a column to the left.
+    void StepLine(POINT& at, const SIZE& cell) const;
     bool IsOutside() const
     {
         return m_cursor.x < m_rect.left || m_cursor.x >= m_rect.right || m_cursor.y < m_rect.top ||

@@ -1,5 +1,7 @@
 #include "tools/sample/SampleSet.h"
 
+#include "tools/sample/MessageCatalogueGenerator.h"
+
 #include <sys/stat.h>
 
 namespace sample {
@@ -33,7 +35,9 @@ void SampleContext::Fail(const std::string& message)
 const std::vector<SampleGenerator>& SampleGenerators()
 {
     // Each data file of the game gets its generator here, in the order they run.
-    static const std::vector<SampleGenerator> generators = {};
+    static const std::vector<SampleGenerator> generators = {
+        {"mesfile.tv4", WriteMessageCatalogue},
+    };
     return generators;
 }
 

@@ -17,17 +17,21 @@ const char kTooLargeBoxText[] = "\xB8\xDE\xBD\xC3\xC1\xF6\xB0\xA1 \xA3\xB4\xA3\x
                                 "\xB3\xD1\xBE\xFA\xBD\xC0\xB4\xCF\xB4\xD9\xA3\xAE";
 const char kTooLargeText[] = "\xB8\xDE\xBD\xC3\xC1\xF6\xB8\xA6 \xC1\xD9\xBF\xA9 \xC1\xD6\xBC\xBC\xBF\xE4\xA3\xAE";
 
-void Warn(const char* format, ...)
-{
-    std::va_list args;
-    va_start(args, format);
-    std::fprintf(stderr, "%s: ", kCatalogueName);
-    std::vfprintf(stderr, format, args);
-    std::fputc('\n', stderr);
-    va_end(args);
-}
 
 } // namespace
+
+void CMessageCache::Warn(const char* format, ...)
+{
+    char text[sizeof m_lastWarning];
+    std::va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    if (std::strcmp(text, m_lastWarning) == 0)
+        return;
+    std::strcpy(m_lastWarning, text);
+    std::fprintf(stderr, "%s: %s\n", kCatalogueName, text);
+}
 
 CMessageCache::CMessageCache()
 {
@@ -109,6 +113,7 @@ CMessageCache::LoadResult CMessageCache::LoadBlock(int slot, int block)
         return LoadResult::Failed;
     }
     m_slotSize[slot] = size;
+    m_lastWarning[0] = '\0';
     IndexBlock(slot, block);
     m_slotBlock[slot] = uint8_t(block);
     return LoadResult::Loaded;

@@ -30,6 +30,10 @@ private:
     // Finds where each message of the block just read starts.
     void IndexBlock(int slot, int block);
     const char* SetText(const char* text);
+    // Writes a warning to the standard error stream; the same fault asked
+    // about again and again (a missing catalogue, one number a screen keeps
+    // asking for) is told once, until a block is read again.
+    void Warn(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     uint8_t m_slotBlock[kSlotCount];
     uint8_t m_previousMiss = kNoBlock;
@@ -38,6 +42,7 @@ private:
     uint16_t m_offsets[kSlotCount][kMaxMessagesPerBlock + 1] = {};
     uint8_t m_slot[kSlotCount][kMessageBlockMaxSize];
     char m_text[kMessageBlockMaxSize + 1];
+    char m_lastWarning[128] = {};
 };
 
 extern CMessageCache g_messageCache;

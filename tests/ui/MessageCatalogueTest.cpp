@@ -172,7 +172,10 @@ TEST(MessageCatalogue, AMissingCatalogueGivesAnEmptyTextNeverAnotherBlocksText)
     auto cache = NewCache();
     testing::internal::CaptureStderr();
     EXPECT_EQ(std::string(cache->GetText(5)), "");
-    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::string(cache->GetText(6)), "");
+    // The same fault is told once, not at every request.
+    std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(told, "mesfile.tv4: cannot be opened\n");
     EXPECT_EQ(cache->GetSlotBlock(0), CMessageCache::kNoBlock);
 
     dir.Write("mesfile.tv4", Archive(MakeBlocks("")));

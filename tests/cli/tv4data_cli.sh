@@ -36,4 +36,7 @@ grep -q "entry 0" "$T/err" || fail "message names the entry"
 "$TV4DATA" lnk "$T/l.tv4" "$T/a.txt" "$T/b.bin" || fail "lnk"
 [ "$(od -An -tu4 -j4 -N4 "$T/l.tv4" | tr -d ' ')" -eq 2 ] || fail "lnk count"
 "$TV4DATA" sample "$T/data" || fail "sample"
+# The message catalogue: 60 blocks, none over 4096 bytes once unpacked.
+[ "$("$TV4DATA" list "$T/data/mesfile.tv4" | wc -l)" -eq 60 ] || fail "mesfile blocks"
+"$TV4DATA" list "$T/data/mesfile.tv4" | awk '{ if ($3 > 4096) exit 1 }' || fail "mesfile block size"
 echo ok

@@ -52,4 +52,7 @@ grep -q "entry 4" "$T/err" || fail "message names the entry"
 "$TV4DATA" lnk "$T/pics.lnk" "$T/a.txt" || fail "lnk of text"
 "$TV4DATA" png "$T/pics.lnk" 0 "$T/none.png" 2>/dev/null; [ $? -eq 1 ] || fail "text in a container"
 [ ! -e "$T/none.png" ] || fail "output made for a refused picture"
+# The message catalogue: 60 blocks, none over 4096 bytes once unpacked.
+[ "$("$TV4DATA" list "$T/data/mesfile.tv4" | wc -l)" -eq 60 ] || fail "mesfile blocks"
+"$TV4DATA" list "$T/data/mesfile.tv4" | awk '{ if ($3 > 4096) exit 1 }' || fail "mesfile block size"
 echo ok

@@ -2,6 +2,7 @@
 
 #include "tools/sample/GallerySample.h"
 #include "tools/sample/SampleSound.h"
+#include "tools/sample/MessageCatalogueGenerator.h"
 
 #include <sys/stat.h>
 
@@ -40,6 +41,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"SE.tv4", WriteSoundEffects},
         {"BGM.tv4", WriteMusic},
         {"gallery", WriteGallery},
+        {"mesfile.tv4", WriteMessageCatalogue},
     };
     return generators;
 }

@@ -1,0 +1,69 @@
+#pragma once
+// The whole state of a running game: the world's own part and fourteen
+// record tables, every one a fixed array built in place with g_world. The
+// order of the bases is the order of new game, save and load.
+#include "world/CCultureElement.h"
+#include "world/CFleetElement.h"
+#include "world/CForceElement.h"
+#include "world/CItemElement.h"
+#include "world/CMobileShipElement.h"
+#include "world/CPersonElement.h"
+#include "world/CRemainsElement.h"
+#include "world/CRequestElement.h"
+#include "world/CSchemeElement.h"
+#include "world/CShipElement.h"
+#include "world/CShipTypeElement.h"
+#include "world/CTownElement.h"
+#include "world/CTradingItemElement.h"
+#include "world/CVillageElement.h"
+#include "world/CWorldData.h"
+
+class CWorld : public CWorldData,
+               public CFleetElement,
+               public CMobileShipElement,
+               public CItemElement,
+               public CPersonElement,
+               public CTownElement,
+               public CRemainsElement,
+               public CForceElement,
+               public CShipTypeElement,
+               public CShipElement,
+               public CCultureElement,
+               public CSchemeElement,
+               public CTradingItemElement,
+               public CVillageElement,
+               public CRequestElement {
+public:
+    // The world answers these as a whole, whichever interface is asked.
+    int InitNewGame(const SGameSeed& seed) override;
+    int Save(CSaveDataFile& file) override { return SaveAll(file); }
+    int Load(CSaveDataFile& file) override;
+    int SaveAll(CSaveDataFile& file);
+    int GetKind() const override { return kElementWorldData; }
+    void OnCalendarStep(const SCalendar&) override {}
+};
+
+extern CWorld g_world;
+// The protagonist 0-6 of the running game.
+extern int g_hero;
+
+CWorldData* GetWorld();
+CFleetElement* GetFleetElement();
+CMobileShipElement* GetMobileShipElement();
+CItemElement* GetItemElement();
+CPersonElement* GetPersonElement();
+CTownElement* GetTownElement();
+CRemainsElement* GetRemainsElement();
+CForceElement* GetForceElement();
+CShipTypeElement* GetShipTypeElement();
+CShipElement* GetShipElement();
+CCultureElement* GetCultureElement();
+CSchemeElement* GetSchemeElement();
+CTradingItemElement* GetTradingItemElement();
+CVillageElement* GetVillageElement();
+CRequestElement* GetRequestElement();
+
+int GetHero();
+int GetPlayerPersonIndex();
+// Protagonists 1 and 4 keep ships taken in battle as prizes.
+int IsPrizeShipHero();

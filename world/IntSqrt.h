@@ -1,0 +1,11 @@
+#pragma once
+// Integer square roots.
+#include <cstdint>
+
+// floor(sqrt(value * scale * scale)) in unsigned 32-bit arithmetic; 0 and 1
+// come back unchanged; a scale of 0 counts as 1.
+uint32_t IntSqrt(uint32_t value, uint32_t scale);
+// floor(sqrt(value * 65536)): the root in 8.8 fixed point (256 for 1).
+uint32_t FixedSqrt(uint32_t value);
+// floor(sqrt(value)) of a 64-bit value.
+uint64_t IntSqrt64(uint64_t value);

@@ -4,6 +4,8 @@
 
 namespace sample {
 
+bool WriteWorldMapGrid(SampleContext& ctx);
+
 bool SampleContext::Write(const std::string& name, const datakit::Bytes& data)
 {
     if (datakit::WriteWholeFile(PathOf(name), data))
@@ -33,7 +35,9 @@ void SampleContext::Fail(const std::string& message)
 const std::vector<SampleGenerator>& SampleGenerators()
 {
     // Each data file of the game gets its generator here, in the order they run.
-    static const std::vector<SampleGenerator> generators = {};
+    static const std::vector<SampleGenerator> generators = {
+        {"World.dat", WriteWorldMapGrid},
+    };
     return generators;
 }
 

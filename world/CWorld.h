@@ -34,13 +34,12 @@ class CWorld : public CWorldData,
                public CVillageElement,
                public CRequestElement {
 public:
-    // The world answers these as a whole, whichever interface is asked.
+    // New game and load: the world answers them as a whole, whichever
+    // interface is asked (a part's own operation is reached by its name).
     int InitNewGame(const SGameSeed& seed) override;
-    int Save(CSaveDataFile& file) override { return SaveAll(file); }
     int Load(CSaveDataFile& file) override;
+    // Every part's Save in the world's order.
     int SaveAll(CSaveDataFile& file);
-    int GetKind() const override { return kElementWorldData; }
-    void OnCalendarStep(const SCalendar&) override {}
 };
 
 extern CWorld g_world;

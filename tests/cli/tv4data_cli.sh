@@ -36,4 +36,13 @@ grep -q "entry 0" "$T/err" || fail "message names the entry"
 "$TV4DATA" lnk "$T/l.tv4" "$T/a.txt" "$T/b.bin" || fail "lnk"
 [ "$(od -An -tu4 -j4 -N4 "$T/l.tv4" | tr -d ' ')" -eq 2 ] || fail "lnk count"
 "$TV4DATA" sample "$T/data" || fail "sample"
+[ "$(wc -c < "$T/data/World.dat")" -eq 6250000 ] || fail "World.dat size"
+
+# The picture of the world and the built-in tables, from the same geography.
+"$TV4DATA" worldmap "$T/world.png" || fail "worldmap"
+[ "$(od -An -tx1 -N8 "$T/world.png" | tr -d ' ')" = "89504e470d0a1a0a" ] || fail "worldmap is a PNG"
+"$TV4DATA" worldmap "$T/no/such/dir/world.png" 2>"$T/err"; [ $? -eq 1 ] || fail "worldmap to a bad path"
+grep -q "world.png" "$T/err" || fail "message names the picture"
+"$TV4DATA" geotables "$T/tables.cpp" || fail "geotables"
+grep -q "{0, 1, 3, 129, 130, 0}, // 0" "$T/tables.cpp" || fail "route 0 in the tables"
 echo ok

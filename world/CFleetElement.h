@@ -51,9 +51,9 @@ struct SProxyFleetReport {
 
 class CFleetElement : public CWorldElement {
 public:
-    int InitNewGame(const SGameSeed& seed) override;
-    int Save(CSaveDataFile& file) override;
-    int Load(CSaveDataFile& file) override;
+    int InitNewGame(const SGameSeed& seed) override { return InitTables(seed, m_fleets, m_playerFleetData); }
+    int Save(CSaveDataFile& file) override { return SaveTables(file, m_fleets, m_playerFleetData); }
+    int Load(CSaveDataFile& file) override { return LoadTables(file, m_fleets, m_playerFleetData); }
     int GetKind() const override { return kElementFleets; }
 
     // Fleet 0-68, null outside.

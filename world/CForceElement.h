@@ -21,9 +21,9 @@ public:
 
 class CForceElement : public CWorldElement {
 public:
-    int InitNewGame(const SGameSeed& seed) override;
-    int Save(CSaveDataFile& file) override;
-    int Load(CSaveDataFile& file) override;
+    int InitNewGame(const SGameSeed& seed) override { return InitTables(seed, m_forces, m_failures, m_results); }
+    int Save(CSaveDataFile& file) override { return SaveTables(file, m_forces, m_failures, m_results); }
+    int Load(CSaveDataFile& file) override { return LoadTables(file, m_forces, m_failures, m_results); }
     int GetKind() const override { return kElementForces; }
 
     // Each null outside its table.

@@ -19,9 +19,9 @@ public:
 
 class CPersonElement : public CWorldElement {
 public:
-    int InitNewGame(const SGameSeed& seed) override;
-    int Save(CSaveDataFile& file) override;
-    int Load(CSaveDataFile& file) override;
+    int InitNewGame(const SGameSeed& seed) override { return InitTables(seed, m_persons, m_player); }
+    int Save(CSaveDataFile& file) override { return SaveTables(file, m_persons, m_player); }
+    int Load(CSaveDataFile& file) override { return LoadTables(file, m_persons, m_player); }
     int GetKind() const override { return kElementPersons; }
 
     // The protagonist's number and 243 give the player's person, 0-242 the

@@ -23,9 +23,9 @@ public:
 
 class CTownElement : public CWorldElement {
 public:
-    int InitNewGame(const SGameSeed& seed) override;
-    int Save(CSaveDataFile& file) override;
-    int Load(CSaveDataFile& file) override;
+    int InitNewGame(const SGameSeed& seed) override { return InitTables(seed, m_towns, m_adman); }
+    int Save(CSaveDataFile& file) override { return SaveTables(file, m_towns, m_adman); }
+    int Load(CSaveDataFile& file) override { return LoadTables(file, m_towns, m_adman); }
     int GetKind() const override { return kElementTowns; }
 
     // Town 0-96, null outside.

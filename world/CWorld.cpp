@@ -3,6 +3,8 @@
 #include "world/ObjectHandle.h"
 #include "world/SJunction.h"
 
+#include <type_traits>
+
 CWorld g_world;
 int g_hero = 0;
 
@@ -30,61 +32,29 @@ int IsPrizeShipHero() { return g_hero == 1 || g_hero == 4; }
 
 int CWorld::InitNewGame(const SGameSeed& seed)
 {
-    CWorldData::InitNewGame(seed);
-    CFleetElement::InitNewGame(seed);
-    CMobileShipElement::InitNewGame(seed);
-    CItemElement::InitNewGame(seed);
-    CPersonElement::InitNewGame(seed);
-    CTownElement::InitNewGame(seed);
-    CRemainsElement::InitNewGame(seed);
-    CForceElement::InitNewGame(seed);
-    CShipTypeElement::InitNewGame(seed);
-    CShipElement::InitNewGame(seed);
-    CCultureElement::InitNewGame(seed);
-    CSchemeElement::InitNewGame(seed);
-    CTradingItemElement::InitNewGame(seed);
-    CVillageElement::InitNewGame(seed);
-    CRequestElement::InitNewGame(seed);
+    // Each part's own operation, not the world's override of it.
+    ForEachPart([&](auto& part) {
+        using Part = std::remove_reference_t<decltype(part)>;
+        part.Part::InitNewGame(seed);
+    });
     return 1;
 }
 
 int CWorld::SaveAll(CSaveDataFile& file)
 {
-    CWorldData::Save(file);
-    CFleetElement::Save(file);
-    CMobileShipElement::Save(file);
-    CItemElement::Save(file);
-    CPersonElement::Save(file);
-    CTownElement::Save(file);
-    CRemainsElement::Save(file);
-    CForceElement::Save(file);
-    CShipTypeElement::Save(file);
-    CShipElement::Save(file);
-    CCultureElement::Save(file);
-    CSchemeElement::Save(file);
-    CTradingItemElement::Save(file);
-    CVillageElement::Save(file);
-    CRequestElement::Save(file);
+    ForEachPart([&](auto& part) {
+        using Part = std::remove_reference_t<decltype(part)>;
+        part.Part::Save(file);
+    });
     return 1;
 }
 
 int CWorld::Load(CSaveDataFile& file)
 {
-    CWorldData::Load(file);
-    CFleetElement::Load(file);
-    CMobileShipElement::Load(file);
-    CItemElement::Load(file);
-    CPersonElement::Load(file);
-    CTownElement::Load(file);
-    CRemainsElement::Load(file);
-    CForceElement::Load(file);
-    CShipTypeElement::Load(file);
-    CShipElement::Load(file);
-    CCultureElement::Load(file);
-    CSchemeElement::Load(file);
-    CTradingItemElement::Load(file);
-    CVillageElement::Load(file);
-    CRequestElement::Load(file);
+    ForEachPart([&](auto& part) {
+        using Part = std::remove_reference_t<decltype(part)>;
+        part.Part::Load(file);
+    });
     return 1;
 }
 
@@ -105,79 +75,13 @@ int CBattleResult::GetIndex() const { return GetForceElement()->IndexOf(this); }
 int CPerson::GetIndex() const { return GetPersonElement()->IndexOf(this); }
 int CPlayerPerson::GetIndex() const { return g_hero; }
 
-// ---- tables with more than one kind of record
+// ---- the persons
 
 CPerson* CPersonElement::GetPerson(int index)
 {
     if (index == g_hero || index == kPlayerPersonIndex)
         return &m_player;
     return m_persons.Get(index);
-}
-
-int CPersonElement::InitNewGame(const SGameSeed& seed)
-{
-    m_persons.InitNewGame(seed);
-    m_player.InitNewGame(seed);
-    return 1;
-}
-
-int CPersonElement::Save(CSaveDataFile& file)
-{
-    m_persons.Save(file);
-    m_player.Save(file);
-    return 1;
-}
-
-int CPersonElement::Load(CSaveDataFile& file)
-{
-    m_persons.Load(file);
-    m_player.Load(file);
-    return 1;
-}
-
-int CTownElement::InitNewGame(const SGameSeed& seed)
-{
-    m_towns.InitNewGame(seed);
-    m_adman.InitNewGame(seed);
-    return 1;
-}
-
-int CTownElement::Save(CSaveDataFile& file)
-{
-    m_towns.Save(file);
-    m_adman.Save(file);
-    return 1;
-}
-
-int CTownElement::Load(CSaveDataFile& file)
-{
-    m_towns.Load(file);
-    m_adman.Load(file);
-    return 1;
-}
-
-int CForceElement::InitNewGame(const SGameSeed& seed)
-{
-    m_forces.InitNewGame(seed);
-    m_failures.InitNewGame(seed);
-    m_results.InitNewGame(seed);
-    return 1;
-}
-
-int CForceElement::Save(CSaveDataFile& file)
-{
-    m_forces.Save(file);
-    m_failures.Save(file);
-    m_results.Save(file);
-    return 1;
-}
-
-int CForceElement::Load(CSaveDataFile& file)
-{
-    m_forces.Load(file);
-    m_failures.Load(file);
-    m_results.Load(file);
-    return 1;
 }
 
 // ---- handles and locator ids

@@ -40,6 +40,28 @@ public:
     int Load(CSaveDataFile& file) override;
     // Every part's Save in the world's order.
     int SaveAll(CSaveDataFile& file);
+
+private:
+    // The fifteen parts in the world's order: new game, save and load.
+    template <class F>
+    void ForEachPart(F f)
+    {
+        f(static_cast<CWorldData&>(*this));
+        f(static_cast<CFleetElement&>(*this));
+        f(static_cast<CMobileShipElement&>(*this));
+        f(static_cast<CItemElement&>(*this));
+        f(static_cast<CPersonElement&>(*this));
+        f(static_cast<CTownElement&>(*this));
+        f(static_cast<CRemainsElement&>(*this));
+        f(static_cast<CForceElement&>(*this));
+        f(static_cast<CShipTypeElement&>(*this));
+        f(static_cast<CShipElement&>(*this));
+        f(static_cast<CCultureElement&>(*this));
+        f(static_cast<CSchemeElement&>(*this));
+        f(static_cast<CTradingItemElement&>(*this));
+        f(static_cast<CVillageElement&>(*this));
+        f(static_cast<CRequestElement&>(*this));
+    }
 };
 
 extern CWorld g_world;

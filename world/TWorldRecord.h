@@ -57,6 +57,26 @@ private:
     Record m_records[Count];
 };
 
+// New game, save and load of several tables of one element, in order.
+template <class... Tables>
+int InitTables(const SGameSeed& seed, Tables&... tables)
+{
+    (tables.InitNewGame(seed), ...);
+    return 1;
+}
+template <class... Tables>
+int SaveTables(CSaveDataFile& file, Tables&... tables)
+{
+    (tables.Save(file), ...);
+    return 1;
+}
+template <class... Tables>
+int LoadTables(CSaveDataFile& file, Tables&... tables)
+{
+    (tables.Load(file), ...);
+    return 1;
+}
+
 // A world element that is one table of records.
 template <class Record, int Count, int Kind>
 class TRecordElement : public CWorldElement {

@@ -153,6 +153,9 @@ TEST(LocatorIdTest, MakingAndResolvingIds)
     EXPECT_EQ(junction->GetPosition(), (SWorldPos{19352, 4296}));
     EXPECT_EQ(GetJunction(163)->GetPosition(), (SWorldPos{13080, 8728}));
     EXPECT_EQ(junction->GetLocatorId(), MakeLocatorId(4, 0));
+    int distance = 0;
+    EXPECT_EQ(GetLocatorProximity(*GetJunction(0), *GetJunction(1), &distance), 3); // 96 across, 192 down
+    EXPECT_EQ(distance, 214);
     CMobileShip* ship = GetMobileShipElement()->GetShip(7);
     ship->x = 128 * 300 + 127;
     ship->y = 128 * 40;

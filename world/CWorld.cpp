@@ -3,8 +3,6 @@
 #include "world/ObjectHandle.h"
 #include "world/SJunction.h"
 
-#include <type_traits>
-
 CWorld g_world;
 int g_hero = 0;
 
@@ -30,31 +28,42 @@ int IsPrizeShipHero() { return g_hero == 1 || g_hero == 4; }
 
 // ---- the world as a whole
 
+namespace {
+
+// Each part's own operation, not the world's override of it.
+template <class Part>
+void InitNewGamePart(Part& part, const SGameSeed& seed)
+{
+    part.Part::InitNewGame(seed);
+}
+template <class Part>
+void SavePart(Part& part, CSaveDataFile& file)
+{
+    part.Part::Save(file);
+}
+template <class Part>
+void LoadPart(Part& part, CSaveDataFile& file)
+{
+    part.Part::Load(file);
+}
+
+} // namespace
+
 int CWorld::InitNewGame(const SGameSeed& seed)
 {
-    // Each part's own operation, not the world's override of it.
-    ForEachPart([&](auto& part) {
-        using Part = std::remove_reference_t<decltype(part)>;
-        part.Part::InitNewGame(seed);
-    });
+    ForEachPart([&](auto& part) { InitNewGamePart(part, seed); });
     return 1;
 }
 
 int CWorld::SaveAll(CSaveDataFile& file)
 {
-    ForEachPart([&](auto& part) {
-        using Part = std::remove_reference_t<decltype(part)>;
-        part.Part::Save(file);
-    });
+    ForEachPart([&](auto& part) { SavePart(part, file); });
     return 1;
 }
 
 int CWorld::Load(CSaveDataFile& file)
 {
-    ForEachPart([&](auto& part) {
-        using Part = std::remove_reference_t<decltype(part)>;
-        part.Part::Load(file);
-    });
+    ForEachPart([&](auto& part) { LoadPart(part, file); });
     return 1;
 }
 

@@ -21,7 +21,7 @@ int CSaveDataFile::WriteRaw(const void* bytes, uint32_t size, uint32_t sum, int 
     return ok && done == size;
 }
 
-int CSaveDataFile::ReadRaw(void* bytes, uint32_t size, int since)
+int CSaveDataFile::ReadRaw(void* bytes, uint32_t size)
 {
     if (m_state != kReading)
         return 0;
@@ -47,7 +47,7 @@ int CSaveDataFile::ReadRaw(void* bytes, uint32_t size, int since)
         if (uint32_t(since) > m_version)                                 \
             return 1;                                                    \
         uint8_t b[sizeof(type)] = {};                                    \
-        int ok = ReadRaw(b, sizeof(type), since);                        \
+        int ok = ReadRaw(b, sizeof(type));                               \
         uint32_t u = 0;                                                  \
         for (size_t i = 0; i < sizeof(type); ++i)                        \
             u |= uint32_t(b[i]) << (8 * i);                              \

@@ -56,7 +56,7 @@ private:
     int Get(int32_t* v, int s) { return ReadS32(v, s); }
 
     int WriteRaw(const void* bytes, uint32_t size, uint32_t sum, int since);
-    int ReadRaw(void* bytes, uint32_t size, int since);
+    int ReadRaw(void* bytes, uint32_t size);
 
     uint32_t m_version = 0;
     uint32_t m_length = 0;

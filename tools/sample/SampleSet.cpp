@@ -8,6 +8,8 @@
 
 namespace sample {
 
+bool WriteWorldMapGrid(SampleContext& ctx);
+
 bool SampleContext::Write(const std::string& name, const datakit::Bytes& data)
 {
     if (datakit::WriteWholeFile(PathOf(name), data))
@@ -42,6 +44,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"BGM.tv4", WriteMusic},
         {"gallery", WriteGallery},
         {"mesfile.tv4", WriteMessageCatalogue},
+        {"World.dat", WriteWorldMapGrid},
     };
     return generators;
 }

@@ -27,14 +27,10 @@ int Usage()
                  "  tv4data extract ARCHIVE INDEX OUT\n"
                  "  tv4data pack [--table FILE] OUT FILE...\n"
                  "  tv4data lnk OUT FILE...\n"
-                 "  tv4data png [--palette ENTRY] ARCHIVE INDEX OUT.png
-"
-                 "  tv4data sample DIR
-"
-                 "  tv4data worldmap OUT.png
-"
-                 "  tv4data geotables OUT.cpp
-");
+                 "  tv4data png [--palette ENTRY] ARCHIVE INDEX OUT.png\n"
+                 "  tv4data sample DIR\n"
+                 "  tv4data worldmap OUT.png\n"
+                 "  tv4data geotables OUT.cpp\n");
     return 2;
 }
 

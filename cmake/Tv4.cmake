@@ -25,3 +25,17 @@ function(tv4_test_suite name dir)
   target_link_libraries(${name} PRIVATE ${ARGN} tv4_testsupport GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
+
+# tv4_embed_text(OUT_VAR FILE NAMESPACE SYMBOL): a generated source that holds
+# FILE as the string `NAMESPACE::SYMBOL` (with `SYMBOL`Size), remade when FILE
+# changes, so that a program carries the file and needs no source tree.
+function(tv4_embed_text out_var file ns symbol)
+  get_filename_component(name ${file} NAME)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/embedded/${name}.cpp)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -DIN=${file} -DOUT=${out} -DNS=${ns} -DSYMBOL=${symbol}
+            -P ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
+    DEPENDS ${file} ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
+    COMMENT "Embedding ${name}")
+  set(${out_var} ${out} PARENT_SCOPE)
+endfunction()

@@ -52,4 +52,16 @@ grep -q "entry 4" "$T/err" || fail "message names the entry"
 "$TV4DATA" lnk "$T/pics.lnk" "$T/a.txt" || fail "lnk of text"
 "$TV4DATA" png "$T/pics.lnk" 0 "$T/none.png" 2>/dev/null; [ $? -eq 1 ] || fail "text in a container"
 [ ! -e "$T/none.png" ] || fail "output made for a refused picture"
+# The message catalogue: 60 blocks, none over 4096 bytes once unpacked.
+[ "$("$TV4DATA" list "$T/data/mesfile.tv4" | wc -l)" -eq 60 ] || fail "mesfile blocks"
+"$TV4DATA" list "$T/data/mesfile.tv4" | awk '{ if ($3 > 4096) exit 1 }' || fail "mesfile block size"
+[ "$(wc -c < "$T/data/World.dat")" -eq 6250000 ] || fail "World.dat size"
+
+# The picture of the world and the built-in tables, from the same geography.
+"$TV4DATA" worldmap "$T/world.png" || fail "worldmap"
+[ "$(od -An -tx1 -N8 "$T/world.png" | tr -d ' ')" = "89504e470d0a1a0a" ] || fail "worldmap is a PNG"
+"$TV4DATA" worldmap "$T/no/such/dir/world.png" 2>"$T/err"; [ $? -eq 1 ] || fail "worldmap to a bad path"
+grep -q "world.png" "$T/err" || fail "message names the picture"
+"$TV4DATA" geotables "$T/tables.cpp" || fail "geotables"
+grep -q "{0, 1, 3, 129, 130, 0}, // 0" "$T/tables.cpp" || fail "route 0 in the tables"
 echo ok

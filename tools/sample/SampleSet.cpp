@@ -2,10 +2,13 @@
 
 #include "tools/sample/GallerySample.h"
 #include "tools/sample/SampleSound.h"
+#include "tools/sample/MessageCatalogueGenerator.h"
 
 #include <sys/stat.h>
 
 namespace sample {
+
+bool WriteWorldMapGrid(SampleContext& ctx);
 
 bool SampleContext::Write(const std::string& name, const datakit::Bytes& data)
 {
@@ -40,6 +43,8 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"SE.tv4", WriteSoundEffects},
         {"BGM.tv4", WriteMusic},
         {"gallery", WriteGallery},
+        {"mesfile.tv4", WriteMessageCatalogue},
+        {"World.dat", WriteWorldMapGrid},
     };
     return generators;
 }

@@ -6,6 +6,9 @@
 #include "platform/PngWriter.h"
 #include "platform/ProgramFolder.h"
 #include "tools/datakit/Lw2Writer.h"
+#include "tools/geo/GeoTablesWriter.h"
+#include "tools/geo/Geography.h"
+#include "tools/geo/WorldMapPicture.h"
 #include "tools/sample/SampleSet.h"
 
 #include <cstdio>
@@ -25,7 +28,9 @@ int Usage()
                  "  tv4data pack [--table FILE] OUT FILE...\n"
                  "  tv4data lnk OUT FILE...\n"
                  "  tv4data png [--palette ENTRY] ARCHIVE INDEX OUT.png\n"
-                 "  tv4data sample DIR\n");
+                 "  tv4data sample DIR\n"
+                 "  tv4data worldmap OUT.png\n"
+                 "  tv4data geotables OUT.cpp\n");
     return 2;
 }
 
@@ -220,6 +225,41 @@ int Sample(const std::string& dir)
     return 0;
 }
 
+const geo::SGeography* Geography()
+{
+    std::string error;
+    const geo::SGeography* g = geo::GetSampleGeography(&error);
+    if (!g)
+        std::fprintf(stderr, "tv4data: the sample world: %s\n", error.c_str());
+    return g;
+}
+
+int WorldMap(const std::string& out)
+{
+    const geo::SGeography* g = Geography();
+    if (!g)
+        return 1;
+    std::string error;
+    if (!geo::WriteWorldMapPicture(*g, out, &error)) {
+        std::fprintf(stderr, "tv4data: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int GeoTables(const std::string& out)
+{
+    const geo::SGeography* g = Geography();
+    if (!g)
+        return 1;
+    std::string text = geo::WriteSeaRouteTablesSource(*g);
+    if (!datakit::WriteWholeFile(out, datakit::Bytes(text.begin(), text.end()))) {
+        std::fprintf(stderr, "tv4data: cannot write %s\n", out.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -239,5 +279,9 @@ int main(int argc, char** argv)
         return Png(argc - 2, argv + 2);
     if (cmd == "sample" && argc == 3)
         return Sample(argv[2]);
+    if (cmd == "worldmap" && argc == 3)
+        return WorldMap(argv[2]);
+    if (cmd == "geotables" && argc == 3)
+        return GeoTables(argv[2]);
     return Usage();
 }

@@ -1,0 +1,9 @@
+#!/bin/sh
+# Seeds of the message catalogue target: the sample catalogue itself.
+set -eu
+out="$1/mesfile"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+mkdir -p "$out"
+build/bin/tv4data sample "$tmp" >/dev/null
+cp "$tmp/mesfile.tv4" "$out/sample"

@@ -1,0 +1,8 @@
+#include "world/CFleetElement.h"
+
+#include "world/CWorld.h"
+
+int CFleet::GetIndex() const
+{
+    return GetFleetElement()->IndexOf(this);
+}

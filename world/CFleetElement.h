@@ -1,0 +1,80 @@
+#pragma once
+// The fleets: 69 fleet records (each with its five ship places and its
+// voyage), the four encounter places, the player's fleet data and the
+// reports of the proxy fleets.
+#include "world/CLocator.h"
+#include "world/CTownNavigator.h"
+#include "world/TWorldRecord.h"
+#include "world/WorldTables.h"
+
+// One ship place of a fleet.
+class CFleetShip {
+};
+
+class CFleet : public TWorldRecord<kClassFleet, 26>, public CLocator {
+public:
+    int GetIndex() const override;
+    SWorldPos GetPosition() const override { return m_position; }
+    LocatorId GetLocatorId() const override { return MakeLocatorId(kLocatorFleet, GetIndex()); }
+    int InitNewGame(const SGameSeed&) override
+    {
+        m_navigator.route = kNoRoute;
+        return 1;
+    }
+    // The fleet's own fields, then its voyage.
+    int Save(CSaveDataFile& file) override { return m_navigator.Save(file); }
+    int Load(CSaveDataFile& file) override { return m_navigator.Load(file); }
+
+    CTownNavigator* GetTownNavigator() { return &m_navigator; }
+    CRouteNavigator* GetRouteNavigator() { return &m_navigator; }
+    CFleetShip* GetShipPlace(int place) { return place >= 0 && place < kFleetShipPlaces ? &m_places[place] : nullptr; }
+
+    SWorldPos m_position;
+
+private:
+    CFleetShip m_places[kFleetShipPlaces];
+    CTownNavigator m_navigator;
+};
+
+// One place of the current encounter at sea.
+struct SEncounterSlot {
+};
+
+class CPlayerFleetData : public TWorldRecord<kClassPlayerFleetData, 20> {
+public:
+    int GetIndex() const override { return 0; }
+    int IsInUse() const override { return 1; }
+};
+
+struct SProxyFleetReport {
+};
+
+class CFleetElement : public CWorldElement {
+public:
+    int InitNewGame(const SGameSeed& seed) override { return InitTables(seed, m_fleets, m_playerFleetData); }
+    int Save(CSaveDataFile& file) override { return SaveTables(file, m_fleets, m_playerFleetData); }
+    int Load(CSaveDataFile& file) override { return LoadTables(file, m_fleets, m_playerFleetData); }
+    int GetKind() const override { return kElementFleets; }
+
+    // Fleet 0-68, null outside.
+    CFleet* GetFleet(int index) { return m_fleets.Get(index); }
+    int IndexOf(const CFleet* fleet) const { return m_fleets.IndexOf(fleet); }
+    SEncounterSlot* GetEncounterSlot(int place)
+    {
+        return place >= 0 && place < kEncounterPlaces ? &m_encounter[place] : nullptr;
+    }
+    CPlayerFleetData* GetPlayerFleetData() { return &m_playerFleetData; }
+    SProxyFleetReport* GetProxyFleetReport(int i)
+    {
+        return i >= 0 && i < kProxyFleetReports ? &m_reports[i] : nullptr;
+    }
+
+protected:
+    ~CFleetElement() = default;
+
+private:
+    TRecordArray<CFleet, kFleetCount> m_fleets;
+    SEncounterSlot m_encounter[kEncounterPlaces];
+    CPlayerFleetData m_playerFleetData;
+    SProxyFleetReport m_reports[kProxyFleetReports];
+};

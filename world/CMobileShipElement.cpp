@@ -1,0 +1,107 @@
+#include "world/CMobileShipElement.h"
+
+#include "world/CSaveDataFile.h"
+#include "world/CWorld.h"
+
+#include <initializer_list>
+
+int CMobileShip::GetIndex() const
+{
+    return GetMobileShipElement()->IndexOf(this);
+}
+
+int CMobileShip::InitNewGame(const SGameSeed&)
+{
+    if (ship != kNoShip) {
+        ship = kNoShip;
+        if (CBattleGun* gun = GetMobileShipElement()->GetGun(GetIndex()))
+            gun->Clear();
+    }
+    return 1;
+}
+
+int CMobileShip::Transfer(CSaveDataFile& f)
+{
+    int ok = f.Field(&ship, 0);
+    ok &= f.Field(&x, 0);
+    ok &= f.Field(&y, 0);
+    ok &= f.Field(&heading.value, 0);
+    ok &= f.Field(&durability, 0);
+    ok &= f.Field(&crew, 0);
+    ok &= f.Field(&state, 0);
+    ok &= f.Field(&secondState, 0);
+    return ok;
+}
+
+void CShell::Free()
+{
+    frame = flightFrames = value = 0;
+    posX = posY = targetX = targetY = 0;
+}
+
+int CMobileShipElement::InitNewGame(const SGameSeed& seed)
+{
+    m_ships.InitNewGame(seed);
+    for (CBattleGun& g : m_guns) {
+        g.fired = 0;
+        g.Clear();
+    }
+    for (CShell& s : m_shells)
+        s.Free();
+    fortTown = kNoTown;
+    fortStrength = 0;
+    driftMask = 0;
+    battleFleet = kNoFleet;
+    return 1;
+}
+
+int CMobileShipElement::FindFreeShip(int group)
+{
+    if (group < 0 || group >= kTrackCount)
+        return kNoMobileShip;
+    for (int i = 5 * group; i < 5 * group + 5; ++i)
+        if (!GetShip(i)->IsInUse())
+            return i;
+    return kNoMobileShip;
+}
+
+void CMobileShipElement::FillTrack(int track, const STrackEntry& entry)
+{
+    if (track < 0 || track >= kTrackCount)
+        return;
+    for (STrackEntry& e : m_tracks[track])
+        e = entry;
+}
+
+// Ships, guns, shells, fort, tracks, drifting objects, battle fleet: every
+// field since version 0, the same list for save and load.
+int CMobileShipElement::Transfer(CSaveDataFile& f)
+{
+    m_ships.Save(f); // Save and Load of a mobile ship are one transfer
+    for (CBattleGun& g : m_guns) {
+        f.Field(&g.reloadCounter, 0);
+        f.Field(&g.reloadTime, 0);
+    }
+    for (CShell& s : m_shells) {
+        for (int32_t* d : {&s.targetX, &s.targetY, &s.posX, &s.posY, &s.stepX, &s.stepY})
+            f.Field(d, 0);
+        f.Field(&s.frame, 0);
+        f.Field(&s.flightFrames, 0);
+        f.Field(&s.value, 0);
+    }
+    f.Field(&fortTown, 0);
+    f.Field(&fortStrength, 0);
+    for (auto& track : m_tracks)
+        for (STrackEntry& e : track) {
+            f.Field(&e.heading.value, 0);
+            f.Field(&e.x, 0);
+            f.Field(&e.y, 0);
+        }
+    f.Field(&driftMask, 0);
+    for (SWorldPos& p : drifting) {
+        f.Field(&p.x, 0);
+        f.Field(&p.y, 0);
+    }
+    f.Field(&battleFleet, 0);
+    return 1;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The 24 scheme slots.
+#include "world/TWorldRecord.h"
+#include "world/WorldTables.h"
+
+class CScheme : public TWorldRecord<kClassScheme, 10> {
+public:
+    int GetIndex() const override;
+};
+
+class CSchemeElement : public TRecordElement<CScheme, kSchemeCount, kElementSchemes> {
+public:
+    // Slot 0-23, null outside.
+    CScheme* GetScheme(int index) { return GetRecord(index); }
+
+protected:
+    ~CSchemeElement() = default;
+};

@@ -1,0 +1,90 @@
+#pragma once
+// The whole state of a running game: the world's own part and fourteen
+// record tables, every one a fixed array built in place with g_world. The
+// order of the bases is the order of new game, save and load.
+#include "world/CCultureElement.h"
+#include "world/CFleetElement.h"
+#include "world/CForceElement.h"
+#include "world/CItemElement.h"
+#include "world/CMobileShipElement.h"
+#include "world/CPersonElement.h"
+#include "world/CRemainsElement.h"
+#include "world/CRequestElement.h"
+#include "world/CSchemeElement.h"
+#include "world/CShipElement.h"
+#include "world/CShipTypeElement.h"
+#include "world/CTownElement.h"
+#include "world/CTradingItemElement.h"
+#include "world/CVillageElement.h"
+#include "world/CWorldData.h"
+
+class CWorld : public CWorldData,
+               public CFleetElement,
+               public CMobileShipElement,
+               public CItemElement,
+               public CPersonElement,
+               public CTownElement,
+               public CRemainsElement,
+               public CForceElement,
+               public CShipTypeElement,
+               public CShipElement,
+               public CCultureElement,
+               public CSchemeElement,
+               public CTradingItemElement,
+               public CVillageElement,
+               public CRequestElement {
+public:
+    // New game and load: the world answers them as a whole, whichever
+    // interface is asked (a part's own operation is reached by its name).
+    int InitNewGame(const SGameSeed& seed) override;
+    int Load(CSaveDataFile& file) override;
+    // Every part's Save in the world's order.
+    int SaveAll(CSaveDataFile& file);
+
+private:
+    // The fifteen parts in the world's order: new game, save and load.
+    template <class F>
+    void ForEachPart(F f)
+    {
+        f(static_cast<CWorldData&>(*this));
+        f(static_cast<CFleetElement&>(*this));
+        f(static_cast<CMobileShipElement&>(*this));
+        f(static_cast<CItemElement&>(*this));
+        f(static_cast<CPersonElement&>(*this));
+        f(static_cast<CTownElement&>(*this));
+        f(static_cast<CRemainsElement&>(*this));
+        f(static_cast<CForceElement&>(*this));
+        f(static_cast<CShipTypeElement&>(*this));
+        f(static_cast<CShipElement&>(*this));
+        f(static_cast<CCultureElement&>(*this));
+        f(static_cast<CSchemeElement&>(*this));
+        f(static_cast<CTradingItemElement&>(*this));
+        f(static_cast<CVillageElement&>(*this));
+        f(static_cast<CRequestElement&>(*this));
+    }
+};
+
+extern CWorld g_world;
+// The protagonist 0-6 of the running game.
+extern int g_hero;
+
+CWorldData* GetWorld();
+CFleetElement* GetFleetElement();
+CMobileShipElement* GetMobileShipElement();
+CItemElement* GetItemElement();
+CPersonElement* GetPersonElement();
+CTownElement* GetTownElement();
+CRemainsElement* GetRemainsElement();
+CForceElement* GetForceElement();
+CShipTypeElement* GetShipTypeElement();
+CShipElement* GetShipElement();
+CCultureElement* GetCultureElement();
+CSchemeElement* GetSchemeElement();
+CTradingItemElement* GetTradingItemElement();
+CVillageElement* GetVillageElement();
+CRequestElement* GetRequestElement();
+
+int GetHero();
+int GetPlayerPersonIndex();
+// Protagonists 1 and 4 keep ships taken in battle as prizes.
+int IsPrizeShipHero();

@@ -65,7 +65,7 @@ TEST(GlyphFont, DefaultCellDrawsEveryKindOfCharacter)
     EXPECT_EQ(font->Get(0xB0).bits, nullptr); // a lone lead byte
 }
 
-TEST(GlyphFont, OtherCellsUseTheOutlineFont)
+TEST(GlyphFont, EveryCellTheGameUses)
 {
     for (SIZE cell : {SIZE{8, 16}, SIZE{10, 20}, SIZE{8, 32}, SIZE{24, 48}, SIZE{32, 64}, SIZE{7, 13}}) {
         plat::GlyphFont* font = plat::OpenGlyphFont(cell);

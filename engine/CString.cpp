@@ -1,6 +1,5 @@
 #include "engine/CString.h"
 
-#include <cstdio>
 #include <cstring>
 
 CString::CString(int size, const char* text)
@@ -74,13 +73,9 @@ void CString::Clear()
         m_text[0] = 0;
 }
 
-int CString::Format(const char* format, ...)
+int CString::FormatArgs(const char* format, const SFormatArg* args, size_t count)
 {
     if (!m_text || !format)
         return 0;
-    va_list args;
-    va_start(args, format);
-    int n = std::vsnprintf(m_text, size_t(m_capacity), format, args);
-    va_end(args);
-    return n < 0 ? 0 : (n < m_capacity ? n : m_capacity - 1);
+    return ::FormatArgs(m_text, size_t(m_capacity), format, args, count);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The engine's heap string: a NUL-terminated CP949 text in a buffer of a
 // known capacity.
-#include <cstdarg>
+#include "engine/Format.h"
 
 class CString {
 public:
@@ -20,7 +20,15 @@ public:
     // Copies into the existing buffer, truncated to capacity - 1 bytes.
     int Copy(const char* text);
     void Clear();
-    int Format(const char* format, ...);
+    // Formats into the existing buffer (engine/Format.h), truncated to
+    // capacity - 1 bytes; returns the length, 0 without a buffer.
+    template <class... A>
+    int Format(const char* format, const A&... args)
+    {
+        const SFormatArg list[] = {SFormatArg(args)..., SFormatArg()};
+        return FormatArgs(format, list, sizeof...(A));
+    }
+    int FormatArgs(const char* format, const SFormatArg* args, size_t count);
 
     const char* GetText() const { return m_text ? m_text : ""; }
     char* GetBuffer() { return m_text; }

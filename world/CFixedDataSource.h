@@ -1,0 +1,15 @@
+#pragma once
+// Where a new game takes the fixed starting records from: the world data of
+// the protagonist's scenario. The new-game seed carries one; every record's
+// set-up reads its own entry. A source returns null for an index it does not
+// hold.
+#include "world/SFixedRecords.h"
+
+class CFixedDataSource {
+public:
+    virtual const SFixedPerson* GetFixPerson(int person) const = 0;
+    virtual const SFixedForce* GetFixForce(int force) const = 0;
+
+protected:
+    ~CFixedDataSource() = default;
+};

@@ -3,6 +3,7 @@
 #include "tools/sample/GallerySample.h"
 #include "tools/sample/SampleSound.h"
 #include "tools/sample/MessageCatalogueGenerator.h"
+#include "tools/sample/PortraitSample.h"
 
 #include <sys/stat.h>
 
@@ -45,6 +46,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"gallery", WriteGallery},
         {"mesfile.tv4", WriteMessageCatalogue},
         {"World.dat", WriteWorldMapGrid},
+        {"bustup.tv4", WriteBustUps},
     };
     return generators;
 }

@@ -153,7 +153,7 @@ void Rasterizer::Triangle(const TLVertex& a, const TLVertex& b, const TLVertex& 
     if (m_setup.gouraud && !gouraud)
         flat = a.diffuse;
     uint32_t features = SpanFeatures(gouraud, flat);
-    SpanFunction span = GetSpanFunction(features);
+    SpanFunction span = GetSpanFunction(features, m_setup.span);
 
     // Planes through the corners, anchored at the first row.
     const int64_t anchorX = FloorDiv(X[top], kSub), anchorY = first;
@@ -246,7 +246,7 @@ void Rasterizer::Line(const TLVertex& a, const TLVertex& b, bool lastPixel, uint
     bool gouraud = m_setup.gouraud && !m_setup.whiteDiffuse;
     uint32_t features = SpanFeatures(gouraud, flat);
     bool textured = (features & kSpanTextured) != 0;
-    SpanFunction span = GetSpanFunction(features);
+    SpanFunction span = GetSpanFunction(features, m_setup.span);
     static const int32_t kNoStep[kInterpolantCount] = {};
     // Positive denominator for the rounding below.
     int64_t sign = dm < 0 ? -1 : 1;

@@ -88,7 +88,7 @@ void SpanScalar(const SpanSetup& s, uint16_t* dst, int count, const int32_t* sta
 
 // The vector loop for these features, or null where there is none (defined
 // with the vector loops, which the processor may lack: callers check first).
-SpanFunction GetVectorSpan(uint32_t features);
+SpanFunction GetVectorSpan(uint32_t features, const SpanSetup& setup);
 bool ProcessorHasVectorSpans();
 
 } // namespace plat::raster

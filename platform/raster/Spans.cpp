@@ -25,11 +25,11 @@ bool& VectorOn()
 
 } // namespace
 
-SpanFunction GetSpanFunction(uint32_t features)
+SpanFunction GetSpanFunction(uint32_t features, const SpanSetup& setup)
 {
     features &= kSpanFeatureCount - 1;
     if (VectorOn()) {
-        if (SpanFunction f = GetVectorSpan(features))
+        if (SpanFunction f = GetVectorSpan(features, setup))
             return f;
     }
     return kScalarSpans[features];

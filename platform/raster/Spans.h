@@ -47,7 +47,8 @@ struct SpanSetup {
 using SpanFunction = void (*)(const SpanSetup& setup, uint16_t* dst, int count, const int32_t* start,
                               const int32_t* step);
 
-SpanFunction GetSpanFunction(uint32_t features);
+// The loop for these features on this setup's pixel layout.
+SpanFunction GetSpanFunction(uint32_t features, const SpanSetup& setup);
 
 // The vector loops (AVX2) are used when the processor has them. Tests and
 // benchmarks turn them off to compare with the plain loops; returns whether

@@ -401,6 +401,11 @@ TEST(SoftwareDevice, VectorLoopsMatchThePlainOnes)
             for (int i = 0; i < 3; ++i)
                 t.push_back(V(pos(random), pos(random), k % 4 == 1 ? colour(random) : c, uv(random), uv(random)));
             Draw(*d, PrimitiveType::TriangleList, t);
+            // Quads the texture is not turned on: read along texture rows,
+            // stretched, shrunk, mirrored, wrapping.
+            float l = pos(random), t0 = pos(random), u0 = uv(random) * 4, v0 = uv(random);
+            Draw(*d, PrimitiveType::TriangleFan,
+                 Quad(l, t0, l + 20 + pos(random), t0 + 3 + pos(random) / 8, c, u0, v0, u0 + uv(random) * 3, uv(random)));
         }
     };
     VectorSwitch restore;

@@ -25,6 +25,7 @@ struct Scene {
     std::shared_ptr<PixelSurface> texture = PixelSurface::Create(256, 256, Format565());
     std::unique_ptr<Device3D> device = CreateDevice(DeviceId::Software, screen);
     std::vector<TLVertex> quad;
+    std::vector<TLVertex> turned; // the same with the texture turned a little
     std::vector<TLVertex> small; // a triangle list
     int64_t smallPixels = 0;
 
@@ -41,6 +42,12 @@ struct Scene {
         // corner.
         quad = {V(0, 0, 0xFFFF8040, 0, 0), V(kWidth, 0, 0xFF40FF80, 1, 0), V(kWidth, kHeight, 0xFF8040FF, 1, 1),
                 V(0, kHeight, 0xFFFFFFFF, 0, 1)};
+        turned = quad;
+        const float corners[4][2] = {{0.1f, 0.0f}, {1.0f, 0.1f}, {0.9f, 1.0f}, {0.0f, 0.9f}};
+        for (int k = 0; k < 4; ++k) {
+            turned[size_t(k)].tu = corners[k][0];
+            turned[size_t(k)].tv = corners[k][1];
+        }
         // 2,000 triangles of about 50 pixels, corners between pixels, spread
         // over the screen, each mapping a 16 × 16 piece of the texture.
         for (int i = 0; i < 2000; ++i) {
@@ -89,7 +96,8 @@ void Memcpy(benchmark::State& state, int64_t pixels)
     state.counters["pixels/s"] = benchmark::Counter(double(pixels), benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void Fill(benchmark::State& state, bool vector, bool small)
+void Fill(benchmark::State& state, bool vector, const std::vector<TLVertex>& vertices, PrimitiveType type,
+          double pixels)
 {
     Scene& s = Shared();
     if (vector && !raster::VectorSpansAvailable()) {
@@ -98,31 +106,41 @@ void Fill(benchmark::State& state, bool vector, bool small)
     }
     raster::UseVectorSpans(vector);
     for (auto _ : state) {
-        if (small)
-            s.Draw(s.small, PrimitiveType::TriangleList);
-        else
-            s.Draw(s.quad, PrimitiveType::TriangleFan);
+        s.Draw(vertices, type);
         benchmark::DoNotOptimize(s.screen->Row(0));
         benchmark::ClobberMemory();
     }
     raster::UseVectorSpans(true);
-    double pixels = small ? double(s.smallPixels) : double(kWidth * kHeight);
     state.counters["pixels/s"] = benchmark::Counter(pixels, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_MemcpyFullScreen(benchmark::State& state) { Memcpy(state, kWidth * kHeight); }
-void BM_TexturedGouraudFullScreen(benchmark::State& state) { Fill(state, true, false); }
-void BM_TexturedGouraudFullScreenPlainLoops(benchmark::State& state) { Fill(state, false, false); }
+void FullScreen(benchmark::State& state, bool vector, bool turned)
+{
+    Scene& s = Shared();
+    Fill(state, vector, turned ? s.turned : s.quad, PrimitiveType::TriangleFan, double(kWidth * kHeight));
+}
+
+void BM_TexturedGouraudFullScreen(benchmark::State& state) { FullScreen(state, true, false); }
+void BM_TexturedGouraudFullScreenPlainLoops(benchmark::State& state) { FullScreen(state, false, false); }
+// Texture rows that run slanted across the screen: texels one by one.
+void BM_TexturedGouraudFullScreenTurned(benchmark::State& state) { FullScreen(state, true, true); }
 void BM_MemcpySmallTrianglePixels(benchmark::State& state) { Memcpy(state, Shared().smallPixels); }
-void BM_SmallTexturedTriangles2000(benchmark::State& state) { Fill(state, true, true); }
+void BM_SmallTexturedTriangles2000(benchmark::State& state)
+{
+    Scene& s = Shared();
+    Fill(state, true, s.small, PrimitiveType::TriangleList, double(s.smallPixels));
+}
 
 } // namespace
 
 BENCHMARK(BM_MemcpyFullScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TexturedGouraudFullScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TexturedGouraudFullScreenPlainLoops)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TexturedGouraudFullScreenTurned)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MemcpySmallTrianglePixels)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SmallTexturedTriangles2000)->Unit(benchmark::kMicrosecond);
 TV4_BENCH_RATIO("BM_TexturedGouraudFullScreen", "BM_MemcpyFullScreen");
 TV4_BENCH_RATIO("BM_TexturedGouraudFullScreenPlainLoops", "BM_MemcpyFullScreen");
+TV4_BENCH_RATIO("BM_TexturedGouraudFullScreenTurned", "BM_MemcpyFullScreen");
 TV4_BENCH_RATIO("BM_SmallTexturedTriangles2000", "BM_MemcpySmallTrianglePixels");

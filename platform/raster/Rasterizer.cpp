@@ -14,9 +14,17 @@ constexpr double kFarthest = 4194304.0;
 
 int64_t FloorDiv(int64_t n, int64_t d) // d > 0
 {
+    // On the screen the numbers fit 32 bits, whose division is quicker.
+    if (n == int32_t(n) && d == int32_t(d)) {
+        int32_t q = int32_t(n) / int32_t(d);
+        return (q * int32_t(d) != int32_t(n) && n < 0) ? q - 1 : q;
+    }
     int64_t q = n / d;
-    return (n % d != 0 && n < 0) ? q - 1 : q;
+    return (q * d != n && n < 0) ? q - 1 : q;
 }
+
+// To the nearest whole number, halves away from zero (as llround, inline).
+int64_t Round(double v) { return int64_t(v + (v >= 0 ? 0.5 : -0.5)); }
 
 int64_t CeilDiv(int64_t n, int64_t d) { return -FloorDiv(-n, d); } // d > 0
 
@@ -25,8 +33,8 @@ bool Snap(const TLVertex& v, int64_t* x, int64_t* y)
     double sx = v.sx, sy = v.sy;
     if (!(std::fabs(sx) <= kFarthest) || !(std::fabs(sy) <= kFarthest)) // NaN fails too
         return false;
-    *x = std::llround(sx * kSub);
-    *y = std::llround(sy * kSub);
+    *x = Round(sx * kSub);
+    *y = Round(sy * kSub);
     return true;
 }
 
@@ -38,7 +46,7 @@ int64_t ToFixed(double v)
     v *= 65536.0;
     if (!(v == v))
         return 0;
-    return std::llround(std::clamp(v, -1.0e18, 1.0e18));
+    return Round(std::clamp(v, -1.0e18, 1.0e18));
 }
 
 int32_t ToStep(double v) { return int32_t(std::clamp<int64_t>(ToFixed(v), INT32_MIN, INT32_MAX)); }

@@ -2,6 +2,7 @@
 
 #include "engine/CEnvironment.h"
 #include "engine/CMainWindow.h"
+#include "engine/Rect.h"
 #include "platform/Driver.h"
 
 namespace {
@@ -33,6 +34,28 @@ const char kDeepDesktop[] =
 // A surface that stays lost after a restore is given up on for this frame
 // after this many attempts to copy it.
 constexpr int kCopyAttempts = 3;
+
+// More changed areas than this are kept as their bounding rectangle.
+constexpr size_t kMaxChangedAreas = 32;
+
+bool Covers(const RECT& outer, const RECT& inner)
+{
+    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+           outer.bottom >= inner.bottom;
+}
+
+// The areas of `from` copied into `to` (both the screen's size).
+bool CopyAreas(plat::PixelSurface& to, const plat::PixelSurface& from, const std::vector<RECT>& areas, bool all)
+{
+    if (all)
+        return plat::CopySurface(to, from);
+    if (to.IsLost() || from.IsLost())
+        return false;
+    for (const RECT& r : areas)
+        if (!plat::CopyRect(to, POINT{r.left, r.top}, from, &r, false))
+            return false;
+    return true;
+}
 
 } // namespace
 
@@ -79,6 +102,7 @@ int CDDrawManager::Start(CMainWindow* window, int fullScreen)
     if (!m_primary || !m_backBuffer)
         return 0;
     m_pixelFormat.SetFormat(format);
+    NoteBackBufferChange(nullptr);
     m_ready = 1;
     // Surfaces made before the display started take part in back-up and
     // restore from now on.
@@ -104,10 +128,45 @@ int CDDrawManager::Stop()
     return 1;
 }
 
+void CDDrawManager::NoteBackBufferChange(const RECT* area)
+{
+    if (m_changedAll)
+        return;
+    RECT screen{0, 0, m_width, m_height}, r;
+    if (!area) {
+        m_changedAll = 1;
+        m_changed.clear();
+        return;
+    }
+    // A mirrored blit's rectangle runs backwards: from right + 1 up to left.
+    RECT a = *area;
+    if (a.right < a.left)
+        a = RECT{a.right + 1, a.top, a.left + 1, a.bottom};
+    if (a.bottom < a.top)
+        a = RECT{a.left, a.bottom + 1, a.right, a.top + 1};
+    if (!IntersectRects(&a, &screen, &r))
+        return;
+    for (const RECT& c : m_changed)
+        if (Covers(c, r))
+            return;
+    if (m_changed.size() >= kMaxChangedAreas) {
+        for (const RECT& c : m_changed)
+            UnionRects(&r, &r, &c);
+        m_changed.clear();
+    }
+    m_changed.push_back(r);
+}
+
 int CDDrawManager::Present()
 {
-    if (!m_ready || !m_primary || !m_backBuffer || !plat::CopySurface(*m_primary, *m_backBuffer))
+    if (!m_ready || !m_primary || !m_backBuffer)
         return 0;
+    // The window gets the whole back buffer; only what changed since the
+    // last frame needs moving.
+    if (!CopyAreas(*m_primary, *m_backBuffer, m_changed, m_changedAll))
+        return 0;
+    m_changed.clear();
+    m_changedAll = 0;
     return m_video->Present(m_primary) ? 1 : 0;
 }
 
@@ -116,8 +175,11 @@ int CDDrawManager::CopyFrontToBack()
     for (int attempt = 0; attempt < kCopyAttempts; ++attempt) {
         if (!m_ready || m_minimised || m_inactive)
             return 0;
-        if (plat::CopySurface(*m_backBuffer, *m_primary))
+        if (CopyAreas(*m_backBuffer, *m_primary, m_changed, m_changedAll)) {
+            m_changed.clear();
+            m_changedAll = 0;
             return 1;
+        }
         if (!m_primary->IsLost() && !m_backBuffer->IsLost())
             return 0;
         RestoreSurfaces(m_window);
@@ -174,6 +236,7 @@ int CDDrawManager::RestoreSurfaces(CMainWindow* window)
         m_primary->Restore();
     if (m_backBuffer->IsLost())
         m_backBuffer->Restore();
+    NoteBackBufferChange(nullptr); // what either holds now is anybody's guess
     int ok = RestoreAll();
     m_restoring = 0;
     return ok;

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class CMainWindow;
 
@@ -50,6 +51,10 @@ public:
 
     // Shows the back buffer in the window; 1 when it was shown.
     int Present();
+    // Every drawing into the back buffer notes its area here (null: all of
+    // it), so that showing a frame and copying the frame on screen back only
+    // move what differs between the two.
+    void NoteBackBufferChange(const RECT* area);
     // The frame on screen back into the back buffer; 1 on success.
     int CopyFrontToBack();
     // Hands the screen back to the desktop's own drawing (full screen only).
@@ -69,6 +74,8 @@ public:
     int GetScreenHeight() const { return m_height; }
     int GetScreenDepth() const { return m_depth; }
     plat::PixelSurface* GetPrimarySurface() const { return m_primary.get(); }
+    // Read it freely; draw into it through the render target, or note the
+    // area drawn (NoteBackBufferChange).
     plat::PixelSurface* GetBackBuffer() const { return m_backBuffer.get(); }
 
 protected:
@@ -88,4 +95,7 @@ private:
     CPixelInformation m_pixelFormat{plat::Format565()};
     CMainWindow* m_window = nullptr;
     int m_restoring = 0;
+    // Where the back buffer differs from the frame on screen.
+    std::vector<RECT> m_changed;
+    int m_changedAll = 1;
 };

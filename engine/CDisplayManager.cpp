@@ -5,6 +5,7 @@
 #include "engine/Rect.h"
 #include "platform/Driver.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -85,8 +86,10 @@ void CDisplayManager::ComposeFrame()
     }
     // The pointer comes off first in both modes: a full redraw does not
     // always cover the place it was drawn.
-    if (m_mouse)
+    if (m_mouse && m_mouse->IsDrawn()) {
+        NoteBackBufferChange(&m_mouse->GetDrawnRect());
         m_mouse->Erase(*back);
+    }
 
     if (layer) {
         layer->UpdateAll();
@@ -113,8 +116,11 @@ void CDisplayManager::ComposeFrame()
     CUpdateRectList::Clear();
     ShowFrameRateText();
     CountFrame();
-    if (m_mouse)
+    if (m_mouse) {
         m_mouse->Draw(*back);
+        if (m_mouse->IsDrawn())
+            NoteBackBufferChange(&m_mouse->GetDrawnRect());
+    }
 }
 
 void CDisplayManager::ShowFrameRateText()
@@ -257,7 +263,10 @@ int CDisplayManager::SetColourKeyEnable(int on)
 int CDisplayManager::FillRect(const RECT* rect, uint32_t pixel)
 {
     plat::PixelSurface* back = GetBackBuffer();
-    return back && plat::FillRect(*back, rect, pixel) ? 1 : 0;
+    if (!back)
+        return 0;
+    NoteBackBufferChange(rect);
+    return plat::FillRect(*back, rect, pixel) ? 1 : 0;
 }
 
 int CDisplayManager::BltFrom(const RECT* dst, const CSurfaceBase* source, const RECT* src, uint32_t flags)
@@ -265,6 +274,7 @@ int CDisplayManager::BltFrom(const RECT* dst, const CSurfaceBase* source, const 
     plat::PixelSurface* back = GetBackBuffer();
     if (!back || !source || !source->GetSurface())
         return 0;
+    NoteBackBufferChange(dst);
     return plat::StretchRect(*back, dst, *source->GetSurface(), src, (flags & kBltKeySource) != 0) ? 1 : 0;
 }
 
@@ -276,19 +286,28 @@ int CDisplayManager::InvalidateOverlap(const RECT& rect)
 
 int CDisplayManager::GetClippedUpdateRect(const RECT& rect, RECT* out)
 {
-    RECT screen = GetScreenRect(), clipped;
+    const RECT& screen = GetScreenRect();
     *out = RECT{0, 0, 0, 0};
-    if (!IntersectRects(&rect, &screen, &clipped))
+    RECT clipped{std::max(rect.left, screen.left), std::max(rect.top, screen.top), std::min(rect.right, screen.right),
+                 std::min(rect.bottom, screen.bottom)};
+    if (IsRectEmpty(clipped))
         return 0;
     if (IsFullRedrawMode()) {
         *out = clipped;
         return 1;
     }
+    // Most sprites lie away from everything that changed.
+    const RECT& bounds = GetBounds();
+    if (IsEmpty() || clipped.left >= bounds.right || clipped.right <= bounds.left || clipped.top >= bounds.bottom ||
+        clipped.bottom <= bounds.top)
+        return 0;
     int any = 0;
     RECT bound{0, 0, 0, 0};
     for (CRectLink* link = GetFirstRect(); link; link = GetNextRect(link)) {
-        RECT part;
-        if (!IntersectRects(&clipped, &link->rect, &part))
+        const RECT& d = link->rect;
+        RECT part{std::max(clipped.left, d.left), std::max(clipped.top, d.top), std::min(clipped.right, d.right),
+                  std::min(clipped.bottom, d.bottom)};
+        if (IsRectEmpty(part))
             continue;
         if (any)
             UnionRects(&bound, &bound, &part);

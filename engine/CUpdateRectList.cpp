@@ -2,6 +2,8 @@
 
 #include "engine/Rect.h"
 
+#include <cstddef>
+
 namespace {
 
 bool RectContains(const RECT& outer, const RECT& inner)
@@ -10,9 +12,35 @@ bool RectContains(const RECT& outer, const RECT& inner)
            outer.bottom >= inner.bottom;
 }
 
+// Spare links kept at most; a frame rarely lists more rectangles.
+constexpr size_t kMaxSpare = 256;
+
 } // namespace
 
-CUpdateRectList::~CUpdateRectList() { Clear(); }
+CUpdateRectList::~CUpdateRectList()
+{
+    Clear();
+    for (CRectLink* link : m_spare)
+        delete link;
+}
+
+CRectLink* CUpdateRectList::NewLink(const RECT& r)
+{
+    if (m_spare.empty())
+        return new CRectLink(r);
+    CRectLink* link = m_spare.back();
+    m_spare.pop_back();
+    link->rect = r;
+    return link;
+}
+
+void CUpdateRectList::DeleteLink(CRectLink* link)
+{
+    if (m_spare.size() < kMaxSpare)
+        m_spare.push_back(link);
+    else
+        delete link;
+}
 
 int CUpdateRectList::AddRect(const RECT& rect)
 {
@@ -33,11 +61,17 @@ int CUpdateRectList::AddRect(const RECT& rect)
             return 0;
         if (RectContains(c, link->rect)) {
             Remove(link);
-            delete link;
+            DeleteLink(link);
         }
         link = next;
     }
-    AddHead(new CRectLink(c));
+    // The bounds may stay larger than the list after a removal: they only
+    // ever serve to tell quickly what lies outside every rectangle.
+    if (IsEmpty())
+        m_bounds = c;
+    else
+        UnionRects(&m_bounds, &m_bounds, &c);
+    AddHead(NewLink(c));
     return 1;
 }
 
@@ -45,8 +79,9 @@ void CUpdateRectList::Clear()
 {
     while (CRectLink* link = GetFirstRect()) {
         Remove(link);
-        delete link;
+        DeleteLink(link);
     }
+    m_bounds = RECT{0, 0, 0, 0};
     m_allDirty = 0;
 }
 

@@ -6,6 +6,8 @@
 #include "engine/CSimpleList.h"
 #include "platform/Types.h"
 
+#include <vector>
+
 class CRectLink : public CSimpleLink {
 public:
     explicit CRectLink(const RECT& r) : rect(r) {}
@@ -35,10 +37,18 @@ public:
     void SetAllDirty() { m_allDirty = 1; }
     int IsAllDirty() const { return m_allDirty; }
     const RECT& GetScreenRect() const { return m_screen; }
+    // The bounding rectangle of every listed rectangle (empty when none).
+    const RECT& GetBounds() const { return m_bounds; }
     CRectLink* GetFirstRect() const { return static_cast<CRectLink*>(GetFirst()); }
     static CRectLink* GetNextRect(const CRectLink* link) { return static_cast<CRectLink*>(link->GetNext()); }
 
 private:
+    CRectLink* NewLink(const RECT& r);
+    void DeleteLink(CRectLink* link);
+
     RECT m_screen{0, 0, 0, 0};
+    RECT m_bounds{0, 0, 0, 0};
     int m_allDirty = 0;
+    // Links of rectangles gone, kept for the next frame's rectangles.
+    std::vector<CRectLink*> m_spare;
 };

@@ -44,15 +44,24 @@ void CSpriteManager::UpdateAll()
     m_updateNext = outer;
 }
 
+namespace {
+
+int InvalidateShown(CSprite* s, CRenderTarget& target)
+{
+    if (!CSpriteManager::IsSpriteShown(s))
+        return 0;
+    RECT r;
+    s->GetRect(&r);
+    return target.InvalidateOverlap(r);
+}
+
+} // namespace
+
 int CSpriteManager::InvalidateShownForward(CRenderTarget& target)
 {
     int any = 0;
     for (CSprite* s = GetFirstSprite(); s; s = GetNextSprite(s))
-        if (IsSpriteShown(s)) {
-            RECT r;
-            s->GetRect(&r);
-            any |= target.InvalidateOverlap(r);
-        }
+        any |= InvalidateShown(s, target);
     return any;
 }
 
@@ -60,11 +69,7 @@ int CSpriteManager::InvalidateShownBackward(CRenderTarget& target)
 {
     int any = 0;
     for (CSprite* s = GetLastSprite(); s; s = GetPrevSprite(s))
-        if (IsSpriteShown(s)) {
-            RECT r;
-            s->GetRect(&r);
-            any |= target.InvalidateOverlap(r);
-        }
+        any |= InvalidateShown(s, target);
     return any;
 }
 

@@ -23,7 +23,12 @@ std::vector<uint16_t> Expected(const Block& block, POINT pointer)
     return PixelsOf(*s);
 }
 
-class Pointer : public DisplayTest, public ::testing::WithParamInterface<int> {};
+struct Mode {
+    int fullRedraw;
+    int fullScreen;
+};
+
+class Pointer : public DisplayTest, public ::testing::WithParamInterface<Mode> {};
 
 } // namespace
 
@@ -34,7 +39,11 @@ class Pointer : public DisplayTest, public ::testing::WithParamInterface<int> {}
 // position in between.
 TEST_P(Pointer, LeavesNoTrail)
 {
-    g_displayManager.SetForceAllUpdate(GetParam());
+    if (GetParam().fullScreen) {
+        g_mainWindow.SetFullScreen(1);
+        ASSERT_TRUE(g_displayManager.Start(&g_mainWindow, 1, nullptr));
+    }
+    g_displayManager.SetForceAllUpdate(GetParam().fullRedraw);
     Block block(120, 80, kRed);
     block.Show(RECT{200, 150, 320, 230}, 10, nullptr);
     const POINT path[] = {{10, 10},   {30, 20},   {50, 40},  {190, 140}, {210, 160}, {230, 170},
@@ -50,8 +59,11 @@ TEST_P(Pointer, LeavesNoTrail)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModes, Pointer, ::testing::Values(0, 1),
-                         [](const auto& info) { return info.param ? "FullRedraw" : "DirtyRectangles"; });
+INSTANTIATE_TEST_SUITE_P(BothModes, Pointer, ::testing::Values(Mode{0, 0}, Mode{1, 0}, Mode{0, 1}, Mode{1, 1}),
+                         [](const auto& info) {
+                             return std::string(info.param.fullRedraw ? "FullRedraw" : "DirtyRectangles") +
+                                    (info.param.fullScreen ? "FullScreen" : "Windowed");
+                         });
 
 TEST_F(DisplayTest, PointerIsClippedAtTheScreenEdgeAndNotDrawnOffIt)
 {

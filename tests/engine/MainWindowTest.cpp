@@ -148,3 +148,51 @@ TEST_F(DisplayTest, PresentedFramesAreCapturedAndReadable)
     ASSERT_TRUE(plat::EncodePng(*Video().GetLastFrame(), png));
     EXPECT_EQ(folder.Read("frame0002.png"), png);
 }
+
+namespace {
+
+int g_keysHeld[256];
+std::vector<std::string> g_risingTexts;
+
+int IsHeld(int key) { return g_keysHeld[key & 0xFF]; }
+void AddText(const char* text, int x, int y, int rise, uint32_t order)
+{
+    EXPECT_TRUE(x >= 0 && x < 500);
+    EXPECT_EQ(y, 456);
+    EXPECT_EQ(rise, 256);
+    EXPECT_EQ(order, 301u);
+    g_risingTexts.emplace_back(text);
+}
+
+} // namespace
+
+TEST_F(DisplayTest, CtrlShiftF12ShowsTheFrameRateOncePerPress)
+{
+    SFrameRateHooks hooks;
+    hooks.isKeyDown = IsHeld;
+    hooks.addRisingText = AddText;
+    g_displayManager.SetFrameRateHooks(hooks);
+    g_risingTexts.clear();
+    // A second of frames 40 ms apart: 25 a second.
+    for (int i = 0; i < 27; ++i) {
+        Frame();
+        plat::Sleep(40);
+    }
+    EXPECT_EQ(g_displayManager.GetFrameRate(), 25);
+    g_keysHeld[kKeyControl] = g_keysHeld[kKeyShift] = 1;
+    g_keysHeld[kKeyF12] = 1;
+    for (int i = 0; i < 5; ++i)
+        Frame(); // held down: one text
+    g_keysHeld[kKeyF12] = 0;
+    Frame();
+    g_keysHeld[kKeyF12] = 1;
+    Frame();
+    g_keysHeld[kKeyControl] = 0;
+    g_keysHeld[kKeyF12] = 0;
+    Frame();
+    g_keysHeld[kKeyF12] = 1;
+    Frame(); // without Ctrl: none
+    EXPECT_EQ(g_risingTexts, (std::vector<std::string>{"FPS 25", "FPS 25"}));
+    g_displayManager.SetFrameRateHooks(SFrameRateHooks{});
+    std::fill(std::begin(g_keysHeld), std::end(g_keysHeld), 0);
+}

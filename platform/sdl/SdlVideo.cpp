@@ -1,7 +1,8 @@
 #include "platform/sdl/SdlVideo.h"
 
+#include "platform/Cp949.h"
+
 #include <SDL.h>
-#include <iconv.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,33 +13,8 @@
 namespace plat::sdl {
 namespace {
 
-// The game's texts are CP949; SDL wants UTF-8. A byte sequence that is no
-// CP949 character becomes '?'.
-std::string Utf8FromCp949(const char* text)
-{
-    std::string out;
-    if (!text)
-        return out;
-    iconv_t cd = iconv_open("UTF-8", "CP949");
-    if (cd == iconv_t(-1))
-        return text;
-    size_t left = std::strlen(text);
-    char* in = const_cast<char*>(text);
-    char buffer[256];
-    while (left > 0) {
-        char* dst = buffer;
-        size_t room = sizeof buffer;
-        size_t r = iconv(cd, &in, &left, &dst, &room);
-        out.append(buffer, size_t(dst - buffer));
-        if (r == size_t(-1) && errno != E2BIG) {
-            out += '?';
-            ++in;
-            --left;
-        }
-    }
-    iconv_close(cd);
-    return out;
-}
+// The game's texts are CP949; SDL wants UTF-8.
+std::string Utf8FromCp949(const char* text) { return text ? Cp949ToUtf8(text) : std::string(); }
 
 Uint32 SdlFormatOf(const PixelFormat& f)
 {

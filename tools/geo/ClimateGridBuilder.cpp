@@ -44,14 +44,14 @@ struct SWindBelt {
     SFlow north, south;   // toward which the air moves
 };
 constexpr SWindBelt kWindBelts[] = {
-    {5, {12, 1}, {12, 1}},    // doldrums
+    {5, {12, 0}, {12, 0}},    // the calms of the doldrums
     {15, {11, 4}, {13, 4}},   // trade winds near the equator
     {27, {10, 5}, {14, 5}},   // trade winds
     {34, {9, 1}, {7, 1}},     // horse latitudes
     {42, {3, 4}, {5, 5}},     // westerlies
     {58, {3, 5}, {4, 6}},     // westerlies, the roaring forties
     {64, {2, 3}, {5, 4}},     // the polar front
-    {180, {11, 3}, {13, 3}},  // polar easterlies
+    {180, {11, 3}, {15, 3}},  // polar easterlies
 };
 
 SFlow WindAt(int grid, int row, int column)

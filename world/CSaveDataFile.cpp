@@ -219,7 +219,8 @@ int CSaveDataFile::OpenForLoad(const char* name)
     // One byte beyond the limit tells an oversized file from one that fits.
     if (!ReadFile(name, kMaxFileSize + 1, &bytes))
         return 0;
-    std::memcpy(m_header.bytes, bytes.data(), bytes.size() < kHeaderSize ? bytes.size() : kHeaderSize);
+    if (!bytes.empty())
+        std::memcpy(m_header.bytes, bytes.data(), bytes.size() < kHeaderSize ? bytes.size() : kHeaderSize);
     m_openResult = bytes.size() > kMaxFileSize ? kDamagedHeader : CheckHeader(uint32_t(bytes.size()));
     if (m_openResult == kNotSaveData)
         GetWorldHost().ShowMessage(kNotSaveDataMessage);
@@ -245,7 +246,8 @@ int CSaveDataFile::OpenHeaderOnly(const char* name)
     std::vector<uint8_t> bytes;
     if (!ReadFile(name, kHeaderSize, &bytes))
         return 0;
-    std::memcpy(m_header.bytes, bytes.data(), bytes.size());
+    if (!bytes.empty())
+        std::memcpy(m_header.bytes, bytes.data(), bytes.size());
     for (int offset : {SSaveHeader::kFirstNameOffset, SSaveHeader::kMiddleNameOffset, SSaveHeader::kFamilyNameOffset})
         m_header.bytes[offset + SSaveHeader::kNameSize - 1] = 0;
     if (std::memcmp(m_header.bytes, kMagic, kMagicCompared) != 0) {
@@ -307,7 +309,8 @@ int CSaveDataFile::ReadRaw(uint8_t* bytes, uint32_t size)
         return 0;
     size_t left = m_body.size() - m_readPos;
     size_t n = size < left ? size : left;
-    std::memcpy(bytes, m_body.data() + m_readPos, n);
+    if (n)
+        std::memcpy(bytes, m_body.data() + m_readPos, n);
     m_readPos += n;
     m_length += uint32_t(n);
     return n == size;

@@ -40,7 +40,7 @@ extern const SCalendarTick g_calendarTicks[kCalendarTickCount];
 // order; returns their count.
 int ListCalendarTicks(const SCalendar& calendar, int kinds[kCalendarTickCount]);
 
-class CWorld : public CWorldData,
+class CWorld final : public CWorldData,
                public CFleetElement,
                public CMobileShipElement,
                public CItemElement,

@@ -5,6 +5,7 @@
 #include "world/ClimateGrids.h"
 #include "world/Random.h"
 #include "world/SGameSeed.h"
+#include "world/SeaArea.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +217,26 @@ TEST_F(PlayerFleetClimateTest, DriftAndGustMoveOnlyWhileSailing)
         ASSERT_EQ(World()->windDrift, 7);
         ASSERT_EQ(World()->gust, 0);
     }
+}
+
+TEST(SeaAreaTest, OverlapsGoByTheSearchOrder)
+{
+    const int32_t cases[][3] = {
+        {20000, 4000, 0},  // the North Sea lies inside the Mediterranean's band
+        {19200, 2720, 0},  // left and top edges belong to the area
+        {22880, 3000, 8},  // the right edge does not
+        {25000, 9000, 3},  // the Indian Ocean before Africa
+        {20000, 9000, 2},
+        {34000, 7999, 5},
+        {34000, 8000, 4},
+        {10000, 8000, 6},
+        {0, 0, 8},
+        {39999, 19999, 8},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FindSeaArea({c[0], c[1]}), c[2]) << c[0] << "," << c[1];
+    EXPECT_EQ(GetSeaAreaName(7), nullptr);
+    EXPECT_STREQ(GetSeaAreaName(0), "\xBA\xCF\xC7\xD8"); // 북해
 }
 
 } // namespace

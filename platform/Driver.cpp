@@ -3,6 +3,7 @@
 #include "platform/headless/Headless.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlSystem.h"
+#include "platform/sdl/SdlVideo.h"
 
 #include <memory>
 
@@ -17,15 +18,18 @@ struct Backend {
 struct HeadlessBackend final : Backend {
     headless::HeadlessSystem system;
     headless::HeadlessAudio audio{system};
-    HeadlessBackend() { driver = {BackendKind::Headless, &system, &audio}; }
+    headless::HeadlessVideo video;
+    HeadlessBackend() { driver = {BackendKind::Headless, &system, &audio, &video}; }
 };
 
 struct SdlBackend final : Backend {
     sdl::SdlSystem system;
     sdl::SdlAudio audio;
-    SdlBackend() { driver = {BackendKind::Sdl, &system, &audio}; }
+    sdl::SdlVideo video;
+    SdlBackend() { driver = {BackendKind::Sdl, &system, &audio, &video}; }
     ~SdlBackend() override
     {
+        video.Stop();
         audio.Stop();
         system.Stop();
     }
@@ -79,6 +83,12 @@ HeadlessAudio* GetAudio()
 {
     Driver& d = GetDriver();
     return d.kind == BackendKind::Headless ? static_cast<HeadlessAudio*>(d.audio) : nullptr;
+}
+
+HeadlessVideo* GetVideo()
+{
+    Driver& d = GetDriver();
+    return d.kind == BackendKind::Headless ? static_cast<HeadlessVideo*>(d.video) : nullptr;
 }
 
 } // namespace headless

@@ -3,6 +3,7 @@
 // service above the layer goes through the drivers it provides.
 #include "platform/AudioDriver.h"
 #include "platform/SystemDriver.h"
+#include "platform/VideoDriver.h"
 
 namespace plat {
 
@@ -15,6 +16,7 @@ struct Driver {
     BackendKind kind;
     SystemDriver* system;
     AudioDriver* audio;
+    VideoDriver* video;
 };
 
 // Replaces any running backend by a new one of `kind`. Returns false (and

@@ -1,11 +1,9 @@
 #include "ui/SystemMessageBox.h"
 
-#include "platform/Cp949.h"
-
-#include <cstdio>
+#include "platform/Driver.h"
 
 void ShowSystemMessageBox(const char* text, const char* title)
 {
-    std::fprintf(stderr, "[%s] %s\n", plat::Cp949ToUtf8(title ? title : "").c_str(),
-                 plat::Cp949ToUtf8(text ? text : "").c_str());
+    plat::GetDriver().video->ShowMessage(title ? title : "", text ? text : "", plat::MessageButtons::Ok,
+                                         plat::MessageIcon::None);
 }

@@ -13,3 +13,10 @@ public:
 protected:
     ~CFixedDataSource() = default;
 };
+
+// Where a new game whose seed carries no fixed records takes them from: the
+// world data of the protagonist's scenario, null when none is at hand (the
+// records are then set up empty).
+using FixedDataOpener = const CFixedDataSource* (*)(int protagonist);
+void SetFixedDataOpener(FixedDataOpener open);
+const CFixedDataSource* OpenFixedData(int protagonist);

@@ -57,14 +57,31 @@ private:
 struct SEncounterSlot {
 };
 
+// The sea incidents that the climate tests.
+enum SeaIncident : int {
+    kIncidentRain = 4,
+    kIncidentBecalmed = 24,
+    kNoIncident = 27,
+};
+
 class CPlayerFleetData : public TWorldRecord<kClassPlayerFleetData, 20> {
 public:
     int GetIndex() const override { return 0; }
     int IsInUse() const override { return 1; }
+    int InitNewGame(const SGameSeed&) override
+    {
+        incident = kNoIncident;
+        return 1;
+    }
+
+    // The player's fleet's current sea incident; 27 none.
+    int GetIncident() const { return incident; }
     // The flagship cabin (0-30, 32 when not placed) and its cabin kind (24)
     // a person holds. (The cabins come with the player's fleet data.)
     int FindCabinOfPerson(int person) const { return 32; }
     int GetCabinKindOfPerson(int person) const { return 24; }
+
+    uint8_t incident = kNoIncident;
 };
 
 struct SProxyFleetReport {
@@ -76,6 +93,9 @@ public:
     int Save(CSaveDataFile& file) override { return SaveTables(file, m_fleets, m_playerFleetData); }
     int Load(CSaveDataFile& file) override { return LoadTables(file, m_fleets, m_playerFleetData); }
     int GetKind() const override { return kElementFleets; }
+    // After every world step: fleets that lost all their ships end or
+    // regroup.
+    void CheckLosses() {}
 
     // Fleet 0-68, null outside.
     CFleet* GetFleet(int index) { return m_fleets.Get(index); }

@@ -1,11 +1,12 @@
 #include "world/CForce.h"
 
 #include "engine/Cp949.h"
+#include "ui/GameState.h"
 #include "world/BuiltInTables.h"
 #include "world/CFixedDataSource.h"
 #include "world/CSaveDataFile.h"
 #include "world/CWorld.h"
-#include "world/CWorldNotices.h"
+#include "world/CWorldHost.h"
 #include "world/Random.h"
 #include "world/SGameSeed.h"
 
@@ -93,14 +94,14 @@ int CForce::Load(CSaveDataFile& file)
     if (!Save(file)) // the same fields in the same order
         return 0;
     auto forceOrNone = [](int f) { return IsForceIndex(f) || f == kNoForce; };
-    bool ok = (m_homePort < kTownCount || m_homePort == kNoTown) && m_gold <= kGoldMax &&
-              forceOrNone(m_overlord) && m_overlord != GetIndex() && forceOrNone(m_allianceTarget) &&
-              forceOrNone(m_planTarget) && (m_plan <= kPlanAttack || m_plan == kPlanNone);
+    bool sound = (m_homePort < kTownCount || m_homePort == kNoTown) && m_gold <= kGoldMax &&
+                 forceOrNone(m_overlord) && m_overlord != GetIndex() && forceOrNone(m_allianceTarget) &&
+                 forceOrNone(m_planTarget) && (m_plan <= kPlanAttack || m_plan == kPlanNone);
     for (uint16_t s : m_shares)
-        ok = ok && s <= kShareMax;
+        sound = sound && s <= kShareMax;
     for (int i = GetIndex() + 1; i < kForceCount; ++i)
-        ok = ok && m_relations[i] <= kRelationRuined && m_friendships[i] <= 100;
-    return ok;
+        sound = sound && m_relations[i] <= kRelationRuined && m_friendships[i] <= 100;
+    return file.Check(sound);
 }
 
 const char* CForce::GetDisplayName() const
@@ -449,14 +450,15 @@ int CForce::SellShipForGold()
 
 void CForce::Ruin()
 {
-    const CWorldNotices& notices = GetWorldNotices();
+    const CWorldHost& host = GetWorldHost();
     int me = GetIndex();
     if (m_homePort != kNoTown) {
-        notices.PlaySound(56, 2, 1);
+        host.PlaySound(56, 2, 1);
         ShowWorldMessage(363, {GetName(), SMessageArg::Particle(1)});
     }
     if (IsPlayerForce()) {
-        notices.EndGame(0);
+        g_gameState = kGameOver;
+        host.SetGameOverKind(0);
         return;
     }
     for (int t = 0; t < kTownCount; ++t)

@@ -2,7 +2,7 @@
 
 #include "world/CSaveDataFile.h"
 #include "world/CWorld.h"
-#include "world/CWorldNotices.h"
+#include "world/CWorldHost.h"
 
 namespace {
 
@@ -46,8 +46,8 @@ int CForceFailure::Save(CSaveDataFile& file)
 
 int CForceFailure::Load(CSaveDataFile& file)
 {
-    return Save(file) && IsForceOrNone(m_force) && IsTownOrNone(m_port) &&
-           (m_goods < kTradingItemCount || m_goods == kNoGoods);
+    return Save(file) &&
+           file.Check(IsForceOrNone(m_force) && IsTownOrNone(m_port) && (m_goods < kTradingItemCount || m_goods == kNoGoods));
 }
 
 // ---- battle results
@@ -122,7 +122,8 @@ int CBattleResult::Save(CSaveDataFile& file)
 
 int CBattleResult::Load(CSaveDataFile& file)
 {
-    return Save(file) && IsForceOrNone(m_first) && IsForceOrNone(m_second) && IsTownOrNone(m_port) && m_month < 12;
+    return Save(file) &&
+           file.Check(IsForceOrNone(m_first) && IsForceOrNone(m_second) && IsTownOrNone(m_port) && m_month < 12);
 }
 
 // ---- the element
@@ -222,13 +223,15 @@ int CollectForcesInRegion(int out[kForceCount], int region)
     return count;
 }
 
-// PROVISIONAL until the calendar lands
 void CBattleResult::StampMonth()
 {
-    m_month = 0;
+    m_month = uint8_t(GetWorld()->GetMonth());
 }
 
-void CForceElement::OnCalendarStep(const SCalendar&)
+void CForceElement::OnCalendarStep(const SCalendar& calendar)
 {
-    PayTribute();
+    // Rumours of a battle last three months.
+    ClearBattleResultsOf((calendar.month + 9) % 12);
+    if (GetWorld()->GetStepCount() != 0)
+        PayTribute();
 }

@@ -10,6 +10,10 @@ public:
     int IsInUse() const override { return 1; }
     SWorldPos GetPosition() const override { return m_position; }
     LocatorId GetLocatorId() const override { return MakeLocatorId(kLocatorItem, GetIndex()); }
+    // Held by the player, lent out by him, by a person of his force or set
+    // on one of his ships: what the collection records. (The holders come
+    // with the item records.)
+    int IsInPlayersKeeping() const { return 0; }
 
     // Kind 0-12 (2 weapon, 3 armour, 4 equipment); the cabin kind the item
     // is meant for (24 none), whose skill its effect value raises.

@@ -33,6 +33,13 @@ int CMobileShip::Transfer(CSaveDataFile& f)
     return ok;
 }
 
+int CMobileShip::Load(CSaveDataFile& f)
+{
+    int ok = Transfer(f);
+    f.Check(ship < kShipCount || ship == kNoShip);
+    return ok;
+}
+
 void CShell::Free()
 {
     frame = flightFrames = value = 0;
@@ -77,7 +84,10 @@ void CMobileShipElement::FillTrack(int track, const STrackEntry& entry)
 // field since version 0, the same list for save and load.
 int CMobileShipElement::Transfer(CSaveDataFile& f)
 {
-    m_ships.Save(f); // Save and Load of a mobile ship are one transfer
+    if (f.IsWriting())
+        m_ships.Save(f);
+    else
+        m_ships.Load(f);
     for (CBattleGun& g : m_guns) {
         f.Field(&g.reloadCounter, 0);
         f.Field(&g.reloadTime, 0);
@@ -103,5 +113,13 @@ int CMobileShipElement::Transfer(CSaveDataFile& f)
         f.Field(&p.y, 0);
     }
     f.Field(&battleFleet, 0);
+    return 1;
+}
+
+int CMobileShipElement::Load(CSaveDataFile& f)
+{
+    Transfer(f);
+    f.Check((fortTown < kTownCount || fortTown == kNoTown) && (battleFleet < kFleetCount || battleFleet == kNoFleet) &&
+            driftMask < 1u << kDriftingCount);
     return 1;
 }

@@ -14,7 +14,8 @@ public:
     // Clear: no ship, its gun idle.
     int InitNewGame(const SGameSeed& seed) override;
     int Save(CSaveDataFile& file) override { return Transfer(file); }
-    int Load(CSaveDataFile& file) override { return Transfer(file); }
+    // A ship record outside the table marks the file damaged.
+    int Load(CSaveDataFile& file) override;
     SWorldPos GetPosition() const override { return {x / kFineScale, y / kFineScale}; }
     LocatorId GetLocatorId() const override { return MakeLocatorId(kLocatorMobileShip, GetIndex()); }
     // In use and still in the battle (state not 4, 5 or 6).
@@ -70,7 +71,9 @@ public:
 
     int InitNewGame(const SGameSeed& seed) override;
     int Save(CSaveDataFile& file) override { return Transfer(file); }
-    int Load(CSaveDataFile& file) override { return Transfer(file); }
+    // A ship, fort town, battle fleet or drifting mask that no save writes
+    // marks the file damaged.
+    int Load(CSaveDataFile& file) override;
     int GetKind() const override { return kElementMobileShips; }
 
     // Ship 0-19, null outside.

@@ -8,7 +8,7 @@
 #include "world/CFixedDataSource.h"
 #include "world/CSaveDataFile.h"
 #include "world/CWorld.h"
-#include "world/CWorldNotices.h"
+#include "world/CWorldHost.h"
 #include "world/IntSqrt.h"
 #include "world/Random.h"
 #include "world/SCabinKind.h"
@@ -165,7 +165,7 @@ const char* CPerson::GetTitle(int longForm) const
         return "";
     int post = GetPostOfCabinKind(GetFleetElement()->GetPlayerFleetData()->GetCabinKindOfPerson(me));
     if (post >= 1 && post <= 15) {
-        const char* name = GetWorldNotices().GetPostName(post);
+        const char* name = GetWorldHost().GetPostName(post);
         return name ? name : "";
     }
     const CFleet* own = GetFleetElement()->GetFleet(GetHero());
@@ -232,14 +232,14 @@ int CPerson::LoadFields(CSaveDataFile& file, int full)
 {
     if (!SaveFields(file, full)) // the same fields in the same order
         return 0;
-    bool ok = (m_force < kForceCount || m_force == kNoForce) && m_acquaintance <= 2;
+    bool sound = (m_force < kForceCount || m_force == kNoForce) && m_acquaintance <= 2;
     if (full) {
-        ok = ok && m_experienceA <= kExperienceMax && m_experienceB <= kExperienceMax && m_health <= kDead &&
-             m_mood <= kMoodConfused;
+        sound = sound && m_experienceA <= kExperienceMax && m_experienceB <= kExperienceMax && m_health <= kDead &&
+                m_mood <= kMoodConfused;
         for (uint8_t e : m_equipment)
-            ok = ok && (IsItemIndex(e) || e == kEmptyEquipmentSlot);
+            sound = sound && (IsItemIndex(e) || e == kEmptyEquipmentSlot);
     }
-    return ok;
+    return file.Check(sound);
 }
 
 int CPerson::Save(CSaveDataFile& file)
@@ -471,17 +471,17 @@ void CPerson::AddExperienceBLevels(uint32_t amount)
 
 void CPerson::GrowAttributes(const int* attributes, int count, int showMessages)
 {
-    const CWorldNotices& notices = GetWorldNotices();
+    const CWorldHost& host = GetWorldHost();
     bool collect = false;
     if (showMessages && IsInPlayerForce() && IsPlayerShipOfficer(GetIndex())) {
         const char* first = GetFirstName() ? GetFirstName() : "";
-        int scene = notices.GetSceneKind();
+        int scene = host.GetSceneKind();
         if (scene == 2) {
-            notices.PlaySound(1, 2, 1);
+            host.PlaySound(1, 2, 1);
             ShowWorldMessage(361, {first});
             collect = true;
-        } else if ((scene == 0 || scene == 1) && !notices.IsBattleActive()) {
-            notices.ShowRisingText(notices.FormatMessage(104, {first}).c_str());
+        } else if ((scene == 0 || scene == 1) && !host.IsBattleActive()) {
+            host.ShowRisingText(host.FormatMessage(104, {first}).c_str());
         }
     }
     int vitalityBefore = GetSkillBase(kSkillVitality, 0);
@@ -492,11 +492,11 @@ void CPerson::GrowAttributes(const int* attributes, int count, int showMessages)
         int z = GetZodiacSignValue(sign, d);
         int e = GetRandom(z + 3) / 2 + GetRandom(2);
         if (e > 0 && ChangeAttribute(d, e) && collect)
-            lines += notices.FormatMessage(362, {GetAttributeName(d), SMessageArg::Particle(0), SMessageArg::FullWidth(e)}) +
+            lines += host.FormatMessage(362, {GetAttributeName(d), SMessageArg::Particle(0), SMessageArg::FullWidth(e)}) +
                      "\n";
     }
     if (!lines.empty())
-        notices.ShowText(lines.c_str());
+        host.ShowMessage(lines.c_str());
     int rise = GetSkillBase(kSkillVitality, 0) - vitalityBefore;
     if (rise > 0)
         m_lifePoints = uint16_t(std::min(m_lifePoints + rise, 0xFFFF));

@@ -5,6 +5,7 @@
 #include "world/CSaveDataFile.h"
 #include "world/CWorld.h"
 #include "world/Random.h"
+#include "world/SDate.h"
 #include "world/SGameSeed.h"
 
 #include <algorithm>
@@ -12,8 +13,6 @@
 #include <memory>
 
 namespace {
-
-constexpr uint8_t kMonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // What each good-skill choice adds: two attributes and their additions.
 struct SGoodSkill {
@@ -42,13 +41,15 @@ void SetText(char* field, size_t size, const char* text)
     std::memset(field + n + 1, 0, size - n - 1);
 }
 
-// A name field read from a file, as signed bytes; it must be terminated.
-int NameField(CSaveDataFile& file, char* field, size_t size)
+// A name field read from a file, as signed bytes; whether it was read, and
+// in `terminated` whether it ends within its bytes.
+int NameField(CSaveDataFile& file, char* field, size_t size, bool& terminated)
 {
     int ok = 1;
     for (size_t i = 0; i < size; ++i)
         ok &= file.Field(reinterpret_cast<int8_t*>(&field[i]), 0);
-    return ok && std::memchr(field, '\0', size) != nullptr;
+    terminated = terminated && std::memchr(field, '\0', size) != nullptr;
+    return ok;
 }
 
 } // namespace
@@ -115,15 +116,16 @@ int CPlayerPerson::Save(CSaveDataFile& file)
 int CPlayerPerson::Load(CSaveDataFile& file)
 {
     int ok = LoadFields(file, 1);
+    bool sound = true;
     for (char* name : {m_firstName, m_familyName, m_middleName})
-        ok &= NameField(file, name, kNameSize);
+        ok &= NameField(file, name, kNameSize, sound);
     ok &= file.Field(&m_birthMonth, 0) & file.Field(&m_birthDay, 0);
-    ok &= NameField(file, m_forceName, kForceNameSize);
+    ok &= NameField(file, m_forceName, kForceNameSize, sound);
     ok &= file.Field(&m_flags, 0) & file.Field(&m_provisionShare, 0) & file.Field(&m_rememberedItem, 0);
-    // A birthday outside the calendar would give no zodiac sign.
-    ok &= m_birthMonth < 12 && m_birthDay < kMonthLengths[m_birthMonth % 12];
-    ok &= m_provisionShare <= 100 && m_rememberedItem <= kEmptyEquipmentSlot;
-    return ok;
+    // A birthday outside the calendar has no zodiac sign.
+    sound = sound && m_birthMonth < 12 && m_birthDay < GetMonthLength(m_birthMonth);
+    sound = sound && m_provisionShare <= 100 && m_rememberedItem <= kEmptyEquipmentSlot;
+    return ok && file.Check(sound);
 }
 
 int CPlayerPerson::GetZodiacSign() const
@@ -140,7 +142,7 @@ void CPlayerPerson::SetBirthday(int month, int day)
 {
     month = std::clamp(month, 0, 11);
     m_birthMonth = uint8_t(month);
-    m_birthDay = uint8_t(std::clamp(day, 0, kMonthLengths[month] - 1));
+    m_birthDay = uint8_t(std::clamp(day, 0, GetMonthLength(month) - 1));
 }
 
 int CPlayerPerson::GetLetter() const

@@ -7,6 +7,9 @@ class CRemains : public TWorldRecord<kClassRemains, 24> {
 public:
     int GetIndex() const override;
     int IsInUse() const override { return 1; }
+    // Whether the player has found the site. (The flag comes with the site
+    // records.)
+    int IsFound() const { return 0; }
 };
 
 class CRemainsElement : public TRecordElement<CRemains, kRemainsCount, kElementSites> {

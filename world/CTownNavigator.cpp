@@ -53,7 +53,7 @@ bool CTownNavigator::IsSound() const
 int CTownNavigator::Load(CSaveDataFile& file)
 {
     Transfer(file);
-    if (!IsSound())
+    if (!file.Check(IsSound()))
         Reset();
     return 1;
 }

@@ -52,7 +52,8 @@ public:
     // Route, slots, towns, the 28 route bytes and the leg count: 35 bytes.
     int Save(CSaveDataFile& file);
     // A record that names no route, slot or town of the tables comes back as
-    // no voyage at all rather than indexes into them.
+    // no voyage at all rather than indexes into them, and marks the file
+    // damaged.
     int Load(CSaveDataFile& file);
     // No route, no voyage.
     void Reset();

@@ -5,7 +5,7 @@
 #include "world/BuiltInTables.h"
 #include "world/CSaveDataFile.h"
 #include "world/CWorld.h"
-#include "world/CWorldNotices.h"
+#include "world/CWorldHost.h"
 #include "world/Random.h"
 
 #include <memory>
@@ -85,7 +85,7 @@ int CTradingItemElement::Load(CSaveDataFile& file)
     int ok = m_table.Load(file);
     ok &= file.Field(&goodsInFashion, 0);
     // Anything but a good or none is damage.
-    return ok && (goodsInFashion < kTradingItemCount || goodsInFashion == kNoGoods);
+    return ok && file.Check(goodsInFashion < kTradingItemCount || goodsInFashion == kNoGoods);
 }
 
 int CTradingItemElement::CollectFashionCandidates(uint8_t out[kTradingItemCount]) const

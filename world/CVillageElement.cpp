@@ -115,5 +115,6 @@ int CVillageElement::Save(CSaveDataFile& file)
 int CVillageElement::Load(CSaveDataFile& file)
 {
     file.ReadU32(&discovered, 0);
+    file.Check(discovered >> kVillageCount == 0);
     return 1;
 }

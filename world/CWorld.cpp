@@ -1,6 +1,9 @@
 #include "world/CWorld.h"
 
+#include "ui/GameState.h"
+#include "world/CFixedDataSource.h"
 #include "world/ObjectHandle.h"
+#include "world/SGameSeed.h"
 #include "world/SJunction.h"
 
 CWorld g_world;
@@ -51,7 +54,11 @@ void LoadPart(Part& part, CSaveDataFile& file)
 
 int CWorld::InitNewGame(const SGameSeed& seed)
 {
-    ForEachPart([&](auto& part) { InitNewGamePart(part, seed); });
+    // Every record's set-up reads the fixed records through the copy.
+    SGameSeed copy = seed;
+    if (!copy.worldData)
+        copy.worldData = OpenFixedData(copy.protagonist);
+    ForEachPart([&](auto& part) { InitNewGamePart(part, copy); });
     return 1;
 }
 
@@ -65,6 +72,92 @@ int CWorld::Load(CSaveDataFile& file)
 {
     ForEachPart([&](auto& part) { LoadPart(part, file); });
     return 1;
+}
+
+// ---- time
+
+const SCalendarTick g_calendarTicks[kCalendarTickCount] = {
+    {kElementWorldData, kTickDayStart},              // the daily climate
+    {kElementFleets, kTickEveryStep},                // fleet movement and the unseen battles
+    {kElementItems, kTickMonthEnd},                  // the rent of lent items
+    {kElementPersons, kTickDayStart},                // the persons
+    {kElementTowns, kTickDayStartOrMonthEnd},        // the towns, daily and at the month's close
+    {kElementForces, kTickMonthStart},               // the forces' monthly turn
+    {kElementSchemes, kTickDayStart},                // the schemes that fall due
+    {kElementRequests, kTickMonthStart},             // the requests
+    {kElementTradingItems, kTickYearStart},          // the goods in fashion
+};
+
+int ListCalendarTicks(const SCalendar& c, int kinds[kCalendarTickCount])
+{
+    bool dayStart = c.step == 0;
+    bool monthStart = c.phase == kMonthStart;
+    bool monthEnd = c.phase == kMonthEnd;
+    const bool due[] = {
+        true,                             // kTickEveryStep
+        dayStart,                         // kTickDayStart
+        monthStart,                       // kTickMonthStart
+        monthEnd,                         // kTickMonthEnd
+        dayStart || monthEnd,             // kTickDayStartOrMonthEnd
+        monthStart && c.month == 0,       // kTickYearStart
+    };
+    int n = 0;
+    for (const SCalendarTick& t : g_calendarTicks)
+        if (due[t.when])
+            kinds[n++] = t.element;
+    return n;
+}
+
+CWorldElement* CWorld::GetElement(int kind)
+{
+    switch (kind) {
+    case kElementWorldData: return static_cast<CWorldData*>(this);
+    case kElementPersons: return static_cast<CPersonElement*>(this);
+    case kElementItems: return static_cast<CItemElement*>(this);
+    case kElementForces: return static_cast<CForceElement*>(this);
+    case kElementTowns: return static_cast<CTownElement*>(this);
+    case kElementSites: return static_cast<CRemainsElement*>(this);
+    case kElementFleets: return static_cast<CFleetElement*>(this);
+    case kElementMobileShips: return static_cast<CMobileShipElement*>(this);
+    case kElementShips: return static_cast<CShipElement*>(this);
+    case kElementShipTypes: return static_cast<CShipTypeElement*>(this);
+    case kElementCultures: return static_cast<CCultureElement*>(this);
+    case kElementSchemes: return static_cast<CSchemeElement*>(this);
+    case kElementTradingItems: return static_cast<CTradingItemElement*>(this);
+    case kElementVillages: return static_cast<CVillageElement*>(this);
+    case kElementRequests: return static_cast<CRequestElement*>(this);
+    }
+    return nullptr;
+}
+
+void CWorld::RunCalendarStep()
+{
+    g_calendar = GetCalendar();
+    int kinds[kCalendarTickCount];
+    int n = ListCalendarTicks(g_calendar, kinds);
+    for (int i = 0; i < n; ++i)
+        GetElement(kinds[i])->OnCalendarStep(g_calendar);
+}
+
+int CWorld::Step()
+{
+    if (g_gameState != kGamePlaying)
+        return 0;
+    ++stepCount;
+    RunCalendarStep();
+    CheckLosses();
+    return g_gameState == kGamePlaying;
+}
+
+void CWorld::RunFirstStep()
+{
+    if (stepCount == 0)
+        RunCalendarStep();
+}
+
+int StepWorld()
+{
+    return g_world.Step();
 }
 
 // ---- record indexes: each record's place in its table

@@ -18,7 +18,29 @@
 #include "world/CVillageElement.h"
 #include "world/CWorldData.h"
 
-class CWorld : public CWorldData,
+// When a table's periodic rule runs within a step.
+enum CalendarTickWhen : int {
+    kTickEveryStep,
+    kTickDayStart,           // step 0 of a day
+    kTickMonthStart,         // the month's first step
+    kTickMonthEnd,           // the month's last step
+    kTickDayStartOrMonthEnd, // either of the two
+    kTickYearStart,          // the first step of January
+};
+
+struct SCalendarTick {
+    int element; // WorldElementKind
+    int when;    // CalendarTickWhen
+};
+
+// The periodic rules in the order one step runs them.
+constexpr int kCalendarTickCount = 9;
+extern const SCalendarTick g_calendarTicks[kCalendarTickCount];
+// The WorldElementKind of every rule that runs at a calendar position, in
+// order; returns their count.
+int ListCalendarTicks(const SCalendar& calendar, int kinds[kCalendarTickCount]);
+
+class CWorld final : public CWorldData,
                public CFleetElement,
                public CMobileShipElement,
                public CItemElement,
@@ -40,6 +62,18 @@ public:
     int Load(CSaveDataFile& file) override;
     // Every part's Save in the world's order.
     int SaveAll(CSaveDataFile& file);
+
+    // One half-hour step: while the game is playing, the count grows by one,
+    // the periodic rules of the step run and the fleets' losses are settled.
+    // Returns whether the game is still playing.
+    int Step();
+    // The calendar step of the current count without advancing it, once, for
+    // a new game whose count is still 0.
+    void RunFirstStep();
+    // g_calendar from the count, then every periodic rule due at it.
+    void RunCalendarStep();
+    // The part of a WorldElementKind; null outside 0-14.
+    CWorldElement* GetElement(int kind);
 
 private:
     // The fifteen parts in the world's order: new game, save and load.
@@ -83,6 +117,9 @@ CSchemeElement* GetSchemeElement();
 CTradingItemElement* GetTradingItemElement();
 CVillageElement* GetVillageElement();
 CRequestElement* GetRequestElement();
+
+// Advances g_world by one step; whether the game is still playing.
+int StepWorld();
 
 int GetHero();
 int GetPlayerPersonIndex();

@@ -3,6 +3,8 @@
 #include "engine/Cp949.h"
 #include "world/CWorld.h"
 
+#include <array>
+
 namespace {
 
 const char* const kAttributeNames[kAttributeCount] = {"체력", "민첩", "매력", "지력", "정신", "운수"};
@@ -17,12 +19,30 @@ constexpr uint8_t kSkillAttributes[kSkillCount][2] = {
     {kIntellect, kLuck},    {kSpirit, kLuck},
 };
 
-const SZodiacSign kZodiacSigns[kZodiacSignCount] = {
-    {"염소자리", {1, 1, 0, 1, 2, 1}},   {"물병자리", {1, 1, 1, 1, 0, 2}}, {"물고기자리", {0, 1, 2, 1, 1, 1}},
-    {"양자리", {2, 1, 1, 1, 1, 0}},     {"황소자리", {1, 0, 2, 1, 2, 0}}, {"쌍둥이자리", {1, 1, 1, 0, 1, 2}},
-    {"게자리", {1, 1, 1, 2, 1, 0}},     {"사자자리", {2, 0, 1, 0, 1, 2}}, {"처녀자리", {0, 2, 1, 2, 0, 1}},
-    {"천칭자리", {2, 1, 0, 1, 1, 1}},   {"전갈자리", {0, 1, 1, 1, 2, 1}}, {"사수자리", {1, 2, 1, 1, 0, 1}},
+// Names as written here (UTF-8); the signs' records carry them as CP949.
+const char* const kZodiacNames[kZodiacSignCount] = {"염소자리", "물병자리", "물고기자리", "양자리",
+                                                    "황소자리", "쌍둥이자리", "게자리", "사자자리",
+                                                    "처녀자리", "천칭자리", "전갈자리", "사수자리"};
+constexpr uint8_t kZodiacGrowth[kZodiacSignCount][kAttributeCount] = {
+    {1, 1, 0, 1, 2, 1}, {1, 1, 1, 1, 0, 2}, {0, 1, 2, 1, 1, 1}, {2, 1, 1, 1, 1, 0},
+    {1, 0, 2, 1, 2, 0}, {1, 1, 1, 0, 1, 2}, {1, 1, 1, 2, 1, 0}, {2, 0, 1, 0, 1, 2},
+    {0, 2, 1, 2, 0, 1}, {2, 1, 0, 1, 1, 1}, {0, 1, 1, 1, 2, 1}, {1, 2, 1, 1, 0, 1},
 };
+
+const SZodiacSign* ZodiacSigns()
+{
+    static const auto signs = [] {
+        std::array<SZodiacSign, kZodiacSignCount> s{};
+        for (int i = 0; i < kZodiacSignCount; ++i) {
+            s[i].name = Cp949(kZodiacNames[i]);
+            for (int a = 0; a < kAttributeCount; ++a)
+                s[i].growth[a] = kZodiacGrowth[i][a];
+        }
+        return s;
+    }();
+    return signs.data();
+}
+
 // The day of each month from which the next sign begins.
 constexpr uint8_t kZodiacBounds[kZodiacSignCount] = {20, 18, 20, 20, 21, 21, 22, 22, 23, 23, 22, 21};
 
@@ -76,7 +96,7 @@ int GetSkillAttribute(int skill, int which)
 
 const SZodiacSign* GetZodiacSign(int sign)
 {
-    return sign >= 0 && sign < kZodiacSignCount ? &kZodiacSigns[sign] : nullptr;
+    return sign >= 0 && sign < kZodiacSignCount ? &ZodiacSigns()[sign] : nullptr;
 }
 
 int GetZodiacSignValue(const SZodiacSign* sign, int attribute)

@@ -11,6 +11,7 @@ struct SGameSeed {
     SGameSeed() = default;
     // Fair play on, and the defaults of the hero.
     explicit SGameSeed(int hero) { SetDefaults(hero, 1); }
+    SGameSeed(int hero, int fairPlayFlag) { SetDefaults(hero, fairPlayFlag); }
     virtual ~SGameSeed() = default;
 
     // The hero's own names and force name from the built-in tables, his

@@ -2,6 +2,7 @@
 // Test-side access to the headless backend.
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessSystem.h"
+#include "platform/headless/HeadlessVideo.h"
 
 namespace plat::headless {
 
@@ -9,5 +10,7 @@ namespace plat::headless {
 HeadlessSystem* GetSystem();
 // Its audio driver, or null when another backend runs.
 HeadlessAudio* GetAudio();
+// Its video driver, or null when another backend runs.
+HeadlessVideo* GetVideo();
 
 } // namespace plat::headless

@@ -1,34 +1,15 @@
 // Any bytes as the world's part of a save file: loading never reaches outside
 // a table, and every voyage read back names real routes, slots and towns.
-#include "platform/ProgramFolder.h"
-#include "tools/datakit/Lw2Writer.h"
 #include "world/CSaveDataFile.h"
 #include "world/CWorld.h"
 #include "world/ObjectHandle.h"
 
 #include <cstdlib>
-#include <string>
-
-namespace {
-const std::string& Folder()
-{
-    static std::string folder = [] {
-        char tmpl[] = "/tmp/tv4fuzz-XXXXXX";
-        std::string f = mkdtemp(tmpl);
-        plat::SetProgramFolder(f);
-        return f;
-    }();
-    return folder;
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    datakit::WriteWholeFile(Folder() + "/body.dat", datakit::Bytes(data, data + size));
     CSaveDataFile file;
-    if (!file.Open("body.dat"))
-        return 0;
-    file.BeginFields(CSaveDataFile::kReading, 0);
+    file.BeginFields(data, size, 0);
     g_world.Load(file);
     for (int i = 0; i < kFleetCount; ++i) {
         const CTownNavigator* nav = GetFleetElement()->GetFleet(i)->GetTownNavigator();

@@ -1,6 +1,8 @@
 #include "ui/CMessageCache.h"
 #include "ui/MessageCatalogue.h"
 
+#include "platform/Cp949.h"
+#include "platform/headless/Headless.h"
 #include "tests/support/TempFolder.h"
 #include "tools/datakit/Lw2Writer.h"
 
@@ -198,11 +200,13 @@ TEST(MessageCatalogue, ABlockOver4096BytesShowsTheErrorBoxEachTimeAndIsNotKept)
     blocks[3].resize(4097, 0);
     dir.Write("mesfile.tv4", Archive(blocks));
     auto cache = NewCache();
+    plat::headless::GetVideo()->TakeMessages();
     for (int i = 0; i < 2; ++i) {
-        testing::internal::CaptureStderr();
         EXPECT_EQ(std::string(cache->GetText(200)), kShortenText);
-        std::string box = testing::internal::GetCapturedStderr();
-        EXPECT_NE(box.find("[ERROR] 메시지가 ４Ｋ를 넘었습니다．"), std::string::npos) << box;
+        auto boxes = plat::headless::GetVideo()->TakeMessages();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(plat::Cp949ToUtf8(boxes[0].title), "ERROR");
+        EXPECT_EQ(plat::Cp949ToUtf8(boxes[0].text), "메시지가 ４Ｋ를 넘었습니다．");
         EXPECT_EQ(cache->GetSlotBlock(0), CMessageCache::kNoBlock);
     }
     blocks[3].resize(4096);

@@ -1,12 +1,11 @@
 #pragma once
 // Small stand-ins for the tests of persons, forces and goods: fixed records
-// made to order, the messages the rules show, and a save/load round trip
-// through a file of the test's folder.
-#include "tests/support/TempFolder.h"
+// made to order, the messages the rules show, and save/load round trips.
+#include "tools/datakit/Lw2Writer.h"
 #include "world/CFixedDataSource.h"
 #include "world/CSaveDataFile.h"
 #include "world/CWorld.h"
-#include "world/CWorldNotices.h"
+#include "world/CWorldHost.h"
 #include "world/SGameSeed.h"
 
 #include <gtest/gtest.h>
@@ -51,10 +50,10 @@ public:
 };
 
 // Records the messages shown, as "number:argument|argument".
-class CRecordingNotices : public CWorldNotices {
+class CRecordingHost : public CWorldHost {
 public:
-    CRecordingNotices() { SetWorldNotices(this); }
-    ~CRecordingNotices() override { SetWorldNotices(nullptr); }
+    CRecordingHost() { SetWorldHost(this); }
+    ~CRecordingHost() override { SetWorldHost(nullptr); }
 
     std::string FormatMessage(int message, std::initializer_list<SMessageArg> args) const override
     {
@@ -69,11 +68,11 @@ public:
         }
         return s;
     }
-    void ShowText(const char* text) const override { shown.push_back(text); }
+    void ShowMessage(const char* text) const override { shown.push_back(text); }
     void ShowRisingText(const char* text) const override { risen.push_back(text); }
     void PlaySound(int effect, int, int) const override { sounds.push_back(effect); }
     int GetSceneKind() const override { return scene; }
-    void EndGame(int kind) const override { gameOvers.push_back(kind); }
+    void SetGameOverKind(int kind) const override { gameOvers.push_back(kind); }
 
     int scene = kNoScene;
     mutable std::vector<std::string> shown, risen;
@@ -91,30 +90,30 @@ inline void NewGame(const CFixedDataSource& data, int hero = 0)
 
 // Writes through `save`, reads back through `load`; the bytes written.
 template <class SaveF, class LoadF>
-datakit::Bytes RoundTrip(const testsupport::TempFolder& folder, SaveF save, LoadF load)
+datakit::Bytes RoundTrip(SaveF save, LoadF load)
 {
     CSaveDataFile out;
-    EXPECT_TRUE(out.Create("body.dat"));
     out.BeginFields(CSaveDataFile::kWriting, 0);
     save(out);
-    out.Close();
-    datakit::Bytes bytes = folder.Read("body.dat");
+    datakit::Bytes bytes = out.GetBody();
     CSaveDataFile in;
-    EXPECT_TRUE(in.Open("body.dat"));
-    in.BeginFields(CSaveDataFile::kReading, 0);
+    in.BeginFields(bytes.data(), bytes.size(), 0);
     load(in);
+    EXPECT_FALSE(in.IsDamaged());
+    EXPECT_EQ(in.GetLength(), bytes.size());
     return bytes;
 }
 
-// Reads `bytes` as a save body through `load`; its result.
+// Reads `bytes` as a save body through `load`: 1 when it read them all as
+// sound values.
 template <class LoadF>
-int LoadBytes(const testsupport::TempFolder& folder, const datakit::Bytes& bytes, LoadF load)
+int LoadsSound(const datakit::Bytes& bytes, LoadF load)
 {
-    folder.Write("body.dat", bytes);
     CSaveDataFile in;
-    EXPECT_TRUE(in.Open("body.dat"));
-    in.BeginFields(CSaveDataFile::kReading, 0);
-    return load(in);
+    in.BeginFields(bytes.data(), bytes.size(), 0);
+    int ok = load(in);
+    EXPECT_EQ(ok == 1, !in.IsDamaged());
+    return ok && !in.IsDamaged();
 }
 
 } // namespace peopletest

@@ -8,7 +8,7 @@
 
 namespace {
 
-using peopletest::CRecordingNotices;
+using peopletest::CRecordingHost;
 using peopletest::CTestFixedData;
 
 // Pools that give each level exactly.
@@ -101,7 +101,7 @@ TEST_F(PersonTest, PoolLevelsFollowTheSquareRootOfAThirtieth)
         int level;
     };
     const Case cases[] = {{0, 0},   {29, 0},   {30, 1},   {119, 1},   {120, 2},      {269, 2},
-                          {270, 3}, {900, 5},  {899, 4},  {299999, 99}, {300000, 100}};
+                          {270, 3}, {900, 5},  {749, 4}, {750, 5},  {299999, 99}, {300000, 100}};
     CPerson* p = Person(120);
     for (const Case& c : cases) {
         data.persons[120].experienceA = c.pool;
@@ -459,7 +459,7 @@ TEST_F(PersonTest, DailyUpdateTeachesOnlyForcelessPersonsOfTheFirstGroups)
 
 TEST_F(PersonTest, GrowthOfAnOfficerIsAnnouncedInTown)
 {
-    CRecordingNotices notices;
+    CRecordingHost notices;
     notices.scene = 2;
     CPerson* p = Make({50, 50, 50, 50, 50, 50}, 0, 0);
     p->SetForce(0); // the player's force, but no officer of his ships
@@ -472,7 +472,6 @@ TEST_F(PersonTest, GrowthOfAnOfficerIsAnnouncedInTown)
 
 TEST_F(PersonTest, SaveAndLoadKeepEveryPersonAndRefuseDamage)
 {
-    testsupport::TempFolder folder;
     CPerson* p = Make({11, 22, 33, 44, 55, 66}, 5, 7, kMoodIrritated, kIll);
     Person(86)->SetEquipment(4, 100);
     Person(86)->RaiseAcquaintance(1, 1);
@@ -486,7 +485,7 @@ TEST_F(PersonTest, SaveAndLoadKeepEveryPersonAndRefuseDamage)
     player->SetRememberedItem(12);
     // Persons 0-86 write 25 bytes, 87-242 two, the player's person 25 + 78.
     datakit::Bytes saved = peopletest::RoundTrip(
-        folder, [&](CSaveDataFile& f) { EXPECT_EQ(GetPersonElement()->Save(f), 1); },
+        [&](CSaveDataFile& f) { EXPECT_EQ(GetPersonElement()->Save(f), 1); },
         [&](CSaveDataFile& f) {
             peopletest::NewGame(data, 0);
             EXPECT_EQ(GetPersonElement()->CPersonElement::Load(f), 1);
@@ -513,7 +512,7 @@ TEST_F(PersonTest, SaveAndLoadKeepEveryPersonAndRefuseDamage)
     auto loads = [&](size_t at, uint8_t value) {
         datakit::Bytes bad = saved;
         bad[at] = value;
-        return peopletest::LoadBytes(folder, bad, [](CSaveDataFile& f) { return GetPersonElement()->CPersonElement::Load(f); });
+        return peopletest::LoadsSound(bad, [](CSaveDataFile& f) { return GetPersonElement()->CPersonElement::Load(f); });
     };
     EXPECT_EQ(loads(0, 30), 0);
     EXPECT_EQ(loads(25 * 5 + 20, 208), 0); // an equipment slot of 208
@@ -521,12 +520,12 @@ TEST_F(PersonTest, SaveAndLoadKeepEveryPersonAndRefuseDamage)
     datakit::Bytes feb = saved;
     feb[birthAt] = 1;
     feb[birthAt + 1] = 28;
-    EXPECT_EQ(peopletest::LoadBytes(folder, feb, [](CSaveDataFile& f) { return GetPersonElement()->CPersonElement::Load(f); }), 0);
+    EXPECT_EQ(peopletest::LoadsSound(feb, [](CSaveDataFile& f) { return GetPersonElement()->CPersonElement::Load(f); }), 0);
     datakit::Bytes unterminated = saved;
     for (size_t i = 0; i < 17; ++i)
         unterminated[playerAt + 25 + i] = 'x';
-    EXPECT_EQ(peopletest::LoadBytes(folder, unterminated,
-                                    [](CSaveDataFile& f) { return GetPersonElement()->CPersonElement::Load(f); }),
+    EXPECT_EQ(peopletest::LoadsSound(unterminated,
+                                     [](CSaveDataFile& f) { return GetPersonElement()->CPersonElement::Load(f); }),
               0);
     EXPECT_EQ(loads(birthAt, 1), 1);
 }

@@ -1,6 +1,6 @@
 // The save stream and the save records of the sea battle's element, the
 // fleets' voyages and the discovered villages.
-#include "tests/support/TempFolder.h"
+#include "tools/datakit/Lw2Writer.h"
 #include "world/CSaveDataFile.h"
 #include "world/CWorld.h"
 #include "world/SGameSeed.h"
@@ -11,30 +11,28 @@ namespace {
 
 // Writes through `save`, then reads the bytes back through `load`.
 template <class SaveF, class LoadF>
-datakit::Bytes RoundTrip(const testsupport::TempFolder& folder, SaveF save, LoadF load, uint32_t* sum = nullptr)
+datakit::Bytes RoundTrip(SaveF save, LoadF load, uint32_t* sum = nullptr, bool* damaged = nullptr)
 {
     CSaveDataFile out;
-    EXPECT_TRUE(out.Create("body.dat"));
     out.BeginFields(CSaveDataFile::kWriting, 0);
     save(out);
     uint32_t written = out.GetChecksum(), length = out.GetLength();
-    out.Close();
-    datakit::Bytes bytes = folder.Read("body.dat");
+    datakit::Bytes bytes = out.GetBody();
     EXPECT_EQ(bytes.size(), length);
     CSaveDataFile in;
-    EXPECT_TRUE(in.Open("body.dat"));
-    in.BeginFields(CSaveDataFile::kReading, 0);
+    in.BeginFields(bytes.data(), bytes.size(), 0);
     load(in);
     EXPECT_EQ(in.GetLength(), length);
     EXPECT_EQ(in.GetChecksum(), written);
     if (sum)
         *sum = written;
+    if (damaged)
+        *damaged = in.IsDamaged();
     return bytes;
 }
 
 TEST(SaveStreamTest, FieldsAreLittleEndianSummedAndSkippedWhenNewer)
 {
-    testsupport::TempFolder folder;
     uint8_t u8 = 0xFE;
     int8_t s8 = -1;
     uint16_t u16 = 0x1234;
@@ -43,7 +41,6 @@ TEST(SaveStreamTest, FieldsAreLittleEndianSummedAndSkippedWhenNewer)
     uint32_t u32 = 0xA0B0C0D0, newer = 77;
     uint32_t sum = 0;
     datakit::Bytes bytes = RoundTrip(
-        folder,
         [&](CSaveDataFile& f) {
             EXPECT_EQ(f.WriteU8(&u8, 0), 1);
             EXPECT_EQ(f.WriteS8(&s8, 0), 1);
@@ -74,10 +71,9 @@ TEST(SaveStreamTest, FieldsAreLittleEndianSummedAndSkippedWhenNewer)
     EXPECT_EQ(u32, 0xA0B0C0D0u);
     EXPECT_EQ(newer, 5u); // kept its value
 
-    // A file that ends early fails the read and leaves the field alone.
+    // A body that ends early fails the read and leaves the field alone.
     CSaveDataFile in;
-    ASSERT_TRUE(in.Open("body.dat"));
-    in.BeginFields(CSaveDataFile::kReading, 0);
+    in.BeginFields(bytes.data(), bytes.size(), 0);
     uint8_t skip[13];
     for (uint8_t& b : skip)
         in.ReadU8(&b, 0);
@@ -88,7 +84,6 @@ TEST(SaveStreamTest, FieldsAreLittleEndianSummedAndSkippedWhenNewer)
 
 TEST(SaveRecordTest, TownNavigatorIs35BytesAndRefusesForeignValues)
 {
-    testsupport::TempFolder folder;
     CTownNavigator nav;
     nav.route = 17;
     nav.currentSlot = 2;
@@ -100,8 +95,11 @@ TEST(SaveRecordTest, TownNavigatorIs35BytesAndRefusesForeignValues)
     nav.legs.routes[1] = 199;
     nav.legs.count = 2;
     CTownNavigator back;
+    bool damaged = true;
     datakit::Bytes bytes = RoundTrip(
-        folder, [&](CSaveDataFile& f) { EXPECT_EQ(nav.Save(f), 1); }, [&](CSaveDataFile& f) { EXPECT_EQ(back.Load(f), 1); });
+        [&](CSaveDataFile& f) { EXPECT_EQ(nav.Save(f), 1); }, [&](CSaveDataFile& f) { EXPECT_EQ(back.Load(f), 1); },
+        nullptr, &damaged);
+    EXPECT_FALSE(damaged);
     ASSERT_EQ(bytes.size(), 35u);
     EXPECT_EQ(bytes[0], 17);
     EXPECT_EQ(bytes[5], 60);
@@ -113,17 +111,17 @@ TEST(SaveRecordTest, TownNavigatorIs35BytesAndRefusesForeignValues)
     EXPECT_EQ(back.legs.routes[1], 199);
     EXPECT_EQ(back.legs.count, 2);
 
-    // Bytes that name no route, slot or town come back as no voyage.
+    // Bytes that name no route, slot or town come back as no voyage, and the
+    // file is marked damaged.
     const int damage[][2] = {{0, 200}, {1, 6}, {2, 6}, {3, 2}, {4, 99}, {5, 120}, {6, 200}, {34, 29}};
     for (const auto& d : damage) {
         datakit::Bytes bad = bytes;
         bad[size_t(d[0])] = uint8_t(d[1]);
-        folder.Write("body.dat", bad);
         CSaveDataFile in;
-        ASSERT_TRUE(in.Open("body.dat"));
-        in.BeginFields(CSaveDataFile::kReading, 0);
+        in.BeginFields(bad.data(), bad.size(), 0);
         CTownNavigator loaded;
         EXPECT_EQ(loaded.Load(in), 1);
+        EXPECT_TRUE(in.IsDamaged()) << d[0];
         EXPECT_EQ(loaded.route, kNoRoute) << d[0];
         EXPECT_EQ(loaded.fromTown, kNoTown) << d[0];
         EXPECT_EQ(loaded.legs.count, 0) << d[0];
@@ -133,7 +131,6 @@ TEST(SaveRecordTest, TownNavigatorIs35BytesAndRefusesForeignValues)
 
 TEST(SaveRecordTest, MobileShipElementKeepsTheBattleAcrossSaveAndLoad)
 {
-    testsupport::TempFolder folder;
     CMobileShipElement* e = GetMobileShipElement();
     // The world answers new game and load as a whole; the part's own
     // operations are called by name.
@@ -166,7 +163,7 @@ TEST(SaveRecordTest, MobileShipElementKeepsTheBattleAcrossSaveAndLoad)
     e->battleFleet = 30;
 
     datakit::Bytes saved = RoundTrip(
-        folder, [&](CSaveDataFile& f) { EXPECT_EQ(e->Save(f), 1); },
+        [&](CSaveDataFile& f) { EXPECT_EQ(e->Save(f), 1); },
         [&](CSaveDataFile& f) {
             e->CMobileShipElement::InitNewGame(SGameSeed{});
             e->FillTrack(3, {});
@@ -196,20 +193,20 @@ TEST(SaveRecordTest, MobileShipElementKeepsTheBattleAcrossSaveAndLoad)
 
 TEST(SaveRecordTest, WorldSavesItsPartsInOrder)
 {
-    testsupport::TempFolder folder;
     g_world.InitNewGame(SGameSeed{});
     GetFleetElement()->GetFleet(0)->GetTownNavigator()->route = 42;
     GetFleetElement()->GetFleet(68)->GetTownNavigator()->toTown = 7;
     GetVillageElement()->discovered = 0x00800001;
     datakit::Bytes saved = RoundTrip(
-        folder, [&](CSaveDataFile& f) { EXPECT_EQ(g_world.SaveAll(f), 1); },
+        [&](CSaveDataFile& f) { EXPECT_EQ(g_world.SaveAll(f), 1); },
         [&](CSaveDataFile& f) {
             g_world.InitNewGame(SGameSeed{});
             EXPECT_EQ(g_world.Load(f), 1);
         });
-    // The fleets' voyages come first, the villages' mask last.
-    EXPECT_EQ(saved[0], 42);
-    EXPECT_EQ(saved[68 * 35 + 5], 7);
+    // The world's clock comes first (12 bytes), then the fleets' voyages;
+    // the villages' mask comes last.
+    EXPECT_EQ(saved[12], 42);
+    EXPECT_EQ(saved[12 + 68 * 35 + 5], 7);
     EXPECT_EQ(GetFleetElement()->GetFleet(0)->GetTownNavigator()->route, 42);
     EXPECT_EQ(GetFleetElement()->GetFleet(68)->GetTownNavigator()->toTown, 7);
     EXPECT_EQ(GetVillageElement()->discovered, 0x00800001u);

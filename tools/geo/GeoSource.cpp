@@ -1,5 +1,8 @@
 #include "tools/geo/GeoSource.h"
 
+#include "world/SeaArea.h"
+
+#include <array>
 #include <cmath>
 
 namespace geo {
@@ -113,12 +116,15 @@ int GetCultureRegion(int culture)
 
 const SAreaRect& GetSeaAreaRect(int area)
 {
-    static const SAreaRect rects[7] = {
-        {19200, 2720, 22880, 5120}, {17760, 3840, 24320, 8160}, {16640, 8000, 26368, 14400},
-        {24320, 5920, 31360, 10560}, {30560, 8000, 35200, 11200}, {31360, 5056, 35840, 8000},
-        {7040, 5200, 16640, 11520},
-    };
-    return rects[area >= 0 && area < 7 ? area : 0];
+    // The program's own table of the areas.
+    static const auto rects = [] {
+        std::array<SAreaRect, kSeaAreaCount> r{};
+        for (int i = 0; i < kSeaAreaCount; ++i)
+            r[size_t(i)] = {g_seaAreaRects[i].left, g_seaAreaRects[i].top, g_seaAreaRects[i].right,
+                            g_seaAreaRects[i].bottom};
+        return r;
+    }();
+    return rects[size_t(area >= 0 && area < kSeaAreaCount ? area : 0)];
 }
 
 bool IsInSeaArea(const SWorldPos& p, int area, int margin)

@@ -6,6 +6,7 @@
 #include "platform/PngWriter.h"
 #include "platform/ProgramFolder.h"
 #include "tools/datakit/Lw2Writer.h"
+#include "tools/geo/ClimateGridBuilder.h"
 #include "tools/geo/GeoTablesWriter.h"
 #include "tools/geo/Geography.h"
 #include "tools/geo/WorldMapPicture.h"
@@ -32,6 +33,7 @@ int Usage()
                  "  tv4data sample DIR\n"
                  "  tv4data worldmap OUT.png\n"
                  "  tv4data geotables OUT.cpp\n"
+                 "  tv4data climategrids OUT.cpp\n"
                  "  tv4data recordtables OUT.cpp\n");
     return 2;
 }
@@ -262,6 +264,22 @@ int GeoTables(const std::string& out)
     return 0;
 }
 
+int ClimateGrids(const std::string& out)
+{
+    std::string error;
+    static geo::SClimateGrids grids;
+    if (!geo::BuildClimateGrids(grids, &error)) {
+        std::fprintf(stderr, "tv4data: %s\n", error.c_str());
+        return 1;
+    }
+    std::string text = geo::WriteClimateGridsSource(grids);
+    if (!datakit::WriteWholeFile(out, datakit::Bytes(text.begin(), text.end()))) {
+        std::fprintf(stderr, "tv4data: cannot write %s\n", out.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 int RecordTables(const std::string& out)
 {
     std::string error;
@@ -300,6 +318,8 @@ int main(int argc, char** argv)
         return WorldMap(argv[2]);
     if (cmd == "geotables" && argc == 3)
         return GeoTables(argv[2]);
+    if (cmd == "climategrids" && argc == 3)
+        return ClimateGrids(argv[2]);
     if (cmd == "recordtables" && argc == 3)
         return RecordTables(argv[2]);
     return Usage();

@@ -1,0 +1,306 @@
+#include "platform/sdl/SdlVideo.h"
+
+#include "platform/Cp949.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cerrno>
+#include <cstring>
+
+namespace plat::sdl {
+namespace {
+
+// The game's texts are CP949; SDL wants UTF-8.
+std::string Utf8FromCp949(const char* text) { return text ? Cp949ToUtf8(text) : std::string(); }
+
+Uint32 SdlFormatOf(const PixelFormat& f)
+{
+    return f == Format555() ? SDL_PIXELFORMAT_RGB555 : SDL_PIXELFORMAT_RGB565;
+}
+
+} // namespace
+
+bool SdlVideo::InitVideo()
+{
+    if (!m_subsystem) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            return false;
+        m_subsystem = true;
+    }
+    return true;
+}
+
+void SdlVideo::Stop()
+{
+    CloseWindow();
+    if (m_subsystem)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    m_subsystem = false;
+}
+
+bool SdlVideo::IsAvailable() { return InitVideo(); }
+
+bool SdlVideo::OpenWindow(const char* title, int width, int height, bool fullScreen)
+{
+    if (!InitVideo() || width < 1 || height < 1)
+        return false;
+    std::string utf8 = Utf8FromCp949(title);
+    if (m_window) {
+        SDL_SetWindowTitle(m_window, utf8.c_str());
+        return true;
+    }
+    // Sharp pixels when the frame is scaled to a larger window.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    m_window = SDL_CreateWindow(utf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!m_window)
+        return false;
+    m_renderer = SDL_CreateRenderer(m_window, -1, 0);
+    if (!m_renderer)
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m_renderer || SDL_RenderSetLogicalSize(m_renderer, width, height) != 0 || !MakeTexture(width, height)) {
+        CloseWindow();
+        return false;
+    }
+    // The game draws its own pointer into every frame.
+    SDL_ShowCursor(SDL_DISABLE);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    SDL_RenderPresent(m_renderer);
+    return true;
+}
+
+void SdlVideo::CloseWindow()
+{
+    if (m_texture)
+        SDL_DestroyTexture(m_texture);
+    if (m_renderer)
+        SDL_DestroyRenderer(m_renderer);
+    if (m_window) {
+        SDL_ShowCursor(SDL_ENABLE);
+        SDL_DestroyWindow(m_window);
+    }
+    m_texture = nullptr;
+    m_renderer = nullptr;
+    m_window = nullptr;
+    m_frame = SIZE{0, 0};
+}
+
+bool SdlVideo::MakeTexture(int width, int height)
+{
+    if (m_texture)
+        SDL_DestroyTexture(m_texture);
+    m_texture = SDL_CreateTexture(m_renderer, SdlFormatOf(GetFrameFormat()), SDL_TEXTUREACCESS_STREAMING, width, height);
+    m_frame = m_texture ? SIZE{width, height} : SIZE{0, 0};
+    return m_texture != nullptr;
+}
+
+bool SdlVideo::SetFullScreen(bool fullScreen)
+{
+    if (!m_window)
+        return false;
+    return SDL_SetWindowFullscreen(m_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
+void SdlVideo::SetClientSize(int width, int height)
+{
+    if (!m_window || (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) || width < 1 || height < 1)
+        return;
+    SDL_SetWindowSize(m_window, width, height);
+    // Keep the caption reachable: the frame's top-left inside the usable area.
+    int x = 0, y = 0, top = 0, left = 0;
+    SDL_GetWindowPosition(m_window, &x, &y);
+    SDL_GetWindowBordersSize(m_window, &top, &left, nullptr, nullptr);
+    SDL_Rect usable;
+    int display = SDL_GetWindowDisplayIndex(m_window);
+    if (display >= 0 && SDL_GetDisplayUsableBounds(display, &usable) == 0) {
+        int nx = std::max(x, usable.x + left), ny = std::max(y, usable.y + top);
+        if (nx != x || ny != y)
+            SDL_SetWindowPosition(m_window, nx, ny);
+    }
+}
+
+RECT SdlVideo::GetClientRect() const
+{
+    if (!m_window)
+        return RECT{0, 0, 0, 0};
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(m_window, &x, &y);
+    SDL_GetWindowSize(m_window, &w, &h);
+    return RECT{x, y, x + w, y + h};
+}
+
+SIZE SdlVideo::GetDesktopSize() const
+{
+    SDL_DisplayMode mode;
+    int display = m_window ? std::max(SDL_GetWindowDisplayIndex(m_window), 0) : 0;
+    if (!m_subsystem || SDL_GetDesktopDisplayMode(display, &mode) != 0)
+        return SIZE{0, 0};
+    return SIZE{mode.w, mode.h};
+}
+
+bool SdlVideo::Present(const std::shared_ptr<PixelSurface>& frame)
+{
+    if (!m_window || !frame || frame->IsLost())
+        return false;
+    if ((frame->Width() != m_frame.cx || frame->Height() != m_frame.cy) &&
+        (SDL_RenderSetLogicalSize(m_renderer, frame->Width(), frame->Height()) != 0 ||
+         !MakeTexture(frame->Width(), frame->Height())))
+        return false;
+    if (SDL_UpdateTexture(m_texture, nullptr, frame->Row(0), frame->Pitch()) != 0)
+        return false;
+    return Render(!m_capture.empty());
+}
+
+bool SdlVideo::Render(bool capture)
+{
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    if (SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr) != 0)
+        return false;
+    bool ok = true;
+    if (capture) {
+        // The picture as drawn, in output pixels: the logical viewport scaled.
+        SDL_Rect view;
+        float sx = 1, sy = 1;
+        SDL_RenderGetViewport(m_renderer, &view);
+        SDL_RenderGetScale(m_renderer, &sx, &sy);
+        SDL_Rect real{int(std::floor(view.x * sx)), int(std::floor(view.y * sy)), int(std::floor(view.w * sx)),
+                      int(std::floor(view.h * sy))};
+        auto shot = PixelSurface::Create(real.w, real.h, GetFrameFormat());
+        ok = shot &&
+             SDL_RenderReadPixels(m_renderer, &real, SdlFormatOf(GetFrameFormat()), shot->Row(0), shot->Pitch()) == 0 &&
+             WriteCapturedFrame(*shot, m_capture, m_captured++);
+    }
+    SDL_RenderPresent(m_renderer);
+    return ok;
+}
+
+bool SdlVideo::StartCapture(const std::string& folder)
+{
+    m_capture = folder;
+    m_captured = 0;
+    return true;
+}
+
+bool SdlVideo::Translate(const void* sdlEvent, WindowEvent* out)
+{
+    const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
+    switch (e.type) {
+    case SDL_QUIT:
+        *out = WindowEvent{WindowEventKind::CloseRequest};
+        return true;
+    case SDL_MOUSEMOTION:
+        // The renderer has already turned the position into frame pixels.
+        *out = WindowEvent{WindowEventKind::MouseMoved, std::clamp<int32_t>(e.motion.x, 0, std::max(m_frame.cx - 1, 0)),
+                           std::clamp<int32_t>(e.motion.y, 0, std::max(m_frame.cy - 1, 0))};
+        return true;
+    case SDL_RENDER_DEVICE_RESET:
+        // The texture went with the device; the next frame fills a new one.
+        if (m_renderer && MakeTexture(m_frame.cx, m_frame.cy)) {
+            *out = WindowEvent{WindowEventKind::Exposed};
+            return true;
+        }
+        return false;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            *out = WindowEvent{WindowEventKind::CloseRequest};
+            return true;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            *out = WindowEvent{WindowEventKind::Minimised};
+            return true;
+        case SDL_WINDOWEVENT_RESTORED:
+            *out = WindowEvent{WindowEventKind::Restored};
+            return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            *out = WindowEvent{WindowEventKind::FocusLost};
+            return true;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            *out = WindowEvent{WindowEventKind::FocusGained};
+            return true;
+        case SDL_WINDOWEVENT_MOVED:
+            *out = WindowEvent{WindowEventKind::Moved, e.window.data1, e.window.data2};
+            return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+            // The last frame again, as the window's own painting would.
+            if (m_texture)
+                Render(false);
+            *out = WindowEvent{WindowEventKind::Exposed};
+            return true;
+        default:
+            return false;
+        }
+    default:
+        return false;
+    }
+}
+
+bool SdlVideo::PollEvent(WindowEvent* out)
+{
+    if (!m_subsystem || !out)
+        return false;
+    // Only the window's own events are taken from SDL's queue; keys, buttons
+    // and the wheel stay there for the input manager. One pump per drain, so
+    // a pointer that keeps moving cannot hold the caller in its loop.
+    static const Uint32 kRanges[][2] = {
+        {SDL_QUIT, SDL_SYSWMEVENT},
+        {SDL_MOUSEMOTION, SDL_MOUSEMOTION},
+        {SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET},
+    };
+    for (;;) {
+        SDL_Event e;
+        bool got = false;
+        for (const auto& range : kRanges)
+            if (SDL_PeepEvents(&e, 1, SDL_GETEVENT, range[0], range[1]) == 1) {
+                got = true;
+                break;
+            }
+        if (got) {
+            if (Translate(&e, out))
+                return true;
+            continue;
+        }
+        if (m_pumped) {
+            m_pumped = false;
+            return false;
+        }
+        SDL_PumpEvents();
+        m_pumped = true;
+    }
+}
+
+int SdlVideo::ShowMessage(const char* title, const char* text, MessageButtons buttons, MessageIcon icon)
+{
+    std::string t = Utf8FromCp949(title), m = Utf8FromCp949(text);
+    const SDL_MessageBoxButtonData ok[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kAnswerOk, "OK"},
+    };
+    const SDL_MessageBoxButtonData yesNo[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kAnswerYes, "\xEC\x98\x88"},                             // 예
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kAnswerNo, "\xEC\x95\x84\xEB\x8B\x88\xEC\x9A\x94"}, // 아니요
+    };
+    bool isOk = buttons == MessageButtons::Ok;
+    SDL_MessageBoxData data{};
+    data.flags = icon == MessageIcon::Error     ? SDL_MESSAGEBOX_ERROR
+                 : icon == MessageIcon::Warning ? SDL_MESSAGEBOX_WARNING
+                                                : SDL_MESSAGEBOX_INFORMATION;
+    data.window = m_window;
+    data.title = t.c_str();
+    data.message = m.c_str();
+    data.numbuttons = isOk ? 1 : 2;
+    data.buttons = isOk ? ok : yesNo;
+    int answer = -1;
+    if (!InitVideo() || SDL_ShowMessageBox(&data, &answer) != 0 || answer < 0) {
+        // No box could be shown: the text at least reaches the terminal, and
+        // a question counts as refused.
+        std::fprintf(stderr, "%s: %s\n", t.c_str(), m.c_str());
+        return isOk ? kAnswerOk : kAnswerNo;
+    }
+    return answer;
+}
+
+} // namespace plat::sdl

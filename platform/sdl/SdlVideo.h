@@ -1,0 +1,54 @@
+#pragma once
+#include "platform/VideoDriver.h"
+
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace plat::sdl {
+
+// The window through SDL: each frame is uploaded into a streaming texture of
+// the frame's format and drawn over the window's renderer at the frame's
+// logical size, letterboxed and scaled nearest-neighbour.
+class SdlVideo final : public VideoDriver {
+public:
+    ~SdlVideo() override { Stop(); }
+    // Closes the window and SDL's video part (the backend calls it before
+    // SDL itself stops).
+    void Stop();
+
+    bool IsAvailable() override;
+    bool OpenWindow(const char* title, int width, int height, bool fullScreen) override;
+    void CloseWindow() override;
+    bool IsWindowOpen() const override { return m_window != nullptr; }
+    bool SetFullScreen(bool fullScreen) override;
+    void SetClientSize(int width, int height) override;
+    RECT GetClientRect() const override;
+    SIZE GetDesktopSize() const override;
+    PixelFormat GetFrameFormat() const override { return Format565(); }
+    bool Present(const std::shared_ptr<PixelSurface>& frame) override;
+    bool StartCapture(const std::string& folder) override;
+    bool PollEvent(WindowEvent* out) override;
+    int ShowMessage(const char* title, const char* text, MessageButtons buttons, MessageIcon icon) override;
+
+private:
+    bool InitVideo();
+    bool MakeTexture(int width, int height);
+    // Draws the texture over the window; with a capture running, reads the
+    // drawn picture back before showing it.
+    bool Render(bool capture);
+    bool Translate(const void* sdlEvent, WindowEvent* out);
+
+    bool m_subsystem = false;
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    SDL_Texture* m_texture = nullptr;
+    SIZE m_frame{0, 0};
+    bool m_pumped = false;
+    std::string m_capture;
+    int m_captured = 0;
+};
+
+} // namespace plat::sdl

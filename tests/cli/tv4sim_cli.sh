@@ -1,0 +1,38 @@
+#!/bin/sh
+# The headless simulation: the same arguments give the same digest, a run cut
+# by a save and a load gives the digest of the whole run, a month gives one
+# line, and damaged slots and bad arguments are refused.
+set -u
+T=$(mktemp -d)
+trap 'rm -rf "$T"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# The slots land beside the program: run a copy in the temporary folder.
+cp "$TV4SIM" "$T/tv4sim" || fail "copy"
+SIM="$T/tv4sim"
+
+"$SIM" --hero 3 --seed 5 --days 60 >"$T/whole" || fail "60 days"
+"$SIM" --hero 3 --seed 5 --days 60 >"$T/again" || fail "60 days again"
+cmp -s "$T/whole" "$T/again" || fail "the same arguments gave another run"
+[ "$(grep -c '^0000-0[12]-' "$T/whole")" -eq 2 ] || fail "one line per month"
+tail -n 1 "$T/whole" | grep -Eq '^digest [0-9a-f]{16}$' || fail "digest line"
+
+"$SIM" --hero 3 --seed 5 --days 30 --save-at 30 --slot 9 >"$T/first" || fail "save after 30 days"
+[ -f "$T/SaveDat9.TV4" ] || fail "slot 9 written"
+"$SIM" --seed 5 --load 9 --days 30 >"$T/second" || fail "load and 30 days"
+[ "$(tail -n 1 "$T/second")" = "$(tail -n 1 "$T/whole")" ] || fail "cut run differs from the whole run"
+[ "$(tail -n 1 "$T/first")" != "$(tail -n 1 "$T/whole")" ] || fail "30 days equal 60"
+"$SIM" --hero 4 --seed 5 --days 60 | tail -n 1 | cmp -s - "$T/whole" && fail "another hero, the same digest"
+"$SIM" --hero 3 --seed 6 --days 60 | tail -n 1 | cmp -s - "$T/whole" && fail "another seed, the same digest"
+
+# A damaged slot is refused and left as it was.
+head -c 300 "$T/SaveDat9.TV4" >"$T/SaveDat8.TV4"
+"$SIM" --load 8 --days 1 >/dev/null 2>&1; [ $? -eq 1 ] || fail "damaged slot loaded"
+[ "$(wc -c <"$T/SaveDat8.TV4")" -eq 300 ] || fail "damaged slot changed"
+"$SIM" --load 7 --days 1 >/dev/null 2>&1; [ $? -eq 1 ] || fail "missing slot loaded"
+
+"$SIM" --hero 7 --days 1 2>/dev/null; [ $? -eq 2 ] || fail "hero 7 taken"
+"$SIM" --days 5 --save-at 6 --slot 1 2>/dev/null; [ $? -eq 2 ] || fail "save beyond the run taken"
+"$SIM" --days 5 --save-at 2 2>/dev/null; [ $? -eq 2 ] || fail "save without a slot taken"
+"$SIM" --frobnicate 2>/dev/null; [ $? -eq 2 ] || fail "unknown argument taken"
+exit 0

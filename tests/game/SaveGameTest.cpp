@@ -1,0 +1,399 @@
+// The game's save and load: a round trip of the whole world, damaged slots
+// refused with the running game untouched, a failed save that keeps the old
+// slot, the fair-play rules, the slot menu's questions, the ending's rewards
+// and the sound preferences read from the collection.
+#include "game/CSoundManager.h"
+#include "game/CSystemSoundHost.h"
+#include "game/CTv4Game.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/TempFolder.h"
+#include "ui/GameState.h"
+#include "world/CSaveDataFile.h"
+#include "world/CSaveDataMenu.h"
+#include "world/CWorld.h"
+#include "world/CWorldHost.h"
+#include "world/Random.h"
+#include "world/SSystemData.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records what the player is told and answers from a script.
+struct SScriptedHost : CWorldHost {
+    mutable std::vector<std::string> messages;
+    mutable std::vector<int> slots;   // menu answers, -1 when used up
+    mutable std::vector<int> answers; // yes/no answers, 0 when used up
+    mutable int questions = 0;
+    int scene = kNoScene;
+
+    int GetSceneKind() const override { return scene; }
+    void ShowMessage(const char* text) const override { messages.push_back(text); }
+    void ShowMessageById(int message) const override { messages.push_back("#" + std::to_string(message)); }
+    int AskYesNo(const char* text) const override
+    {
+        ++questions;
+        return Next(answers, 0);
+    }
+    int AskYesNoById(int message) const override
+    {
+        messages.push_back("?" + std::to_string(message));
+        return Next(answers, 0);
+    }
+    int RunSlotMenu(const CSaveDataMenu&) const override { return Next(slots, -1); }
+    static int Next(std::vector<int>& list, int none)
+    {
+        if (list.empty())
+            return none;
+        int v = list.front();
+        list.erase(list.begin());
+        return v;
+    }
+    bool Told(const std::string& text) const
+    {
+        for (const std::string& m : messages)
+            if (m == text)
+                return true;
+        return false;
+    }
+};
+
+const std::string kDamaged = "\xC0\xAF\xB0\xA8\xC0\xD4\xB4\xCF\xB4\xD9\xB8\xB8 \xC0\xFA\xC0\xE5 \xB5\xA5\xC0\xCC"
+                             "\xC5\xCD\xB0\xA1 \xC6\xC4\xBC\xD5\xB5\xC7\xBE\xFA\xBD\xC0\xB4\xCF\xB4\xD9\xA3\xAE";
+const std::string kCannotSave = "\xC0\xFA\xC0\xE5\xC7\xD2 \xBC\xF6 \xBE\xF8\xBE\xFA\xBD\xC0\xB4\xCF\xB4\xD9\xA3\xAE "
+                                "\xBC\xD3\xBC\xBA\xC0\xCC \xC0\xD0\xB1\xE2 \xC0\xFC\xBF\xEB\xC0\xB8\xB7\xCE \xB5\xC7"
+                                "\xBE\xEE \xC0\xD6\xC0\xBB \xB0\xA1\xB4\xC9\xBC\xBA\xC0\xCC \xC0\xD6\xBD\xC0\xB4\xCF"
+                                "\xB4\xD9\xA3\xAE";
+
+// The body a save of the running game would write.
+datakit::Bytes Body()
+{
+    CSaveDataFile f;
+    f.BeginFields(CSaveDataFile::kWriting, 0);
+    g_game.SaveBody(f);
+    return f.GetBody();
+}
+
+// The first place where two bodies differ, for a readable failure.
+std::string FirstDifference(const datakit::Bytes& a, const datakit::Bytes& b)
+{
+    if (a.size() != b.size())
+        return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return "byte " + std::to_string(i);
+    return "";
+}
+
+class SaveGameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetWorldHost(&host);
+        host.scene = 0;
+        g_gameState = kGamePlaying;
+        g_systemData.SetDefaults();
+    }
+    void TearDown() override
+    {
+        SetWorldHost(nullptr);
+        g_gameState = kGameTitle;
+        g_game.StartNewGame(SGameSeed{});
+    }
+
+    // A game of protagonist 5 some days in, with a value in every part that
+    // saves fields so far.
+    void PlayAWhile(int fairPlay = 0)
+    {
+        g_game.StartNewGame(SGameSeed{5, fairPlay});
+        SeedRandom(7);
+        GetFleetElement()->GetFleet(5)->m_position = {21000, 4000}; // the North Sea
+        g_world.RunFirstStep();
+        for (int i = 0; i < 48 * 40; ++i)
+            ASSERT_TRUE(StepWorld());
+        CTownNavigator* nav = GetFleetElement()->GetFleet(12)->GetTownNavigator();
+        nav->route = 33;
+        nav->fromTown = 4;
+        nav->toTown = 90;
+        nav->legs.routes[0] = 33;
+        nav->legs.count = 1;
+        CMobileShipElement* ships = GetMobileShipElement();
+        ships->GetShip(3)->ship = 44;
+        ships->GetShip(3)->x = -77777;
+        ships->GetShell(50)->flightFrames = 9;
+        ships->battleFleet = 12;
+        ships->FillTrack(1, {SAngle(200), 5, 6});
+        GetVillageElement()->SetDiscoveredBit(23, 1);
+    }
+
+    SScriptedHost host;
+    testsupport::TempFolder folder;
+};
+
+TEST_F(SaveGameTest, ASavedGameLoadsBackFieldByField)
+{
+    PlayAWhile();
+    int quit = 9;
+    ASSERT_EQ(g_game.SaveGameToSlot(2, &quit), 1);
+    EXPECT_EQ(quit, 0);
+    EXPECT_EQ(g_game.GetSaveCounter(), 1);
+    EXPECT_TRUE(host.Told("#336"));
+    const datakit::Bytes saved = Body();
+    datakit::Bytes file = folder.Read("SaveDat2.TV4");
+    ASSERT_EQ(file.size(), 256 + saved.size());
+    EXPECT_EQ(datakit::Bytes(file.begin() + 256, file.end()), saved);
+    EXPECT_EQ(file[32], 5);
+    EXPECT_EQ(file[44], 0); // the North Sea
+    EXPECT_EQ(file[46], 98);
+    // The collection file is written with every save.
+    EXPECT_TRUE(std::filesystem::exists(folder.PathOf("savedata.tv4")));
+
+    // Another game, then the load brings every field back.
+    g_game.StartNewGame(SGameSeed{1, 1});
+    GetWorld()->stepCount = 3;
+    GetMobileShipElement()->GetShip(3)->ship = 208;
+    ASSERT_NE(Body(), saved);
+    ASSERT_EQ(g_game.LoadGameFromSlot(2), 1);
+    EXPECT_TRUE(host.Told("#338"));
+    EXPECT_FALSE(host.Told("#339"));
+    EXPECT_EQ(FirstDifference(Body(), saved), "");
+    EXPECT_EQ(GetHero(), 5);
+    EXPECT_EQ(g_game.GetSaveCounter(), 1);
+    EXPECT_FALSE(g_game.IsFairPlay());
+    EXPECT_EQ(g_calendar.count, GetWorld()->GetStepCount());
+    EXPECT_EQ(GetWorld()->GetStepCount(), 48u * 40);
+    EXPECT_EQ(GetMobileShipElement()->GetShip(3)->x, -77777);
+    EXPECT_EQ(GetFleetElement()->GetFleet(12)->GetTownNavigator()->toTown, 90);
+    // Saved again, the file is the same byte for byte (but for the counter).
+    ASSERT_EQ(g_game.SaveGameToSlot(3, &quit), 1);
+    datakit::Bytes again = folder.Read("SaveDat3.TV4");
+    EXPECT_EQ(datakit::Bytes(again.begin() + 256, again.end()), saved);
+    EXPECT_EQ(again[108], 2);
+}
+
+TEST_F(SaveGameTest, DamagedSlotsAreRefusedAndTheGameIsUntouched)
+{
+    PlayAWhile();
+    int quit = 0;
+    ASSERT_EQ(g_game.SaveGameToSlot(0, &quit), 1);
+    const datakit::Bytes good = folder.Read("SaveDat0.TV4");
+    const size_t body = 256;
+    // The running game is another one.
+    g_game.StartNewGame(SGameSeed{2, 1});
+    GetWorld()->stepCount = 4321;
+    GetWorld()->windDrift = 3;
+    GetMobileShipElement()->GetShell(7)->value = 55; // a field that is saved
+    CBattleGun* gun = GetMobileShipElement()->GetGun(4);
+    gun->fired = 99; // and one that is not
+    const datakit::Bytes running = Body();
+    const uint32_t calendar = g_calendar.count;
+
+    struct Case {
+        const char* what;
+        datakit::Bytes bytes;
+    };
+    auto cut = [&](size_t n) { return datakit::Bytes(good.begin(), good.begin() + long(n)); };
+    auto with = [&](size_t at, uint8_t v) {
+        datakit::Bytes b = good;
+        b[at] = v;
+        return b;
+    };
+    // A field changed with the checksum made to match: only the record's own
+    // check can tell.
+    auto field = [&](size_t at, uint8_t v, int shift = 0) {
+        datakit::Bytes b = good;
+        uint32_t sum = uint32_t(b[24]) | uint32_t(b[25]) << 8 | uint32_t(b[26]) << 16 | uint32_t(b[27]) << 24;
+        sum += (uint32_t(v) - uint32_t(b[at])) << shift;
+        b[at] = v;
+        for (int i = 0; i < 4; ++i)
+            b[24 + i] = uint8_t(sum >> (8 * i));
+        return b;
+    };
+    auto longer = [&] {
+        datakit::Bytes b = good;
+        b.push_back(0);
+        b[20] = uint8_t(b.size()); // the length agrees, the fields do not
+        b[21] = uint8_t(b.size() >> 8);
+        return b;
+    }();
+    auto shorter = [&] {
+        datakit::Bytes b = cut(good.size() - 1);
+        b[20] = uint8_t(b.size());
+        b[21] = uint8_t(b.size() >> 8);
+        return b;
+    }();
+    const Case cases[] = {
+        {"empty", {}},
+        {"cut in the header", cut(100)},
+        {"header only", cut(256)},
+        {"cut in the world's clock", cut(body + 5)},
+        {"cut among the fleets", cut(body + 1000)},
+        {"last byte missing", cut(good.size() - 1)},
+        {"body a field short", shorter},
+        {"body a byte long", longer},
+        {"wrong checksum", with(24, uint8_t(good[24] + 1))},
+        {"protagonist 7", with(32, 7)},
+        {"protagonist far out", with(35, 1)},
+        {"length oversized", with(23, 0x7F)},
+        {"weather 13", field(body + 4, 13)},
+        {"drift 21", field(body + 9, 21)},
+        {"area 7", field(body + 11, 7)},
+        {"voyage count 29", field(body + 12 + 34, 29)},
+        {"voyage to town 97", field(body + 12 + 12 * 35 + 5, 97)},
+        {"mobile ship record 207", field(body + 12 + 69 * 35, 207)},
+        {"drifting mask 64", field(body + 12 + 69 * 35 + 20 * 16 + 21 * 4 + 100 * 30 + 3 + 4 * 65 * 9, 64)},
+        {"unknown village", field(good.size() - 1, 0x01, 24)},
+    };
+    for (const Case& c : cases) {
+        folder.Write("SaveDat6.TV4", c.bytes);
+        host.messages.clear();
+        EXPECT_EQ(g_game.LoadGameFromSlot(6), 0) << c.what;
+        EXPECT_TRUE(host.Told(kDamaged)) << c.what;
+        EXPECT_EQ(FirstDifference(Body(), running), "") << c.what;
+        EXPECT_EQ(gun->fired, 99) << c.what;
+        EXPECT_EQ(GetHero(), 2) << c.what;
+        EXPECT_TRUE(g_game.IsFairPlay()) << c.what;
+        EXPECT_EQ(g_game.GetSaveCounter(), 0) << c.what;
+        EXPECT_EQ(g_calendar.count, calendar) << c.what;
+        // The refused file stays as it was.
+        EXPECT_EQ(folder.Read("SaveDat6.TV4"), c.bytes) << c.what;
+    }
+    // A missing slot and one outside 0-9 are refused alike.
+    EXPECT_EQ(g_game.LoadGameFromSlot(7), 0);
+    EXPECT_EQ(g_game.LoadGameFromSlot(10), 0);
+    EXPECT_EQ(g_game.LoadGameFromSlot(-1), 0);
+    EXPECT_EQ(FirstDifference(Body(), running), "");
+    // The sound file itself still loads.
+    ASSERT_EQ(g_game.LoadGameFromSlot(0), 1);
+    EXPECT_EQ(GetHero(), 5);
+}
+
+TEST_F(SaveGameTest, AFailedSaveKeepsTheOldSlotAndSaysSo)
+{
+    PlayAWhile();
+    int quit = 0;
+    ASSERT_EQ(g_game.SaveGameToSlot(1, &quit), 1);
+    const datakit::Bytes before = folder.Read("SaveDat1.TV4");
+    const datakit::Bytes collection = folder.Read("savedata.tv4");
+    for (int i = 0; i < 48 * 3; ++i)
+        StepWorld();
+    host.messages.clear();
+    {
+        testsupport::FileSizeLimit limit(4096); // the disk fills part-way
+        EXPECT_EQ(g_game.SaveGameToSlot(1, &quit), 0);
+    }
+    EXPECT_TRUE(host.Told(kCannotSave));
+    EXPECT_FALSE(host.Told("#336"));
+    EXPECT_EQ(g_game.GetSaveCounter(), 1);
+    EXPECT_EQ(folder.Read("SaveDat1.TV4"), before);
+    EXPECT_EQ(folder.Read("savedata.tv4"), collection);
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(folder.Path()))
+        files += e.is_regular_file();
+    EXPECT_EQ(files, 2);
+    // The old slot still loads.
+    ASSERT_EQ(g_game.LoadGameFromSlot(1), 1);
+}
+
+TEST_F(SaveGameTest, FairPlayRules)
+{
+    // Saved as fair-play data (yes to 337): the game is to end after it.
+    PlayAWhile(1);
+    host.answers = {1};
+    int quit = 0;
+    ASSERT_EQ(g_game.SaveGameToSlot(4, &quit), 1);
+    EXPECT_EQ(quit, 1);
+    EXPECT_TRUE(host.Told("?337"));
+    EXPECT_EQ(folder.Read("SaveDat4.TV4")[28], 1);
+    // No to 337: stored as ordinary data, the game stays fair-play.
+    host.answers = {0};
+    ASSERT_EQ(g_game.SaveGameToSlot(5, &quit), 1);
+    EXPECT_EQ(quit, 0);
+    EXPECT_EQ(folder.Read("SaveDat5.TV4")[28], 0);
+    EXPECT_TRUE(g_game.IsFairPlay());
+
+    // Loaded once as fair-play; the file then holds ordinary data.
+    g_game.StartNewGame(SGameSeed{0, 0});
+    host.messages.clear();
+    ASSERT_EQ(g_game.LoadGameFromSlot(4), 1);
+    EXPECT_TRUE(g_game.IsFairPlay());
+    EXPECT_TRUE(host.Told("#339"));
+    EXPECT_EQ(folder.Read("SaveDat4.TV4")[28], 0);
+    CSaveDataMenu menu(CSaveDataMenu::kLoadMode);
+    menu.Scan();
+    EXPECT_EQ(std::string(menu.GetText(4)).find("\xA3\xA8\xC6\xE4\xBE\xEE\xA3\xA9"), std::string::npos);
+    ASSERT_EQ(g_game.LoadGameFromSlot(4), 1);
+    EXPECT_FALSE(g_game.IsFairPlay());
+}
+
+TEST_F(SaveGameTest, SlotMenuAsksBeforeAUsedSlot)
+{
+    PlayAWhile();
+    int quit = 0;
+    // An empty slot is taken without a question.
+    host.slots = {3};
+    ASSERT_EQ(g_game.SaveGame(&quit), 1);
+    EXPECT_EQ(host.questions, 0);
+    // A used slot is asked about; no shows the menu again, cancel ends it.
+    host.slots = {3, -1};
+    host.answers = {0};
+    EXPECT_EQ(g_game.SaveGame(&quit), 0);
+    EXPECT_EQ(host.questions, 1);
+    host.slots = {3};
+    host.answers = {1};
+    ASSERT_EQ(g_game.SaveGame(&quit), 1);
+    EXPECT_EQ(g_game.GetSaveCounter(), 2);
+    // Slots 8 and 9 are never offered; a menu answer outside 0-9 cancels.
+    host.slots = {12};
+    EXPECT_EQ(g_game.RunSlotMenu(CSaveDataMenu::kSaveMode), 9);
+    host.slots = {3};
+    host.answers = {1};
+    ASSERT_EQ(g_game.ChooseSlotToLoad(), 1);
+    EXPECT_EQ(g_game.GetSlotToLoad(), 3);
+    EXPECT_EQ(g_game.LoadGame(), 1);
+    host.slots = {};
+    EXPECT_EQ(g_game.ChooseSlotToLoad(), 0);
+    // The headless default host cancels every menu.
+    SetWorldHost(nullptr);
+    EXPECT_EQ(g_game.SaveGame(&quit), 0);
+}
+
+TEST_F(SaveGameTest, EndingsEarnTheirRewardsOnce)
+{
+    g_game.StartNewGame(SGameSeed{3, 1});
+    g_game.RecordEnding();
+    EXPECT_EQ(g_systemData.GetPoints(), 8);
+    EXPECT_TRUE(g_systemData.HasEnding(3));
+    EXPECT_TRUE(g_systemData.HasFairPlayEnding(3));
+    for (int p : {3, 13, 58, 69})
+        EXPECT_TRUE(g_systemData.IsProfileUnlocked(p)) << p;
+    g_game.RecordEnding();
+    EXPECT_EQ(g_systemData.GetPoints(), 8);
+    g_game.StartNewGame(SGameSeed{6, 0});
+    g_game.RecordEnding();
+    EXPECT_EQ(g_systemData.GetPoints(), 12);
+    EXPECT_FALSE(g_systemData.HasFairPlayEnding(6));
+    SSystemData stored;
+    ASSERT_EQ(stored.Load(), 1);
+    EXPECT_EQ(stored.GetPoints(), 12);
+}
+
+TEST_F(SaveGameTest, SoundManagerReadsThePreferences)
+{
+    InstallSystemSoundHost();
+    g_systemData.SetBgmVolume(2);
+    g_systemData.SetSeOn(0);
+    GetWorld()->currentArea = 4;
+    EXPECT_EQ(g_soundManager.Host().GetBgmVolume(), 2);
+    EXPECT_FALSE(g_soundManager.Host().IsSeOn());
+    EXPECT_TRUE(g_soundManager.Host().IsBgmOn());
+    EXPECT_EQ(g_soundManager.Host().GetSeVolume(), 7);
+    EXPECT_EQ(g_soundManager.Host().GetCurrentRegion(), 4);
+    g_soundManager.SetHost(nullptr);
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+#pragma once
+// A game run headless, without screens, for people and checks: a world set
+// up for a protagonist, whole days of calendar steps, saves to and loads from
+// the slots, and a digest of the body a save would write.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace sim {
+
+// A new game of protagonist 0-6 with the player's fleet at sea. Until the
+// new-game set-up from the world data libraries exists, the fleet starts at
+// the first route junction of the sea area numbered like the protagonist.
+void SetUpWorld(int hero);
+
+// Runs the next whole day: 48 steps (the first day of a new world begins
+// with its first calendar step). The generator is seeded at the start of the
+// day from `seed` and the day's number, so that a run cut by a save and a
+// load goes on as it would have.
+void RunDay(uint64_t seed);
+// The days completed so far.
+uint32_t GetDaysDone();
+
+// The end of a month: "YYYY-MM-DD gold G weather W drift D gust U wind A/S
+// current A/S villages V" of the date reached.
+std::string FormatMonthLine();
+// A 64-bit FNV-1a hash of the body a save of the running game would write.
+uint64_t DigestBody();
+
+struct SOptions {
+    int hero = 0;
+    uint64_t seed = 1;
+    int days = 0;
+    int saveAt = -1; // save after this many days of the run
+    int slot = -1;
+    int load = -1;   // start from this slot instead of a new game
+};
+
+// Parses the command line; false with a message on anything it does not
+// take.
+bool ParseOptions(int argc, char** argv, SOptions* out, std::string* error);
+// The whole run; the month lines and the digest go to `out`. Returns the
+// program's exit code.
+int Run(const SOptions& options, FILE* out);
+
+} // namespace sim

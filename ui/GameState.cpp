@@ -1,0 +1,3 @@
+#include "ui/GameState.h"
+
+int g_gameState = kGameTitle;

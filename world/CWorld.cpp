@@ -59,6 +59,9 @@ int CWorld::InitNewGame(const SGameSeed& seed)
     if (!copy.worldData)
         copy.worldData = OpenFixedData(copy.protagonist);
     ForEachPart([&](auto& part) { InitNewGamePart(part, copy); });
+    // Every force chooses its first computer plan.
+    for (int f = 0; f < kForceCount; ++f)
+        GetForce(f)->UpdatePlan();
     return 1;
 }
 

@@ -214,22 +214,27 @@ int CForce::IsOverlordOfPlayer() const
     return player && player->m_overlord == GetIndex();
 }
 
-const uint8_t* CForce::RelationEntry(int force) const
+const CForce* CForce::PairHolder(int force, int* entry) const
 {
     int me = GetIndex();
     if (!IsForceIndex(force) || force == me)
         return nullptr;
-    const CForce* low = Force(std::min(me, force));
-    return &low->m_relations[std::max(me, force)];
+    *entry = std::max(me, force);
+    return Force(std::min(me, force));
+}
+
+const uint8_t* CForce::RelationEntry(int force) const
+{
+    int entry = 0;
+    const CForce* low = PairHolder(force, &entry);
+    return low ? &low->m_relations[entry] : nullptr;
 }
 
 const uint8_t* CForce::FriendshipEntry(int force) const
 {
-    int me = GetIndex();
-    if (!IsForceIndex(force) || force == me)
-        return nullptr;
-    const CForce* low = Force(std::min(me, force));
-    return &low->m_friendships[std::max(me, force)];
+    int entry = 0;
+    const CForce* low = PairHolder(force, &entry);
+    return low ? &low->m_friendships[entry] : nullptr;
 }
 
 uint8_t* CForce::RelationEntry(int force)

@@ -97,6 +97,9 @@ public:
     void Ruin();
 
 private:
+    // The force with the lower index of the pair, which holds its entries,
+    // and the entry's index; null for itself or anything that is not a force.
+    const CForce* PairHolder(int force, int* entry) const;
     // The pair's entry in the force with the lower index; null for itself or
     // anything that is not a force.
     uint8_t* RelationEntry(int force);

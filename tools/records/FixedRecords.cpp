@@ -47,14 +47,6 @@ constexpr uint8_t kRoleAttributes[kRoleCount][6] = {
 // The level of each experience pool by tier.
 constexpr int kTierLevel[6] = {2, 8, 14, 24, 40, 65};
 
-uint32_t Mix(uint32_t a, uint32_t b)
-{
-    uint32_t h = a * 0x9E3779B1u ^ (b + 0x632BE5ABu) * 0x85EBCA77u;
-    h ^= h >> 15;
-    h *= 0xC2B2AE3Du;
-    return h ^ (h >> 13);
-}
-
 // A pool for a level: 30 × level², a little more so that rounding never
 // drops it below the level.
 uint32_t PoolForLevel(int level)
@@ -63,6 +55,14 @@ uint32_t PoolForLevel(int level)
 }
 
 } // namespace
+
+uint32_t MixHash(uint32_t a, uint32_t b)
+{
+    uint32_t h = a * 0x9E3779B1u ^ (b + 0x632BE5ABu) * 0x85EBCA77u;
+    h ^= h >> 15;
+    h *= 0xC2B2AE3Du;
+    return h ^ (h >> 13);
+}
 
 int GetCultureGroup(int culture)
 {
@@ -78,11 +78,11 @@ SFixedPerson BuildFixedPerson(int library, int person)
         return r;
     const SPersonSource& s = g_persons[person];
     for (int a = 0; a < 6; ++a) {
-        int jitter = s.role == kRoleCreature ? 0 : int(Mix(uint32_t(person), uint32_t(a)) % 13) - 6;
+        int jitter = s.role == kRoleCreature ? 0 : int(MixHash(uint32_t(person), uint32_t(a)) % 13) - 6;
         r.attributes[a] = uint8_t(std::clamp(kRoleAttributes[s.role][a] + jitter, 5, 100));
     }
     int tier = std::min<int>(s.tier, 5);
-    int spread = int(Mix(uint32_t(person), 7u) % 5) - 2;
+    int spread = int(MixHash(uint32_t(person), 7u) % 5) - 2;
     int levelA = std::max(0, kTierLevel[tier] + spread);
     int levelB = std::max(0, kTierLevel[tier] - spread);
     r.experienceA = PoolForLevel(levelA);

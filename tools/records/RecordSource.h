@@ -105,6 +105,11 @@ struct SGoodsSource {
 };
 extern const SGoodsSource g_goods[kTradingItemCount];
 
+// A well-mixed hash of two numbers: the sample's small variations (a
+// person's own attributes, a culture's taste, a face) are drawn from it, so
+// that every run makes the same data.
+uint32_t MixHash(uint32_t a, uint32_t b);
+
 // The group of a culture: leaders of different groups may come to war.
 int GetCultureGroup(int culture);
 // Derived values of the built-in tables.

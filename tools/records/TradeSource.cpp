@@ -27,14 +27,6 @@ constexpr int kPriceByDistance[5] = {65, 90, 110, 130, 150};
 // The first row's first prices, as the game has them.
 constexpr uint16_t kFirstRowStart[6] = {800, 1230, 1550, 910, 1250, 700};
 
-uint32_t Mix(uint32_t a, uint32_t b)
-{
-    uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u;
-    h ^= h >> 15;
-    h *= 0xC2B2AE3Du;
-    return h ^ (h >> 13);
-}
-
 } // namespace
 
 // name, region, demand build-up, demand fade
@@ -169,7 +161,7 @@ uint16_t GetCulturePrice(int culture, int goods)
         if (g.origins & (1 << r))
             nearest = std::min<int>(nearest, kRegionDistance[region][r]);
     // A little of the culture's own taste: up to 8 percent either way.
-    int percent = kPriceByDistance[nearest] + int(Mix(uint32_t(culture), uint32_t(goods)) % 17) - 8;
+    int percent = kPriceByDistance[nearest] + int(MixHash(uint32_t(culture) + 1000, uint32_t(goods)) % 17) - 8;
     int price = g.basePrice * percent / 100 / 10 * 10;
     return uint16_t(std::clamp(price, 50, 9600));
 }

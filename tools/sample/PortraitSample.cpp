@@ -27,10 +27,7 @@ struct SLook {
 
 uint32_t Hash(uint32_t a, uint32_t b)
 {
-    uint32_t h = a * 0x9E3779B1u ^ (b + 0x165667B1u) * 0x85EBCA77u;
-    h ^= h >> 15;
-    h *= 0xC2B2AE3Du;
-    return h ^ (h >> 13);
+    return records::MixHash(a + 2000, b);
 }
 
 Rgb Pick(const std::vector<Rgb>& choices, uint32_t h)

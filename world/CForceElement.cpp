@@ -22,7 +22,8 @@ int IsTownOrNone(int town)
 
 const char* CForceFailure::GetName() const
 {
-    return m_force == kNoForce ? "" : GetForceElement()->GetForce(m_force)->GetName();
+    const CForce* force = GetForceElement()->GetForce(m_force);
+    return force ? force->GetName() : "";
 }
 
 int CForceFailure::InitNewGame(const SGameSeed&)
@@ -54,7 +55,8 @@ int CForceFailure::Load(CSaveDataFile& file)
 
 const char* CBattleResult::GetName() const
 {
-    return m_first == kNoForce ? "" : GetForceElement()->GetForce(m_first)->GetName();
+    const CForce* force = GetForceElement()->GetForce(m_first);
+    return force ? force->GetName() : "";
 }
 
 int CBattleResult::InitNewGame(const SGameSeed&)

@@ -49,6 +49,7 @@ int NameField(CSaveDataFile& file, char* field, size_t size, bool& terminated)
     for (size_t i = 0; i < size; ++i)
         ok &= file.Field(reinterpret_cast<int8_t*>(&field[i]), 0);
     terminated = terminated && std::memchr(field, '\0', size) != nullptr;
+    field[size - 1] = '\0'; // even a refused record never leaves an open text behind
     return ok;
 }
 

@@ -33,7 +33,7 @@ const std::vector<ui::Entry>& InfoboxEntries()
          [](Canvas& c) { Button(c, "취소"); }},
         {1, Form::kIndexed, 48, 16, Key::kOpaque, "\"닫기\" (close) button", "CStandardGraphicalButton: information cards",
          [](Canvas& c) { Button(c, "닫기"); }},
-        // The Parts pair 2 and 3 as previous/next, left/right, minus/plus and
+        // Screens use 2 and 3 as previous/next, left/right, minus/plus and
         // also scroll up/down; most of them are sideways, so they point left and right.
         {2, Form::kIndexed, 24, 16, Key::kOpaque, "arrow pointing left (previous, minus one)", "CStandardGraphicalButton, CDatePadView",
          [](Canvas& c) { ArrowButton(c, Dir::kLeft); }},

@@ -3,7 +3,7 @@
 // images that all carry one colour list, so that each decodes the same with
 // its own colours or with those of any other entry.
 //
-// The Parts fix where the pictures go, not their sizes; these sizes fill
+// The screens fix where the pictures go, not their sizes; these sizes fill
 // those places: the portrait button's frame 128 × 176 (the portrait at
 // (8, 16)-(120, 160), buttons 136 pixels apart), the portraits 112 × 144,
 // the profile board 288 × 368, the emblem 128 × 144, the hero pictures

@@ -63,8 +63,6 @@ void Bands(Canvas& c, const RECT& r, Rgb top, Rgb bottom, int steps)
     steps = std::min(steps, height);
     for (int i = 0; i < steps; ++i) {
         Rgb colour = steps == 1 ? top : datakit::Mix(top, bottom, i * 256 / (steps - 1));
-        if (i == steps - 1)
-            colour = steps == 1 ? top : bottom;
         c.FillRect(r.left, r.top + height * i / steps, r.right, r.top + height * (i + 1) / steps, colour);
     }
 }
@@ -78,7 +76,7 @@ void NavyPanel(Canvas& c, const RECT& r, bool ornaments)
     c.FrameRect(mid.left, mid.top, mid.right, mid.bottom, kGold);
     RECT inner = Shrink(mid, 1);
     c.FrameRect(inner.left, inner.top, inner.right, inner.bottom, kInk);
-    Bands(c, Shrink(inner, 1), kNavy, kNavyDeep, 6);
+    Bands(c, Shrink(inner, 1), kNavy, kNavyDeep, 10);
     if (ornaments && r.right - r.left >= 48 && r.bottom - r.top >= 48) {
         Diamond(c, r.left + 9, r.top + 9);
         Diamond(c, r.right - 10, r.top + 9);

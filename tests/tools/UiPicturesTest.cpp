@@ -95,7 +95,7 @@ constexpr Row kRows[] = {
     // New-game screens: frame, board, buttons, emblem, portraits, hero pictures.
     {"FirstGrp.tv4", 0, kIdx, 0, 128, 176, kSee},     {"FirstGrp.tv4", 1, kIdx, 1, 288, 368, kSee},
     {"FirstGrp.tv4", 2, kIdx, 2, 96, 24, kOpaque},    {"FirstGrp.tv4", 3, kIdx, 3, 112, 24, kOpaque},
-    {"FirstGrp.tv4", 4, kIdx, 4, 112, 24, kOpaque},   {"FirstGrp.tv4", 5, kIdx, 5, 128, 144, kSee},
+    {"FirstGrp.tv4", 4, kIdx, 4, 112, 24, kOpaque},   {"FirstGrp.tv4", 5, kIdx, 5, 128, 144, kPiece},
     {"FirstGrp.tv4", 6, kIdx, 6, 112, 144, kOpaque},  {"FirstGrp.tv4", 7, kIdx, 7, 112, 144, kOpaque},
     {"FirstGrp.tv4", 8, kIdx, 8, 112, 144, kOpaque},  {"FirstGrp.tv4", 9, kIdx, 9, 112, 144, kOpaque},
     {"FirstGrp.tv4", 10, kIdx, 10, 112, 144, kOpaque}, {"FirstGrp.tv4", 11, kIdx, 11, 112, 144, kOpaque},

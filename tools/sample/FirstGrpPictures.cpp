@@ -6,7 +6,7 @@
 // The screens fix where the pictures go, not their sizes; these sizes fill
 // those places: the portrait button's frame 128 × 176 (the portrait at
 // (8, 16)-(120, 160), buttons 136 pixels apart), the portraits 112 × 144,
-// the profile board 288 × 368, the emblem 128 × 144, the hero pictures
+// the profile board 288 × 368, the emblem 128 × 144 (its rectangle), the hero pictures
 // 208 × 256, and the three profile buttons their rectangles' sizes.
 #include "tools/sample/UiPictureKit.h"
 #include "tools/sample/UiPictures.h"
@@ -86,10 +86,13 @@ void Portrait(Canvas& c, const RECT& r, int h)
     // Headgear.
     Rgb hat = dark(dark(k.coat));
     switch (k.hat) {
-    case 1: // tricorn
-        c.FillPolygon({P(22, 50), P(56, 24), P(90, 50), P(56, 42)}, Rgb{30, 26, 24});
-        c.Line(P(22, 50).first, P(22, 50).second, P(56, 42).first, P(56, 42).second, k.trim);
-        c.Line(P(56, 42).first, P(56, 42).second, P(90, 50).first, P(90, 50).second, k.trim);
+    case 1: // tricorn, seen from the front: its brim turned up, a point in front
+        FillEllipse(c, X(56), Y(40), 20 * sx, 14 * sy, Rgb{30, 26, 24}, Y(48));
+        c.FillPolygon({P(18, 52), P(30, 36), P(56, 46), P(82, 36), P(94, 52), P(56, 60)}, Rgb{30, 26, 24});
+        c.Line(P(18, 52).first, P(18, 52).second, P(30, 36).first, P(30, 36).second, k.trim);
+        c.Line(P(30, 36).first, P(30, 36).second, P(56, 46).first, P(56, 46).second, k.trim);
+        c.Line(P(56, 46).first, P(56, 46).second, P(82, 36).first, P(82, 36).second, k.trim);
+        c.Line(P(82, 36).first, P(82, 36).second, P(94, 52).first, P(94, 52).second, k.trim);
         break;
     case 2: // captain's cap
         c.FillRect(int(X(32)), int(Y(30)), int(X(80)), int(Y(46)), hat);
@@ -160,24 +163,33 @@ void ProfileBoard(Canvas& c)
     RoundCorners(c);
 }
 
-// 5: the emblem at the board's corner: a compass rose medallion on magenta.
+// 5: the emblem, drawn unkeyed into the board sprite at (192, 240), over the
+// board's lower right corner and past it: where it covers the board it
+// repeats the board, beyond it it is magenta (the board sprite's key), and a
+// compass rose medallion sits across the corner.
 void Emblem(Canvas& c)
 {
-    int cx = 64, cy = 72;
-    c.FillCircle(cx, cy, 58, kInk);
-    c.FillCircle(cx, cy, 56, kGold);
-    c.FillCircle(cx, cy, 52, kNavy);
-    c.Circle(cx, cy, 46, kGoldDark);
+    Canvas board(288, 368);
+    ProfileBoard(board);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 96; ++x)
+            c.Plot(x, y, board.At(192 + x, 240 + y));
+    int cx = 92, cy = 112;
+    c.FillCircle(cx, cy, 30, kInk);
+    c.FillCircle(cx, cy, 29, kGold);
+    c.FillCircle(cx, cy, 26, kNavy);
+    c.Circle(cx, cy, 22, kGoldDark);
     for (int i = 0; i < 8; ++i) {
         double a = i * M_PI / 4;
-        int len = i % 2 == 0 ? 44 : 26;
-        int tx = cx + int(std::lround(len * std::sin(a))), ty = cy - int(std::lround(len * std::cos(a)));
-        int lx = cx + int(std::lround(7 * std::sin(a - M_PI / 2))), ly = cy - int(std::lround(7 * std::cos(a - M_PI / 2)));
-        int rx = cx + int(std::lround(7 * std::sin(a + M_PI / 2))), ry = cy - int(std::lround(7 * std::cos(a + M_PI / 2)));
-        c.FillPolygon({{cx, cy}, {lx, ly}, {tx, ty}}, i == 0 ? kRed : kGoldLight);
-        c.FillPolygon({{cx, cy}, {rx, ry}, {tx, ty}}, i == 0 ? Rgb{140, 24, 24} : kGoldDark);
+        int len = i % 2 == 0 ? 22 : 13;
+        auto at = [&](double r, double angle) {
+            return std::pair{cx + int(std::lround(r * std::sin(angle))), cy - int(std::lround(r * std::cos(angle)))};
+        };
+        auto tip = at(len, a), left = at(4, a - M_PI / 2), right = at(4, a + M_PI / 2);
+        c.FillPolygon({{cx, cy}, left, tip}, i == 0 ? kRed : kGoldLight);
+        c.FillPolygon({{cx, cy}, right, tip}, i == 0 ? Rgb{140, 24, 24} : kGoldDark);
     }
-    c.FillCircle(cx, cy, 5, kGold);
+    c.FillCircle(cx, cy, 3, kGold);
 }
 
 template <const char* Label>
@@ -200,7 +212,7 @@ const std::vector<ui::Entry>& FirstGrpEntries()
         {2, Form::kIndexed, 96, 24, Key::kOpaque, "\"이름\" (name) button", "new-game profile", ProfileButton<kName>},
         {3, Form::kIndexed, 112, 24, Key::kOpaque, "\"세력 이름\" (force name) button", "new-game profile", ProfileButton<kForceName>},
         {4, Form::kIndexed, 112, 24, Key::kOpaque, "\"생일\" (birthday) button", "new-game profile", ProfileButton<kBirthday>},
-        {5, Form::kIndexed, 128, 144, Key::kSeeThrough, "emblem: compass rose medallion", "new-game profile", Emblem},
+        {5, Form::kIndexed, 128, 144, Key::kPiece, "board corner with a compass rose medallion", "new-game profile", Emblem},
         {6, Form::kIndexed, 112, 144, Key::kOpaque, "portrait of protagonist 0", "hero choice, CPlayerNameView", SmallPortrait<0>},
         {7, Form::kIndexed, 112, 144, Key::kOpaque, "portrait of protagonist 1", "hero choice, CPlayerNameView", SmallPortrait<1>},
         {8, Form::kIndexed, 112, 144, Key::kOpaque, "portrait of protagonist 2", "hero choice, CPlayerNameView", SmallPortrait<2>},

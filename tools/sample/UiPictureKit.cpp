@@ -101,28 +101,17 @@ void Sunken(Canvas& c, const RECT& r, Rgb fill)
 
 void WoodFace(Canvas& c, const RECT& r, Face face)
 {
-    Rgb body = kWood, grain = kWoodGrain, lit = kWoodLight, shade = kWoodDark;
-    switch (face) {
-    case Face::kNormal:
-        break;
-    case Face::kPressed:
-        body = kWoodPressed;
-        grain = kWoodDark;
-        std::swap(lit, shade);
-        break;
-    case Face::kDimmed:
-        body = kGrey;
-        grain = kGreyDark;
-        lit = kGreyLight;
-        shade = kGreyDark;
-        break;
-    case Face::kLit:
-        body = kGold;
-        grain = kGoldDark;
-        lit = kGoldLight;
-        shade = kGoldDark;
-        break;
-    }
+    // Body, grain, upper-left edge, lower-right edge of each state: pressed
+    // sinks (its edges swap), dimmed is grey.
+    struct Look {
+        Rgb body, grain, lit, shade;
+    };
+    static const Look looks[] = {
+        {kWood, kWoodGrain, kWoodLight, kWoodDark},
+        {kWoodPressed, kWoodDark, kWoodDark, kWoodLight},
+        {kGrey, kGreyDark, kGreyLight, kGreyDark},
+    };
+    const auto [body, grain, lit, shade] = looks[int(face)];
     c.FillRect(r.left, r.top, r.right, r.bottom, body);
     // Grain: broken lines along the board, the same on every button.
     for (int y = r.top + 4; y < r.bottom - 3; y += 5)
@@ -204,8 +193,6 @@ void Button(Canvas& c, const char* label, Face face)
         return;
     int shift = face == Face::kPressed ? 1 : 0;
     Rgb ink = face == Face::kDimmed ? kGreyLight : face == Face::kPressed ? kGoldLight : kWhite;
-    if (face == Face::kLit)
-        ink = kInk;
     TextCentred(c, RECT{shift, shift + 1, c.Width() + shift, c.Height() + shift}, label, ink);
 }
 

@@ -50,8 +50,9 @@ constexpr Rgb kSlot{6, 12, 30};
 constexpr Rgb kRed{210, 44, 40};
 constexpr Rgb kLabel{236, 226, 200};
 
-// The four states a button picture can show.
-enum class Face { kNormal, kPressed, kDimmed, kLit };
+// The states a button picture can show (hover and focus are frames drawn
+// around the button, not pictures).
+enum class Face { kNormal, kPressed, kDimmed };
 
 // Directions of arrows and pointers.
 enum class Dir { kUp, kRight, kDown, kLeft };
@@ -73,7 +74,7 @@ void Parchment(Canvas& c, const RECT& r);
 // A field sunk into the panel: dark upper and left edge, light lower and
 // right edge, filled with `fill`.
 void Sunken(Canvas& c, const RECT& r, Rgb fill);
-// A wooden button face filling r in the given state (gold when lit).
+// A wooden button face filling r in the given state.
 void WoodFace(Canvas& c, const RECT& r, Face face);
 // A filled triangle pointing `dir` inside r, with a dark outline.
 void Arrow(Canvas& c, const RECT& r, Dir dir, Rgb fill, Rgb edge = kInk);

@@ -50,6 +50,13 @@ void GoldRingAround(Canvas& c, int x, int y, int w, int h)
     c.FrameRect(x - 2, y - 2, x + w + 2, y + h + 2, kGold);
 }
 
+// A dark window framed in gold, where a face or an icon goes.
+void FramedWindow(Canvas& c, int x, int y, int w, int h)
+{
+    GoldRingAround(c, x, y, w, h);
+    c.FillRect(x, y, x + w, y + h, kSlot);
+}
+
 void Divider(Canvas& c, int x0, int x1, int y)
 {
     c.FillRect(x0, y, x1, y + 1, kGoldDark);
@@ -80,8 +87,7 @@ void DatePad(Canvas& c)
 void PersonPanel(Canvas& c)
 {
     Panel(c);
-    GoldRingAround(c, 24, 24, 80, 96);
-    c.FillRect(24, 24, 104, 120, kSlot);
+    FramedWindow(c, 24, 24, 80, 96);
     Text(c, 130, 42, "칭호");
     Text(c, 132, 66, "생명력");
     Text(c, 246, 66, "/");
@@ -344,8 +350,7 @@ void ItemCard(Canvas& c)
 {
     Panel(c);
     Parchment(c, RECT{14, 72, 176, 212});
-    GoldRingAround(c, 192, 48, 56, 56);
-    c.FillRect(192, 48, 248, 104, kSlot);
+    FramedWindow(c, 192, 48, 56, 56);
     Text(c, 196, 126, "관련 직위");
     Sunken(c, RECT{196, 142, 252, 160}, kSlot);
     Text(c, 202, 174, "효과치");
@@ -437,8 +442,7 @@ void LitStep(Canvas& c)
 void NameWindow(Canvas& c)
 {
     PlainPanel(c);
-    GoldRingAround(c, 16, 16, 80, 96);
-    c.FillRect(16, 16, 96, 112, kSlot);
+    FramedWindow(c, 16, 16, 80, 96);
     Text(c, 112, 14, "이름");
     for (int i = 0; i < 3; ++i)
         Sunken(c, RECT{112, 32 * (i + 1), 224, 32 * i + 48}, kBlack);
@@ -497,8 +501,7 @@ void ThumbPiece(Canvas& c)
 void ForceCard(Canvas& c)
 {
     Panel(c);
-    GoldRingAround(c, 240, 16, 80, 96);
-    c.FillRect(240, 16, 320, 112, kSlot);
+    FramedWindow(c, 240, 16, 80, 96);
 }
 
 // 46: the force name window (176 × 80, chosen: the name written from (20, 42)).

@@ -4,6 +4,7 @@
 #include "tools/sample/SampleSound.h"
 #include "tools/sample/MessageCatalogueGenerator.h"
 #include "tools/sample/PortraitSample.h"
+#include "tools/sample/UiPictures.h"
 
 #include <sys/stat.h>
 
@@ -46,6 +47,12 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"gallery", WriteGallery},
         {"mesfile.tv4", WriteMessageCatalogue},
         {"World.dat", WriteWorldMapGrid},
+        {"infobox.tv4", WriteInfobox},
+        {"infobox2.tv4", WriteInfobox2},
+        {"combtn.tv4", WriteComButtons},
+        {"mainbox.tv4", WriteMainbox},
+        {"ScEffect.tv4", WriteScreenEffectPictures},
+        {"FirstGrp.tv4", WriteFirstGrp},
         {"bustup.tv4", WriteBustUps},
     };
     return generators;

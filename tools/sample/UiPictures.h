@@ -1,0 +1,20 @@
+#pragma once
+// The picture archives that the toolkit and the screens share: button faces
+// and frame pieces ("infobox.tv4"), panels, pads, tabs, scroll-bar pieces
+// and the pictures of the fleet, person and item screens ("infobox2.tv4"),
+// the message window ("mainbox.tv4"), the command bar buttons ("combtn.tv4"),
+// the digit fonts and the speech balloon's pieces ("ScEffect.tv4"), and the
+// new-game screens' pictures ("FirstGrp.tv4"). Each generator keeps the table
+// of its entries (number, form, size, what it shows, who reads it).
+#include "tools/sample/SampleSet.h"
+
+namespace sample {
+
+bool WriteInfobox(SampleContext& ctx);
+bool WriteInfobox2(SampleContext& ctx);
+bool WriteMainbox(SampleContext& ctx);
+bool WriteComButtons(SampleContext& ctx);
+bool WriteScreenEffectPictures(SampleContext& ctx);
+bool WriteFirstGrp(SampleContext& ctx);
+
+} // namespace sample

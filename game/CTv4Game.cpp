@@ -42,12 +42,14 @@ constexpr int kEndingPoints = 4;
 void FillHeader(CSaveDataFile& file, int saveCounter)
 {
     // The region: the sea area that holds the player's fleet; the port 98,
-    // at sea. (A fleet in port, the force's share and the protagonist's
-    // names and level come with the fleet, force and person records.)
+    // at sea. (A fleet in port comes with the fleet records.)
     CFleet* fleet = GetFleetElement()->GetFleet(GetHero());
     int region = fleet ? FindSeaArea(fleet->GetExactPosition()) : kNoSeaArea;
-    file.SetHeader(GetHero(), GetWorldHost().GetEventFileStamp(GetHero()), 0, region, kNoTown, nullptr, nullptr,
-                   nullptr, uint32_t(saveCounter), 0);
+    const CForce* force = GetForceElement()->GetForce(CForceElement::GetPlayerForceIndex());
+    const CPlayerPerson* hero = GetPersonElement()->GetPlayerPerson();
+    file.SetHeader(GetHero(), GetWorldHost().GetEventFileStamp(GetHero()), force ? force->GetTotalShare() : 0, region,
+                   kNoTown, hero->GetFirstName(), hero->GetMiddleName(), hero->GetFamilyName(), uint32_t(saveCounter),
+                   hero->GetLevel());
 }
 
 // What a refused load gives back: the world and the game's fields as they

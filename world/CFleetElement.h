@@ -29,7 +29,24 @@ public:
     CRouteNavigator* GetRouteNavigator() { return &m_navigator; }
     CFleetShip* GetShipPlace(int place) { return place >= 0 && place < kFleetShipPlaces ? &m_places[place] : nullptr; }
 
+    int IsInUse() const override { return (m_flags & kNotInUse) == 0; }
+    int GetCommanderIndex() const { return m_commander; }
+    // The force of the commander, 26 without commander.
+    int GetForceIndex() const;
+    // The fleet's 0-based rank among the fleets in use of its force, -1
+    // without force.
+    int GetNumberInForce() const;
+    // The place whose ship (a ship record 0-99) the person captains, -1 when
+    // none, and the name of the ship in a place. (The ship places come with
+    // the fleet records.)
+    int FindPlaceCaptainedBy(int person) const { return -1; }
+    const char* GetPlaceShipName(int place) const { return ""; }
+
+    // Filled by the fleet records' set-up.
+    static constexpr uint8_t kNotInUse = 1 << 0;
     SWorldPos m_position;
+    uint8_t m_commander = kNoPerson;
+    uint8_t m_flags = kNotInUse;
 
 private:
     CFleetShip m_places[kFleetShipPlaces];
@@ -59,6 +76,10 @@ public:
 
     // The player's fleet's current sea incident; 27 none.
     int GetIncident() const { return incident; }
+    // The flagship cabin (0-30, 32 when not placed) and its cabin kind (24)
+    // a person holds. (The cabins come with the player's fleet data.)
+    int FindCabinOfPerson(int person) const { return 32; }
+    int GetCabinKindOfPerson(int person) const { return 24; }
 
     uint8_t incident = kNoIncident;
 };
@@ -78,6 +99,11 @@ public:
 
     // Fleet 0-68, null outside.
     CFleet* GetFleet(int index) { return m_fleets.Get(index); }
+    // The fleet the person commands, 70 when none.
+    int FindFleetByCommander(int person) const;
+    // What becomes of the fleets of a ruined force. (With the computer
+    // fleets' rules.)
+    void DisposeForceFleets(int force) {}
     int IndexOf(const CFleet* fleet) const { return m_fleets.IndexOf(fleet); }
     SEncounterSlot* GetEncounterSlot(int place)
     {

@@ -12,6 +12,9 @@ class CSchemeElement : public TRecordElement<CScheme, kSchemeCount, kElementSche
 public:
     // Slot 0-23, null outside.
     CScheme* GetScheme(int index) { return GetRecord(index); }
+    // Frees every slot in which a ruined force acts, is targeted or is the
+    // third force. (With the scheme records.)
+    void CancelForceSchemes(int force) {}
 
 protected:
     ~CSchemeElement() = default;

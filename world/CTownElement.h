@@ -4,15 +4,61 @@
 #include "world/TWorldRecord.h"
 #include "world/WorldTables.h"
 
+#include <cstdint>
+
+class CCulture;
+
+// One of a town's three share slots (force 26 = empty).
+struct STownShare {
+    uint8_t force = kNoForce;
+    uint8_t share = 0;
+};
+
+constexpr int kTownShareSlots = 3;
+constexpr int kProductSlots = 5;
+constexpr int kNoGrade = 6;
+
 class CTown : public TWorldRecord<kClassTown, 16>, public CLocator {
 public:
     int GetIndex() const override;
+    int IsInUse() const override { return (m_flags & kInUse) != 0; }
     SWorldPos GetPosition() const override { return m_position; }
     SWorldPos GetAnchorPosition() const override { return m_anchorage; }
     LocatorId GetLocatorId() const override { return MakeLocatorId(kLocatorTown, GetIndex()); }
 
+    int IsCity() const { return m_isCity; }
+    int GetCultureIndex() const { return m_culture; }
+    CCulture* GetCulture() const;
+    // The region of the town's culture, 8 without one.
+    int GetRegion() const;
+
+    // The share 0-100 a force holds, 0 when none.
+    int GetShare(int force) const;
+    // Slot 0-2 when it holds a share; null when empty or outside.
+    const STownShare* GetShareEntry(int i) const;
+    // The force holding all 100, else 26.
+    int GetSoleOwner() const;
+    // A ruined force's slots become empty.
+    void RemoveForce(int force);
+    // Level 0 development, 1 armament; 0 outside.
+    int GetLevel(int which) const { return which == 0 || which == 1 ? m_levels[which] : 0; }
+    // The goods of product slot 0-4 (only while on sale when asked), 106 for
+    // none; its quality grade 1-5, 6 not on sale.
+    int GetProductGoods(int slot, int onlyAvailable) const;
+    int GetProductGrade(int slot) const;
+
+    // Filled by the town records' set-up.
+    static constexpr uint16_t kInUse = 1 << 0;
     SWorldPos m_position;
     SWorldPos m_anchorage;
+    uint16_t m_flags = 0;
+    uint8_t m_isCity = 0;
+    uint8_t m_culture = kNoCulture;
+    STownShare m_shares[kTownShareSlots];
+    uint16_t m_levels[2] = {};
+    uint8_t m_productGoods[kProductSlots] = {kNoGoods, kNoGoods, kNoGoods, kNoGoods, kNoGoods};
+    uint8_t m_productGrade[kProductSlots] = {kNoGrade, kNoGrade, kNoGrade, kNoGrade, kNoGrade};
+    uint8_t m_productAvailable[kProductSlots] = {};
 };
 
 class CAdman : public TWorldRecord<kClassAdman, 6> {

@@ -1,7 +1,9 @@
 #include "world/CWorld.h"
 
 #include "ui/GameState.h"
+#include "world/CFixedDataSource.h"
 #include "world/ObjectHandle.h"
+#include "world/SGameSeed.h"
 #include "world/SJunction.h"
 
 CWorld g_world;
@@ -52,7 +54,14 @@ void LoadPart(Part& part, CSaveDataFile& file)
 
 int CWorld::InitNewGame(const SGameSeed& seed)
 {
-    ForEachPart([&](auto& part) { InitNewGamePart(part, seed); });
+    // Every record's set-up reads the fixed records through the copy.
+    SGameSeed copy = seed;
+    if (!copy.worldData)
+        copy.worldData = OpenFixedData(copy.protagonist);
+    ForEachPart([&](auto& part) { InitNewGamePart(part, copy); });
+    // Every force chooses its first computer plan.
+    for (int f = 0; f < kForceCount; ++f)
+        GetForce(f)->UpdatePlan();
     return 1;
 }
 

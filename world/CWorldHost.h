@@ -6,8 +6,36 @@
 // no scene, the stamp of a new save, messages to the standard error stream,
 // every question and menu cancelled.
 #include <cstdint>
+#include <initializer_list>
+#include <string>
 
 class CSaveDataMenu;
+
+// One argument of a numbered message: a text, a number in full-width digits,
+// or the particle of a kind for the text before it.
+struct SMessageArg {
+    enum Kind : uint8_t { kText, kFullWidth, kParticle };
+
+    SMessageArg(const char* t) : kind(kText), text(t ? t : "") {}
+    static SMessageArg FullWidth(int64_t n)
+    {
+        SMessageArg a("");
+        a.kind = kFullWidth;
+        a.number = n;
+        return a;
+    }
+    static SMessageArg Particle(int particleKind)
+    {
+        SMessageArg a("");
+        a.kind = kParticle;
+        a.number = particleKind;
+        return a;
+    }
+
+    Kind kind;
+    const char* text;
+    int64_t number = 0;
+};
 
 class CWorldHost {
 public:
@@ -28,9 +56,26 @@ public:
     virtual int AskYesNoById(int message) const { return 0; }
     // The slot menu: the chosen item, -1 when cancelled.
     virtual int RunSlotMenu(const CSaveDataMenu& menu) const { return -1; }
+
+    // Message n with its arguments as the player reads it. The base fills
+    // the catalogue's text with the texts and plain digits, particles empty.
+    virtual std::string FormatMessage(int message, std::initializer_list<SMessageArg> args) const;
+    // A text rising over the ocean scene (an officer's growth).
+    virtual void ShowRisingText(const char* text) const {}
+    virtual void PlaySound(int effect, int loopKind, int reload) const {}
+    // A sea battle is being fought.
+    virtual int IsBattleActive() const { return 0; }
+    // The name of a ship's post 0-15 (a person's title); null when unknown.
+    virtual const char* GetPostName(int post) const { return nullptr; }
+    // The kind of the game over the world's rules brought about (the game
+    // state is set by the rule itself).
+    virtual void SetGameOverKind(int kind) const {}
 };
 
 // The installed host (the base above until one is installed); null restores
 // the base.
 const CWorldHost& GetWorldHost();
 void SetWorldHost(const CWorldHost* host);
+
+// Message n with its arguments in the message window.
+void ShowWorldMessage(int message, std::initializer_list<SMessageArg> args = {});

@@ -64,17 +64,20 @@ int InitTables(const SGameSeed& seed, Tables&... tables)
     (tables.InitNewGame(seed), ...);
     return 1;
 }
+// Save and load go through every table and report whether all succeeded.
 template <class... Tables>
 int SaveTables(CSaveDataFile& file, Tables&... tables)
 {
-    (tables.Save(file), ...);
-    return 1;
+    int ok = 1;
+    ((ok &= tables.Save(file) ? 1 : 0), ...);
+    return ok;
 }
 template <class... Tables>
 int LoadTables(CSaveDataFile& file, Tables&... tables)
 {
-    (tables.Load(file), ...);
-    return 1;
+    int ok = 1;
+    ((ok &= tables.Load(file) ? 1 : 0), ...);
+    return ok;
 }
 
 // A world element that is one table of records.

@@ -64,4 +64,10 @@ grep -q "entry 4" "$T/err" || fail "message names the entry"
 grep -q "world.png" "$T/err" || fail "message names the picture"
 "$TV4DATA" geotables "$T/tables.cpp" || fail "geotables"
 grep -q "{0, 1, 3, 129, 130, 0}, // 0" "$T/tables.cpp" || fail "route 0 in the tables"
+
+# The names, cultures and goods, and the portraits.
+"$TV4DATA" recordtables "$T/records.cpp" || fail "recordtables"
+grep -q "// 0 주앙 페헤이라" "$T/records.cpp" || fail "person 0 in the tables"
+grep -q "// 104 구아노" "$T/records.cpp" || fail "goods 104 in the tables"
+[ "$("$TV4DATA" list "$T/data/bustup.tv4" | wc -l)" -eq 220 ] || fail "bustup portraits"
 echo ok

@@ -1,6 +1,9 @@
 // Any bytes as the world's part of a save file: loading never reaches outside
-// a table, and every voyage read back names real routes, slots and towns.
+// a table, every voyage read back names real routes, slots and towns, and the
+// persons, forces and goods read back (sound or refused) answer every
+// question and run their periodic rules.
 #include "world/CSaveDataFile.h"
+#include "world/CWorldHost.h"
 #include "world/CWorld.h"
 #include "world/ObjectHandle.h"
 
@@ -30,5 +33,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         GetObjectByHandle(int32_t(uint32_t(s->x)));
         GetLocatorById(int32_t(uint32_t(s->y)));
     }
+    for (int p = 0; p <= kPersonCount; ++p) {
+        const CPerson* person = GetPersonElement()->GetPerson(p);
+        for (int k = 0; k < kSkillCount; ++k)
+            person->GetSkill(k);
+        person->GetName();
+        person->GetTitle(1);
+        person->GetShortName();
+        person->GetZodiacSign();
+    }
+    for (int f = 0; f < kForceCount; ++f) {
+        CForce* force = GetForceElement()->GetForce(f);
+        force->GetDisplayName();
+        force->GetHomeRegion();
+        force->GetRelationText(CForceElement::GetPlayerForceIndex());
+        force->ChoosePlan();
+    }
+    for (int i = 0; i < kForceFailureCount; ++i)
+        GetForceElement()->GetForceFailure(i)->GetName();
+    for (int i = 0; i < kBattleResultCount; ++i)
+        GetForceElement()->GetBattleResult(i)->GetName();
+    GetPersonElement()->OnCalendarStep(g_calendar);
+    GetForceElement()->OnCalendarStep(g_calendar);
+    GetTradingItemElement()->OnCalendarStep(g_calendar);
     return 0;
 }
+
+// Messages of the rules go nowhere.
+struct SQuietHost : CWorldHost {
+    void ShowMessage(const char*) const override {}
+};
+const SQuietHost g_quiet;
+const bool g_installed = (SetWorldHost(&g_quiet), true);

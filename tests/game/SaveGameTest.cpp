@@ -245,7 +245,7 @@ TEST_F(SaveGameTest, DamagedSlotsAreRefusedAndTheGameIsUntouched)
         {"voyage count 29", field(body + 12 + 34, 29)},
         {"voyage to town 97", field(body + 12 + 12 * 35 + 5, 97)},
         {"mobile ship record 207", field(body + 12 + 69 * 35, 207)},
-        {"drifting mask 64", field(good.size() - 6 * 8 - 1 - 4 - 1, 64)},
+        {"drifting mask 64", field(body + 12 + 69 * 35 + 20 * 16 + 21 * 4 + 100 * 30 + 3 + 4 * 65 * 9, 64)},
         {"unknown village", field(good.size() - 1, 0x01, 24)},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 #include "tools/geo/GeoSource.h"
 
+#include "world/CCultureElement.h"
 #include "world/SeaArea.h"
 
 #include <array>
@@ -109,9 +110,7 @@ const STownSite g_townSites[kTownCount] = {
 
 int GetCultureRegion(int culture)
 {
-    static const uint8_t regions[kCultureCount] = {0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 2,
-                                                   2, 3, 3, 4, 4, 5, 5, 5, 6, 6};
-    return culture >= 0 && culture < kCultureCount ? regions[culture] : kNoSeaArea;
+    return ::GetCultureRegion(culture); // the program's culture table
 }
 
 const SAreaRect& GetSeaAreaRect(int area)

@@ -3,6 +3,7 @@
 #include "tools/sample/GallerySample.h"
 #include "tools/sample/SampleSound.h"
 #include "tools/sample/MessageCatalogueGenerator.h"
+#include "tools/sample/PortraitSample.h"
 #include "tools/sample/UiPictures.h"
 
 #include <sys/stat.h>
@@ -52,6 +53,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"mainbox.tv4", WriteMainbox},
         {"ScEffect.tv4", WriteScreenEffectPictures},
         {"FirstGrp.tv4", WriteFirstGrp},
+        {"bustup.tv4", WriteBustUps},
     };
     return generators;
 }

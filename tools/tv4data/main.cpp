@@ -10,6 +10,7 @@
 #include "tools/geo/GeoTablesWriter.h"
 #include "tools/geo/Geography.h"
 #include "tools/geo/WorldMapPicture.h"
+#include "tools/records/BuiltInTablesWriter.h"
 #include "tools/sample/SampleSet.h"
 
 #include <cstdio>
@@ -32,7 +33,8 @@ int Usage()
                  "  tv4data sample DIR\n"
                  "  tv4data worldmap OUT.png\n"
                  "  tv4data geotables OUT.cpp\n"
-                 "  tv4data climategrids OUT.cpp\n");
+                 "  tv4data climategrids OUT.cpp\n"
+                 "  tv4data recordtables OUT.cpp\n");
     return 2;
 }
 
@@ -278,6 +280,21 @@ int ClimateGrids(const std::string& out)
     return 0;
 }
 
+int RecordTables(const std::string& out)
+{
+    std::string error;
+    std::string text = records::WriteBuiltInTablesSource(&error);
+    if (text.empty()) {
+        std::fprintf(stderr, "tv4data: %s\n", error.c_str());
+        return 1;
+    }
+    if (!datakit::WriteWholeFile(out, datakit::Bytes(text.begin(), text.end()))) {
+        std::fprintf(stderr, "tv4data: cannot write %s\n", out.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -303,5 +320,7 @@ int main(int argc, char** argv)
         return GeoTables(argv[2]);
     if (cmd == "climategrids" && argc == 3)
         return ClimateGrids(argv[2]);
+    if (cmd == "recordtables" && argc == 3)
+        return RecordTables(argv[2]);
     return Usage();
 }

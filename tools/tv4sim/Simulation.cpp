@@ -1,6 +1,7 @@
 #include "tools/tv4sim/Simulation.h"
 
 #include "game/CTv4Game.h"
+#include "tools/records/SampleFixedData.h"
 #include "ui/GameState.h"
 #include "world/CSaveDataFile.h"
 #include "world/CWorld.h"
@@ -33,8 +34,18 @@ uint64_t SplitMix(uint64_t x)
     return x ^ (x >> 31);
 }
 
-// The player's gold comes with the forces' records.
-uint32_t PlayerGold() { return 0; }
+uint32_t PlayerGold()
+{
+    const CForce* force = GetForceElement()->GetForce(CForceElement::GetPlayerForceIndex());
+    return force ? force->GetGold() : 0;
+}
+
+// The sample world's fixed records stand in for the world data libraries.
+const CFixedDataSource* OpenSampleData(int protagonist)
+{
+    static const records::CSampleFixedData libraries[2] = {records::CSampleFixedData(0), records::CSampleFixedData(1)};
+    return &libraries[records::CSampleFixedData::LibraryOf(protagonist)];
+}
 
 int CountDiscoveredVillages()
 {
@@ -76,6 +87,7 @@ void PlaceFleet()
 void SetUpWorld(int hero)
 {
     SetWorldHost(&s_host);
+    SetFixedDataOpener(OpenSampleData);
     g_game.StartNewGame(SGameSeed{hero, 0});
     PlaceFleet();
     GetWorld()->currentArea = uint8_t(FindSeaArea(GetFleetElement()->GetFleet(hero)->GetPosition()));
@@ -186,6 +198,7 @@ bool ParseOptions(int argc, char** argv, SOptions* out, std::string* error)
 int Run(const SOptions& o, FILE* out)
 {
     SetWorldHost(&s_host);
+    SetFixedDataOpener(OpenSampleData);
     g_gameState = kGamePlaying;
     if (o.load >= 0) {
         if (!g_game.LoadGameFromSlot(o.load)) {

@@ -1,0 +1,388 @@
+// Forces: the pair entries of relations and friendships, gold and shares,
+// alliances, vassals and ruin, the planning step, the rumour tables, save
+// and load.
+#include "tests/world/PeopleFixture.h"
+#include "engine/Cp949.h"
+#include "ui/GameState.h"
+#include "world/Random.h"
+
+namespace {
+
+using peopletest::CRecordingHost;
+using peopletest::CTestFixedData;
+
+CForce* Force(int f)
+{
+    return GetForceElement()->GetForce(f);
+}
+
+class ForceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedState = g_gameState;
+        // Forces 0-9 in use, each led by person 40 + f from town f; the
+        // player is protagonist 0 (force 0).
+        for (int f = 0; f < 10; ++f) {
+            data.forces[f].leader = uint8_t(f == 0 ? 0 : 40 + f);
+            data.forces[f].homePort = uint8_t(f);
+            data.forces[f].gold = 50000;
+            data.persons[f == 0 ? 0 : 40 + f].force = uint8_t(f);
+        }
+        peopletest::NewGame(data, 0);
+        for (int t = 0; t < 10; ++t) {
+            CTown* town = GetTownElement()->GetTown(t);
+            town->m_flags = CTown::kInUse;
+            town->m_culture = uint8_t(t < 5 ? 0 : 4); // region 0 or 1
+        }
+    }
+    void TearDown() override
+    {
+        for (int t = 0; t < kTownCount; ++t)
+            *GetTownElement()->GetTown(t) = CTown{};
+        g_hero = 0;
+        g_gameState = savedState;
+    }
+
+    CTestFixedData data;
+    int savedState = 0;
+};
+
+TEST_F(ForceTest, APairsRelationLivesInTheLowerForce)
+{
+    Force(7)->SetRelation(3, kRelationAtWar, kNoForce);
+    EXPECT_EQ(Force(3)->GetRelation(7), kRelationAtWar);
+    EXPECT_EQ(Force(7)->GetRelation(3), kRelationAtWar);
+    Force(3)->SetRelation(7, kRelationNormal, kNoForce);
+    EXPECT_EQ(Force(7)->GetRelation(3), kRelationNormal);
+    Force(9)->AddFriendship(2, -30);
+    EXPECT_EQ(Force(2)->GetFriendship(9), 20);
+    Force(2)->AddFriendship(9, 500);
+    EXPECT_EQ(Force(9)->GetFriendship(2), 100);
+    // Towards itself: normal and 100, unchanged by any call.
+    Force(4)->SetRelation(4, kRelationAtWar, kNoForce);
+    Force(4)->AddFriendship(4, -50);
+    EXPECT_EQ(Force(4)->GetRelation(4), kRelationNormal);
+    EXPECT_EQ(Force(4)->GetFriendship(4), 100);
+    // Towards no force (26) or anything else outside the table: nothing is
+    // read or written outside the arrays.
+    for (int other : {kNoForce, 25, -1, 255}) {
+        Force(24)->SetRelation(other, kRelationAtWar, kNoForce);
+        Force(24)->AddFriendship(other, 10);
+        EXPECT_EQ(Force(24)->GetRelation(other), kRelationNormal) << other;
+        EXPECT_EQ(Force(24)->GetFriendship(other), 0) << other;
+        EXPECT_EQ(Force(24)->IsAtWarWith(other), 0) << other;
+    }
+    EXPECT_EQ(GetForceElement()->GetForce(kNoForce), nullptr);
+    EXPECT_EQ(GetForceElement()->GetForce(25), nullptr);
+}
+
+TEST_F(ForceTest, GoldAndSharesStayWithinTheirRanges)
+{
+    CForce* f = Force(5);
+    f->AddGold(-int64_t(f->GetGold()) + 50);
+    f->AddGold(-80);
+    EXPECT_EQ(f->GetGold(), 0u);
+    f->AddGold(99999990);
+    f->AddGold(20);
+    EXPECT_EQ(f->GetGold(), 99999999u);
+    f->AddShare(2, 9000);
+    f->AddShare(2, 5000);
+    EXPECT_EQ(f->GetShare(2), 9999);
+    f->AddShare(2, -20000);
+    EXPECT_EQ(f->GetShare(2), 0);
+    f->AddShare(7, 100);
+    f->AddShare(-1, 100);
+    EXPECT_EQ(f->GetShare(7), 0);
+    f->AddShare(0, 30);
+    f->AddShare(6, 12);
+    EXPECT_EQ(f->GetTotalShare(), 42);
+}
+
+TEST_F(ForceTest, AlliancesWithThePlayerRememberTheirTargetAndWarEndsVassalage)
+{
+    // Force 4 allies with the player (force 0) against force 6.
+    Force(0)->SetRelation(4, kRelationAllied, 6);
+    EXPECT_EQ(Force(4)->GetAllianceTarget(), 6);
+    EXPECT_EQ(Force(0)->GetAllianceTarget(), kNoForce);
+    EXPECT_TRUE(Force(4)->IsAlliedWithPlayer());
+    EXPECT_EQ(Force(4)->GetStandingToPlayer(), 2);
+    // Peace with force 6 is not for force 4 while that alliance holds.
+    EXPECT_FALSE(Force(4)->CanMakePeace(6));
+    EXPECT_TRUE(Force(4)->CanMakePeace(7));
+    EXPECT_TRUE(Force(0)->CanMakePeace(6));
+    Force(4)->SetRelation(0, kRelationNormal, kNoForce);
+    EXPECT_EQ(Force(4)->GetAllianceTarget(), kNoForce);
+    EXPECT_EQ(Force(4)->GetStandingToPlayer(), 1);
+
+    Force(8)->SetOverlord(3);
+    EXPECT_EQ(Force(8)->GetOverlord(), 3);
+    Force(3)->SetRelation(8, kRelationAtWar, kNoForce);
+    EXPECT_EQ(Force(8)->GetOverlord(), kNoForce);
+    EXPECT_EQ(Force(8)->GetStandingToPlayer(), 1);
+    Force(9)->SetOverlord(0);
+    EXPECT_TRUE(Force(9)->IsVassalOfPlayer());
+    EXPECT_EQ(Force(9)->GetStandingToPlayer(), 4);
+    EXPECT_EQ(Force(0)->GetStandingToPlayer(), 0);
+    Force(0)->SetOverlord(5);
+    EXPECT_TRUE(Force(5)->IsOverlordOfPlayer());
+    EXPECT_STREQ(Force(5)->GetRelationText(0), Cp949("소속군"));
+    EXPECT_STREQ(Force(6)->GetRelationText(8), Cp949("통상"));
+    Force(6)->SetRelation(8, kRelationAtWar, kNoForce);
+    EXPECT_STREQ(Force(6)->GetRelationText(8), Cp949("교전중"));
+}
+
+TEST_F(ForceTest, FriendsEnemiesAndLeaders)
+{
+    Force(3)->AddFriendship(7, 40);
+    Force(3)->AddFriendship(8, 40);
+    EXPECT_EQ(Force(3)->FindBestFriend(), 7); // the first on ties
+    Force(3)->SetRelation(2, kRelationAtWar, kNoForce);
+    Force(3)->SetRelation(9, kRelationAtWar, kNoForce);
+    Force(3)->SetRelation(5, kRelationAtWar, kNoForce);
+    int enemies[kForceCount];
+    ASSERT_EQ(Force(3)->ListEnemiesExcept(enemies, 5), 2);
+    EXPECT_EQ(enemies[0], 2);
+    EXPECT_EQ(enemies[1], 9);
+    // A force without leader answers 0 for the leader's skills.
+    EXPECT_EQ(Force(15)->GetLeader(), nullptr);
+    EXPECT_EQ(Force(15)->GetLeaderSkill(kSkillLeadership), 0);
+    EXPECT_EQ(Force(15)->GetLeaderAcquaintance(), 0);
+    EXPECT_STREQ(Force(5)->GetDisplayName(), Cp949("？"));
+    Force(5)->GetLeader()->RaiseAcquaintance(1, 1);
+    EXPECT_STREQ(Force(5)->GetDisplayName(), GetForceName(5));
+    // The player's force goes by the name the player typed.
+    GetPersonElement()->GetPlayerPerson()->SetForceName("Mine");
+    EXPECT_STREQ(Force(0)->GetDisplayName(), "Mine");
+    EXPECT_STREQ(Force(0)->GetKindName(), Cp949("상인"));
+}
+
+TEST_F(ForceTest, PlansFollowVassalageGoldWarsInSharedTownsAndTheLeader)
+{
+    CForce* f = Force(4);
+    f->AddShare(0, 1000);
+    // Gold below 30 times the total share: hold.
+    f->AddGold(-int64_t(f->GetGold()) + 29999);
+    f->ChoosePlan();
+    EXPECT_EQ(f->GetAiPlan(), kPlanHold);
+    f->AddGold(1);
+    // At war with a force that shares one of its towns: attack it.
+    CTown* town = GetTownElement()->GetTown(2);
+    town->m_shares[0] = {4, 60};
+    town->m_shares[1] = {7, 40};
+    f->SetRelation(7, kRelationAtWar, kNoForce);
+    EXPECT_EQ(f->GetAiPlan(), kPlanAttack);
+    EXPECT_EQ(f->GetAiTarget(), 7);
+    // A vassal holds whatever its wars.
+    f->SetOverlord(9);
+    EXPECT_EQ(f->GetAiPlan(), kPlanHold);
+    f->SetOverlord(kNoForce);
+    EXPECT_EQ(f->GetAiPlan(), kPlanAttack);
+    // Allied with the player against a force it is at war with: attack that.
+    f->SetRelation(0, kRelationAllied, 8);
+    f->SetRelation(8, kRelationAtWar, kNoForce);
+    EXPECT_EQ(f->GetAiPlan(), kPlanAttack);
+    EXPECT_EQ(f->GetAiTarget(), 8);
+    // A strong leader with gold to spare grows, on a coin toss.
+    f->SetRelation(0, kRelationNormal, kNoForce);
+    f->SetRelation(7, kRelationNormal, kNoForce);
+    f->SetRelation(8, kRelationNormal, kNoForce);
+    data.persons[44].attributes[kCharm] = 100;
+    data.persons[44].attributes[kSpirit] = 100;
+    data.persons[44].experienceA = data.persons[44].experienceB = 300000;
+    GetPersonElement()->GetPerson(44)->InitFromFixed(data.persons[44], 44);
+    f->AddGold(200001 - int64_t(f->GetGold()));
+    int grew = 0;
+    for (int i = 0; i < 40; ++i) {
+        f->ChoosePlan();
+        grew += f->GetAiPlan() == kPlanGrow;
+    }
+    EXPECT_GT(grew, 5);
+    EXPECT_LT(grew, 35);
+    // The player's force never plans.
+    Force(0)->ChoosePlan();
+    EXPECT_EQ(Force(0)->GetAiPlan(), kPlanNone);
+}
+
+TEST_F(ForceTest, RuinFreesVassalsEmptiesTownsAndMakesItsPeopleForceless)
+{
+    CRecordingHost host;
+    Force(6)->SetOverlord(3);
+    Force(7)->SetRelation(3, kRelationAtWar, kNoForce);
+    Force(0)->SetRelation(8, kRelationAllied, 3);
+    GetTownElement()->GetTown(1)->m_shares[0] = {3, 100};
+    GetForceElement()->GetForceFailure(2)->Set(3, 1, 4, 10);
+    Force(3)->Ruin();
+    EXPECT_FALSE(Force(3)->IsInUse());
+    EXPECT_EQ(Force(6)->GetOverlord(), kNoForce);
+    EXPECT_EQ(Force(7)->GetRelation(3), kRelationRuined);
+    EXPECT_EQ(Force(8)->GetRelation(0), kRelationNormal);
+    EXPECT_EQ(GetTownElement()->GetTown(1)->GetShare(3), 0);
+    EXPECT_FALSE(GetForceElement()->GetForceFailure(2)->IsInUse());
+    EXPECT_EQ(GetPersonElement()->GetPerson(43)->GetForce(), kNoForce);
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0], std::string("363:") + GetForceName(3) + "|P1");
+    EXPECT_EQ(host.sounds, std::vector<int>{56});
+    // Ruining the player's force ends the game and leaves the world as it was.
+    g_gameState = kGamePlaying;
+    Force(9)->SetOverlord(0);
+    Force(0)->Ruin();
+    EXPECT_EQ(g_gameState, kGameOver);
+    EXPECT_EQ(host.gameOvers, std::vector<int>{0});
+    EXPECT_TRUE(Force(0)->IsInUse());
+    EXPECT_EQ(Force(9)->GetOverlord(), 0);
+}
+
+TEST_F(ForceTest, LosingTheLastTownRuinsAndLosingTheHomePortMovesIt)
+{
+    CRecordingHost host;
+    CTown* t1 = GetTownElement()->GetTown(1);
+    CTown* t2 = GetTownElement()->GetTown(2);
+    CTown* t3 = GetTownElement()->GetTown(3);
+    t2->m_shares[0] = {5, 30};
+    t3->m_shares[0] = {5, 50};
+    t3->m_isCity = 0;
+    t2->m_isCity = 1;
+    Force(5)->SetHomePort(1);
+    // Its share in the region falls by change × (levels + 1000) / 2000.
+    Force(5)->AddShare(0, 500);
+    t1->m_levels[0] = 1000;
+    t1->m_levels[1] = 2000;
+    Force(5)->OnTownShareChanged(1, -40, 0, 6);
+    EXPECT_EQ(Force(5)->GetShare(0), 500 - 40 * 4000 / 2000);
+    EXPECT_EQ(Force(6)->GetFriendship(5), 40);
+    // The home port moves to the city with the largest share.
+    EXPECT_EQ(Force(5)->GetHomePort(), 2);
+    // One town left and too little gold: ruined.
+    t2->m_shares[0] = {};
+    Force(5)->AddGold(-int64_t(Force(5)->GetGold()) + 999);
+    Force(5)->OnTownShareChanged(2, -30, 0, kNoForce);
+    EXPECT_FALSE(Force(5)->IsInUse());
+}
+
+TEST_F(ForceTest, RegionsLeadersAndVictories)
+{
+    CRecordingHost host;
+    EXPECT_EQ(GetForceElement()->FindLeadingForce(3), kNoForce);
+    Force(4)->AddShare(3, 200);
+    Force(2)->AddShare(3, 200);
+    EXPECT_EQ(GetForceElement()->FindLeadingForce(3), 2);
+    int out[kForceCount];
+    ASSERT_EQ(GetForceElement()->ListForcesWithHomeRegion(out, 1, 6, kNoForce), 4);
+    EXPECT_EQ(out[0], 5);
+    EXPECT_EQ(out[1], 7);
+    EXPECT_EQ(out[3], 9);
+    EXPECT_EQ(Force(7)->GetHomeRegion(), 1);
+    EXPECT_EQ(Force(20)->GetHomeRegion(), kNoSeaArea);
+    GetTownElement()->GetTown(6)->m_shares[0] = {9, 50};
+    GetTownElement()->GetTown(7)->m_shares[1] = {2, 20};
+    GetTownElement()->GetTown(2)->m_shares[0] = {8, 20};
+    ASSERT_EQ(CollectForcesInRegion(out, 1), 2);
+    EXPECT_EQ(out[0], 2);
+    EXPECT_EQ(out[1], 9);
+
+    // A victory over force 6 (home in region 1) gains a fiftieth of its share
+    // there; the player hears of it.
+    Force(6)->AddShare(1, 1000);
+    GetForceElement()->GainShareFromVictory(0, 6);
+    EXPECT_EQ(Force(0)->GetShare(1), 20);
+    EXPECT_EQ(host.shown, std::vector<std::string>{"298:#20"});
+    g_hero = 1; // protagonists 1 and 4 gain twice as much (force 2)
+    GetForceElement()->GainShareFromVictory(2, 6);
+    EXPECT_EQ(Force(2)->GetShare(1), 40);
+    GetForceElement()->GainShareFromVictory(kNoForce, 6);
+    GetForceElement()->GainShareFromVictory(2, kNoForce);
+    GetForceElement()->GainShareFromVictory(2, 20); // no home port
+    EXPECT_EQ(Force(2)->GetShare(1), 40);
+}
+
+TEST_F(ForceTest, BattleRecordsAgeAndTributeIsPaid)
+{
+    CRecordingHost host;
+    CBattleResult* r = GetForceElement()->FindFreeBattleResult();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->GetKind(), kBattleNone);
+    GetWorld()->stepCount = kStepsPerDay * (304 + 3); // 4 November
+    r->RecordSeaBattle(2, 5, 1);
+    EXPECT_EQ(r->GetKind(), kBattleAtSea);
+    EXPECT_EQ(r->GetMonth(), 10);
+    EXPECT_TRUE(r->FirstForceWon());
+    EXPECT_STREQ(r->GetName(), GetForceName(2));
+    GetForceElement()->GetBattleResult(1)->RecordPortAttack(3, 12, 0);
+    EXPECT_EQ(GetForceElement()->GetBattleResult(1)->GetKind(), kBattlePortAttack);
+    GetForceElement()->GetBattleResult(2)->RecordPortBattle(3, 12, 4, 0);
+    EXPECT_EQ(GetForceElement()->GetBattleResult(2)->GetKind(), kBattleAtPort);
+    GetForceElement()->GetBattleResult(3)->RecordPortAttack(3, kNoTown, 0);
+    GetForceElement()->GetBattleResult(3)->RecordSeaBattle(kNoForce, 2, 0);
+    EXPECT_FALSE(GetForceElement()->GetBattleResult(3)->IsInUse());
+    // A record of November is told until the start of February.
+    GetForceElement()->OnCalendarStep(SCalendar(kStepsPerDay * 334)); // 1 December
+    EXPECT_TRUE(r->IsInUse());
+    GetForceElement()->OnCalendarStep(SCalendar(kStepsPerDay * 365)); // 1 January
+    EXPECT_TRUE(r->IsInUse());
+    GetForceElement()->OnCalendarStep(SCalendar(kStepsPerDay * (365 + 31))); // 1 February
+    EXPECT_FALSE(r->IsInUse());
+    EXPECT_TRUE(host.shown.empty());
+
+    g_hero = 6;
+    Force(21)->AddGold(12345);
+    Force(21)->SetOverlord(4);
+    uint32_t overlordGold = Force(4)->GetGold();
+    GetForceElement()->OnCalendarStep(SCalendar(kStepsPerDay * 59));
+    GetForceElement()->OnCalendarStep(SCalendar(kStepsPerDay * 90));
+    // Protagonist 6 pays a hundredth of his gold to his overlord each month.
+    EXPECT_EQ(Force(4)->GetGold(), overlordGold + 123 + 122);
+    EXPECT_EQ(Force(21)->GetGold(), 12345u - 123 - 122);
+    ASSERT_EQ(host.shown.size(), 2u);
+    EXPECT_EQ(host.shown[0], std::string("359:") + GetForceName(4) + "|#123");
+    GetWorld()->stepCount = 0;
+}
+
+TEST_F(ForceTest, SaveAndLoadKeepTheForcesAndRefuseDamage)
+{
+    Force(3)->SetRelation(20, kRelationAtWar, kNoForce);
+    Force(3)->AddFriendship(21, 17);
+    Force(24)->AddGold(777);
+    Force(12)->AddShare(6, 4321);
+    Force(10)->SetOverlord(11);
+    GetForceElement()->GetForceFailure(6)->Set(12, 3, 40, 104);
+    GetWorld()->stepCount = kStepsPerDay * 40;
+    GetForceElement()->GetBattleResult(4)->RecordPortBattle(1, 96, 2, 1);
+    // Per force: home port, gold, 7 shares, overlord, a pair for each higher
+    // force, three bytes; 7 failures of 4 and 5 battle records of 5.
+    datakit::Bytes saved = peopletest::RoundTrip(
+        [&](CSaveDataFile& f) { EXPECT_EQ(GetForceElement()->Save(f), 1); },
+        [&](CSaveDataFile& f) {
+            peopletest::NewGame(data, 0);
+            EXPECT_EQ(GetForceElement()->CForceElement::Load(f), 1);
+        });
+    EXPECT_EQ(saved.size(), 25u * (1 + 4 + 14 + 1 + 3) + 2 * 300 + 7 * 4 + 5 * 5);
+    EXPECT_EQ(Force(20)->GetRelation(3), kRelationAtWar);
+    EXPECT_EQ(Force(21)->GetFriendship(3), 67);
+    EXPECT_EQ(Force(24)->GetGold(), 777u);
+    EXPECT_EQ(Force(12)->GetShare(6), 4321);
+    EXPECT_EQ(Force(10)->GetOverlord(), 11);
+    EXPECT_EQ(GetForceElement()->GetForceFailure(6)->GetGoods(), 104);
+    EXPECT_EQ(GetForceElement()->GetBattleResult(4)->GetMonth(), 1);
+    EXPECT_EQ(GetForceElement()->GetBattleResult(4)->GetPort(), 96);
+    // Leader and kind come from the new game.
+    EXPECT_EQ(Force(5)->GetLeaderIndex(), 45);
+
+    auto loads = [&](size_t at, uint8_t value) {
+        datakit::Bytes bad = saved;
+        bad[at] = value;
+        return peopletest::LoadsSound(bad, [](CSaveDataFile& f) { return GetForceElement()->CForceElement::Load(f); });
+    };
+    EXPECT_EQ(loads(0, 97), 0);                        // home port 97
+    EXPECT_EQ(loads(19, 26), 1);                       // overlord none
+    EXPECT_EQ(loads(19, 0), 0);                        // its own overlord
+    EXPECT_EQ(loads(20, 3), 1);                        // a relation of 3 is no relation, but 0-4 load
+    EXPECT_EQ(loads(20, 5), 0);
+    EXPECT_EQ(loads(21, 101), 0);                      // friendship 101
+    size_t failures = saved.size() - 7 * 4 - 5 * 5;
+    EXPECT_EQ(loads(failures, 25), 0);                 // a failure of force 25
+    EXPECT_EQ(loads(failures + 3, 105), 0);            // goods 105
+    EXPECT_EQ(loads(saved.size() - 1, 12), 0);         // month 12
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+#pragma once
+// Small stand-ins for the tests of persons, forces and goods: fixed records
+// made to order, the messages the rules show, and save/load round trips.
+#include "tools/datakit/Lw2Writer.h"
+#include "world/CFixedDataSource.h"
+#include "world/CSaveDataFile.h"
+#include "world/CWorld.h"
+#include "world/CWorldHost.h"
+#include "world/SGameSeed.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace peopletest {
+
+// Every person a plain forceless townsman, every force without home port.
+class CTestFixedData final : public CFixedDataSource {
+public:
+    CTestFixedData()
+    {
+        for (SFixedPerson& p : persons) {
+            p = SFixedPerson{};
+            for (uint8_t& a : p.attributes)
+                a = 40;
+            p.force = kNoForce;
+            p.zodiac = 13;
+        }
+        for (int f = 0; f < kForceCount; ++f) {
+            forces[f] = SFixedForce{};
+            forces[f].leader = kNoPerson;
+            forces[f].homePort = kNoTown;
+            forces[f].overlord = kNoForce;
+            for (uint8_t& fr : forces[f].friendships)
+                fr = 50;
+        }
+    }
+    const SFixedPerson* GetFixPerson(int person) const override
+    {
+        return person >= 0 && person < kPersonCount ? &persons[person] : nullptr;
+    }
+    const SFixedForce* GetFixForce(int force) const override
+    {
+        return force >= 0 && force < kForceCount ? &forces[force] : nullptr;
+    }
+
+    SFixedPerson persons[kPersonCount];
+    SFixedForce forces[kForceCount];
+};
+
+// Records the messages shown, as "number:argument|argument".
+class CRecordingHost : public CWorldHost {
+public:
+    CRecordingHost() { SetWorldHost(this); }
+    ~CRecordingHost() override { SetWorldHost(nullptr); }
+
+    std::string FormatMessage(int message, std::initializer_list<SMessageArg> args) const override
+    {
+        std::string s = std::to_string(message) + ":";
+        bool first = true;
+        for (const SMessageArg& a : args) {
+            s += first ? "" : "|";
+            first = false;
+            s += a.kind == SMessageArg::kText       ? std::string(a.text)
+                 : a.kind == SMessageArg::kFullWidth ? "#" + std::to_string(a.number)
+                                                     : "P" + std::to_string(a.number);
+        }
+        return s;
+    }
+    void ShowMessage(const char* text) const override { shown.push_back(text); }
+    void ShowRisingText(const char* text) const override { risen.push_back(text); }
+    void PlaySound(int effect, int, int) const override { sounds.push_back(effect); }
+    int GetSceneKind() const override { return scene; }
+    void SetGameOverKind(int kind) const override { gameOvers.push_back(kind); }
+
+    int scene = kNoScene;
+    mutable std::vector<std::string> shown, risen;
+    mutable std::vector<int> sounds, gameOvers;
+};
+
+// A new game for a hero from fixed records.
+inline void NewGame(const CFixedDataSource& data, int hero = 0)
+{
+    g_hero = hero;
+    SGameSeed seed(hero);
+    seed.worldData = &data;
+    g_world.InitNewGame(seed);
+}
+
+// Writes through `save`, reads back through `load`; the bytes written.
+template <class SaveF, class LoadF>
+datakit::Bytes RoundTrip(SaveF save, LoadF load)
+{
+    CSaveDataFile out;
+    out.BeginFields(CSaveDataFile::kWriting, 0);
+    save(out);
+    datakit::Bytes bytes = out.GetBody();
+    CSaveDataFile in;
+    in.BeginFields(bytes.data(), bytes.size(), 0);
+    load(in);
+    EXPECT_FALSE(in.IsDamaged());
+    EXPECT_EQ(in.GetLength(), bytes.size());
+    return bytes;
+}
+
+// Reads `bytes` as a save body through `load`: 1 when it read them all as
+// sound values.
+template <class LoadF>
+int LoadsSound(const datakit::Bytes& bytes, LoadF load)
+{
+    CSaveDataFile in;
+    in.BeginFields(bytes.data(), bytes.size(), 0);
+    int ok = load(in);
+    EXPECT_EQ(ok == 1, !in.IsDamaged());
+    return ok && !in.IsDamaged();
+}
+
+} // namespace peopletest

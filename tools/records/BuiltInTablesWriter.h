@@ -1,0 +1,11 @@
+#pragma once
+// The program's built-in tables of names, cultures and goods as C++ source,
+// written from the sample world's records (world/BuiltInTables.cpp).
+#include <string>
+
+namespace records {
+
+// Empty with `error` set when a text has no CP949 form.
+std::string WriteBuiltInTablesSource(std::string* error = nullptr);
+
+} // namespace records

@@ -1,0 +1,17 @@
+#include "world/CFixedDataSource.h"
+
+namespace {
+
+FixedDataOpener g_opener = nullptr;
+
+} // namespace
+
+void SetFixedDataOpener(FixedDataOpener open)
+{
+    g_opener = open;
+}
+
+const CFixedDataSource* OpenFixedData(int protagonist)
+{
+    return g_opener ? g_opener(protagonist) : nullptr;
+}

@@ -1,0 +1,499 @@
+#include "world/CForce.h"
+
+#include "engine/Cp949.h"
+#include "ui/GameState.h"
+#include "world/BuiltInTables.h"
+#include "world/CFixedDataSource.h"
+#include "world/CSaveDataFile.h"
+#include "world/CWorld.h"
+#include "world/CWorldHost.h"
+#include "world/Random.h"
+#include "world/SGameSeed.h"
+
+#include <algorithm>
+
+namespace {
+
+int IsForceIndex(int force)
+{
+    return force >= 0 && force < kForceCount;
+}
+
+int ValidForceOrNone(int force)
+{
+    return IsForceIndex(force) ? force : kNoForce;
+}
+
+int ValidTownOrNone(int town)
+{
+    return town >= 0 && town < kTownCount ? town : kNoTown;
+}
+
+CForce* Force(int force)
+{
+    return GetForceElement()->GetForce(force);
+}
+
+} // namespace
+
+const char* GetForceName(int force)
+{
+    return IsForceIndex(force) ? g_forceNameTable[force] : "";
+}
+
+const char* CForce::GetName() const
+{
+    if (IsPlayerForce())
+        return GetPersonElement()->GetPlayerPerson()->GetForceName();
+    return GetForceName(GetIndex());
+}
+
+int CForce::InitNewGame(const SGameSeed& seed)
+{
+    const SFixedForce* fixed = seed.worldData ? seed.worldData->GetFixForce(GetIndex()) : nullptr;
+    if (fixed)
+        InitFromFixed(*fixed);
+    else
+        InitFromFixed(SFixedForce{{}, kNoPerson, 0, kNoTown, 0, 0, {}, kNoForce, {}, {}, {}});
+    m_allianceTarget = kNoForce;
+    m_plan = kPlanNone;
+    m_planTarget = kNoForce;
+    return 1;
+}
+
+void CForce::InitFromFixed(const SFixedForce& fixed)
+{
+    // Kept within their ranges: every later rule indexes tables by them.
+    m_leader = fixed.leader < kPersonCount + 1 ? fixed.leader : kNoPerson;
+    m_kind = fixed.kind <= kForceConqueror ? fixed.kind : kForceMerchant;
+    m_homePort = uint8_t(ValidTownOrNone(fixed.homePort));
+    m_gold = std::min(fixed.gold, kGoldMax);
+    for (int r = 0; r < kRegionCount; ++r)
+        m_shares[r] = uint16_t(std::min<int>(fixed.shares[r], kShareMax));
+    m_overlord = uint8_t(fixed.overlord == GetIndex() ? kNoForce : ValidForceOrNone(fixed.overlord));
+    for (int i = 0; i < kForceCount; ++i) {
+        m_relations[i] = fixed.relations[i] <= kRelationRuined ? fixed.relations[i] : kRelationNormal;
+        m_friendships[i] = std::min<uint8_t>(fixed.friendships[i], 100);
+    }
+}
+
+int CForce::Save(CSaveDataFile& file)
+{
+    int ok = file.Field(&m_homePort, 0) & file.Field(&m_gold, 0);
+    for (uint16_t& s : m_shares)
+        ok &= file.Field(&s, 0);
+    ok &= file.Field(&m_overlord, 0);
+    for (int i = GetIndex() + 1; i < kForceCount; ++i)
+        ok &= file.Field(&m_relations[i], 0) & file.Field(&m_friendships[i], 0);
+    ok &= file.Field(&m_allianceTarget, 0) & file.Field(&m_plan, 0) & file.Field(&m_planTarget, 0);
+    return ok;
+}
+
+int CForce::Load(CSaveDataFile& file)
+{
+    if (!Save(file)) // the same fields in the same order
+        return 0;
+    auto forceOrNone = [](int f) { return IsForceIndex(f) || f == kNoForce; };
+    bool sound = (m_homePort < kTownCount || m_homePort == kNoTown) && m_gold <= kGoldMax &&
+                 forceOrNone(m_overlord) && m_overlord != GetIndex() && forceOrNone(m_allianceTarget) &&
+                 forceOrNone(m_planTarget) && (m_plan <= kPlanAttack || m_plan == kPlanNone);
+    for (uint16_t s : m_shares)
+        sound = sound && s <= kShareMax;
+    for (int i = GetIndex() + 1; i < kForceCount; ++i)
+        sound = sound && m_relations[i] <= kRelationRuined && m_friendships[i] <= 100;
+    return file.Check(sound);
+}
+
+const char* CForce::GetDisplayName() const
+{
+    return IsPlayerForce() || GetLeaderAcquaintance() > 0 ? GetName() : Cp949("？");
+}
+
+const char* CForce::GetKindName() const
+{
+    static const char* const names[] = {"상인", "해적", "군인", "정복자"};
+    return m_kind <= kForceConqueror ? Cp949(names[m_kind]) : "";
+}
+
+const char* CForce::GetRelationText(int force) const
+{
+    int relation = GetRelation(force);
+    if (IsOverlordOfPlayer() && relation <= kRelationAtWar)
+        return Cp949("소속군");
+    static const char* const texts[] = {"통상", "동맹중", "교전중"};
+    return Cp949(relation <= kRelationAtWar ? texts[relation] : texts[0]);
+}
+
+CPerson* CForce::GetLeader() const
+{
+    return GetPersonElement()->GetPerson(m_leader);
+}
+
+int CForce::GetLeaderAcquaintance() const
+{
+    const CPerson* leader = GetLeader();
+    return leader ? leader->GetAcquaintance() : 0;
+}
+
+int CForce::GetLeaderSkill(int skill) const
+{
+    const CPerson* leader = GetLeader();
+    return leader ? leader->GetSkill(skill) : 0;
+}
+
+CTown* CForce::GetHomePortTown() const
+{
+    return GetTownElement()->GetTown(m_homePort);
+}
+
+int CForce::GetHomeRegion() const
+{
+    const CTown* town = GetHomePortTown();
+    return town ? town->GetRegion() : kNoSeaArea;
+}
+
+void CForce::SetHomePort(int town)
+{
+    m_homePort = uint8_t(ValidTownOrNone(town));
+}
+
+void CForce::AddGold(int64_t delta)
+{
+    m_gold = uint32_t(std::clamp<int64_t>(int64_t(m_gold) + delta, 0, kGoldMax));
+}
+
+int CForce::GetShare(int region) const
+{
+    return region >= 0 && region < kRegionCount ? m_shares[region] : 0;
+}
+
+int CForce::GetTotalShare() const
+{
+    int total = 0;
+    for (uint16_t s : m_shares)
+        total += s;
+    return total;
+}
+
+void CForce::AddShare(int region, int delta)
+{
+    if (delta == 0 || region < 0 || region >= kRegionCount)
+        return;
+    m_shares[region] = uint16_t(std::clamp(m_shares[region] + delta, 0, kShareMax));
+}
+
+void CForce::SetOverlord(int force)
+{
+    force = ValidForceOrNone(force);
+    if (force == GetIndex())
+        return;
+    m_overlord = uint8_t(force);
+    UpdatePlan();
+    if (CForce* overlord = Force(force))
+        overlord->UpdatePlan();
+}
+
+void CForce::LeaveOverlord()
+{
+    m_overlord = kNoForce;
+}
+
+int CForce::IsPlayerForce() const
+{
+    return GetIndex() == CForceElement::GetPlayerForceIndex();
+}
+
+int CForce::IsVassalOfPlayer() const
+{
+    return m_overlord == CForceElement::GetPlayerForceIndex();
+}
+
+int CForce::IsOverlordOfPlayer() const
+{
+    const CForce* player = Force(CForceElement::GetPlayerForceIndex());
+    return player && player->m_overlord == GetIndex();
+}
+
+const CForce* CForce::PairHolder(int force, int* entry) const
+{
+    int me = GetIndex();
+    if (!IsForceIndex(force) || force == me)
+        return nullptr;
+    *entry = std::max(me, force);
+    return Force(std::min(me, force));
+}
+
+const uint8_t* CForce::RelationEntry(int force) const
+{
+    int entry = 0;
+    const CForce* low = PairHolder(force, &entry);
+    return low ? &low->m_relations[entry] : nullptr;
+}
+
+const uint8_t* CForce::FriendshipEntry(int force) const
+{
+    int entry = 0;
+    const CForce* low = PairHolder(force, &entry);
+    return low ? &low->m_friendships[entry] : nullptr;
+}
+
+uint8_t* CForce::RelationEntry(int force)
+{
+    return const_cast<uint8_t*>(static_cast<const CForce*>(this)->RelationEntry(force));
+}
+
+uint8_t* CForce::FriendshipEntry(int force)
+{
+    return const_cast<uint8_t*>(static_cast<const CForce*>(this)->FriendshipEntry(force));
+}
+
+int CForce::GetRelation(int force) const
+{
+    const uint8_t* r = RelationEntry(force);
+    return r ? *r : kRelationNormal;
+}
+
+int CForce::GetFriendship(int force) const
+{
+    if (force == GetIndex())
+        return 100;
+    const uint8_t* f = FriendshipEntry(force);
+    return f ? *f : 0;
+}
+
+void CForce::SetRelation(int force, int relation, int allianceTarget)
+{
+    uint8_t* entry = RelationEntry(force);
+    if (!entry)
+        return;
+    CForce* other = Force(force);
+    int me = GetIndex();
+    int player = CForceElement::GetPlayerForceIndex();
+    int old = *entry;
+    if (relation == kRelationAllied && old != kRelationAllied) {
+        // The computer side remembers whom the alliance with the player is against.
+        if (me == player)
+            other->m_allianceTarget = uint8_t(ValidForceOrNone(allianceTarget));
+        else if (force == player)
+            m_allianceTarget = uint8_t(ValidForceOrNone(allianceTarget));
+    } else if (old == kRelationAllied && relation != kRelationAllied) {
+        if (me != player)
+            m_allianceTarget = kNoForce;
+        if (force != player)
+            other->m_allianceTarget = kNoForce;
+    }
+    if (relation == kRelationAtWar) {
+        if (m_overlord == force)
+            LeaveOverlord();
+        if (other->m_overlord == me)
+            other->LeaveOverlord();
+    }
+    *entry = uint8_t(relation);
+    UpdatePlan();
+    other->UpdatePlan();
+}
+
+void CForce::AddFriendship(int force, int delta)
+{
+    uint8_t* entry = FriendshipEntry(force);
+    if (!entry)
+        return;
+    *entry = uint8_t(std::clamp(*entry + delta, 0, 100));
+    UpdatePlan();
+    Force(force)->UpdatePlan();
+}
+
+int CForce::IsAlliedWithPlayer() const
+{
+    return GetRelation(CForceElement::GetPlayerForceIndex()) == kRelationAllied;
+}
+
+int CForce::GetStandingToPlayer() const
+{
+    int player = CForceElement::GetPlayerForceIndex();
+    if (GetIndex() == player)
+        return 0;
+    if (IsVassalOfPlayer())
+        return 4;
+    switch (GetRelation(player)) {
+    case kRelationAllied: return 2;
+    case kRelationAtWar: return 3;
+    }
+    return 1;
+}
+
+int CForce::CanMakePeace(int force) const
+{
+    if (IsPlayerForce())
+        return 1;
+    if (IsAlliedWithPlayer() && m_allianceTarget == force)
+        return 0;
+    const CForce* other = Force(force);
+    if (other && other->IsAlliedWithPlayer() && other->m_allianceTarget == GetIndex())
+        return 0;
+    return 1;
+}
+
+int CForce::FindBestFriend() const
+{
+    int best = kNoForce, most = 0;
+    for (int f = 0; f < kForceCount; ++f) {
+        if (f == GetIndex() || !Force(f)->IsInUse())
+            continue;
+        int friendship = GetFriendship(f);
+        if (friendship > most) {
+            best = f;
+            most = friendship;
+        }
+    }
+    return best;
+}
+
+int CForce::ListEnemiesExcept(int out[kForceCount], int except) const
+{
+    int count = 0;
+    for (int f = 0; f < kForceCount; ++f)
+        if (f != except && IsAtWarWith(f))
+            out[count++] = f;
+    return count;
+}
+
+void CForce::UpdatePlan()
+{
+    if (IsInUse())
+        ChoosePlan();
+}
+
+int CForce::FindWarTargetInSharedTowns() const
+{
+    int me = GetIndex();
+    for (int enemy = 0; enemy < kForceCount; ++enemy) {
+        if (!IsAtWarWith(enemy))
+            continue;
+        for (int t = 0; t < kTownCount; ++t) {
+            const CTown* town = GetTownElement()->GetTown(t);
+            if (town->IsInUse() && town->GetShare(me) > 0 && town->GetShare(enemy) > 0)
+                return enemy;
+        }
+    }
+    return kNoForce;
+}
+
+void CForce::ChoosePlan()
+{
+    if (IsPlayerForce())
+        return;
+    auto plan = [this](int p, int target) {
+        m_plan = uint8_t(p);
+        m_planTarget = uint8_t(target);
+    };
+    int64_t total = GetTotalShare();
+    if (m_overlord != kNoForce || m_gold < 30 * total)
+        return plan(kPlanHold, kNoForce);
+    if (m_plan == kPlanAttack && (m_planTarget == kNoForce || !Force(m_planTarget) || !Force(m_planTarget)->IsInUse()))
+        return plan(kPlanHold, kNoForce);
+    if (IsAlliedWithPlayer() && IsAtWarWith(m_allianceTarget))
+        return plan(kPlanAttack, m_allianceTarget);
+    int target = FindWarTargetInSharedTowns();
+    if (target != kNoForce)
+        return plan(kPlanAttack, target);
+    int me = GetIndex();
+    if (me != 0 && me != 6 && GetLeaderSkill(kSkillLeadership) > 200 && GetRandom(2) == 0 && m_gold > 200 * total)
+        return plan(kPlanGrow, kNoForce);
+    plan(kPlanHold, kNoForce);
+}
+
+void CForce::OnTownShareChanged(int town, int change, int remaining, int other)
+{
+    const CTown* t = GetTownElement()->GetTown(town);
+    if (!t)
+        return;
+    AddShare(t->GetRegion(), change * (t->GetLevel(0) + t->GetLevel(1) + 1000) / 2000);
+    if (change < 0 && IsForceIndex(other) && other != GetIndex())
+        AddFriendship(other, remaining == 0 ? -10 : -1);
+    if (remaining == 0)
+        CheckAfterTownLoss(town);
+}
+
+void CForce::CheckAfterTownLoss(int town)
+{
+    int me = GetIndex();
+    int held = 0;
+    for (int t = 0; t < kTownCount; ++t) {
+        const CTown* x = GetTownElement()->GetTown(t);
+        held += x->IsInUse() && x->GetShare(me) > 0;
+    }
+    if (held == 0)
+        return Ruin();
+    if (held == 1 && m_gold < 1000 && (!SellShipForGold() || m_gold < 1000))
+        return Ruin();
+    if (town != m_homePort)
+        return;
+    // The city with the largest share, else the town with it (the first on ties).
+    int bestCity = kNoTown, bestTown = kNoTown, cityShare = 0, townShare = 0;
+    for (int t = 0; t < kTownCount; ++t) {
+        const CTown* x = GetTownElement()->GetTown(t);
+        int share = x->IsInUse() ? x->GetShare(me) : 0;
+        if (share > cityShare && x->IsCity()) {
+            bestCity = t;
+            cityShare = share;
+        }
+        if (share > townShare) {
+            bestTown = t;
+            townShare = share;
+        }
+    }
+    SetHomePort(bestCity != kNoTown ? bestCity : bestTown);
+}
+
+int CForce::SellShipForGold()
+{
+    // A force sells from its fleets' ship places, which come with the fleet
+    // records; until then it has no fleet to sell from.
+    return 0;
+}
+
+void CForce::Ruin()
+{
+    const CWorldHost& host = GetWorldHost();
+    int me = GetIndex();
+    if (m_homePort != kNoTown) {
+        host.PlaySound(56, 2, 1);
+        ShowWorldMessage(363, {GetName(), SMessageArg::Particle(1)});
+    }
+    if (IsPlayerForce()) {
+        g_gameState = kGameOver;
+        host.SetGameOverKind(0);
+        return;
+    }
+    for (int t = 0; t < kTownCount; ++t)
+        GetTownElement()->GetTown(t)->RemoveForce(me);
+    GetFleetElement()->DisposeForceFleets(me);
+    int player = CForceElement::GetPlayerForceIndex();
+    for (int f = 0; f < kForceCount; ++f) {
+        CForce* other = Force(f);
+        if (f == me)
+            continue;
+        *RelationEntry(f) = kRelationRuined;
+        if (other->m_planTarget == me) {
+            other->m_plan = kPlanHold;
+            other->m_planTarget = kNoForce;
+        }
+        if (other->m_allianceTarget == me && f != player)
+            other->SetRelation(player, kRelationNormal, kNoForce);
+        if (other->m_overlord == me)
+            other->m_overlord = kNoForce;
+    }
+    GetSchemeElement()->CancelForceSchemes(me);
+    for (int i = 0; i < kForceFailureCount; ++i) {
+        CForceFailure* failure = GetForceElement()->GetForceFailure(i);
+        if (failure->GetForce() == me)
+            failure->Clear();
+    }
+    for (int p = 0; p <= kPersonCount; ++p) {
+        CPerson* person = GetPersonElement()->GetPerson(p);
+        if (person && person->GetForce() == me)
+            person->SetForce(kNoForce);
+    }
+    m_homePort = kNoTown;
+}

@@ -1,0 +1,239 @@
+#include "world/CForceElement.h"
+
+#include "world/CSaveDataFile.h"
+#include "world/CWorld.h"
+#include "world/CWorldHost.h"
+
+namespace {
+
+int IsForceOrNone(int force)
+{
+    return (force >= 0 && force < kForceCount) || force == kNoForce;
+}
+
+int IsTownOrNone(int town)
+{
+    return (town >= 0 && town < kTownCount) || town == kNoTown;
+}
+
+} // namespace
+
+// ---- failures
+
+const char* CForceFailure::GetName() const
+{
+    const CForce* force = GetForceElement()->GetForce(m_force);
+    return force ? force->GetName() : "";
+}
+
+int CForceFailure::InitNewGame(const SGameSeed&)
+{
+    Clear();
+    return 1;
+}
+
+void CForceFailure::Set(int force, int flag, int port, int goods)
+{
+    m_force = uint8_t(IsForceOrNone(force) ? force : kNoForce);
+    m_flag = uint8_t(flag);
+    m_port = uint8_t(IsTownOrNone(port) ? port : kNoTown);
+    m_goods = uint8_t((goods >= 0 && goods < kTradingItemCount) ? goods : kNoGoods);
+}
+
+int CForceFailure::Save(CSaveDataFile& file)
+{
+    return file.Field(&m_force, 0) & file.Field(&m_flag, 0) & file.Field(&m_port, 0) & file.Field(&m_goods, 0);
+}
+
+int CForceFailure::Load(CSaveDataFile& file)
+{
+    return Save(file) &&
+           file.Check(IsForceOrNone(m_force) && IsTownOrNone(m_port) && (m_goods < kTradingItemCount || m_goods == kNoGoods));
+}
+
+// ---- battle results
+
+const char* CBattleResult::GetName() const
+{
+    const CForce* force = GetForceElement()->GetForce(m_first);
+    return force ? force->GetName() : "";
+}
+
+int CBattleResult::InitNewGame(const SGameSeed&)
+{
+    Clear();
+    return 1;
+}
+
+void CBattleResult::Clear()
+{
+    m_first = kNoForce;
+    m_second = kNoForce;
+    m_port = kNoTown;
+    m_flags = 0;
+    m_month = 0;
+}
+
+int CBattleResult::GetKind() const
+{
+    if (m_first == kNoForce)
+        return kBattleNone;
+    if (m_port != kNoTown)
+        return m_second == kNoForce ? kBattlePortAttack : kBattleAtPort;
+    return m_second != kNoForce ? kBattleAtSea : kBattleNone;
+}
+
+void CBattleResult::RecordSeaBattle(int first, int second, int won)
+{
+    if (first < 0 || first >= kForceCount || second < 0 || second >= kForceCount)
+        return;
+    m_first = uint8_t(first);
+    m_second = uint8_t(second);
+    m_port = kNoTown;
+    m_flags = won ? kFirstWon : 0;
+    StampMonth();
+}
+
+void CBattleResult::RecordPortAttack(int force, int port, int won)
+{
+    if (force < 0 || force >= kForceCount || port < 0 || port >= kTownCount)
+        return;
+    m_first = uint8_t(force);
+    m_second = kNoForce;
+    m_port = uint8_t(port);
+    m_flags = won ? kFirstWon : 0;
+    StampMonth();
+}
+
+void CBattleResult::RecordPortBattle(int first, int port, int second, int won)
+{
+    if (first < 0 || first >= kForceCount || second < 0 || second >= kForceCount || port < 0 || port >= kTownCount)
+        return;
+    m_first = uint8_t(first);
+    m_second = uint8_t(second);
+    m_port = uint8_t(port);
+    m_flags = won ? kFirstWon : 0;
+    StampMonth();
+}
+
+int CBattleResult::Save(CSaveDataFile& file)
+{
+    return file.Field(&m_first, 0) & file.Field(&m_second, 0) & file.Field(&m_port, 0) & file.Field(&m_flags, 0) &
+           file.Field(&m_month, 0);
+}
+
+int CBattleResult::Load(CSaveDataFile& file)
+{
+    return Save(file) &&
+           file.Check(IsForceOrNone(m_first) && IsForceOrNone(m_second) && IsTownOrNone(m_port) && m_month < 12);
+}
+
+// ---- the element
+
+int CForceElement::GetPlayerForceIndex()
+{
+    static const uint8_t forces[kHeroCount] = {0, 2, 1, 3, 20, 13, 21};
+    int hero = GetHero();
+    return hero >= 0 && hero < kHeroCount ? forces[hero] : kNoForce;
+}
+
+int CForceElement::FindLeadingForce(int region)
+{
+    int best = kNoForce, most = 0;
+    for (int f = 0; f < kForceCount; ++f) {
+        const CForce* force = GetForce(f);
+        if (force->IsInUse() && force->GetShare(region) > most) {
+            best = f;
+            most = force->GetShare(region);
+        }
+    }
+    return best;
+}
+
+int CForceElement::ListForcesWithHomeRegion(int out[kForceCount], int region, int except1, int except2)
+{
+    int count = 0;
+    for (int f = 0; f < kForceCount; ++f) {
+        const CForce* force = GetForce(f);
+        if (f != except1 && f != except2 && force->IsInUse() && force->GetHomeRegion() == region)
+            out[count++] = f;
+    }
+    return count;
+}
+
+void CForceElement::GainShareFromVictory(int winner, int loser)
+{
+    CForce* w = GetForce(winner);
+    const CForce* l = GetForce(loser);
+    if (!w || !l || l->GetHomePort() == kNoTown)
+        return;
+    int region = l->GetHomeRegion();
+    int gain = l->GetShare(region) / 50 * (GetHero() == 1 || GetHero() == 4 ? 2 : 1);
+    int before = w->GetShare(region);
+    w->AddShare(region, gain);
+    int rose = w->GetShare(region) - before;
+    if (w->IsPlayerForce() && rose > 0)
+        ShowWorldMessage(298, {SMessageArg::FullWidth(rose)});
+}
+
+CBattleResult* CForceElement::FindFreeBattleResult()
+{
+    for (int i = 0; i < kBattleResultCount; ++i)
+        if (!GetBattleResult(i)->IsInUse())
+            return GetBattleResult(i);
+    return nullptr;
+}
+
+void CForceElement::ClearBattleResultsOf(int month)
+{
+    for (int i = 0; i < kBattleResultCount; ++i) {
+        CBattleResult* r = GetBattleResult(i);
+        if (r->IsInUse() && r->GetMonth() == month)
+            r->Clear();
+    }
+}
+
+void CForceElement::PayTribute()
+{
+    CForce* player = GetForce(GetPlayerForceIndex());
+    CForce* overlord = player ? GetForce(player->GetOverlord()) : nullptr;
+    if (GetHero() != 6 || !overlord)
+        return;
+    int64_t d = player->GetGold() / 100;
+    if (d <= 0)
+        return;
+    ShowWorldMessage(359, {overlord->GetName(), SMessageArg::FullWidth(d)});
+    overlord->AddGold(d);
+    player->AddGold(-d);
+}
+
+int CollectForcesInRegion(int out[kForceCount], int region)
+{
+    bool holds[kForceCount] = {};
+    for (int t = 0; t < kTownCount; ++t) {
+        const CTown* town = GetTownElement()->GetTown(t);
+        if (!town->IsInUse() || town->GetRegion() != region)
+            continue;
+        for (int i = 0; i < kTownShareSlots; ++i)
+            if (const STownShare* s = town->GetShareEntry(i); s && s->force < kForceCount)
+                holds[s->force] = true;
+    }
+    int count = 0;
+    for (int f = 0; f < kForceCount; ++f)
+        if (holds[f])
+            out[count++] = f;
+    return count;
+}
+
+void CBattleResult::StampMonth()
+{
+    m_month = uint8_t(GetWorld()->GetMonth());
+}
+
+void CForceElement::OnCalendarStep(const SCalendar& calendar)
+{
+    // Rumours of a battle last three months.
+    ClearBattleResultsOf((calendar.month + 9) % 12);
+    if (GetWorld()->GetStepCount() != 0)
+        PayTribute();
+}

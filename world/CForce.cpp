@@ -65,14 +65,14 @@ void CForce::InitFromFixed(const SFixedForce& fixed)
 {
     // Kept within their ranges: every later rule indexes tables by them.
     m_leader = fixed.leader < kPersonCount + 1 ? fixed.leader : kNoPerson;
-    m_kind = fixed.kind <= kForceConqueror ? fixed.kind : kForceMerchant;
+    m_kind = fixed.kind <= kForceConqueror ? fixed.kind : uint8_t(kForceMerchant);
     m_homePort = uint8_t(ValidTownOrNone(fixed.homePort));
     m_gold = std::min(fixed.gold, kGoldMax);
     for (int r = 0; r < kRegionCount; ++r)
         m_shares[r] = uint16_t(std::min<int>(fixed.shares[r], kShareMax));
     m_overlord = uint8_t(fixed.overlord == GetIndex() ? kNoForce : ValidForceOrNone(fixed.overlord));
     for (int i = 0; i < kForceCount; ++i) {
-        m_relations[i] = fixed.relations[i] <= kRelationRuined ? fixed.relations[i] : kRelationNormal;
+        m_relations[i] = fixed.relations[i] <= kRelationRuined ? fixed.relations[i] : uint8_t(kRelationNormal);
         m_friendships[i] = std::min<uint8_t>(fixed.friendships[i], 100);
     }
 }
@@ -250,7 +250,7 @@ uint8_t* CForce::FriendshipEntry(int force)
 int CForce::GetRelation(int force) const
 {
     const uint8_t* r = RelationEntry(force);
-    return r ? *r : kRelationNormal;
+    return r ? *r : int(kRelationNormal);
 }
 
 int CForce::GetFriendship(int force) const

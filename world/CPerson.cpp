@@ -407,7 +407,7 @@ int CPerson::GetSkillWithout(int skill, int cabinKind, int leftOutSlot) const
     for (int s = 0; s < kEquipmentSlots; ++s)
         if (s != leftOutSlot)
             value += GetEquipmentBonus(skill, cabinKind, s);
-    int h = m_health <= kDead ? m_health : kHealthy;
+    int h = m_health <= kDead ? int(m_health) : int(kHealthy);
     return std::clamp(value * kHealthFactor[h][0] / kHealthFactor[h][1], 0, kSkillMax);
 }
 

@@ -186,7 +186,7 @@ TEST_F(TradeTest, SaveAndLoadKeepPricesMarketsAndFashion)
     EXPECT_EQ(GetTradingItemElement()->GetGoodsInFashion(), 77);
     auto loadsWithFashion = [&](uint8_t fashion) {
         datakit::Bytes b = goods;
-        b.back() = fashion;
+        b.at(b.size() - 1) = fashion;
         return peopletest::LoadsSound(
             b, [](CSaveDataFile& f) { return GetTradingItemElement()->CTradingItemElement::Load(f); });
     };

@@ -3,6 +3,7 @@
 // again, and the game's own mouse pointer: frame composition at work before
 // the game exists. Headless, every frame can be written as a PNG file.
 #include "engine/CDisplayManager.h"
+#include "engine/CInputManager.h"
 #include "engine/CEnvironment.h"
 #include "engine/CMainWindow.h"
 #include "engine/CSurfaceSprite.h"
@@ -200,7 +201,7 @@ int main(int argc, char** argv)
                     break;
                 scene.Step(f);
                 if (path)
-                    g_displayManager.SetMousePosition(PathAt(f));
+                    g_inputManager.SetMousePosition(PathAt(f));
                 if (!g_displayManager.UpdateFrame()) {
                     std::fprintf(stderr, "tv4-gallery: frame %d was not shown\n", f);
                     status = 1;

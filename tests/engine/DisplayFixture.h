@@ -73,6 +73,7 @@ protected:
     }
     void TearDown() override
     {
+        g_inputManager.Stop();
         g_displayManager.Stop();
         g_mainWindow.Destroy();
         g_mainWindow.SetProcedure(nullptr);

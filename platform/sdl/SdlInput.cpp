@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace plat::sdl {
@@ -163,7 +164,11 @@ void SdlInput::Take(const SDL_Event& e)
     switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-        int scancode = e.key.keysym.scancode;
+        // Read as the number it is: a code outside SDL's own list is no
+        // value of its enumeration.
+        int32_t scancode = 0;
+        static_assert(sizeof(e.key.keysym.scancode) == sizeof(scancode));
+        std::memcpy(&scancode, &e.key.keysym.scancode, sizeof scancode);
         int key = KeyOfScancode(scancode);
         if (!key)
             return;

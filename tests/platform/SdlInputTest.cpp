@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,11 @@ SDL_Event KeyEvent(Uint32 type, int scancode, int repeat = 0)
 {
     SDL_Event e{};
     e.type = type;
-    e.key.keysym.scancode = SDL_Scancode(scancode);
+    // Stored as the number it is: codes outside SDL's list are no value of
+    // its enumeration.
+    int32_t raw = scancode;
+    static_assert(sizeof(e.key.keysym.scancode) == sizeof(raw));
+    std::memcpy(&e.key.keysym.scancode, &raw, sizeof raw);
     e.key.repeat = Uint8(repeat);
     e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
     return e;

@@ -6,6 +6,7 @@
 #include "platform/Driver.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 

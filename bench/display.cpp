@@ -10,6 +10,7 @@
 // the whole screen, where dirty rectangles cannot save anything.
 #include "bench/support/Ratio.h"
 #include "engine/CDisplayManager.h"
+#include "engine/CInputManager.h"
 #include "engine/CEnvironment.h"
 #include "engine/CMainWindow.h"
 #include "engine/CSurfaceSprite.h"
@@ -91,7 +92,7 @@ public:
             int x = x0 + (f * (2 + i % 3) + i * 61) % w, y = y0 + (i * 47 + f * (1 + i % 2)) % h;
             p.MoveTo(POINT{x, y});
         }
-        g_displayManager.SetMousePosition(POINT{(f * 5) % 600, (f * 3) % 440});
+        g_inputManager.SetMousePosition(POINT{(f * 5) % 600, (f * 3) % 440});
         return g_displayManager.UpdateFrame();
     }
 

@@ -80,6 +80,8 @@ public:
 
 protected:
     CMainWindow* GetWindow() const { return m_window; }
+    // The back buffer as the 3D device holds it.
+    const std::shared_ptr<plat::PixelSurface>& ShareBackBuffer() const { return m_backBuffer; }
 
 private:
     int m_ready = 0;

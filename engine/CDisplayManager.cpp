@@ -1,11 +1,13 @@
 #include "engine/CDisplayManager.h"
 
+#include "engine/CInputManager.h"
 #include "engine/CSurfaceBase.h"
 #include "engine/CTexture.h"
 #include "engine/Rect.h"
 #include "platform/Driver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -62,7 +64,7 @@ int CDisplayManager::UpdateFrame()
     if (IsMinimised() || IsInactive())
         return 1;
     if (m_mouse)
-        m_mouse->SetPosition(m_mousePosition);
+        m_mouse->SetPosition(g_inputManager.GetMousePosition());
     RunTasks();
     ComposeFrame();
     return Present();
@@ -127,9 +129,9 @@ void CDisplayManager::ShowFrameRateText()
 {
     if (!m_hooks.isKeyDown)
         return;
-    int f12 = m_hooks.isKeyDown(kKeyF12) ? 1 : 0;
+    int f12 = m_hooks.isKeyDown(plat::kKeyF12) ? 1 : 0;
     // One text per press, however long the keys are held.
-    if (f12 && !m_f12WasDown && m_hooks.isKeyDown(kKeyControl) && m_hooks.isKeyDown(kKeyShift) && m_hooks.addRisingText) {
+    if (f12 && !m_f12WasDown && m_hooks.isKeyDown(plat::kKeyControl) && m_hooks.isKeyDown(plat::kKeyShift) && m_hooks.addRisingText) {
         char text[16];
         std::snprintf(text, sizeof text, "FPS %02d", m_frameRate);
         m_hooks.addRisingText(text, std::rand() % kFrameRateTextSpread, kFrameRateTextY, kFrameRateTextRise,
@@ -228,6 +230,9 @@ int CDisplayManager::SetTexture(CTexture* texture, int colourKeyed)
         return 1;
     if (texture->GetDeviceCopy() && texture->GetDeviceCopy()->IsLost())
         texture->Restore();
+    plat::Device3D* device = GetDevice3D();
+    if (!device || !device->SetTexture(0, texture->ShareDeviceCopy()))
+        return 0;
     m_texture = texture;
     int keyed = colourKeyed ? 1 : 0;
     if (keyed != m_colourKeyState) {
@@ -239,25 +244,62 @@ int CDisplayManager::SetTexture(CTexture* texture, int colourKeyed)
 
 int CDisplayManager::ClearTexture()
 {
+    if (plat::Device3D* device = GetDevice3D())
+        device->SetTexture(0, nullptr);
     m_texture = nullptr;
     return 1;
 }
 
+RECT CDisplayManager::DrawnArea(const void* vertices, int count) const
+{
+    // Everything drawn lies inside the viewport; most primitives cover far less.
+    const RECT& viewport = GetViewportRect();
+    const auto* v = static_cast<const plat::TLVertex*>(vertices);
+    float left = v[0].sx, top = v[0].sy, right = v[0].sx, bottom = v[0].sy;
+    for (int i = 1; i < count; ++i) {
+        left = std::min(left, v[i].sx);
+        right = std::max(right, v[i].sx);
+        top = std::min(top, v[i].sy);
+        bottom = std::max(bottom, v[i].sy);
+    }
+    if (!(left >= float(viewport.left) - 1) || !(right <= float(viewport.right) + 1) ||
+        !(top >= float(viewport.top) - 1) || !(bottom <= float(viewport.bottom) + 1))
+        return viewport; // beyond it, or not numbers at all
+    RECT around{int(std::floor(left)) - 1, int(std::floor(top)) - 1, int(std::ceil(right)) + 2,
+                int(std::ceil(bottom)) + 2}, r;
+    return IntersectRects(&around, &viewport, &r) ? r : RECT{0, 0, 0, 0};
+}
+
 int CDisplayManager::DrawPrimitive(int type, uint32_t vertexType, const void* vertices, int count)
 {
-    return 0; // no 3D device to draw with
+    plat::Device3D* device = GetDevice3D();
+    if (!device || vertexType != kVertexTypeTL || !vertices || count < 1)
+        return 0;
+    RECT area = DrawnArea(vertices, count);
+    NoteBackBufferChange(&area);
+    // The software device never answers that it is still drawing.
+    return device->DrawPrimitive(plat::PrimitiveType(type), static_cast<const plat::TLVertex*>(vertices), count) ? 1
+                                                                                                                 : 0;
 }
 
 int CDisplayManager::DrawIndexedPrimitive(int type, uint32_t vertexType, const void* vertices, int count,
                                           const uint16_t* indices, int indexCount)
 {
-    return 0; // no 3D device to draw with
+    plat::Device3D* device = GetDevice3D();
+    if (!device || vertexType != kVertexTypeTL || !vertices || count < 1)
+        return 0;
+    RECT area = DrawnArea(vertices, count);
+    NoteBackBufferChange(&area);
+    return device->DrawIndexedPrimitive(plat::PrimitiveType(type), static_cast<const plat::TLVertex*>(vertices), count,
+                                        indices, indexCount)
+               ? 1
+               : 0;
 }
 
 int CDisplayManager::SetColourKeyEnable(int on)
 {
-    m_deviceColourKey = on ? 1 : 0;
-    return 1;
+    plat::Device3D* device = GetDevice3D();
+    return device && device->SetRenderState(plat::RenderState::ColourKeyEnable, on ? 1 : 0) ? 1 : 0;
 }
 
 int CDisplayManager::FillRect(const RECT* rect, uint32_t pixel)

@@ -6,6 +6,7 @@
 // UpdateFrame, which composes the top layer into the back buffer, redrawing
 // only what changed, and shows it.
 #include "engine/CD3DManager.h"
+#include "engine/CDInputManager.h"
 #include "engine/CRenderTarget.h"
 #include "engine/CSpriteScreen.h"
 #include "engine/CTv4Mouse.h"
@@ -18,16 +19,12 @@
 class CSurfaceBase;
 class CTexture;
 
-// Key codes the frame-rate text is asked for with.
-constexpr int kKeyShift = 0x10;
-constexpr int kKeyControl = 0x11;
-constexpr int kKeyF12 = 0x7B;
-
 // What the frame-rate text (Ctrl+Shift+F12) needs from the layers around
-// the display: whether a key is held, and the rising text of the screen
-// effects. Without them no text is shown; the rate is measured regardless.
+// the display: whether a key (plat::KeyCode) is held, the keyboard's own by
+// default, and the rising text of the screen effects. Without the text no
+// text is shown; the rate is measured regardless.
 struct SFrameRateHooks {
-    int (*isKeyDown)(int key) = nullptr;
+    int (*isKeyDown)(int key) = &IsKeyDown;
     void (*addRisingText)(const char* text, int x, int y, int rise, uint32_t order) = nullptr;
 };
 
@@ -68,8 +65,8 @@ public:
 
     int SetTexture(CTexture* texture, int colourKeyed) override;
     int ClearTexture() override;
-    plat::Device3D* GetDevice() override { return nullptr; }
-    plat::Viewport3D* GetViewport() override { return nullptr; }
+    plat::Device3D* GetDevice() override { return GetDevice3D(); }
+    RECT GetViewport() override { return GetViewportRect(); }
     int DrawPrimitive(int type, uint32_t vertexType, const void* vertices, int count) override;
     int DrawIndexedPrimitive(int type, uint32_t vertexType, const void* vertices, int count, const uint16_t* indices,
                              int indexCount) override;
@@ -83,9 +80,6 @@ public:
     CSpriteScreen* GetTopScreen() const { return m_screens.GetTop(); }
     const CSpriteScreenManager& GetScreens() const { return m_screens; }
     CTv4Mouse* GetMouse() const { return m_mouse.get(); }
-    // Where the pointer is drawn from the next frame on (the mouse position).
-    void SetMousePosition(POINT point) { m_mousePosition = point; }
-    POINT GetMousePosition() const { return m_mousePosition; }
     int GetFrameRate() const { return m_frameRate; }
     void SetFrameRateHooks(const SFrameRateHooks& hooks) { m_hooks = hooks; }
     int GetForceAllUpdate() const { return m_forceAllUpdate; }
@@ -104,6 +98,8 @@ private:
         TaskWalk* outer;
     };
 
+    // The part of the back buffer that primitives over these vertices change.
+    RECT DrawnArea(const void* vertices, int count) const;
     void RunTasks();
     void EmptyTaskChain();
     void ShowFrameRateText();
@@ -115,10 +111,8 @@ private:
     int m_forceAllUpdate = 0;
     CTexture* m_texture = nullptr;
     int m_colourKeyState = 0;
-    int m_deviceColourKey = 0;
 
     TaskWalk* m_walks = nullptr;
-    POINT m_mousePosition{0, 0};
     SFrameRateHooks m_hooks;
     int m_f12WasDown = 0;
     int m_frameRate = 0;

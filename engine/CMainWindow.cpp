@@ -42,9 +42,6 @@ void CWindowProcedure::OnEvent(CMainWindow& window, const plat::WindowEvent& eve
     case plat::WindowEventKind::Moved:
         window.UpdateClientRect();
         break;
-    case plat::WindowEventKind::MouseMoved:
-        g_displayManager.SetMousePosition(POINT{event.x, event.y});
-        break;
     case plat::WindowEventKind::Exposed:
         break; // the backend has shown the last frame again
     }

@@ -16,8 +16,9 @@ class CMainWindow;
 
 // Where the window's events go, one by one, while a loop pumps them. The
 // default does what the display needs: minimising and deactivation stop the
-// frames (and back the surfaces up), a close request closes the window and
-// posts the quit, and the pointer follows the mouse.
+// frames (and back the surfaces up), and a close request closes the window
+// and posts the quit. The mouse and the keys reach the input manager, not
+// the procedure.
 class CWindowProcedure {
 public:
     virtual ~CWindowProcedure() = default;

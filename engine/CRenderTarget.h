@@ -11,8 +11,11 @@ class CTexture;
 
 namespace plat {
 class Device3D;
-class Viewport3D;
 } // namespace plat
+
+// The vertex type of CRenderTarget::DrawPrimitive: pre-transformed, pre-lit
+// vertices (plat::TLVertex).
+constexpr uint32_t kVertexTypeTL = 0x1C4;
 
 // Flags of CRenderTarget::BltFrom.
 enum BltFlags : uint32_t {
@@ -28,9 +31,12 @@ public:
     // lost texture is restored first. Null only clears the current one.
     virtual int SetTexture(CTexture* texture, int colourKeyed) = 0;
     virtual int ClearTexture() = 0;
+    // Null while the display is stopped.
     virtual plat::Device3D* GetDevice() = 0;
-    virtual plat::Viewport3D* GetViewport() = 0;
-    // Pre-transformed, pre-lit vertices; 1 on success.
+    // The area the device draws into now.
+    virtual RECT GetViewport() = 0;
+    // Primitives of a plat::PrimitiveType over vertices of kVertexTypeTL,
+    // inside a scene of the device; 1 on success.
     virtual int DrawPrimitive(int type, uint32_t vertexType, const void* vertices, int count) = 0;
     virtual int DrawIndexedPrimitive(int type, uint32_t vertexType, const void* vertices, int count,
                                      const uint16_t* indices, int indexCount) = 0;

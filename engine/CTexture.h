@@ -36,6 +36,8 @@ public:
     int LoadBitmapFileOrResource(const char* name);
 
     plat::PixelSurface* GetDeviceCopy() const { return m_deviceCopy.get(); }
+    // The device copy as the 3D device holds it while it is set.
+    const std::shared_ptr<plat::PixelSurface>& ShareDeviceCopy() const { return m_deviceCopy; }
 
 private:
     std::shared_ptr<plat::PixelSurface> MakeDeviceCopy();

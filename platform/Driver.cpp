@@ -2,6 +2,8 @@
 
 #include "platform/headless/Headless.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlEvents.h"
+#include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlVideo.h"
 
@@ -19,16 +21,25 @@ struct HeadlessBackend final : Backend {
     headless::HeadlessSystem system;
     headless::HeadlessAudio audio{system};
     headless::HeadlessVideo video;
-    HeadlessBackend() { driver = {BackendKind::Headless, &system, &audio, &video}; }
+    headless::HeadlessInput input;
+    HeadlessBackend() { driver = {BackendKind::Headless, &system, &audio, &video, &input}; }
 };
 
 struct SdlBackend final : Backend {
     sdl::SdlSystem system;
     sdl::SdlAudio audio;
     sdl::SdlVideo video;
-    SdlBackend() { driver = {BackendKind::Sdl, &system, &audio, &video}; }
+    sdl::SdlEvents events;
+    sdl::SdlInput input{events};
+    SdlBackend()
+    {
+        driver = {BackendKind::Sdl, &system, &audio, &video, &input};
+        events.Connect(&video, &input);
+        video.SetEvents(&events);
+    }
     ~SdlBackend() override
     {
+        input.Stop();
         video.Stop();
         audio.Stop();
         system.Stop();
@@ -40,6 +51,7 @@ struct SdlBackend final : Backend {
         if (!system.Start())
             return false;
         audio.Start();
+        input.Start();
         return true;
     }
 };
@@ -89,6 +101,12 @@ HeadlessVideo* GetVideo()
 {
     Driver& d = GetDriver();
     return d.kind == BackendKind::Headless ? static_cast<HeadlessVideo*>(d.video) : nullptr;
+}
+
+HeadlessInput* GetInput()
+{
+    Driver& d = GetDriver();
+    return d.kind == BackendKind::Headless ? static_cast<HeadlessInput*>(d.input) : nullptr;
 }
 
 } // namespace headless

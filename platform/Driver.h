@@ -2,6 +2,7 @@
 // The one entry to the platform layer: a backend is chosen at start and every
 // service above the layer goes through the drivers it provides.
 #include "platform/AudioDriver.h"
+#include "platform/InputDriver.h"
 #include "platform/SystemDriver.h"
 #include "platform/VideoDriver.h"
 
@@ -17,6 +18,7 @@ struct Driver {
     SystemDriver* system;
     AudioDriver* audio;
     VideoDriver* video;
+    InputDriver* input;
 };
 
 // Replaces any running backend by a new one of `kind`. Returns false (and

@@ -20,8 +20,7 @@ enum class WindowEventKind {
     FocusLost,    // another program is in front
     FocusGained,
     Exposed,      // the window was uncovered; the backend has shown the last frame again
-    Moved,
-    MouseMoved,   // x, y: the pointer in frame pixels, kept inside the frame
+    Moved,        // x, y: where the window is now
 };
 
 struct WindowEvent {

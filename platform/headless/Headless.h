@@ -1,6 +1,7 @@
 #pragma once
 // Test-side access to the headless backend.
 #include "platform/headless/HeadlessAudio.h"
+#include "platform/headless/HeadlessInput.h"
 #include "platform/headless/HeadlessSystem.h"
 #include "platform/headless/HeadlessVideo.h"
 
@@ -12,5 +13,7 @@ HeadlessSystem* GetSystem();
 HeadlessAudio* GetAudio();
 // Its video driver, or null when another backend runs.
 HeadlessVideo* GetVideo();
+// Its input driver, or null when another backend runs.
+HeadlessInput* GetInput();
 
 } // namespace plat::headless

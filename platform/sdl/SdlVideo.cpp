@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlVideo.h"
 
 #include "platform/Cp949.h"
+#include "platform/sdl/SdlEvents.h"
 
 #include <SDL.h>
 
@@ -87,6 +88,7 @@ void SdlVideo::CloseWindow()
     m_renderer = nullptr;
     m_window = nullptr;
     m_frame = SIZE{0, 0};
+    m_events.clear();
 }
 
 bool SdlVideo::MakeTexture(int width, int height)
@@ -186,17 +188,11 @@ bool SdlVideo::StartCapture(const std::string& folder)
     return true;
 }
 
-bool SdlVideo::Translate(const void* sdlEvent, WindowEvent* out)
+bool SdlVideo::Translate(const SDL_Event& e, WindowEvent* out)
 {
-    const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
     switch (e.type) {
     case SDL_QUIT:
         *out = WindowEvent{WindowEventKind::CloseRequest};
-        return true;
-    case SDL_MOUSEMOTION:
-        // The renderer has already turned the position into frame pixels.
-        *out = WindowEvent{WindowEventKind::MouseMoved, std::clamp<int32_t>(e.motion.x, 0, std::max(m_frame.cx - 1, 0)),
-                           std::clamp<int32_t>(e.motion.y, 0, std::max(m_frame.cy - 1, 0))};
         return true;
     case SDL_RENDER_DEVICE_RESET:
         // The texture went with the device; the next frame fills a new one.
@@ -239,38 +235,29 @@ bool SdlVideo::Translate(const void* sdlEvent, WindowEvent* out)
     }
 }
 
+void SdlVideo::Take(const SDL_Event& e)
+{
+    WindowEvent w;
+    if (Translate(e, &w))
+        m_events.push_back(w);
+}
+
 bool SdlVideo::PollEvent(WindowEvent* out)
 {
     if (!m_subsystem || !out)
         return false;
-    // Only the window's own events are taken from SDL's queue; keys, buttons
-    // and the wheel stay there for the input manager. One pump per drain, so
-    // a pointer that keeps moving cannot hold the caller in its loop.
-    static const Uint32 kRanges[][2] = {
-        {SDL_QUIT, SDL_SYSWMEVENT},
-        {SDL_MOUSEMOTION, SDL_MOUSEMOTION},
-        {SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET},
-    };
-    for (;;) {
-        SDL_Event e;
-        bool got = false;
-        for (const auto& range : kRanges)
-            if (SDL_PeepEvents(&e, 1, SDL_GETEVENT, range[0], range[1]) == 1) {
-                got = true;
-                break;
-            }
-        if (got) {
-            if (Translate(&e, out))
-                return true;
-            continue;
-        }
-        if (m_pumped) {
-            m_pumped = false;
-            return false;
-        }
-        SDL_PumpEvents();
+    // One pump per drain: the events queued then, and no more.
+    if (m_events.empty() && !m_pumped && m_pump) {
+        m_pump->Pump();
         m_pumped = true;
     }
+    if (m_events.empty()) {
+        m_pumped = false;
+        return false;
+    }
+    *out = m_events.front();
+    m_events.pop_front();
+    return true;
 }
 
 int SdlVideo::ShowMessage(const char* title, const char* text, MessageButtons buttons, MessageIcon icon)

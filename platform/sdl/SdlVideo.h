@@ -1,13 +1,17 @@
 #pragma once
 #include "platform/VideoDriver.h"
 
+#include <deque>
 #include <string>
 
+union SDL_Event;
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace plat::sdl {
+
+class SdlEvents;
 
 // The window through SDL: each frame is uploaded into a streaming texture of
 // the frame's format and drawn over the window's renderer at the frame's
@@ -33,19 +37,26 @@ public:
     bool PollEvent(WindowEvent* out) override;
     int ShowMessage(const char* title, const char* text, MessageButtons buttons, MessageIcon icon) override;
 
+    // The pump of SDL's queue that this driver shares with the input.
+    void SetEvents(SdlEvents* events) { m_pump = events; }
+    // A window event from the pump, kept for PollEvent.
+    void Take(const SDL_Event& e);
+
 private:
     bool InitVideo();
     bool MakeTexture(int width, int height);
     // Draws the texture over the window; with a capture running, reads the
     // drawn picture back before showing it.
     bool Render(bool capture);
-    bool Translate(const void* sdlEvent, WindowEvent* out);
+    bool Translate(const SDL_Event& e, WindowEvent* out);
 
     bool m_subsystem = false;
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     SDL_Texture* m_texture = nullptr;
     SIZE m_frame{0, 0};
+    SdlEvents* m_pump = nullptr;
+    std::deque<WindowEvent> m_events;
     bool m_pumped = false;
     std::string m_capture;
     int m_captured = 0;

@@ -21,6 +21,21 @@ for f in "$T"/dirty/*.png; do
   cmp -s "$f" "$T/full/${f##*/}" || fail "${f##*/} differs between dirty rectangles and full redraw"
 done
 
+# An input script drives the frames: the same frames every time, in either
+# drawing mode, and not those of the fixed path.
+SCRIPT="$(dirname "$0")/data/gallery_input.txt"
+TV4_INPUT_SCRIPT="$SCRIPT" "$TV4GALLERY" --data "$T/data" --headless --frames 60 --capture "$T/input" >/dev/null || fail "scripted run"
+TV4_INPUT_SCRIPT="$SCRIPT" "$TV4GALLERY" --data "$T/data" --headless --frames 60 --full-redraw --capture "$T/input2" >/dev/null ||
+  fail "scripted full-redraw run"
+for f in "$T"/input/*.png; do
+  cmp -s "$f" "$T/input2/${f##*/}" || fail "${f##*/} differs between two runs of the script"
+done
+cmp -s "$T/input/frame0020.png" "$T/dirty/frame0020.png" && fail "the script changed nothing"
+cmp -s "$T/input/frame0012.png" "$T/input/frame0013.png" && fail "the drag moved nothing"
+printf '0 move 1 1\n1 fly away\n' >"$T/bad.txt"
+TV4_INPUT_SCRIPT="$T/bad.txt" "$TV4GALLERY" --data "$T/data" --headless --frames 2 >/dev/null 2>"$T/err" || fail "bad script run"
+grep -q "line 2" "$T/err" || fail "bad script line not named: $(cat "$T/err")"
+
 "$TV4GALLERY" --frames 0 2>/dev/null; [ $? -eq 2 ] || fail "bad frame count refused"
 "$TV4GALLERY" --bogus 2>/dev/null; [ $? -eq 2 ] || fail "unknown option refused"
 mkdir "$T/empty"

@@ -2,6 +2,7 @@
 // The display started on a fresh headless backend for each test, with a
 // few helpers to build sprites and read frames.
 #include "engine/CDisplayManager.h"
+#include "engine/CInputManager.h"
 #include "engine/CEnvironment.h"
 #include "engine/CMainWindow.h"
 #include "engine/CSurfaceSprite.h"
@@ -72,10 +73,11 @@ protected:
     }
     void TearDown() override
     {
+        g_inputManager.Stop();
         g_displayManager.Stop();
         g_mainWindow.Destroy();
         g_mainWindow.SetProcedure(nullptr);
-        g_displayManager.SetMousePosition(POINT{0, 0});
+        g_inputManager.SetMousePosition(POINT{0, 0});
         g_environment = m_savedEnvironment;
     }
     virtual int SurfaceOnVideo() const { return 0; }
@@ -84,7 +86,7 @@ protected:
     // A frame with the pointer at `at`.
     int Frame(POINT at)
     {
-        g_displayManager.SetMousePosition(at);
+        g_inputManager.SetMousePosition(at);
         return g_displayManager.UpdateFrame();
     }
     // The pointer parked where it covers nothing the test looks at.

@@ -103,9 +103,8 @@ TEST_F(DisplayTest, WindowFollowsItsModeAndClientArea)
 
 TEST_F(DisplayTest, ACloseRequestPostsTheQuitAndMarksTheWindowClosed)
 {
-    Video().InjectEvent(WindowEvent{WindowEventKind::MouseMoved, 123, 45});
+    Video().InjectEvent(WindowEvent{WindowEventKind::Moved, 123, 45});
     EXPECT_EQ(g_mainWindow.PumpEvents(), 1);
-    EXPECT_TRUE(g_displayManager.GetMousePosition() == (POINT{123, 45}));
 
     Video().InjectEvent(WindowEvent{WindowEventKind::CloseRequest});
     EXPECT_EQ(g_mainWindow.PumpEvents(), 0);
@@ -179,18 +178,18 @@ TEST_F(DisplayTest, CtrlShiftF12ShowsTheFrameRateOncePerPress)
         plat::Sleep(40);
     }
     EXPECT_EQ(g_displayManager.GetFrameRate(), 25);
-    g_keysHeld[kKeyControl] = g_keysHeld[kKeyShift] = 1;
-    g_keysHeld[kKeyF12] = 1;
+    g_keysHeld[plat::kKeyControl] = g_keysHeld[plat::kKeyShift] = 1;
+    g_keysHeld[plat::kKeyF12] = 1;
     for (int i = 0; i < 5; ++i)
         Frame(); // held down: one text
-    g_keysHeld[kKeyF12] = 0;
+    g_keysHeld[plat::kKeyF12] = 0;
     Frame();
-    g_keysHeld[kKeyF12] = 1;
+    g_keysHeld[plat::kKeyF12] = 1;
     Frame();
-    g_keysHeld[kKeyControl] = 0;
-    g_keysHeld[kKeyF12] = 0;
+    g_keysHeld[plat::kKeyControl] = 0;
+    g_keysHeld[plat::kKeyF12] = 0;
     Frame();
-    g_keysHeld[kKeyF12] = 1;
+    g_keysHeld[plat::kKeyF12] = 1;
     Frame(); // without Ctrl: none
     EXPECT_EQ(g_risingTexts, (std::vector<std::string>{"FPS 25", "FPS 25"}));
     g_displayManager.SetFrameRateHooks(SFrameRateHooks{});

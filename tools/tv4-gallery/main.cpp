@@ -1,14 +1,22 @@
 // tv4-gallery: the pictures of the sample set as sprites on the display,
 // two ships sailing, a flag waving, a layer pushed over them and popped
-// again, and the game's own mouse pointer: frame composition at work before
-// the game exists. Headless, every frame can be written as a PNG file.
+// again, lines and textured quads drawn by the 3D device, and the game's own
+// mouse pointer: frame composition at work before the game exists. The
+// input moves things: holding the mouse button drags the turning compass,
+// the wheel and the direction keys turn the ship's wheel, the decide key
+// fills the gauge. Headless, every frame can be written as a PNG file, and
+// an input script (TV4_INPUT_SCRIPT) plays the input.
 #include "engine/CDisplayManager.h"
+#include "engine/CInputManager.h"
 #include "engine/CEnvironment.h"
 #include "engine/CMainWindow.h"
+#include "engine/CQuadSolidSprite.h"
+#include "engine/CSolidLineSprite.h"
 #include "engine/CSurfaceSprite.h"
 #include "engine/DirectXVersion.h"
 #include "platform/Driver.h"
 #include "platform/ProgramFolder.h"
+#include "platform/headless/Headless.h"
 #include "tools/sample/GallerySample.h"
 
 #include <cmath>
@@ -16,6 +24,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,7 +37,8 @@ int Usage()
                  "--frames N     stop after N frames (headless: 90 by default; in a window: when closed)\n"
                  "--capture DIR  write every frame shown as DIR/frame0000.png, frame0001.png, ...\n"
                  "--full-redraw  redraw the whole screen every frame instead of what changed\n"
-                 "--path         the pointer follows a fixed path instead of the mouse (always headless)\n");
+                 "--path         the pointer follows a fixed path instead of the mouse (headless: unless\n"
+                 "               TV4_INPUT_SCRIPT names an input script to play)\n");
     return 2;
 }
 
@@ -48,6 +58,7 @@ constexpr uint32_t kOrderBackground = 0;
 constexpr uint32_t kOrderMap = 100;
 constexpr uint32_t kOrderPictures = 200;
 constexpr uint32_t kOrderShips = 300;
+constexpr uint32_t kOrderSolids = 400;
 constexpr uint32_t kOrderOnTop = uint32_t(-4);
 
 // The frames in which a second layer lies over the scene.
@@ -73,8 +84,42 @@ public:
     }
 };
 
+// A texture of a sample picture, transparent where it has the colour of its
+// top-left pixel, that is its own quad.
+class TexturedQuad : public CQuadTextureSprite {
+public:
+    bool Load(int entry)
+    {
+        if (!LoadBitmapEntry(sample::kGalleryArchive, entry, 0))
+            return false;
+        SetColourKey(uint32_t(ReadPixel(POINT{0, 0}, kNoColour)));
+        return LoadDeviceCopy() != 0;
+    }
+};
+
+constexpr double kPi = 3.14159265358979323846;
+
+POINT Around(POINT centre, double radius, double degrees)
+{
+    double a = degrees * kPi / 180;
+    return POINT{centre.x + int(std::lround(radius * std::cos(a))), centre.y + int(std::lround(radius * std::sin(a)))};
+}
+
+// What the input has done so far.
+struct Controls {
+    POINT compassAt{112, 200};
+    int wheelTurn = 0; // degrees
+    int gauge = 30;    // 0 to 100
+};
+
 struct Scene {
     Picture harbour, island, compass, flag, topFlag, shipEast, shipWest, panel;
+    TexturedQuad turning;
+    CTexture flagTexture;
+    CSquareSolidSprite gaugeBack, gaugeBar;
+    CQuadSolidSprite shade;
+    CSolidLineSprite route, rim, spokes, horizon, mast;
+    Controls controls;
 
     bool Load()
     {
@@ -83,8 +128,82 @@ struct Scene {
                island.Load(kGalleryIsland, kGalleryMapPalette, 0, false) &&
                compass.Load(kGalleryCompass, -1, 0, true) && flag.Load(kGalleryFlag, -1, 0, false) &&
                topFlag.Load(kGalleryFlag, -1, 0, false) && shipEast.Load(kGalleryShip, kGalleryShip, 0, true) &&
-               shipWest.Load(kGalleryShip, kGalleryShip, 1, true) && panel.Load(kGalleryIsland, kGalleryMapPalette, 0, false);
+               shipWest.Load(kGalleryShip, kGalleryShip, 1, true) && panel.Load(kGalleryIsland, kGalleryMapPalette, 0, false) &&
+               turning.Load(kGalleryCompass) && flagTexture.LoadBitmapEntry(kGalleryArchive, kGalleryFlag, 0);
     }
+
+    // The lines and quads of the 3D device.
+    void ShowSolids()
+    {
+        // A route over the island map, a straight horizon and a mast: lines
+        // along one row or column are drawn too.
+        const POINT routePoints[] = {{470, 460}, {500, 420}, {540, 430}, {560, 392}, {610, 380}, {620, 352}};
+        route.Show(routePoints, 6, kOrderSolids, 0xFFFF3030);
+        const POINT horizonPoints[] = {{0, 270}, {639, 270}};
+        horizon.Show(horizonPoints, 2, kOrderSolids, 0xFFE0E0FF);
+        const POINT mastPoints[] = {{620, 120}, {620, 260}};
+        mast.Show(mastPoints, 2, kOrderSolids, 0xFFFFFF80);
+        gaugeBack.Show(RECT{16, 440, 218, 456}, nullptr, kOrderSolids, nullptr, 64);
+        // A slanted half of the flag, darkened.
+        RECT half{0, 0, 48, 64};
+        const POINT shadeCorners[] = {{420, 60}, {500, 80}, {490, 150}, {410, 120}};
+        shade.Show(shadeCorners, &flagTexture, kOrderSolids, &half, 160);
+    }
+
+    // The compass turning where it was dragged, the ship's wheel, the gauge.
+    void StepSolids(int f)
+    {
+        POINT corners[4];
+        for (int i = 0; i < 4; ++i)
+            corners[i] = Around(controls.compassAt, 60, f * 4 + 45 + i * 90);
+        if (f == 0)
+            turning.Show(corners, kOrderSolids + 20, nullptr, GreyColour(255));
+        else
+            turning.SetPoints(corners);
+
+        POINT centre{540, 200};
+        std::vector<POINT> circle;
+        for (int i = 0; i <= 32; ++i)
+            circle.push_back(Around(centre, 44, i * 360.0 / 32));
+        rim.Show(circle.data(), int(circle.size()), kOrderSolids + 10, 0xFFC08040);
+        std::vector<POINT> spoke;
+        for (int i = 0; i < 4; ++i) {
+            double a = controls.wheelTurn + f * 2 + i * 45;
+            spoke.push_back(Around(centre, 56, a));
+            spoke.push_back(Around(centre, 56, a + 180));
+            spoke.push_back(centre);
+        }
+        spokes.Show(spoke.data(), int(spoke.size()), kOrderSolids + 11, 0xFFFFD080);
+
+        RECT bar{17, 441, 17 + controls.gauge * 2, 455};
+        if (controls.gauge == 0)
+            gaugeBar.Hide();
+        else if (f == 0 || !gaugeBar.IsShown())
+            gaugeBar.Show(bar, nullptr, kOrderSolids + 1, nullptr, 200);
+        else
+            gaugeBar.SetRect(bar);
+    }
+
+    // The input of this frame.
+    void Control()
+    {
+        if (g_inputManager.IsPrimaryDown())
+            controls.compassAt = g_inputManager.GetMousePosition();
+        controls.wheelTurn += g_inputManager.GetWheelNotches() * 15;
+        uint32_t now = g_inputManager.GetButtons(1);
+        if (now & (InputMask(kInputRight) | InputMask(kInputRightArrow)))
+            controls.wheelTurn += 6;
+        if (now & (InputMask(kInputLeft) | InputMask(kInputLeftArrow)))
+            controls.wheelTurn -= 6;
+        // Once a press: held down it counts once.
+        uint32_t word = g_inputManager.GetButtons(0);
+        if ((word & InputMask(kInputDecide)) && !m_decideHeld)
+            controls.gauge = (controls.gauge + 10) % 110;
+        m_decideHeld = (now & InputMask(kInputDecide)) != 0;
+        if (word & InputMask(kInputCancel))
+            controls.gauge = 0;
+    }
+    bool m_decideHeld = false;
 
     void ShowAll()
     {
@@ -93,13 +212,17 @@ struct Scene {
         compass.ShowAt(16, 16, kOrderPictures);
         flag.ShowAt(520, 24, kOrderPictures);
         topFlag.ShowAt(300, 296, kOrderOnTop);
+        ShowSolids();
         shipEast.ShowAt(-64, 286, kOrderShips);
         shipWest.ShowAt(640, 360, kOrderShips + 10);
     }
 
-    // What moves in frame f.
+    // What moves in frame f. The 3D sprites wait while the layer is pushed
+    // over them.
     void Step(int f)
     {
+        if (f < kPushFrame || f >= kPopFrame)
+            StepSolids(f);
         shipEast.MoveTo(POINT{-64 + (f * 3) % 768, 286});
         shipWest.MoveTo(POINT{640 - (f * 2) % 768, 360});
         // The flag waves: its picture mirrored every eighth frame.
@@ -150,11 +273,8 @@ int main(int argc, char** argv)
         else
             return Usage();
     }
-    if (headless) {
-        path = true;
-        if (!frames)
-            frames = 90;
-    }
+    if (headless && !frames)
+        frames = 90;
     if (!data.empty())
         plat::SetProgramFolder(data.back() == '/' ? data : data + "/");
     if (!capture.empty()) {
@@ -175,11 +295,16 @@ int main(int argc, char** argv)
     g_environment.SetDefaults();
     g_environment.fullScreen = fullScreen;
     g_environment.forceAllUpdate = fullRedraw;
+    g_environment.useWheel = 1;
     if (!g_mainWindow.Create(0, g_environment.fullScreen) ||
-        !g_displayManager.Start(&g_mainWindow, g_environment.fullScreen, nullptr)) {
-        std::fprintf(stderr, "tv4-gallery: the window or the display did not start\n");
+        !g_displayManager.Start(&g_mainWindow, g_environment.fullScreen, nullptr) ||
+        !g_inputManager.Start(&g_mainWindow, g_environment.fullScreen)) {
+        std::fprintf(stderr, "tv4-gallery: the window, the display or the input did not start\n");
         return 1;
     }
+    // Headless, the pointer has a path to follow unless a script moves it.
+    if (headless && !plat::headless::GetInput()->HasScript())
+        path = true;
     g_displayManager.SetForceAllUpdate(g_environment.forceAllUpdate);
     if (!capture.empty())
         plat::GetDriver().video->StartCapture(capture);
@@ -198,9 +323,12 @@ int main(int argc, char** argv)
             for (int f = 0; !frames || f < frames; ++f) {
                 if (!g_mainWindow.PumpEvents())
                     break;
-                scene.Step(f);
+                // One frame of input, as the frame pump takes it.
+                g_inputManager.Poll();
                 if (path)
-                    g_displayManager.SetMousePosition(PathAt(f));
+                    g_inputManager.SetMousePosition(PathAt(f));
+                scene.Control();
+                scene.Step(f);
                 if (!g_displayManager.UpdateFrame()) {
                     std::fprintf(stderr, "tv4-gallery: frame %d was not shown\n", f);
                     status = 1;
@@ -219,6 +347,7 @@ int main(int argc, char** argv)
                         g_displayManager.GetFrameRate());
         }
     }
+    g_inputManager.Stop();
     g_displayManager.Stop();
     g_mainWindow.Destroy();
     plat::StopDriver();

@@ -1,0 +1,3 @@
+#include "engine/CInputManager.h"
+
+CInputManager g_inputManager;

@@ -40,9 +40,11 @@ TEST(InputScript, EveryEventReadsBackAsWritten)
     EXPECT_EQ(FormatInputEvent(events[9]), "5 joy button 31 down");
 
     // Every named key reads back as itself.
-    for (int key = 1; key < kKeyCodeCount; ++key)
-        if (const char* name = KeyName(key))
+    for (int key = 1; key < kKeyCodeCount; ++key) {
+        if (const char* name = KeyName(key)) {
             EXPECT_EQ(KeyFromName(name), key) << name;
+        }
+    }
     EXPECT_EQ(KeyFromName("space"), kKeySpace);
     EXPECT_EQ(KeyName(0), nullptr);
     EXPECT_EQ(KeyName(300), nullptr);

@@ -1,5 +1,6 @@
 #include "tools/sample/SampleSet.h"
 
+#include "tools/sample/CharaSample.h"
 #include "tools/sample/GallerySample.h"
 #include "tools/sample/SampleSound.h"
 #include "tools/sample/MessageCatalogueGenerator.h"
@@ -45,6 +46,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"gallery", WriteGallery},
         {"mesfile.tv4", WriteMessageCatalogue},
         {"World.dat", WriteWorldMapGrid},
+        {"CHARA00-41.tv4", WriteFigures},
     };
     return generators;
 }

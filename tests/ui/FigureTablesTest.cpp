@@ -39,8 +39,9 @@ TEST(FigureTables, PersonsAndKindsMapBothWays)
     EXPECT_EQ(FigureKindToPerson(56), 244);
     // Wherever a kind names a person, that person is drawn with the kind.
     for (int kind = 0; kind < 55; ++kind) {
-        if (int p = FigureKindToPerson(kind); p != 244)
+        if (int p = FigureKindToPerson(kind); p != 244) {
             EXPECT_EQ(PersonToFigureKind(p, 6), kind) << kind;
+        }
     }
 }
 

@@ -633,7 +633,7 @@ void Guns(Scene& s, int i)
 {
     FigurePose p = s.Pose();
     FigurePlacement at = s.Place(p);
-    float gunX = at.hipX + 14, recoil = i == 6 ? -2.5f : 0;
+    float gunX = at.hipX + 18, recoil = i == 6 ? -2.5f : 0;
     float barrelY = s.ground - 7 - at.hipY; // the top of the barrel, relative to the hip
     switch (i) {
     case 0: // the rammer upright
@@ -864,7 +864,7 @@ void Confused(Scene& s, int i)
     }
     FigurePlacement at = s.Paint(p);
     if (mark)
-        PaintMark(s.frame, at.head.x + 2, at.head.y - 10, mark, kMarkRed);
+        PaintMark(s.frame, at.head.x + 2, at.head.y - 9, mark, kMarkRed);
     if (i == 6 || i == 2)
         PaintDrop(s.frame, at.head.x - 5, at.head.y - 4, kSweat);
 }
@@ -1289,20 +1289,20 @@ void Gesture(Scene& s, int row, int i)
             PaintBurst(s.frame, where.hipX + drum.x, where.hipY + drum.y - 3, 3.0f, kHitBurst);
         return;
     }
-    case 39: { // holds the cat, strokes it, hugs it
-        Pt cat{6, -6};
+    case 39: { // holds the cat, strokes it, lifts it, hugs it
+        Pt cat{7, -5};
         if (i == 4 || i == 5)
-            cat = {5, -10.0f - 4 * (i - 4)};
-        Hands(p, cat + Pt{-1, 1}, cat + Pt{-4, 0});
-        if (i == 1 || i == 2)
-            p.handF = cat + Pt{2.0f - 1.5f * (i - 1), -2};
+            cat = {6, -9.0f - 3 * (i - 4)};
         if (i >= 6)
-            cat = {4, -8}, p.handF = cat + Pt{0, 0}, p.eyesShut = true, p.head = 12;
-        p.heldB = Held::Cat, p.heldAngleB = 0;
-        p.reachB = true, p.handB = cat;
+            cat = {5, -8};
+        Pt stroke[8] = {{-2, 3}, {-3, -3}, {1, -3}, {0, 2}, {-4, 2}, {-4, 2}, {0, 0}, {-1, -1}};
+        Hands(p, cat + stroke[i], cat + Pt{-4, 1.5f});
+        p.head = i == 3 ? 20.0f : i >= 6 ? 14.0f : 8.0f;
+        p.eyesShut = i >= 6;
         p.mouthOpen = i == 3 || i == 5;
-        p.head = i == 3 ? 20.0f : p.head;
-        at = paint();
+        at = s.Place(p);
+        paint();
+        PaintScenery(s.frame, Scenery::Cat, at.hipX + cat.x, at.hipY + cat.y, i == 3 || i == 6 ? 1.0f : i == 5 ? 2.0f : 0.0f);
         if (i == 7)
             PaintSparkle(s.frame, at.head.x + 6, at.head.y - 7, 1.6f, Rgb{250, 120, 150});
         return;
@@ -1348,8 +1348,13 @@ void PaintMoveFrame(Scene& s, const MoveFrame& m, int i)
     if (m.trailFrom != m.trailTo)
         PaintArc(s.frame, at.hipX + 1, at.hipY - 10, 16, m.trailFrom, m.trailTo, 3.0f, trail);
     at = s.Paint(p);
-    if (m.hit)
-        PaintBurst(s.frame, s.x + 32 + 2, at.hipY - 8 + (i % 3) * 3, 5.0f, kHitBurst);
+    if (m.hit) {
+        // Where the blow lands: the foe stands 32 to the front; in a narrow
+        // frame, at the blade's point.
+        float fx = std::min(s.x + 32, at.handF.x + 10 * std::sin(3.14159265f * m.blade / 180) * (m.away ? -1 : 1));
+        float fy = std::min(at.hipY - 6 + (i % 3) * 3, at.handF.y + 10 * std::cos(3.14159265f * m.blade / 180));
+        PaintBurst(s.frame, std::min(fx, float(s.frame.Width() - 6)), fy, 4.5f, kHitBurst);
+    }
 }
 
 void SpecialMove(Scene& s, int i)
@@ -1589,7 +1594,7 @@ void Thrown(Scene& s, int i)
     if (i <= 17) {
         // Struck up and back in an arc, turning over backwards.
         float t = (i - 1) / 17.0f;
-        p.x -= 78 * t;
+        p.x -= 62 * t;
         p.lift = 4 + 150 * t * (1 - t) * (i == 1 ? 0 : 1);
         p.rot = i == 1 ? -10.0f : -40.0f * (i - 1);
         p.armF = {150, 170}, p.armB = {-140, -120};
@@ -1605,7 +1610,7 @@ void Thrown(Scene& s, int i)
         return;
     }
     // Down: the impact, a bounce, lying, trying to rise, lying still.
-    p.x = s.frame.Width() - 106.0f;
+    p.x = s.frame.Width() - 86.0f;
     p.rot = -90;
     p.eyesShut = true;
     Legs(p, {10, 0}, {-5, -10});
@@ -1742,26 +1747,25 @@ void Rat(Scene& s, Strip strip, int i)
         paws = true, lean = -6, headDip = -2 + (i % 2);
         break;
     }
-    float by = ground - 5 - bob;
+    float by = ground - 7 - bob;
     // The tail behind, curling.
     for (int k = 0; k < 6; ++k) {
         float a0 = k / 6.0f, a1 = (k + 1) / 6.0f;
         PaintCapsule(f, x - 7 - 14 * a0, by + 1 - 6 * a0 * a0 * tail, x - 7 - 14 * a1, by + 1 - 6 * a1 * a1 * tail, 0.7f, pink);
     }
-    // Legs: four small feet, running or standing.
-    for (int k = 0; k < 2; ++k) {
-        float off = legPhase != 0 ? 2.5f * Wave(legPhase + k * 0.5f) : 0;
-        PaintCapsule(f, x - 3 + off, by + 2, x - 4 + off * 1.4f, ground - 0.5f, 0.9f, pink);
-        PaintCapsule(f, x + 6 - off, by + 2, x + 7 - off * 1.4f, ground - 0.5f, 0.9f, pink);
-    }
     // The body, the head with ear, eye, nose and whiskers.
     float hx = x + 11, hy = by - 1 + headDip + lean;
     if (paws)
         hx = x + 6, hy = by - 8;
-    std::vector<std::pair<float, float>> body;
     PaintDisc(f, x - 2, by - 1 + lean * 0.3f, 5.0f, fur);
     PaintDisc(f, x + 3, by - 1.5f, 5.5f, fur);
     PaintDisc(f, x + 3, by + 1.5f, 3.5f, belly);
+    // Four small feet, running or standing.
+    for (int k = 0; k < 2; ++k) {
+        float off = legPhase != 0 ? 2.5f * Wave(legPhase + k * 0.5f) : 0;
+        PaintCapsule(f, x - 3 + off, by + 3, x - 4 + off * 1.4f, ground - 0.5f, 0.9f, pink);
+        PaintCapsule(f, x + 6 - off, by + 3, x + 7 - off * 1.4f, ground - 0.5f, 0.9f, pink);
+    }
     PaintDisc(f, hx - 2, hy, 3.6f, fur);
     PaintDisc(f, hx + 1.5f, hy + 0.8f, 2.2f, fur);
     PaintDisc(f, hx - 3, hy - 3.8f, 2.0f, pink);

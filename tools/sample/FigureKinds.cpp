@@ -315,7 +315,7 @@ std::array<FigureKindLook, 55> MakeKinds()
         FigureLook& l = kind(43, "a giant raider: horned helmet, fur vest, red beard, great axe");
         dressed(l, {120, 90, 60}, {200, 150, 110}, {70, 60, 50});
         l.build = Build::Big, l.skin = kTan, l.hair = kRed, l.beard = kRed, l.beardStyle = BeardStyle::Long;
-        l.hat = HatStyle::Helmet, l.hatTrim = {230, 220, 190}, l.weapon = Weapon::Axe;
+        l.hat = HatStyle::HornedHelmet, l.hatTrim = {230, 220, 190}, l.weapon = Weapon::Axe;
     }
     {
         FigureLook& l = kind(44, "a woman pirate captain: wide hat, green coat, long dark hair, two daggers");

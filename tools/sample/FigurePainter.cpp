@@ -97,6 +97,7 @@ public:
     // Shapes in frame co-ordinates.
     void DiscAt(Pt p, float r, Rgb c)
     {
+        r = std::max(r, 0.6f); // never thin enough to fall between pixel centres
         int x0 = int(std::floor(p.x - r)), x1 = int(std::ceil(p.x + r));
         int y0 = int(std::floor(p.y - r)), y1 = int(std::ceil(p.y + r));
         for (int y = y0; y <= y1; ++y)
@@ -108,6 +109,7 @@ public:
     }
     void CapsuleAt(Pt a, Pt b, float r, Rgb c)
     {
+        r = std::max(r, 0.55f);
         int x0 = int(std::floor(std::min(a.x, b.x) - r)), x1 = int(std::ceil(std::max(a.x, b.x) + r));
         int y0 = int(std::floor(std::min(a.y, b.y) - r)), y1 = int(std::ceil(std::max(a.y, b.y) + r));
         Pt ab = b - a;
@@ -347,8 +349,8 @@ void DrawWeapon(Layer& L, Weapon w, Pt h, float a)
         return;
     case Weapon::Axe:
         L.Capsule(h - d * 3.0f, h + d * 10.5f, 0.8f, kWood);
-        L.Poly({h + d * 7.2f + n * 0.6f, h + d * 11.6f + n * 0.6f, h + d * 13.2f + n * 4.6f, h + d * 9.4f + n * 3.0f,
-                h + d * 5.6f + n * 4.6f},
+        L.Poly({h + d * 6.6f + n * 0.6f, h + d * 12.0f + n * 0.6f, h + d * 14.0f + n * 5.4f, h + d * 9.3f + n * 3.6f,
+                h + d * 4.6f + n * 5.4f},
                kSteel);
         L.Disc(h + d * 9.6f - n * 1.2f, 1.1f, kSteelDark);
         return;
@@ -475,17 +477,6 @@ void DrawHeld(Layer& L, Held what, Pt h, float a, const FigureLook& look)
         L.Capsule(h + Pt{-2, -3}, h + Pt{-2, 3}, 0.45f, kIron);
         L.Capsule(h + Pt{2, -3}, h + Pt{2, 3}, 0.45f, kIron);
         return;
-    case Held::Cat: {
-        Rgb fur{230, 140, 50}, white{245, 240, 230};
-        L.Poly({h + Pt{-3.5f, -0.5f}, h + Pt{2.5f, -1.5f}, h + Pt{3, 1.8f}, h + Pt{-3, 2.2f}}, fur);
-        L.Disc(h + Pt{3.6f, -2.2f}, 2.0f, fur);
-        L.Poly({h + Pt{2.4f, -3.4f}, h + Pt{2.8f, -5.6f}, h + Pt{3.8f, -3.9f}}, fur);
-        L.Poly({h + Pt{4.0f, -3.8f}, h + Pt{5.2f, -5.4f}, h + Pt{5.3f, -3.0f}}, fur);
-        L.Disc(h + Pt{4.3f, -1.6f}, 0.8f, white);
-        L.Capsule(h + Pt{-3.2f, 0.5f}, h + Pt{-5.5f, -2.5f}, 0.6f, fur);
-        L.Disc(h + Pt{4.6f, -2.6f}, 0.35f, kEye);
-        return;
-    }
     case Held::Rag:
         L.Poly({h + Pt{-1.5f, -1}, h + Pt{1.8f, -1.4f}, h + Pt{1.5f, 1.6f}, h + Pt{-1.2f, 1.8f}}, Rgb{235, 230, 200});
         return;
@@ -617,10 +608,20 @@ void DrawHat(Layer& L, const FigureLook& look, const Skeleton& k)
         L.Capsule(at(-3.2f, -4.6f), at(3.2f, -4.6f), 0.6f, trim);
         return;
     case HatStyle::Helmet:
-        L.Disc(at(0, -3.2f), 4.3f, kSteel);
-        L.Capsule(at(-6.0f, -2.2f), at(6.0f, -2.2f), 0.9f, kSteel);
-        L.Capsule(at(-1.5f, -7.3f), at(2.5f, -7.0f), 0.8f, trim);
+    case HatStyle::HornedHelmet: {
+        // A dome over the brow, leaving the face free.
+        std::vector<Pt> dome;
+        for (int a = -100; a <= 100; a += 20)
+            dome.push_back(c + Dir(180 - k.headAngle + float(a)) * 4.9f - u * 0.6f);
+        L.Poly(dome, kSteel);
+        L.Capsule(at(-5.6f, -1.0f), at(5.6f, -1.0f), 0.9f, kSteel);
+        if (look.hat == HatStyle::HornedHelmet) {
+            L.Poly({at(-1.5f, -4.5f), at(-4.5f, -9.5f), at(-2.8f, -4.0f)}, trim);
+            L.Poly({at(1.5f, -4.5f), at(4.5f, -9.5f), at(2.8f, -4.0f)}, trim);
+        } else
+            L.Capsule(at(-1.5f, -5.8f), at(2.5f, -5.6f), 0.8f, trim);
         return;
+    }
     case HatStyle::Headscarf:
         L.Poly({at(3.8f, -3.2f), at(0.5f, -5.5f), at(-4.0f, -4.2f), at(-5.6f, 0), at(-4.6f, 5.2f), at(-1.8f, 5.0f),
                 at(-1.6f, 1.0f), at(0.6f, -2.2f)},
@@ -998,6 +999,21 @@ void PaintScenery(Canvas& frame, Scenery what, float x, float y, float phase)
         L.CapsuleAt(o + Pt{-4.5f, -2.5f}, o + Pt{4.5f, -2.5f}, 0.5f, kIron);
         L.CapsuleAt(o + Pt{-4.5f, -7.5f}, o + Pt{4.5f, -7.5f}, 0.5f, kIron);
         break;
+    case Scenery::Cat: {
+        // A ginger cat held in the arms, o its middle; phase 1 lifts its head, 2 stretches it.
+        Rgb fur{230, 140, 50}, white{245, 240, 230};
+        float up = phase == 1 ? -1.5f : 0, stretch = phase == 2 ? 2.0f : 0;
+        L.PolyAt({o + Pt{-4.5f - stretch, -1}, o + Pt{3, -2}, o + Pt{3.5f, 2.5f}, o + Pt{-4, 3}}, fur);
+        Pt h = o + Pt{4.5f, -3.0f + up};
+        L.DiscAt(h, 2.6f, fur);
+        L.PolyAt({h + Pt{-1.6f, -1.4f}, h + Pt{-1.2f, -4.4f}, h + Pt{0.2f, -1.9f}}, fur);
+        L.PolyAt({h + Pt{0.6f, -1.9f}, h + Pt{2.2f, -4.2f}, h + Pt{2.4f, -0.9f}}, fur);
+        L.DiscAt(h + Pt{1.2f, 0.9f}, 1.1f, white);
+        L.DiscAt(h + Pt{1.0f, -0.6f}, 0.5f, kEye);
+        L.CapsuleAt(o + Pt{-4.0f - stretch, 1}, o + Pt{-7.0f - stretch, -3.0f + up}, 0.8f, fur);
+        L.CapsuleAt(o + Pt{-1, -0.5f}, o + Pt{1, -0.5f}, 0.55f, Rgb{200, 110, 40});
+        break;
+    }
     case Scenery::Lute: {
         // Held across the body: o is the body of the lute, phase tilts the neck.
         Pt d = Dir(110 + phase);
@@ -1141,6 +1157,7 @@ void PaintStars(Canvas& frame, float x, float y, float turn, Rgb colour)
 void PaintMark(Canvas& frame, float x, float y, char mark, Rgb colour)
 {
     Layer L(frame.Width(), frame.Height());
+    y = std::max(y, 6.5f); // kept inside the frame
     if (mark == '!') {
         L.CapsuleAt({x, y - 4}, {x, y - 0.5f}, 0.7f, colour);
         L.DiscAt({x, y + 1.6f}, 0.7f, colour);

@@ -22,7 +22,7 @@ enum class Build : uint8_t { Normal, Slim, Stout, Big, Old, Wiry };
 enum class HairStyle : uint8_t { Short, Long, Ponytail, Bald, Topknot, Curly, Bob, Braid };
 enum class HatStyle : uint8_t {
     None, Tricorn, Bicorne, Bandana, Turban, Cap, WideBrim, TopHat, Helmet, Headscarf,
-    Beret, Circlet, CookCap, Shako, Hood, StrawHat, Headband, FeatherBeret,
+    Beret, Circlet, CookCap, Shako, Hood, StrawHat, Headband, FeatherBeret, HornedHelmet,
 };
 enum class BeardStyle : uint8_t { None, Stubble, Moustache, Full, Goatee, Long };
 enum class Weapon : uint8_t {
@@ -32,7 +32,7 @@ enum class Weapon : uint8_t {
 // What a hand holds. Weapon stands for the look's own weapon.
 enum class Held : uint8_t {
     None, Weapon, Musket, Telescope, Mop, Book, Quill, Hammer, Ladle, Pestle, Mortar, Bucket,
-    Ramrod, Sextant, Bottle, Flute, Pipe, Pan, Abacus, Fan, Phial, Compass, Keg, Cat, Rag,
+    Ramrod, Sextant, Bottle, Flute, Pipe, Pan, Abacus, Fan, Phial, Compass, Keg, Rag,
     Chart, Stick, Knife, Wood, Dice, Cane, Drumstick, Rosary, Feed,
 };
 
@@ -125,7 +125,7 @@ FigurePlacement PlaceFigure(const FigureLook& look, const FigurePose& pose);
 
 // Things that stand about a working figure, outlined like the figures.
 enum class Scenery : uint8_t {
-    Rope, Wheel, Cannon, Desk, Plank, Pot, Chicken, Stool, Drum, Barrel, Lute,
+    Rope, Wheel, Cannon, Desk, Plank, Pot, Chicken, Stool, Drum, Barrel, Lute, Cat,
 };
 // `x`, `y`: the thing's foot (its middle at the ground); `phase` turns a
 // wheel, tilts a chicken and the like.

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
+#include <string>
 #include <memory>
 #include <set>
 #include <vector>
@@ -41,30 +41,23 @@ int ExpectedEntries(int file)
     return file == 39 ? 60 : file == 40 ? 6 : 16;
 }
 
-// One past the largest frame any sequence shows on the entry of an action.
-int FramesUsed(int kind, int entry)
+// Each entry a kind's actions use, once, with the first action using it.
+struct EntryUse {
+    int kind, entry, action;
+    std::string archive;
+};
+
+std::vector<EntryUse> EntriesInUse()
 {
-    int most = -1;
-    bool duel = false;
-    for (int action = 0; action < 30; ++action)
-        for (bool item : {false, true}) {
-            SFigureAnimation a;
-            if (GetFigureEntry(kind, action, item) != entry || !GetFigureAnimation(kind, action, item, &a))
-                continue;
-            for (int i = 0; i < a.length; ++i)
-                most = std::max(most, int(a.frames[i]));
-            duel = duel || action == 21 || action == 23;
-        }
-    if (duel) {
-        for (uint8_t f : g_duelAttackFrames)
-            most = std::max(most, int(f));
-        for (int m = 0; m <= 10; ++m) {
-            uint32_t frames[kMaxFigureSequence];
-            for (int i = 0, n = GetSpecialMoveFrames(m, kind, frames); i < n; ++i)
-                most = std::max(most, int(frames[i]));
-        }
+    std::vector<EntryUse> uses;
+    for (int kind = 0; kind < kFigureKindCount; ++kind) {
+        std::set<int> seen;
+        for (int action = 0; action < 30; ++action)
+            for (bool item : {false, true})
+                if (int e = GetFigureEntry(kind, action, item); e >= 0 && seen.insert(e).second)
+                    uses.push_back({kind, e, action, sample::FigureArchiveName(GetFigureFileNumber(kind))});
     }
-    return most + 1;
+    return uses;
 }
 
 // The frames of a loaded strip as rows of raw pixels.
@@ -97,6 +90,15 @@ TEST_F(CharaSample, EveryArchiveHoldsTheEntriesOfItsKinds)
         EXPECT_EQ(archive.GetEntryCount(), ExpectedEntries(file)) << name;
     }
     EXPECT_EQ(sample::FigureArchiveName(7), "CHARA07.tv4");
+    // Frames in some strips, as their sequences need them: a person's walk and
+    // fight (the blow, then struck), special moves 3, 8, 9 and 10, the cat,
+    // a generic blow with its struck and thrown-about frames, being thrown,
+    // the townsfolk, the rat.
+    const int frames[][3] = {{0, 18, 5},  {0, 19, 14},  {12, 20, 13}, {17, 20, 16}, {33, 20, 17}, {37, 20, 11},
+                             {30, 21, 8}, {39, 3, 40},  {40, 10, 43}, {43, 28, 41}, {45, 40, 39}, {40, 9, 14},
+                             {39, 5, 24}, {49, 2, 14},  {51, 2, 10},  {52, 7, 8},   {54, 12, 5},  {0, 17, 1}};
+    for (const auto& f : frames)
+        EXPECT_EQ(sample::FigureEntryFrames(f[0], f[1]), f[2]) << "kind " << f[0] << " entry " << f[1];
     // Every entry shows some action of its kind, but the spare slot 4 of
     // the generic figures that fight their duel with the fight strip.
     for (int kind = 0; kind < kFigureKindCount; ++kind) {
@@ -104,10 +106,9 @@ TEST_F(CharaSample, EveryArchiveHoldsTheEntriesOfItsKinds)
         LW2 archive;
         ASSERT_TRUE(archive.Open(sample::FigureArchiveName(file).c_str()));
         std::set<int> used;
-        for (int action = 0; action < 30; ++action)
-            for (bool item : {false, true})
-                if (int e = GetFigureEntry(kind, action, item); e >= 0)
-                    used.insert(e);
+        for (const EntryUse& u : EntriesInUse())
+            if (u.kind == kind)
+                used.insert(u.entry);
         for (int e : used)
             EXPECT_TRUE(archive.HasEntry(e)) << "kind " << kind << " entry " << e;
         int first = kind <= 38 ? 0 : kind <= 48 ? 6 * (kind - 39) : kind <= 50 ? 3 * (kind - 49) : 4 * (kind - 51);
@@ -122,51 +123,34 @@ TEST_F(CharaSample, EveryArchiveHoldsTheEntriesOfItsKinds)
 TEST_F(CharaSample, StripsDecodeAtTheirFrameSizesOnTheColourKey)
 {
     const uint32_t key = 0xF81F; // magenta in the 16-bit format
-    for (int kind = 0; kind < kFigureKindCount; ++kind) {
-        std::string name = sample::FigureArchiveName(GetFigureFileNumber(kind));
-        std::set<int> seen;
-        for (int action = 0; action < 30; ++action)
-            for (bool item : {false, true}) {
-                int entry = GetFigureEntry(kind, action, item);
-                if (entry < 0 || !seen.insert(entry).second)
-                    continue;
-                SIZE frame = GetFigureFrameSize(kind, action);
-                for (int mirror : {0, 1}) {
-                    CSurface s;
-                    ASSERT_TRUE(s.LoadBitmapEntry(name.c_str(), entry, mirror)) << name << " entry " << entry;
-                    SIZE size = s.GetSize();
-                    EXPECT_EQ(size.cx, frame.cx) << name << " entry " << entry;
-                    ASSERT_EQ(size.cy % frame.cy, 0) << name << " entry " << entry;
-                    EXPECT_EQ(size.cy / frame.cy, FramesUsed(kind, entry)) << name << " entry " << entry;
-                    // The top-left pixel, mirrored or not, is the key.
-                    EXPECT_EQ(uint32_t(s.ReadPixel(POINT{0, 0}, CSurfaceBase::kNoColour)), key) << name << " entry " << entry;
-                    if (mirror)
-                        continue;
-                    // Each frame shows a figure: some of it is not the key.
-                    for (const auto& f : Frames(s, frame))
-                        EXPECT_LT(std::count(f.begin(), f.end(), uint16_t(key)), ptrdiff_t(f.size()))
-                            << name << " entry " << entry;
-                }
-            }
+    for (const EntryUse& u : EntriesInUse()) {
+        SIZE frame = GetFigureFrameSize(u.kind, u.action);
+        for (int mirror : {0, 1}) {
+            CSurface s;
+            ASSERT_TRUE(s.LoadBitmapEntry(u.archive.c_str(), u.entry, mirror)) << u.archive << " entry " << u.entry;
+            SIZE size = s.GetSize();
+            EXPECT_EQ(size.cx, frame.cx) << u.archive << " entry " << u.entry;
+            ASSERT_EQ(size.cy % frame.cy, 0) << u.archive << " entry " << u.entry;
+            EXPECT_EQ(size.cy / frame.cy, sample::FigureEntryFrames(u.kind, u.entry)) << u.archive << " entry " << u.entry;
+            // The top-left pixel, mirrored or not, is the key.
+            EXPECT_EQ(uint32_t(s.ReadPixel(POINT{0, 0}, CSurfaceBase::kNoColour)), key) << u.archive << " entry " << u.entry;
+            if (mirror)
+                continue;
+            // Each frame shows a figure: some of it is not the key.
+            for (const auto& f : Frames(s, frame))
+                EXPECT_LT(std::count(f.begin(), f.end(), uint16_t(key)), ptrdiff_t(f.size())) << u.archive << " entry " << u.entry;
+        }
     }
 }
 
 TEST_F(CharaSample, FramesOfOneActionDiffer)
 {
-    for (int kind = 0; kind < kFigureKindCount; ++kind) {
-        std::string name = sample::FigureArchiveName(GetFigureFileNumber(kind));
-        std::set<int> seen;
-        for (int action = 0; action < 30; ++action)
-            for (bool item : {false, true}) {
-                int entry = GetFigureEntry(kind, action, item);
-                if (entry < 0 || !seen.insert(entry).second)
-                    continue;
-                CSurface s;
-                ASSERT_TRUE(s.LoadBitmapEntry(name.c_str(), entry, 0));
-                auto frames = Frames(s, GetFigureFrameSize(kind, action));
-                for (size_t a = 0; a < frames.size(); ++a)
-                    for (size_t b = a + 1; b < frames.size(); ++b)
-                        EXPECT_FALSE(frames[a] == frames[b]) << name << " entry " << entry << ": frames " << a << " and " << b;
-            }
+    for (const EntryUse& u : EntriesInUse()) {
+        CSurface s;
+        ASSERT_TRUE(s.LoadBitmapEntry(u.archive.c_str(), u.entry, 0));
+        auto frames = Frames(s, GetFigureFrameSize(u.kind, u.action));
+        for (size_t a = 0; a < frames.size(); ++a)
+            for (size_t b = a + 1; b < frames.size(); ++b)
+                EXPECT_FALSE(frames[a] == frames[b]) << u.archive << " entry " << u.entry << ": frames " << a << " and " << b;
     }
 }

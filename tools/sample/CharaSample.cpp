@@ -94,9 +94,9 @@ Strip StripOf(int kind, int slot)
     return kTown[slot];
 }
 
-// The frames an entry needs: one past the largest frame number that any
-// sequence playing on it shows (0 when nothing plays it).
-int FramesNeeded(int kind, int entry)
+} // namespace
+
+int FigureEntryFrames(int kind, int entry)
 {
     int most = -1;
     bool duel = false;
@@ -123,8 +123,6 @@ int FramesNeeded(int kind, int entry)
     return most + 1;
 }
 
-} // namespace
-
 std::string FigureArchiveName(int fileNumber)
 {
     char name[16];
@@ -144,7 +142,7 @@ std::vector<FigureStripInfo> FigureArchiveLayout(int fileNumber)
             SIZE size = GetFigureFrameSize(kind, s.action);
             s.frameWidth = size.cx;
             s.frameHeight = size.cy;
-            s.frames = FramesNeeded(kind, int(layout.size()));
+            s.frames = FigureEntryFrames(kind, int(layout.size()));
             if (s.frames == 0) {
                 // A slot no action of this kind uses keeps its place with a
                 // copy of the entry before it.

@@ -28,6 +28,10 @@ struct FigureStripInfo {
     bool copy = false; // a spare entry that only keeps the layout (a copy of the one before)
 };
 
+// The frames an entry of a kind needs: one past the largest frame number
+// that any sequence playing on it shows (0 when nothing plays it).
+int FigureEntryFrames(int kind, int entry);
+
 // The entries of an archive, in order.
 std::vector<FigureStripInfo> FigureArchiveLayout(int fileNumber);
 // The pictures of those entries as stored (facing left).

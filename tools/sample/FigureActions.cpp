@@ -1509,13 +1509,13 @@ void SpecialMove(Scene& s, int i)
     case 8: { // a gale of thrusts that hurls the foe up, then the back turned (128 wide)
         static constexpr MoveFrame kFrames[16] = {
             {0, 0, 0, 0, 120, 0, 0, false, false},    {-1, 0, 0, 0, 190, 0, 0, false, false},
-            {7, 10, 0, 0, 95, 0, 0, false, false},    {7, 22, 0, 0, 92, 0, 0, false, false},
-            {8, 28, 0, 0, 88, 0, 0, true, false},     {8, 29, 0, 0, 102, 0, 0, true, false},
-            {8, 30, 0, 0, 140, 60, 160, true, false}, {7, 34, 4, 0, 150, 0, 0, false, false},
-            {8, 36, 3, 0, 125, 0, 0, true, false},    {8, 37, 2, 0, 135, 0, 0, true, false},
-            {10, 40, 0, 0, 110, 0, 0, false, false},  {0, 30, 0, 0, 120, 0, 0, false, false},
-            {0, 28, 0, 0, 20, 0, 0, false, false},    {0, 26, 0, 0, 10, 0, 0, false, true},
-            {0, 24, 0, 0, 5, 0, 0, false, true},      {0, 22, 0, 0, 120, 0, 0, false, false},
+            {7, 6, 0, 0, 95, 0, 0, false, false},     {7, 10, 0, 0, 92, 0, 0, false, false},
+            {8, 12, 0, 0, 88, 0, 0, true, false},     {8, 13, 0, 0, 102, 0, 0, true, false},
+            {8, 14, 0, 0, 140, 60, 160, true, false}, {7, 18, 4, 0, 150, 0, 0, false, false},
+            {8, 20, 3, 0, 125, 0, 0, true, false},    {8, 21, 2, 0, 135, 0, 0, true, false},
+            {10, 22, 0, 0, 110, 0, 0, false, false},  {0, 16, 0, 0, 120, 0, 0, false, false},
+            {0, 14, 0, 0, 20, 0, 0, false, false},    {0, 13, 0, 0, 10, 0, 0, false, true},
+            {0, 12, 0, 0, 5, 0, 0, false, true},      {0, 10, 0, 0, 120, 0, 0, false, false},
         };
         if (i >= 13 && i <= 14) {
             // Sheathed, the back to the foe.

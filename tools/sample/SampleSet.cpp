@@ -1,5 +1,6 @@
 #include "tools/sample/SampleSet.h"
 
+#include "tools/sample/CharaSample.h"
 #include "tools/sample/GallerySample.h"
 #include "tools/sample/SampleSound.h"
 #include "tools/sample/MessageCatalogueGenerator.h"
@@ -54,6 +55,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"ScEffect.tv4", WriteScreenEffectPictures},
         {"FirstGrp.tv4", WriteFirstGrp},
         {"bustup.tv4", WriteBustUps},
+        {"CHARA00-41.tv4", WriteFigures},
     };
     return generators;
 }

@@ -64,13 +64,7 @@ void CButton::OnMouseMove(POINT point)
         ShowPressed(0);
 }
 
-int CButton::OnMouseUp(POINT point)
-{
-    if (g_viewManager.GetCapture() != this)
-        return 0;
-    g_viewManager.ReleaseCapture();
-    return 1;
-}
+int CButton::OnMouseUp(POINT point) { return CRectView::OnMouseUp(point); }
 
 void CButton::OnCaptureEnd()
 {
@@ -78,10 +72,10 @@ void CButton::OnCaptureEnd()
         ShowPressed(0);
 }
 
-int CButton::OnInput(uint32_t input)
+int CButton::OnInput(uint32_t input) { return (input & InputMask(kInputDecide)) ? PressWhenReleased() : 0; }
+
+int CButton::PressWhenReleased()
 {
-    if (!(input & InputMask(kInputDecide)))
-        return 0;
     CViewWatch self(this);
     WaitForInputRelease();
     if (self)

@@ -33,6 +33,8 @@ public:
 protected:
     // The pressed flag and look together.
     void ShowPressed(int on);
+    // Once every key and mouse button is up, a press by key; 1.
+    int PressWhenReleased();
 
 private:
     int m_pressed = 0;

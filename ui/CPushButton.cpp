@@ -1,12 +1,10 @@
 #include "ui/CPushButton.h"
 
-#include "ui/CViewManager.h"
-
 int CPushButton::OnMouseUp(POINT point)
 {
-    if (g_viewManager.GetCapture() != this)
+    // The capture it holds is released first, ending the pressed look.
+    if (!CRectView::OnMouseUp(point))
         return 0;
-    g_viewManager.ReleaseCapture();
     if (TriggersOutside() || HitTest(point))
         Press(&point);
     return 1;

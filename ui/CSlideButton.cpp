@@ -33,13 +33,7 @@ void CSlideButton::OnMouseMove(POINT point)
         parent->OnChildTrigger(this, GetKey(), STriggerState(0, kSoundNone, to));
 }
 
-int CSlideButton::OnMouseUp(POINT point)
-{
-    if (g_viewManager.GetCapture() != this)
-        return 0;
-    g_viewManager.ReleaseCapture();
-    return 1;
-}
+int CSlideButton::OnMouseUp(POINT point) { return CRectView::OnMouseUp(point); }
 
 void CSlideButton::OnCaptureEnd()
 {

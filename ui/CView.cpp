@@ -253,27 +253,24 @@ int CView::MoveFocusNextPrevious(int next)
     return to ? SetFocus(to) : 0;
 }
 
-CView* CView::GetNextFocusableSibling(CView* view)
+CView* CView::WalkToFocusable(CView* view, bool older)
 {
     if (!view || view->m_parent != this)
         return nullptr;
-    for (CView* v = view->GetNextSibling() ? view->GetNextSibling() : GetFirstChild(); v != view;
-         v = v->GetNextSibling() ? v->GetNextSibling() : GetFirstChild())
+    // Round the list from the view's neighbour, wrapping at its end.
+    auto step = [this, older](CView* v) {
+        CView* n = older ? v->GetNextSibling() : v->GetPrevSibling();
+        return n ? n : older ? GetFirstChild() : GetLastChild();
+    };
+    for (CView* v = step(view); v != view; v = step(v))
         if (v->m_shown && v->CanFocus())
             return v;
     return nullptr;
 }
 
-CView* CView::GetPreviousFocusableSibling(CView* view)
-{
-    if (!view || view->m_parent != this)
-        return nullptr;
-    for (CView* v = view->GetPrevSibling() ? view->GetPrevSibling() : GetLastChild(); v != view;
-         v = v->GetPrevSibling() ? v->GetPrevSibling() : GetLastChild())
-        if (v->m_shown && v->CanFocus())
-            return v;
-    return nullptr;
-}
+CView* CView::GetNextFocusableSibling(CView* view) { return WalkToFocusable(view, true); }
+
+CView* CView::GetPreviousFocusableSibling(CView* view) { return WalkToFocusable(view, false); }
 
 CView* CView::SeekFocus(CView* from, int direction)
 {
@@ -370,16 +367,25 @@ CView* CView::GetCancelTarget()
     return d && d->m_shown && d->CanFocus() ? d : nullptr;
 }
 
+namespace {
+
+// Once every key and mouse button is up, the view is triggered (unless it
+// went away meanwhile); 1.
+int TriggerWhenReleased(CView* view, const STriggerState& trigger)
+{
+    CViewWatch watch(view);
+    WaitForInputRelease();
+    if (watch)
+        view->Trigger(trigger);
+    return 1;
+}
+
+} // namespace
+
 int CView::OnCancel()
 {
     CView* target = GetCancelTarget();
-    if (!target)
-        return 0;
-    CViewWatch watch(target);
-    WaitForInputRelease();
-    if (watch)
-        target->Trigger(g_cancelTrigger);
-    return 1;
+    return target ? TriggerWhenReleased(target, g_cancelTrigger) : 0;
 }
 
 CView* CView::GetFunctionKeyChild(int functionKey) { return nullptr; }
@@ -391,11 +397,7 @@ int CView::OnFunctionKey(int functionKey)
     CView* child = GetFunctionKeyChild(functionKey);
     if (!child || !child->m_shown || !child->CanFocus())
         return 0;
-    CViewWatch watch(child);
-    WaitForInputRelease();
-    if (watch)
-        child->Trigger(g_decideTrigger);
-    return 1;
+    return TriggerWhenReleased(child, g_decideTrigger);
 }
 
 // ---- triggers and modal runs ----

@@ -148,6 +148,9 @@ protected:
 private:
     // A child left the list: the focus, the manager and the dispatch forget it.
     void NoteRemoved(CView* child);
+    // The first sibling of `view` (a child) round the list towards older or
+    // newer ones that is shown and can focus; never `view` itself.
+    CView* WalkToFocusable(CView* view, bool older);
 
     CView* m_parent = nullptr;
     int m_key = -1;

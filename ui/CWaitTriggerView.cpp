@@ -6,13 +6,7 @@
 
 int CWaitTriggerView::OnInput(uint32_t input)
 {
-    if (!(input & (InputMask(kInputDecide) | InputMask(kInputCancel))))
-        return 0;
-    CViewWatch self(this);
-    WaitForInputRelease();
-    if (self)
-        Press(nullptr);
-    return 1;
+    return (input & (InputMask(kInputDecide) | InputMask(kInputCancel))) ? PressWhenReleased() : 0;
 }
 
 void WaitForClick()

@@ -111,6 +111,12 @@ TEST_F(Dispatch, TheNewestViewIsHitFirstAndAModalViewHidesTheOlderOnes)
     // Over the newer only: the newer.
     EXPECT_EQ(Log(), (std::vector<std::string>{"newer hover 1", "newer hover 0", "newer hover 1"}));
 
+    // The wheel, too, stops at the modal view.
+    Log().clear();
+    Script("0 wheel 1\n");
+    Frames(1);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"newer wheel 1"}));
+
     // Hidden, the modal view hides nothing any more; the older one has the keyboard.
     Log().clear();
     newer.Hide();

@@ -7,16 +7,10 @@
 // the keys or a joystick in the window, or headless by an input script
 // (TV4_INPUT_SCRIPT); every press is printed, every frame can be captured.
 #include "engine/CDisplayManager.h"
-#include "engine/CEnvironment.h"
-#include "engine/CInputManager.h"
-#include "engine/CMainWindow.h"
 #include "engine/CSurfaceSprite.h"
 #include "engine/CVivizad.h"
-#include "engine/DirectXVersion.h"
 #include "game/CSoundManager.h"
-#include "platform/Driver.h"
-#include "platform/ProgramFolder.h"
-#include "platform/headless/Headless.h"
+#include "tools/showcase/Showcase.h"
 #include "ui/CPushButton.h"
 #include "ui/CRepeatButton.h"
 #include "ui/CSlideButton.h"
@@ -25,9 +19,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 
 namespace {
 
@@ -41,16 +32,6 @@ int Usage()
                  "--frames N     stop after N frames (headless: 300 by default)\n"
                  "--capture DIR  write every frame shown as DIR/frame0000.png, frame0001.png, ...\n");
     return 2;
-}
-
-bool ParseCount(const char* text, int* out)
-{
-    char* end = nullptr;
-    long v = std::strtol(text, &end, 10);
-    if (!*text || *end || v < 1 || v > 1000000)
-        return false;
-    *out = int(v);
-    return true;
 }
 
 // Draw orders.
@@ -393,56 +374,15 @@ private:
 
 int main(int argc, char** argv)
 {
-    std::string data, capture;
-    bool headless = false, fullScreen = false;
-    int frames = 0;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--data" && i + 1 < argc)
-            data = argv[++i];
-        else if (a == "--capture" && i + 1 < argc)
-            capture = argv[++i];
-        else if (a == "--frames" && i + 1 < argc) {
-            if (!ParseCount(argv[++i], &frames))
-                return Usage();
-        } else if (a == "--headless")
-            headless = true;
-        else if (a == "--fullscreen")
-            fullScreen = true;
-        else
+    ShowcaseOptions options;
+    for (int i = 1; i < argc; ++i)
+        if (ParseShowcaseOption(argc, argv, &i, &options) != 1)
             return Usage();
-    }
-    if (headless && !frames)
-        frames = 300;
-    if (!data.empty())
-        plat::SetProgramFolder(data.back() == '/' ? data : data + "/");
-    if (!capture.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(capture, ec);
-    }
-
-    if (!plat::StartDriver(headless ? plat::BackendKind::Headless : plat::BackendKind::Sdl)) {
-        std::fprintf(stderr, "tv4-views: SDL did not start\n");
+    if (options.headless && !options.frames)
+        options.frames = 300;
+    const int frames = options.frames;
+    if (!StartShowcase("tv4-views", options))
         return 1;
-    }
-    int version = 0, platform = 0;
-    GetDirectXVersion(&version, &platform);
-    if (version < 0x700) {
-        std::fprintf(stderr, "tv4-views: no display to show frames on\n");
-        return 1;
-    }
-    g_environment.SetDefaults();
-    g_environment.fullScreen = fullScreen;
-    g_environment.useWheel = 1;
-    if (!g_mainWindow.Create(0, g_environment.fullScreen) ||
-        !g_displayManager.Start(&g_mainWindow, g_environment.fullScreen, nullptr) ||
-        !g_inputManager.Start(&g_mainWindow, g_environment.fullScreen)) {
-        std::fprintf(stderr, "tv4-views: the window, the display or the input did not start\n");
-        return 1;
-    }
-    g_displayManager.SetForceAllUpdate(g_environment.forceAllUpdate);
-    if (!capture.empty())
-        plat::GetDriver().video->StartCapture(capture);
     // Without the effects the buttons are silent.
     if (g_soundManager.Initialize("TV4FV") == CSoundManager::kReady)
         ApplySoundVolume();
@@ -478,9 +418,6 @@ int main(int argc, char** argv)
         limit.Unregister();
     }
     g_soundManager.Terminate();
-    g_inputManager.Stop();
-    g_displayManager.Stop();
-    g_mainWindow.Destroy();
-    plat::StopDriver();
+    StopShowcase();
     return status;
 }

@@ -133,7 +133,8 @@ void CView::Show()
     OnShow();
     m_focused = GetDefaultFocus();
     m_repeatCode = kNoRepeatCode;
-    g_viewManager.OnViewShown(this);
+    if (CViewManager::IsAlive())
+        g_viewManager.OnViewShown(this);
 }
 
 void CView::Hide()
@@ -146,7 +147,8 @@ void CView::Hide()
     if (m_parent && m_parent->m_focused == this && onChain)
         m_parent->RefocusDefault();
     m_focused = nullptr;
-    g_viewManager.OnViewHidden(this);
+    if (CViewManager::IsAlive())
+        g_viewManager.OnViewHidden(this);
 }
 
 void CView::GetScreenOrigin(POINT* out) const
@@ -181,6 +183,8 @@ int CView::IsInnermostFocus() const { return g_viewManager.GetInnermostFocus() =
 
 int CView::IsOnFocusChain() const
 {
+    if (!CViewManager::IsAlive())
+        return 0;
     for (const CView* v = g_viewManager.GetFocus(); v && v->m_shown; v = v->m_focused)
         if (v == this)
             return 1;

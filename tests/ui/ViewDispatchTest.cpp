@@ -49,8 +49,6 @@ public:
     int takeWheel = 0;
 };
 
-constexpr uint32_t M(int bit) { return InputMask(bit); }
-
 class Dispatch : public ViewTest {
 protected:
     void SetUp() override

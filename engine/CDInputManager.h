@@ -49,6 +49,8 @@ public:
     int Poll();
     // Both masks cleared, then the joystick and the keyboard read into them.
     void ReadButtons();
+    // Both masks cleared, as if nothing had been held at the last poll.
+    void ClearButtons() { m_buttons = m_buttonsNow = 0; }
     void ReadMouse();
     // The position becomes the pointer's; movement, wheel and buttons 0.
     void ResetMouse();

@@ -3,6 +3,7 @@
 #include "engine/LW2.h"
 #include "game/CMixerVolume.h"
 #include "platform/Driver.h"
+#include "ui/CViewManager.h"
 
 #include <vector>
 
@@ -373,6 +374,13 @@ void CSoundManager::ApplySoundVolume() { ApplyLevel(CMixerVolume::kLineWaveOut, 
 
 void ApplyMusicVolume() { g_soundManager.ApplyMusicVolume(); }
 void ApplySoundVolume() { g_soundManager.ApplySoundVolume(); }
+
+void ConnectToolkitSounds()
+{
+    SViewManagerHooks hooks = g_viewManager.GetHooks();
+    hooks.playSound = [](int effect) { g_soundManager.PlaySound(effect, 2, 1); };
+    g_viewManager.SetHooks(hooks);
+}
 
 // ---- track choice ----
 

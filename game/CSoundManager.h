@@ -97,6 +97,10 @@ extern CSoundManager g_soundManager;
 void ApplyMusicVolume();
 void ApplySoundVolume();
 
+// The views' sound effects (focus moves, decisions, cancels) played through
+// g_soundManager from now on; start-up calls it once.
+void ConnectToolkitSounds();
+
 // The music of a sea area (0-6; 8 = the world's current one) and of a town
 // (98 = at sea).
 int GetSeaAreaMusic(int area);

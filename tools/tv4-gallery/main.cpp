@@ -8,21 +8,18 @@
 // an input script (TV4_INPUT_SCRIPT) plays the input.
 #include "engine/CDisplayManager.h"
 #include "engine/CInputManager.h"
-#include "engine/CEnvironment.h"
 #include "engine/CMainWindow.h"
 #include "engine/CQuadSolidSprite.h"
 #include "engine/CSolidLineSprite.h"
 #include "engine/CSurfaceSprite.h"
-#include "engine/DirectXVersion.h"
 #include "platform/Driver.h"
 #include "platform/ProgramFolder.h"
 #include "platform/headless/Headless.h"
 #include "tools/sample/GallerySample.h"
+#include "tools/showcase/Showcase.h"
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -40,16 +37,6 @@ int Usage()
                  "--path         the pointer follows a fixed path instead of the mouse (headless: unless\n"
                  "               TV4_INPUT_SCRIPT names an input script to play)\n");
     return 2;
-}
-
-bool ParseCount(const char* text, int* out)
-{
-    char* end = nullptr;
-    long v = std::strtol(text, &end, 10);
-    if (!*text || *end || v < 1 || v > 1000000)
-        return false;
-    *out = int(v);
-    return true;
 }
 
 // Draw orders; the flag over the ships has one of the small negative orders,
@@ -250,64 +237,31 @@ POINT PathAt(int f)
 
 int main(int argc, char** argv)
 {
-    std::string data, capture;
-    bool headless = false, fullScreen = false, fullRedraw = false, path = false;
-    int frames = 0;
+    ShowcaseOptions options;
+    bool path = false;
     for (int i = 1; i < argc; ++i) {
+        int taken = ParseShowcaseOption(argc, argv, &i, &options);
+        if (taken < 0)
+            return Usage();
+        if (taken)
+            continue;
         std::string a = argv[i];
-        if (a == "--data" && i + 1 < argc)
-            data = argv[++i];
-        else if (a == "--capture" && i + 1 < argc)
-            capture = argv[++i];
-        else if (a == "--frames" && i + 1 < argc) {
-            if (!ParseCount(argv[++i], &frames))
-                return Usage();
-        } else if (a == "--headless")
-            headless = true;
-        else if (a == "--fullscreen")
-            fullScreen = true;
-        else if (a == "--full-redraw")
-            fullRedraw = true;
+        if (a == "--full-redraw")
+            options.fullRedraw = true;
         else if (a == "--path")
             path = true;
         else
             return Usage();
     }
-    if (headless && !frames)
-        frames = 90;
-    if (!data.empty())
-        plat::SetProgramFolder(data.back() == '/' ? data : data + "/");
-    if (!capture.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(capture, ec);
-    }
-
-    if (!plat::StartDriver(headless ? plat::BackendKind::Headless : plat::BackendKind::Sdl)) {
-        std::fprintf(stderr, "tv4-gallery: SDL did not start\n");
+    if (options.headless && !options.frames)
+        options.frames = 90;
+    const int frames = options.frames;
+    const bool fullRedraw = options.fullRedraw;
+    if (!StartShowcase("tv4-gallery", options))
         return 1;
-    }
-    int version = 0, platform = 0;
-    GetDirectXVersion(&version, &platform);
-    if (version < 0x700) {
-        std::fprintf(stderr, "tv4-gallery: no display to show frames on\n");
-        return 1;
-    }
-    g_environment.SetDefaults();
-    g_environment.fullScreen = fullScreen;
-    g_environment.forceAllUpdate = fullRedraw;
-    g_environment.useWheel = 1;
-    if (!g_mainWindow.Create(0, g_environment.fullScreen) ||
-        !g_displayManager.Start(&g_mainWindow, g_environment.fullScreen, nullptr) ||
-        !g_inputManager.Start(&g_mainWindow, g_environment.fullScreen)) {
-        std::fprintf(stderr, "tv4-gallery: the window, the display or the input did not start\n");
-        return 1;
-    }
     // Headless, the pointer has a path to follow unless a script moves it.
-    if (headless && !plat::headless::GetInput()->HasScript())
+    if (options.headless && !plat::headless::GetInput()->HasScript())
         path = true;
-    g_displayManager.SetForceAllUpdate(g_environment.forceAllUpdate);
-    if (!capture.empty())
-        plat::GetDriver().video->StartCapture(capture);
 
     int status = 0;
     {
@@ -347,9 +301,6 @@ int main(int argc, char** argv)
                         g_displayManager.GetFrameRate());
         }
     }
-    g_inputManager.Stop();
-    g_displayManager.Stop();
-    g_mainWindow.Destroy();
-    plat::StopDriver();
+    StopShowcase();
     return status;
 }

@@ -1,0 +1,24 @@
+#pragma once
+// What the small programs that show the engine at work (tv4-gallery,
+// tv4-views) share: their common options, and the start and the stop of the
+// backend, the window, the display and input.
+#include <string>
+
+struct ShowcaseOptions {
+    std::string data;    // --data DIR: the program folder
+    std::string capture; // --capture DIR: every frame shown as a PNG file there
+    bool headless = false;
+    bool fullScreen = false;
+    bool fullRedraw = false; // the whole screen redrawn every frame
+    int frames = 0;          // --frames N: 0 for no limit
+};
+
+// Takes the common option at argv[*i], moving *i past its value: 1 when
+// taken, 0 when it is no common option, -1 for a bad value.
+int ParseShowcaseOption(int argc, char** argv, int* i, ShowcaseOptions* options);
+
+// The program folder and the capture folder, the backend, the window, the
+// display (wheel on) and input; the capture started. False, with a message
+// naming `program`, when any of them fails.
+bool StartShowcase(const char* program, const ShowcaseOptions& options);
+void StopShowcase();

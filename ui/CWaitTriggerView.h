@@ -1,0 +1,19 @@
+#pragma once
+// An invisible button over the whole screen that waits for a click or the
+// decide or cancel key.
+#include "ui/CPushButton.h"
+
+class CWaitTriggerView : public CPushButton {
+public:
+    int IsModal() const override { return 1; }
+    // Ends its own modal run, silently.
+    void Press(const POINT* point) override { EndModal(GetResult()); }
+    int HasFocusFrame() const override { return 0; }
+    int HasHoverFrame() const override { return 0; }
+    // Decide or cancel: once every key and button is up, pressed.
+    int OnInput(uint32_t input) override;
+};
+
+// Runs a CWaitTriggerView over the whole screen until it is clicked (down
+// and up over it) or the decide or cancel key is pressed.
+void WaitForClick();

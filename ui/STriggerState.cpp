@@ -1,0 +1,4 @@
+#include "ui/STriggerState.h"
+
+const STriggerState g_decideTrigger(1, kSoundDecide, POINT{0, 0});
+const STriggerState g_cancelTrigger(1, kSoundCancel, POINT{0, 0});

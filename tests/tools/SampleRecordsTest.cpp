@@ -8,8 +8,8 @@
 #include "tests/support/TempFolder.h"
 #include "tools/geo/GeoSource.h"
 #include "tools/records/RecordSource.h"
-#include "tools/records/SampleFixedData.h"
 #include "tools/sample/PortraitSample.h"
+#include "tools/worlddata/BuiltInWorldData.h"
 #include "ui/GameState.h"
 #include "world/BuiltInTables.h"
 #include "world/CSaveDataFile.h"
@@ -34,10 +34,12 @@ bool SameText(const char* a, const char* b)
     return (!a && !b) || (a && b && std::strcmp(a, b) == 0);
 }
 
-const CFixedDataSource* OpenSample(int protagonist)
+// The sample world's records as the libraries hold them.
+const CFixedDataSource* Sample(int protagonist)
 {
-    static const records::CSampleFixedData libraries[2] = {records::CSampleFixedData(0), records::CSampleFixedData(1)};
-    return &libraries[records::CSampleFixedData::LibraryOf(protagonist)];
+    static const std::unique_ptr<CDllManager> libraries[2] = {worlddata::LoadBuiltInWorldData(0),
+                                                              worlddata::LoadBuiltInWorldData(1)};
+    return libraries[CDllManager::LibraryOf(protagonist)].get();
 }
 
 std::vector<uint8_t> SaveBody()
@@ -81,7 +83,7 @@ TEST(SampleRecordsTest, BuiltInTablesAgreeWithTheirSource)
 
 TEST(SampleRecordsTest, RecordsFitTheRulesAndTheWorld)
 {
-    const records::CSampleFixedData data(0);
+    const CFixedDataSource& data = *Sample(0);
     // The protagonists' names fit the profile's fields; each leads the
     // force the game gives him, from a town of that force's culture.
     const int heroForces[kHeroCount] = {0, 2, 1, 3, 20, 13, 21};
@@ -159,7 +161,7 @@ TEST(SampleRecordsTest, EveryProtagonistsWorldSavesLoadsAndRuns)
     testsupport::TempFolder folder;
     SQuietHost host;
     SetWorldHost(&host);
-    SetFixedDataOpener(OpenSample);
+    SetFixedDataOpener(worlddata::OpenBuiltInWorldData);
     int savedState = g_gameState;
     for (int hero = 0; hero < kHeroCount; ++hero) {
         g_game.StartNewGame(SGameSeed(hero, 0));
@@ -179,7 +181,7 @@ TEST(SampleRecordsTest, EveryProtagonistsWorldSavesLoadsAndRuns)
         for (int s = 0; s < 61 * kStepsPerDay; ++s)
             ASSERT_TRUE(StepWorld()) << hero << " step " << s;
         EXPECT_GT(GetPersonElement()->GetPerson(74)->GetTotalExperience(),
-                  OpenSample(hero)->GetFixPerson(74)->experienceA + OpenSample(hero)->GetFixPerson(74)->experienceB);
+                  Sample(hero)->GetFixPerson(74)->experienceA + Sample(hero)->GetFixPerson(74)->experienceB);
 
         // Saved, set up anew and loaded, the world saves the same bytes.
         std::vector<uint8_t> saved = SaveBody();
@@ -213,7 +215,7 @@ TEST(SampleRecordsTest, PortraitsAreDistinctAndShowThePersonsFace)
     // Through the person: the whole portrait and its 80 × 96 face.
     g_hero = 0;
     SGameSeed seed(0);
-    seed.worldData = OpenSample(0);
+    seed.worldData = Sample(0);
     g_world.InitNewGame(seed);
     for (int p : {0, 4, 27, 197, 230, 240}) {
         const CPerson* person = GetPersonElement()->GetPerson(p);

@@ -11,6 +11,7 @@
 #include "tools/geo/Geography.h"
 #include "tools/geo/WorldMapPicture.h"
 #include "tools/records/BuiltInTablesWriter.h"
+#include "tools/records/WorldDataWriter.h"
 #include "tools/sample/SampleSet.h"
 
 #include <cstdio>
@@ -34,7 +35,8 @@ int Usage()
                  "  tv4data worldmap OUT.png\n"
                  "  tv4data geotables OUT.cpp\n"
                  "  tv4data climategrids OUT.cpp\n"
-                 "  tv4data recordtables OUT.cpp\n");
+                 "  tv4data recordtables OUT.cpp\n"
+                 "  tv4data worlddata DIR\n");
     return 2;
 }
 
@@ -295,6 +297,28 @@ int RecordTables(const std::string& out)
     return 0;
 }
 
+// The two world data libraries' tables: DIR/World0Data.cpp, World1Data.cpp.
+int WorldData(const std::string& dir)
+{
+    const geo::SGeography* g = Geography();
+    if (!g)
+        return 1;
+    for (int library = 0; library < 2; ++library) {
+        std::string error;
+        std::string text = records::WriteWorldDataSource(library, *g, &error);
+        std::string out = dir + "/World" + std::to_string(library) + "Data.cpp";
+        if (text.empty()) {
+            std::fprintf(stderr, "tv4data: %s\n", error.c_str());
+            return 1;
+        }
+        if (!datakit::WriteWholeFile(out, datakit::Bytes(text.begin(), text.end()))) {
+            std::fprintf(stderr, "tv4data: cannot write %s\n", out.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -322,5 +346,7 @@ int main(int argc, char** argv)
         return ClimateGrids(argv[2]);
     if (cmd == "recordtables" && argc == 3)
         return RecordTables(argv[2]);
+    if (cmd == "worlddata" && argc == 3)
+        return WorldData(argv[2]);
     return Usage();
 }

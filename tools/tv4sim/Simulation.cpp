@@ -62,7 +62,8 @@ bool ParseNumber(const char* text, long long low, long long high, long long* out
 bool SetUpWorld(int hero)
 {
     SetWorldHost(&s_host);
-    SetFixedDataOpener(CDllManager::OpenForProtagonist);
+    if (!HasFixedDataOpener())
+        SetFixedDataOpener(CDllManager::OpenForProtagonist);
     if (!g_game.StartNewGame(SGameSeed{hero, 0}))
         return false;
     GetWorld()->currentArea = uint8_t(FindSeaArea(GetFleetElement()->GetFleet(hero)->GetPosition()));

@@ -8,9 +8,9 @@
 
 namespace sim {
 
-// A new game of protagonist 0-6 from the world data libraries beside the
-// program, the player's fleet taken to be at sea where it lies; false when
-// the protagonist's library does not load.
+// A new game of protagonist 0-6, the player's fleet taken to be at sea where
+// it lies; false when the world data do not open. They come from the opener
+// set (SetFixedDataOpener), by default the libraries beside the program.
 bool SetUpWorld(int hero);
 
 // Runs the next whole day: 48 steps (the first day of a new world begins

@@ -9,6 +9,7 @@
 #include "tools/geo/GeoSource.h"
 #include "tools/records/RecordSource.h"
 #include "tools/sample/PortraitSample.h"
+#include "tools/sample/UiPictures.h"
 #include "tools/worlddata/BuiltInWorldData.h"
 #include "ui/GameState.h"
 #include "world/BuiltInTables.h"
@@ -225,6 +226,46 @@ TEST(SampleRecordsTest, PortraitsAreDistinctAndShowThePersonsFace)
         std::unique_ptr<CSurface> face(person->CreateFaceSurface());
         ASSERT_NE(face, nullptr) << p;
         EXPECT_EQ(face->GetSize(), (SIZE{80, 96})) << p;
+    }
+}
+
+// The new-game screens' portraits of the protagonists (FirstGrp entries 6-12
+// and the pictures 13-19) are each protagonist's own portrait: nearer to it
+// than to any other protagonist's.
+TEST(SampleRecordsTest, NewGamePortraitsShowTheProtagonists)
+{
+    testsupport::TempFolder dir;
+    sample::SampleContext ctx(dir.Path());
+    ASSERT_TRUE(sample::WriteFirstGrp(ctx)) << ctx.Error();
+    std::vector<datakit::Canvas> own;
+    for (int h = 0; h < kHeroCount; ++h)
+        own.push_back(sample::DrawPortrait(records::GetPortraitOf(h)));
+    struct SPlace {
+        int first;
+        RECT inside; // where the portrait fills the entry
+    };
+    for (SPlace place : {SPlace{6, {0, 0, 112, 144}}, SPlace{13, {4, 4, 204, 252}}}) {
+        for (int h = 0; h < kHeroCount; ++h) {
+            CSurface s;
+            ASSERT_TRUE(s.LoadIndexedEntry("FirstGrp.tv4", place.first + h, place.first + h, 0));
+            const plat::PixelSurface& px = *s.GetSurface();
+            int w = place.inside.right - place.inside.left, ht = place.inside.bottom - place.inside.top;
+            long distance[kHeroCount] = {};
+            for (int y = 2; y < ht - 2; y += 3)
+                for (int x = 2; x < w - 2; x += 3) {
+                    uint32_t p = 0;
+                    px.GetPixel(place.inside.left + x, place.inside.top + y, &p);
+                    uint8_t r, g, b;
+                    plat::PixelToRgb(px.Format(), p, &r, &g, &b);
+                    for (int other = 0; other < kHeroCount; ++other) {
+                        datakit::Rgb c = own[size_t(other)].At(x * 160 / w, y * 208 / ht);
+                        distance[other] += std::abs(c.r - r) + std::abs(c.g - g) + std::abs(c.b - b);
+                    }
+                }
+            for (int other = 0; other < kHeroCount; ++other)
+                EXPECT_TRUE(other == h || distance[h] < distance[other])
+                    << "entry " << place.first + h << " is more like hero " << other;
+        }
     }
 }
 

@@ -5,7 +5,9 @@
 #include "tests/support/ReferenceImage.h"
 #include "tests/support/TempFolder.h"
 #include "tools/geo/Geography.h"
+#include "tools/records/RecordSource.h"
 #include "tools/records/WorldDataWriter.h"
+#include "tools/sample/MessageCatalogueGenerator.h"
 #include "tools/worlddata/BuiltInWorldData.h"
 #include "world/CDllManager.h"
 
@@ -31,6 +33,28 @@ TEST(WorldDataTest, CheckedInTablesAgreeWithTheSampleWorld)
         ASSERT_TRUE(datakit::ReadWholeFile(testsupport::TestSourcePath(name), file)) << name;
         EXPECT_TRUE(std::string(file.begin(), file.end()) == text) << name << " is out of date";
     }
+}
+
+// The item cards' texts were written for the items the comments of the
+// message source name: the records have those names and kinds.
+TEST(WorldDataTest, ItemsAreTheOnesTheirCardsDescribe)
+{
+    const char* const kinds[] = {"원산물", "항해용품", "무기", "방어구", "장비품", "선수상", "신비의 물건",
+                                 "여성이 동경하는 물건", "패자의 증표", "증표의 지도", "유적지도", "유품", "보물지도"};
+    std::string source(sample::kMesfileSource, sample::kMesfileSourceSize);
+    int seen = 0;
+    for (size_t at = source.find("\n# item "); at != std::string::npos; at = source.find("\n# item ", at + 1)) {
+        size_t end = source.find('\n', at + 1);
+        std::string line = source.substr(at + 8, end - at - 8); // "N: NAME (KIND)"
+        size_t colon = line.find(": "), open = line.rfind(" (");
+        ASSERT_TRUE(colon != std::string::npos && open != std::string::npos) << line;
+        int item = std::stoi(line.substr(0, colon));
+        ASSERT_EQ(item, seen) << line;
+        EXPECT_EQ(line.substr(colon + 2, open - colon - 2), records::g_items[item].name) << line;
+        EXPECT_EQ(line.substr(open + 2, line.size() - open - 3), kinds[records::g_items[item].kind]) << line;
+        ++seen;
+    }
+    EXPECT_EQ(seen, kItemCount);
 }
 
 template <class T, size_t N>

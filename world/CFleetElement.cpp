@@ -107,9 +107,11 @@ void CFleet::InitFromFixed(const SFixedFleet& fixed)
     m_fatigue = fixed.fatigue;
     m_mission = fixed.mission;
     m_target = fixed.target;
-    // The summary's price is what the record had; a new game leaves it.
+    // The fixed record has no price for the summary: 0, rather than what an
+    // earlier game left in the record.
     m_cargo.goods = fixed.cargoGoods;
     m_cargo.grade = 5;
+    m_cargo.price = 0;
     m_loadCount = 1;
     m_flags = fixed.flags;
     m_navigator.Reset();

@@ -54,10 +54,6 @@ void LoadPart(Part& part, CSaveDataFile& file)
     part.Part::Load(file);
 }
 
-} // namespace
-
-namespace {
-
 // The towns each protagonist knows from the start.
 constexpr uint8_t kVisitedTowns[kHeroCount][7] = {
     {11, 12, kNoTown},
@@ -168,9 +164,10 @@ void CWorld::MarkVisitedTowns(int hero)
 }
 
 // 9. The protagonist's built-in ships become real ships of his own: ship
-// record 0 for the flagship, 8, 9, ... for the others, each a new copy moored
-// at the fleet's town, crewed halfway between the required and the most,
-// under the captain of its built-in row.
+// record 0 for the flagship, 8, 9, ... for the others, each a new copy in its
+// place of the fleet, crewed halfway between the required and the most,
+// under the captain of its built-in row. A ship in a fleet is moored
+// nowhere: moored at the town as well, the dock would offer it again.
 void CWorld::GiveHeroShips(int hero, int* nextShip)
 {
     CFleet* own = GetFleet(hero);
@@ -181,7 +178,7 @@ void CWorld::GiveHeroShips(int hero, int* nextShip)
         own->GetShipPlace(place)->SetShip(kNoShip);
         int record = TakeShipRecord(place, nextShip);
         CShip* ship = CShipElement::GetShip(record);
-        if (!ship || !ship->InitFromShip(source, own->GetTownIndex()))
+        if (!ship || !ship->InitFromShip(source, kNoTown))
             continue;
         own->GetShipPlace(place)->SetShip(record);
         ship->SetCrew(ship->GetHalfwayCrew());

@@ -191,7 +191,7 @@ TEST(NewGameTest, StepsAfterTheRecordsInTheirOrder)
     EXPECT_STREQ(flagship->GetName(), g_namedShipTable[100].name);
     EXPECT_EQ(flagship->GetCaptainIndex(), 5);
     EXPECT_EQ(flagship->GetCrew(), flagship->GetHalfwayCrew());
-    EXPECT_EQ(flagship->GetDockTown(), 41);
+    EXPECT_EQ(flagship->GetDockTown(), kNoTown); // in the fleet, so not in the dock
     EXPECT_EQ(GetShipElement()->GetCopiedFrom(0), 200);
     EXPECT_EQ(GetShipElement()->GetShip(8)->GetCaptainIndex(), kNoPerson);
     const CFleet* trading = GetFleetElement()->GetFleet(68);

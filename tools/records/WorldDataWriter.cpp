@@ -1,6 +1,7 @@
 #include "tools/records/WorldDataWriter.h"
 
 #include "platform/Cp949.h"
+#include "tools/records/BuiltInTablesWriter.h"
 #include "tools/records/RecordSource.h"
 #include "world/BuiltInTables.h"
 #include "world/PlaceNames.h"
@@ -24,17 +25,6 @@ std::string List(const T (&values)[N])
     for (size_t i = 0; i < N; ++i)
         s += (i ? ", " : "") + Num(values[i]);
     return s + "}";
-}
-
-std::string Escaped(const std::string& bytes)
-{
-    std::string s = "\"";
-    char hex[8];
-    for (unsigned char c : bytes) {
-        std::snprintf(hex, sizeof hex, "\\x%02X", c);
-        s += hex;
-    }
-    return s + "\"";
 }
 
 std::string PersonName(int p)
@@ -97,7 +87,7 @@ std::string TownLine(const SFixedTown& r)
     states += "}";
     std::string demands = "{{" + Num(r.demands[0].goods) + ", " + Num(r.demands[0].value) + "}, {" +
                           Num(r.demands[1].goods) + ", " + Num(r.demands[1].value) + "}}";
-    return "{" + Escaped(r.name) + ", " + Num(r.x) + ", " + Num(r.y) + ", " + Num(r.anchorX) + ", " + Num(r.anchorY) +
+    return "{" + EscapedLiteral(r.name) + ", " + Num(r.x) + ", " + Num(r.y) + ", " + Num(r.anchorX) + ", " + Num(r.anchorY) +
            ", " + Num(r.isCity) + ", " + Num(r.culture) + ", " + Num(r.site) + ", 0,\n        " + products + ", " +
            Num(r.flags) + ", " + Num(r.places) + ", " + shares + ", " + Num(r.development) + ", " +
            Num(r.armament) + ", {}, " + Num(r.pendingDevelopment) + ", " + Num(r.pendingArmament) + ",\n        " +
@@ -181,7 +171,7 @@ std::string WriteWorldDataSource(int library, const geo::SGeography& g, std::str
     // The names one a line, each with its terminator.
     for (int i = 0; i < kItemCount; ++i) {
         std::string name(w.names + w.items[i].nameOffset);
-        std::string literal = Escaped(name);
+        std::string literal = EscapedLiteral(name);
         literal.insert(literal.size() - 1, "\\0");
         line("    " + literal + (i + 1 < kItemCount ? "" : ","));
     }

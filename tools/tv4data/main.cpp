@@ -282,10 +282,10 @@ int ClimateGrids(const std::string& out)
     return 0;
 }
 
-int RecordTables(const std::string& out)
+// A generated source into `out`; an empty text is the generator's failure,
+// told by `error`.
+int WriteSource(const std::string& out, const std::string& text, const std::string& error)
 {
-    std::string error;
-    std::string text = records::WriteBuiltInTablesSource(&error);
     if (text.empty()) {
         std::fprintf(stderr, "tv4data: %s\n", error.c_str());
         return 1;
@@ -297,6 +297,13 @@ int RecordTables(const std::string& out)
     return 0;
 }
 
+int RecordTables(const std::string& out)
+{
+    std::string error;
+    std::string text = records::WriteBuiltInTablesSource(&error);
+    return WriteSource(out, text, error);
+}
+
 // The two world data libraries' tables: DIR/World0Data.cpp, World1Data.cpp.
 int WorldData(const std::string& dir)
 {
@@ -306,15 +313,8 @@ int WorldData(const std::string& dir)
     for (int library = 0; library < 2; ++library) {
         std::string error;
         std::string text = records::WriteWorldDataSource(library, *g, &error);
-        std::string out = dir + "/World" + std::to_string(library) + "Data.cpp";
-        if (text.empty()) {
-            std::fprintf(stderr, "tv4data: %s\n", error.c_str());
-            return 1;
-        }
-        if (!datakit::WriteWholeFile(out, datakit::Bytes(text.begin(), text.end()))) {
-            std::fprintf(stderr, "tv4data: cannot write %s\n", out.c_str());
-            return 1;
-        }
+        if (int failed = WriteSource(dir + "/World" + std::to_string(library) + "Data.cpp", text, error))
+            return failed;
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "game/CTv4Game.h"
 #include "platform/ProgramFolder.h"
 #include "tools/tv4sim/Simulation.h"
+#include "tools/worlddata/BuiltInWorldData.h"
 #include "ui/GameState.h"
 #include "world/CSaveDataFile.h"
 #include "world/CWorld.h"
@@ -20,6 +21,8 @@ void Prepare()
     static bool done = [] {
         char tmpl[] = "/tmp/tv4bench-XXXXXX";
         plat::SetProgramFolder(std::string(mkdtemp(tmpl)) + "/");
+        // The slots' folder holds no libraries: the same records, linked in.
+        SetFixedDataOpener(worlddata::OpenBuiltInWorldData);
         return true;
     }();
     (void)done;

@@ -1,12 +1,14 @@
 #include "game/CTv4Game.h"
 
 #include "ui/GameState.h"
+#include "world/CDllManager.h"
 #include "world/CSaveDataMenu.h"
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
 #include "world/SSystemData.h"
 #include "world/SeaArea.h"
 
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 
@@ -57,27 +59,51 @@ void FillHeader(CSaveDataFile& file, int saveCounter)
 static_assert(std::is_copy_assignable_v<CWorld>, "a refused load restores the world by copying it back");
 struct SRunningGame {
     std::unique_ptr<CWorld> world = std::make_unique<CWorld>(g_world);
+    std::unique_ptr<SFixedFleet[]> fleets = Copy(g_fleetFixedData);
+    std::unique_ptr<SFixedTown[]> towns = Copy(g_townFixedData);
     int hero = g_hero;
     SCalendar calendar = g_calendar;
     CTv4Game game = g_game;
 
+    template <class T, size_t N>
+    static std::unique_ptr<T[]> Copy(const T (&from)[N])
+    {
+        auto to = std::make_unique<T[]>(N);
+        std::copy(from, from + N, to.get());
+        return to;
+    }
     void Restore()
     {
         g_world = *world;
+        std::copy(fleets.get(), fleets.get() + kFleetCount, g_fleetFixedData);
+        std::copy(towns.get(), towns.get() + kTownCount, g_townFixedData);
         g_hero = hero;
         g_calendar = calendar;
         g_game = game;
     }
 };
 
+// A new game that cannot open its world data library.
+void ShowMissingLibrary(int protagonist)
+{
+    CDllManager library;
+    library.Load(CDllManager::LibraryOf(protagonist));
+    GetWorldHost().ShowMessage(library.GetFailureMessage().c_str());
+}
+
 } // namespace
 
-void CTv4Game::StartNewGame(const SGameSeed& seed)
+int CTv4Game::StartNewGame(const SGameSeed& seed)
 {
-    m_fairPlay = seed.fairPlay ? 1 : 0;
+    int hero = g_hero;
     g_hero = seed.protagonist;
+    if (!g_world.InitNewGame(seed)) {
+        g_hero = hero;
+        return 0;
+    }
+    m_fairPlay = seed.fairPlay ? 1 : 0;
     m_saveCounter = 0;
-    g_world.InitNewGame(seed);
+    return 1;
 }
 
 void CTv4Game::SaveBody(CSaveDataFile& file)
@@ -187,7 +213,11 @@ int CTv4Game::LoadGameFromSlot(int slot)
     SGameSeed seed;
     seed.protagonist = header.GetProtagonist();
     seed.fairPlay = header.IsFairPlay();
-    StartNewGame(seed);
+    if (!StartNewGame(seed)) {
+        before.Restore();
+        ShowMissingLibrary(seed.protagonist);
+        return 0;
+    }
     m_saveCounter = int(header.GetSaveCounter());
     LoadBody(file);
     if (!file.IsIntact() || file.IsDamaged()) {

@@ -10,8 +10,9 @@ class CSaveDataFile;
 class CTv4Game {
 public:
     // The world's new game for the seed's protagonist, fair-play flag and a
-    // save counter of 0.
-    void StartNewGame(const SGameSeed& seed);
+    // save counter of 0. 0, with the running game unchanged, when the world
+    // data of the protagonist cannot be opened.
+    int StartNewGame(const SGameSeed& seed);
 
     // The slot menu in save mode, then the save. `quitAfter` is set when a
     // fair-play save is to end the game. 0 when cancelled or not saved.

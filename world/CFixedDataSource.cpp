@@ -11,7 +11,12 @@ void SetFixedDataOpener(FixedDataOpener open)
     g_opener = open;
 }
 
-const CFixedDataSource* OpenFixedData(int protagonist)
+int HasFixedDataOpener()
+{
+    return g_opener != nullptr;
+}
+
+std::unique_ptr<CFixedDataSource> OpenFixedData(int protagonist)
 {
     return g_opener ? g_opener(protagonist) : nullptr;
 }

@@ -35,3 +35,111 @@ int CFleetElement::FindFleetByCommander(int person) const
             return f;
     return kNoFleet;
 }
+
+// ---- ship places
+
+CShip* CFleetShip::GetShip() const
+{
+    return ship == kNoShip ? nullptr : GetShipElement()->GetShip(ship);
+}
+
+int CFleet::FindPlaceCaptainedBy(int person) const
+{
+    for (int p = 0; p < kFleetShipPlaces; ++p) {
+        const CShip* s = m_places[p].GetShip();
+        if (m_places[p].ship < kNamedShipFirst && s && s->IsInUse() && s->GetCaptainIndex() == person)
+            return p;
+    }
+    return -1;
+}
+
+const char* CFleet::GetPlaceShipName(int place) const
+{
+    const CShip* s = place >= 0 && place < kFleetShipPlaces ? m_places[place].GetShip() : nullptr;
+    return s ? s->GetName() : "";
+}
+
+int CFleet::HasShips() const
+{
+    for (const CFleetShip& p : m_places)
+        if (p.ship != kNoShip)
+            return 1;
+    return 0;
+}
+
+// ---- new game
+
+SFixedFleet g_fleetFixedData[kFleetCount];
+
+const SFixedFleet* GetFleetFixedData(int fleet)
+{
+    return fleet >= 0 && fleet < kFleetCount ? &g_fleetFixedData[fleet] : nullptr;
+}
+
+SFixedFleet MakeEmptyFixedFleet()
+{
+    SFixedFleet r{};
+    r.commander = kNoPerson;
+    for (uint8_t& s : r.ships)
+        s = kNoShip;
+    r.town = kNoTown;
+    r.mission = 11;
+    r.target = kNoTown;
+    r.cargoGoods = kNoGoods;
+    r.flags = CFleet::kNotInUse;
+    return r;
+}
+
+int CFleet::InitNewGame(const SGameSeed&)
+{
+    const SFixedFleet* fixed = GetFleetFixedData(GetIndex());
+    InitFromFixed(fixed ? *fixed : MakeEmptyFixedFleet());
+    return 1;
+}
+
+void CFleet::InitFromFixed(const SFixedFleet& fixed)
+{
+    m_commander = fixed.commander;
+    for (int p = 0; p < kFleetShipPlaces; ++p)
+        m_places[p].SetShip(fixed.ships[p]);
+    m_position = {fixed.x, fixed.y};
+    m_town = fixed.town;
+    m_fatigue = fixed.fatigue;
+    m_mission = fixed.mission;
+    m_target = fixed.target;
+    // The fixed record has no price for the summary: 0, rather than what an
+    // earlier game left in the record.
+    m_cargo.goods = fixed.cargoGoods;
+    m_cargo.grade = 5;
+    m_cargo.price = 0;
+    m_loadCount = 1;
+    m_flags = fixed.flags;
+    m_navigator.Reset();
+    const SFixedTown* town = GetTownFixedData(m_town);
+    if (!town)
+        return;
+    SWorldPos anchorage{town->anchorX, town->anchorY};
+    if (GetIndex() == GetHero()) {
+        // The protagonist's own fleet keeps its place unless it has none.
+        if (m_position.x == 0 || m_position.y == 0)
+            m_position = anchorage;
+        return;
+    }
+    m_position = anchorage;
+    SetMission(GetPersonCategory(m_commander) == 2 ? 8 : 3, m_town);
+}
+
+void CFleet::Form(int commander, int town)
+{
+    for (CFleetShip& p : m_places)
+        p.SetShip(kNoShip);
+    m_commander = uint8_t(commander);
+    m_town = uint8_t(town);
+    if (const CTown* t = GetTownElement()->GetTown(town))
+        m_position = t->GetAnchorPosition();
+    // In use and known (the leader's acquaintance comes with the fleets'
+    // rules).
+    m_flags = kKnown;
+    m_fatigue = 0;
+    SetMission(11, town);
+}

@@ -4,11 +4,36 @@
 // reports of the proxy fleets.
 #include "world/CLocator.h"
 #include "world/CTownNavigator.h"
+#include "world/SFixedRecords.h"
 #include "world/TWorldRecord.h"
 #include "world/WorldTables.h"
 
-// One ship place of a fleet.
+class CShip;
+
+// One ship place of a fleet: a ship record (208 empty) and the mobile ship
+// that stands for it in the current sea encounter (21 none).
 class CFleetShip {
+public:
+    virtual ~CFleetShip() = default;
+    // The ship record, null for an empty place.
+    CShip* GetShip() const;
+    // Sets the ship; the mobile ship becomes 21.
+    void SetShip(int ship)
+    {
+        this->ship = uint8_t(ship);
+        mobileShip = kNoMobileShip;
+    }
+
+    uint8_t ship = kNoShip;
+    uint8_t mobileShip = kNoMobileShip;
+};
+
+// One load of cargo: goods (106 empty), quality grade 1 (best) to 5, the
+// price paid for it.
+struct SCargoEntry {
+    uint8_t goods = kNoGoods;
+    uint8_t grade = 1;
+    uint16_t price = 0;
 };
 
 class CFleet : public TWorldRecord<kClassFleet, 26>, public CLocator {
@@ -16,11 +41,9 @@ public:
     int GetIndex() const override;
     SWorldPos GetPosition() const override { return m_position; }
     LocatorId GetLocatorId() const override { return MakeLocatorId(kLocatorFleet, GetIndex()); }
-    int InitNewGame(const SGameSeed&) override
-    {
-        m_navigator.route = kNoRoute;
-        return 1;
-    }
+    // A new game: the fixed record of the fleet's number.
+    int InitNewGame(const SGameSeed& seed) override;
+    void InitFromFixed(const SFixedFleet& fixed);
     // The fleet's own fields, then its voyage.
     int Save(CSaveDataFile& file) override { return m_navigator.Save(file); }
     int Load(CSaveDataFile& file) override { return m_navigator.Load(file); }
@@ -37,15 +60,47 @@ public:
     // without force.
     int GetNumberInForce() const;
     // The place whose ship (a ship record 0-99) the person captains, -1 when
-    // none, and the name of the ship in a place. (The ship places come with
-    // the fleet records.)
-    int FindPlaceCaptainedBy(int person) const { return -1; }
-    const char* GetPlaceShipName(int place) const { return ""; }
+    // none, and the name of the ship in a place ("" when empty).
+    int FindPlaceCaptainedBy(int person) const;
+    const char* GetPlaceShipName(int place) const;
+    // The ship record of a place, 208 when empty or outside.
+    int GetPlaceShipIndex(int place) const
+    {
+        return place >= 0 && place < kFleetShipPlaces ? m_places[place].ship : kNoShip;
+    }
+    int HasShips() const;
 
-    // Filled by the fleet records' set-up.
+    // A new fleet of the commander lying in the town: no ships, at the
+    // town's anchorage, known, mission 11 with the town as target, in use.
+    void Form(int commander, int town);
+    void SetMission(int mission, int target)
+    {
+        m_mission = uint8_t(mission);
+        m_target = uint8_t(target);
+    }
+    int GetTownIndex() const { return m_town; }
+    int GetMission() const { return m_mission; }
+    int GetMissionTarget() const { return m_target; }
+    int GetFatigue() const { return m_fatigue; }
+    int GetFlags() const { return m_flags; }
+    const SCargoEntry& GetSummaryCargo() const { return m_cargo; }
+    int GetLoadCount() const { return m_loadCount; }
+
+    // The flags; the fields below are set by the new game (saving them comes
+    // with the fleets' rules).
     static constexpr uint8_t kNotInUse = 1 << 0;
+    static constexpr uint8_t kKnown = 1 << 1;
+    static constexpr uint8_t kMet = 1 << 2;
+    static constexpr uint8_t kAtSea = 1 << 3;
+    static constexpr uint8_t kDestroyed = 1 << 4;
     SWorldPos m_position;
     uint8_t m_commander = kNoPerson;
+    uint8_t m_town = kNoTown;
+    uint8_t m_fatigue = 0;
+    uint8_t m_mission = 11;
+    uint8_t m_target = kNoTown;
+    SCargoEntry m_cargo;
+    uint8_t m_loadCount = 0;
     uint8_t m_flags = kNotInUse;
 
 private:
@@ -71,17 +126,27 @@ public:
     int InitNewGame(const SGameSeed&) override
     {
         incident = kNoIncident;
+        departurePort = kNoTown;
+        departureStep = 0;
         return 1;
     }
 
     // The player's fleet's current sea incident; 27 none.
     int GetIncident() const { return incident; }
+    // Where and when the fleet last left port.
+    void SetDeparture(int town, uint32_t step)
+    {
+        departurePort = uint8_t(town);
+        departureStep = step;
+    }
     // The flagship cabin (0-30, 32 when not placed) and its cabin kind (24)
     // a person holds. (The cabins come with the player's fleet data.)
     int FindCabinOfPerson(int person) const { return 32; }
     int GetCabinKindOfPerson(int person) const { return 24; }
 
     uint8_t incident = kNoIncident;
+    uint8_t departurePort = kNoTown;
+    uint32_t departureStep = 0;
 };
 
 struct SProxyFleetReport {
@@ -124,3 +189,12 @@ private:
     CPlayerFleetData m_playerFleetData;
     SProxyFleetReport m_reports[kProxyFleetReports];
 };
+
+// The fixed records of the 69 fleets of the running game's world data, kept
+// for the game's lifetime: a destroyed fleet is rebuilt from its fixed ships.
+extern SFixedFleet g_fleetFixedData[kFleetCount];
+// Fleet 0-68; null outside.
+const SFixedFleet* GetFleetFixedData(int fleet);
+// The record of a fleet no world data describes: no commander, no ships, at
+// sea nowhere, not in use.
+SFixedFleet MakeEmptyFixedFleet();

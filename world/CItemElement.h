@@ -1,6 +1,7 @@
 #pragma once
 // The 208 items.
 #include "world/CLocator.h"
+#include "world/SFixedRecords.h"
 #include "world/TWorldRecord.h"
 #include "world/WorldTables.h"
 
@@ -8,6 +9,10 @@ class CItem : public TWorldRecord<kClassItem, 26>, public CLocator {
 public:
     int GetIndex() const override;
     int IsInUse() const override { return 1; }
+    const char* GetName() const override { return m_name; }
+    // A new game: the item's fixed record and its name.
+    int InitNewGame(const SGameSeed& seed) override;
+    void InitFromFixed(const SFixedItem& fixed, const char* name);
     SWorldPos GetPosition() const override { return m_position; }
     LocatorId GetLocatorId() const override { return MakeLocatorId(kLocatorItem, GetIndex()); }
     // Held by the player, lent out by him, by a person of his force or set
@@ -21,9 +26,28 @@ public:
     int GetRelatedPost() const { return m_relatedPost; }
     int GetEffectValue() const { return m_effect; }
     int IsHeldByPlayer() const { return (m_flags & kHeldByPlayer) != 0; }
+    int IsPlaced() const { return (m_flags & kPlaced) != 0; }
+    int GetValue() const { return int(m_value); }
+    int GetRegion() const { return m_region; }
+    // The town that keeps it, 98 none.
+    int GetHoldingTown() const { return m_town; }
+    // Taken from a town, the player or his lending (a person's slot is the
+    // person's to clear).
+    void ClearHolder()
+    {
+        m_flags = uint8_t(m_flags & ~(kHeldByPlayer | kLent));
+        m_town = kNoTown;
+    }
 
-    // Filled by the item records' set-up.
+    // The fields the new game fills (saving them comes with the items'
+    // rules).
+    static constexpr uint8_t kPlaced = 1 << 0;
     static constexpr uint8_t kHeldByPlayer = 1 << 2;
+    static constexpr uint8_t kLent = 1 << 4;
+    char m_name[kItemNameMax + 1] = {};
+    uint32_t m_value = 0;
+    uint8_t m_region = kNoSeaArea;
+    uint8_t m_town = kNoTown;
     SWorldPos m_position;
     uint8_t m_kind = 0;
     uint8_t m_relatedPost = 24;

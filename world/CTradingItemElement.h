@@ -7,8 +7,6 @@
 
 class CSurface;
 
-constexpr int kGoodsKindCount = 19;
-
 class CTradingItem : public TWorldRecord<kClassTradingItem, 16> {
 public:
     static constexpr uint8_t kOnMarket = 1 << 0;

@@ -2,9 +2,13 @@
 
 #include "ui/GameState.h"
 #include "world/CFixedDataSource.h"
+#include "world/CTownRoute.h"
 #include "world/ObjectHandle.h"
 #include "world/SGameSeed.h"
 #include "world/SJunction.h"
+
+#include <algorithm>
+#include <memory>
 
 CWorld g_world;
 int g_hero = 0;
@@ -50,19 +54,179 @@ void LoadPart(Part& part, CSaveDataFile& file)
     part.Part::Load(file);
 }
 
+// The towns each protagonist knows from the start.
+constexpr uint8_t kVisitedTowns[kHeroCount][7] = {
+    {11, 12, kNoTown},
+    {7, 10, 9, 8, 6, kNoTown},
+    {2, 3, 5, 0, kNoTown},
+    {54, 55, 85, 56, 57, 58, kNoTown},
+    {58, 59, 60, 49, 52, 48, 93},
+    {38, 39, 40, 41, kNoTown},
+    {65, 66, 67, 68, 70, kNoTown},
+};
+// Protagonist 6 knows the leader of the force his people serve.
+constexpr int kOverlordKnownHero = 6;
+constexpr int kKnownLeaderForce = 19;
+// The first ship record of the protagonist's ships after the flagship.
+constexpr int kFirstHeroShip = 8;
+// Protagonist 5 starts with a trading fleet: the ships of fixed fleet 34
+// under its commander, as fleet 68.
+constexpr int kTradingFleetHero = 5;
+constexpr int kTradingFleetSource = 34;
+constexpr int kTradingFleet = 68;
+// Protagonists 4-6: person 19 starts with item 32.
+constexpr int kStartItem = 32;
+constexpr int kStartItemPerson = 19;
+// Protagonist 4 starts without a port of departure.
+constexpr int kNoDepartureHero = 4;
+
+// The fleet and town records a new game keeps for the game's lifetime, from
+// the world data at hand or empty.
+void KeepFixedData(const CFixedDataSource* data)
+{
+    for (int f = 0; f < kFleetCount; ++f) {
+        const SFixedFleet* r = data ? data->GetFixFleet(f) : nullptr;
+        g_fleetFixedData[f] = r ? *r : MakeEmptyFixedFleet();
+    }
+    for (int t = 0; t < kTownCount; ++t) {
+        const SFixedTown* r = data ? data->GetFixTown(t) : nullptr;
+        g_townFixedData[t] = r ? *r : MakeEmptyFixedTown();
+    }
+}
+
+// The next ship record for a copy: 0 for a flagship, then 8, 9, ...
+int TakeShipRecord(int place, int* next)
+{
+    return place == 0 ? 0 : (*next)++;
+}
+
 } // namespace
 
 int CWorld::InitNewGame(const SGameSeed& seed)
 {
-    // Every record's set-up reads the fixed records through the copy.
+    // 1. Every record's set-up reads the fixed records through the copy; a
+    // seed without them opens the protagonist's world data for this call.
     SGameSeed copy = seed;
-    if (!copy.worldData)
-        copy.worldData = OpenFixedData(copy.protagonist);
+    copy.protagonist = std::clamp(copy.protagonist, 0, kHeroCount - 1);
+    std::unique_ptr<CFixedDataSource> opened;
+    if (!copy.worldData && HasFixedDataOpener()) {
+        opened = OpenFixedData(copy.protagonist);
+        if (!opened)
+            return 0; // nothing changed: the world data cannot be had
+        copy.worldData = opened.get();
+    }
+    g_hero = copy.protagonist;
+    KeepFixedData(copy.worldData);
+    // 2. Every part in the world's order.
     ForEachPart([&](auto& part) { InitNewGamePart(part, copy); });
-    // Every force chooses its first computer plan.
+    // 3. The world data are no longer needed.
+    opened.reset();
+    copy.worldData = nullptr;
+    int hero = copy.protagonist;
+    MarkVisitedTowns(hero);
+    // 5. The protagonist's own fleet is in use.
+    CFleet* own = GetFleet(hero);
+    own->m_flags = uint8_t(own->m_flags & ~CFleet::kNotInUse);
+    // 6. The route graph, once a run.
+    g_townRoute.Build();
+    // 7. Every force chooses its first computer plan.
     for (int f = 0; f < kForceCount; ++f)
         GetForce(f)->UpdatePlan();
+    // 8. A fleet with a commander but no ship waits to be rebuilt.
+    for (int f = 0; f < kFleetCount; ++f) {
+        CFleet* fleet = GetFleet(f);
+        if (fleet->GetCommanderIndex() != kNoPerson && !fleet->HasShips())
+            fleet->m_flags |= CFleet::kDestroyed;
+    }
+    int nextShip = kFirstHeroShip;
+    GiveHeroShips(hero, &nextShip);
+    if (hero == kTradingFleetHero)
+        FormTradingFleet(hero, &nextShip);
+    // 11. Protagonists 4-6: person 19 wears item 32.
+    if (hero >= 4)
+        GiveStartItem();
+    // 12. The port the protagonist's fleet leaves from.
+    if (own->GetTownIndex() != kNoTown && hero != kNoDepartureHero)
+        GetPlayerFleetData()->SetDeparture(own->GetTownIndex(), GetStepCount());
     return 1;
+}
+
+// 4. The towns the protagonist knows; protagonist 6 also knows the leader of
+// force 19 well.
+void CWorld::MarkVisitedTowns(int hero)
+{
+    for (uint8_t t : kVisitedTowns[hero])
+        if (CTown* town = GetTown(t))
+            town->SetVisited(1);
+    if (hero == kOverlordKnownHero)
+        if (CPerson* leader = GetPerson(GetForce(kKnownLeaderForce)->GetLeaderIndex()))
+            leader->RaiseAcquaintance(2, 1);
+}
+
+// 9. The protagonist's built-in ships become real ships of his own: ship
+// record 0 for the flagship, 8, 9, ... for the others, each a new copy in its
+// place of the fleet, crewed halfway between the required and the most,
+// under the captain of its built-in row. A ship in a fleet is moored
+// nowhere: moored at the town as well, the dock would offer it again.
+void CWorld::GiveHeroShips(int hero, int* nextShip)
+{
+    CFleet* own = GetFleet(hero);
+    for (int place = 0; place < kFleetShipPlaces; ++place) {
+        int source = own->GetPlaceShipIndex(place);
+        if (source < kNamedShipFirst || source >= kShipCount)
+            continue;
+        own->GetShipPlace(place)->SetShip(kNoShip);
+        int record = TakeShipRecord(place, nextShip);
+        CShip* ship = CShipElement::GetShip(record);
+        if (!ship || !ship->InitFromShip(source, kNoTown))
+            continue;
+        own->GetShipPlace(place)->SetShip(record);
+        ship->SetCrew(ship->GetHalfwayCrew());
+        ship->SetCaptain(g_namedShipTable[source - kNamedShipFirst].captain);
+    }
+}
+
+// 10. Protagonist 5 starts with fleet 68: the commander and the ships of
+// fixed fleet 34, copied into ship records of their own, trading from his
+// town; fleet 34 itself is gone. It is wiped out by hand, not by the rule of
+// a lost fleet: that rule would make a commander of the player's force
+// dying for a fleet he has just handed over.
+void CWorld::FormTradingFleet(int hero, int* nextShip)
+{
+    CFleet* source = GetFleet(kTradingFleetSource);
+    CFleet* trading = GetFleet(kTradingFleet);
+    int town = GetFleet(hero)->GetTownIndex();
+    if (source->GetCommanderIndex() == kNoPerson || town == kNoTown)
+        return;
+    trading->Form(source->GetCommanderIndex(), town);
+    for (int place = 0; place < kFleetShipPlaces; ++place) {
+        int from = source->GetPlaceShipIndex(place);
+        if (from < kNamedShipFirst || from >= kShipCount)
+            continue;
+        CShip* ship = CShipElement::GetShip(TakeShipRecord(1, nextShip));
+        if (!ship || !ship->InitFromShip(from, kNoTown))
+            continue;
+        ship->SetCrew(ship->GetHalfwayCrew());
+        trading->GetShipPlace(place)->SetShip(ship->GetIndex());
+    }
+    trading->SetMission(1, town);
+    for (int place = 0; place < kFleetShipPlaces; ++place)
+        source->GetShipPlace(place)->SetShip(kNoShip);
+    source->m_flags |= CFleet::kNotInUse | CFleet::kDestroyed;
+}
+
+// 11. The item goes into the person's free slot for it; nothing when he has
+// none.
+void CWorld::GiveStartItem()
+{
+    CItem* item = GetItem(kStartItem);
+    CPerson* person = GetPerson(kStartItemPerson);
+    int slot = person->GetSlotForItem(kStartItem, 0);
+    if (slot >= kEquipmentSlots)
+        return;
+    item->ClearHolder();
+    item->m_flags = uint8_t(item->m_flags & ~CItem::kPlaced);
+    person->SetEquipment(slot, kStartItem);
 }
 
 int CWorld::SaveAll(CSaveDataFile& file)

@@ -58,6 +58,9 @@ class CWorld final : public CWorldData,
 public:
     // New game and load: the world answers them as a whole, whichever
     // interface is asked (a part's own operation is reached by its name).
+    // A new game takes its fixed records from the seed, or opens the world
+    // data of the seed's protagonist; 0, with the world unchanged, when they
+    // cannot be opened.
     int InitNewGame(const SGameSeed& seed) override;
     int Load(CSaveDataFile& file) override;
     // Every part's Save in the world's order.
@@ -76,6 +79,12 @@ public:
     CWorldElement* GetElement(int kind);
 
 private:
+    // The new game's steps after the records' own set-up.
+    void MarkVisitedTowns(int hero);
+    void GiveHeroShips(int hero, int* nextShip);
+    void FormTradingFleet(int hero, int* nextShip);
+    void GiveStartItem();
+
     // The fifteen parts in the world's order: new game, save and load.
     template <class F>
     void ForEachPart(F f)

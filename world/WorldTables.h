@@ -20,6 +20,7 @@ constexpr int kShipCount = 207;
 constexpr int kCultureCount = 21;
 constexpr int kSchemeCount = 24;
 constexpr int kTradingItemCount = 105;
+constexpr int kGoodsKindCount = 19;
 constexpr int kVillageCount = 24;
 constexpr int kRequestCount = 70;
 constexpr int kJunctionCount = 164;

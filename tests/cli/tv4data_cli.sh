@@ -70,4 +70,11 @@ grep -q "{0, 1, 3, 129, 130, 0}, // 0" "$T/tables.cpp" || fail "route 0 in the t
 grep -q "// 0 주앙 페헤이라" "$T/records.cpp" || fail "person 0 in the tables"
 grep -q "// 104 구아노" "$T/records.cpp" || fail "goods 104 in the tables"
 [ "$("$TV4DATA" list "$T/data/bustup.tv4" | wc -l)" -eq 220 ] || fail "bustup portraits"
+
+# The world data libraries' tables.
+mkdir "$T/worlddata"
+"$TV4DATA" worlddata "$T/worlddata" || fail "worlddata"
+grep -q "// 0 런던" "$T/worlddata/World0Data.cpp" || fail "town 0 in library 0"
+grep -q "g_world1 = {" "$T/worlddata/World1Data.cpp" || fail "library 1's image"
+"$TV4DATA" worlddata "$T/no/such/dir" 2>/dev/null; [ $? -eq 1 ] || fail "worlddata to a bad folder"
 echo ok

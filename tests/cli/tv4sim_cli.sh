@@ -1,15 +1,23 @@
 #!/bin/sh
-# The headless simulation: the same arguments give the same digest, a run cut
-# by a save and a load gives the digest of the whole run, a month gives one
-# line, and damaged slots and bad arguments are refused.
+# The headless simulation: a year from a new game of every protagonist, the
+# same arguments give the same digest, a run cut by a save and a load gives
+# the digest of the whole run, a month gives one line, and damaged slots,
+# missing world data libraries and bad arguments are refused.
 set -u
 T=$(mktemp -d)
 trap 'rm -rf "$T"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# The slots land beside the program: run a copy in the temporary folder.
+# The slots land beside the program, and it finds its world data libraries
+# there: run a copy in the temporary folder.
 cp "$TV4SIM" "$T/tv4sim" || fail "copy"
+cp "$(dirname "$TV4SIM")/World0.DLL" "$(dirname "$TV4SIM")/World1.DLL" "$T/" || fail "copy the libraries"
 SIM="$T/tv4sim"
+
+for hero in 0 1 2 3 4 5 6; do
+  "$SIM" --hero $hero --seed 3 --days 365 >"$T/year$hero" || fail "a year of protagonist $hero"
+  [ "$(grep -c '^0000-' "$T/year$hero")" -eq 12 ] || fail "protagonist $hero: twelve months"
+done
 
 "$SIM" --hero 3 --seed 5 --days 60 >"$T/whole" || fail "60 days"
 "$SIM" --hero 3 --seed 5 --days 60 >"$T/again" || fail "60 days again"
@@ -30,6 +38,13 @@ head -c 300 "$T/SaveDat9.TV4" >"$T/SaveDat8.TV4"
 "$SIM" --load 8 --days 1 >/dev/null 2>&1; [ $? -eq 1 ] || fail "damaged slot loaded"
 [ "$(wc -c <"$T/SaveDat8.TV4")" -eq 300 ] || fail "damaged slot changed"
 "$SIM" --load 7 --days 1 >/dev/null 2>&1; [ $? -eq 1 ] || fail "missing slot loaded"
+
+# Without its library a protagonist's game does not start.
+mv "$T/World1.DLL" "$T/World1.off"
+"$SIM" --hero 5 --days 1 >/dev/null 2>"$T/err"; [ $? -eq 1 ] || fail "started without World1.DLL"
+grep -q 'World1.DLL' "$T/err" || fail "the missing library is not named"
+"$SIM" --hero 2 --days 1 >/dev/null || fail "World0.DLL alone does not serve protagonist 2"
+mv "$T/World1.off" "$T/World1.DLL"
 
 "$SIM" --hero 7 --days 1 2>/dev/null; [ $? -eq 2 ] || fail "hero 7 taken"
 "$SIM" --days 5 --save-at 6 --slot 1 2>/dev/null; [ $? -eq 2 ] || fail "save beyond the run taken"

@@ -39,4 +39,13 @@ datakit::Bytes TempFolder::Read(const std::string& name) const
     return data;
 }
 
+void TempFolder::CopyBuilt(const std::string& name) const
+{
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+    std::error_code ec;
+    std::filesystem::copy_file(program.parent_path() / name, PathOf(name),
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    ASSERT_FALSE(ec) << name << ": " << ec.message();
+}
+
 } // namespace testsupport

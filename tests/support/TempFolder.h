@@ -18,6 +18,9 @@ public:
     std::string PathOf(const std::string& name) const { return m_path + name; }
     void Write(const std::string& name, const datakit::Bytes& data) const;
     datakit::Bytes Read(const std::string& name) const;
+    // Copies a file that the build puts beside the test program (the world
+    // data libraries) into the folder.
+    void CopyBuilt(const std::string& name) const;
 
 private:
     std::string m_path;

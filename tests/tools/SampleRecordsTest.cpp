@@ -8,8 +8,9 @@
 #include "tests/support/TempFolder.h"
 #include "tools/geo/GeoSource.h"
 #include "tools/records/RecordSource.h"
-#include "tools/records/SampleFixedData.h"
 #include "tools/sample/PortraitSample.h"
+#include "tools/sample/UiPictures.h"
+#include "tools/worlddata/BuiltInWorldData.h"
 #include "ui/GameState.h"
 #include "world/BuiltInTables.h"
 #include "world/CSaveDataFile.h"
@@ -34,10 +35,12 @@ bool SameText(const char* a, const char* b)
     return (!a && !b) || (a && b && std::strcmp(a, b) == 0);
 }
 
-const CFixedDataSource* OpenSample(int protagonist)
+// The sample world's records as the libraries hold them.
+const CFixedDataSource* Sample(int protagonist)
 {
-    static const records::CSampleFixedData libraries[2] = {records::CSampleFixedData(0), records::CSampleFixedData(1)};
-    return &libraries[records::CSampleFixedData::LibraryOf(protagonist)];
+    static const std::unique_ptr<CDllManager> libraries[2] = {worlddata::LoadBuiltInWorldData(0),
+                                                              worlddata::LoadBuiltInWorldData(1)};
+    return libraries[CDllManager::LibraryOf(protagonist)].get();
 }
 
 std::vector<uint8_t> SaveBody()
@@ -81,7 +84,7 @@ TEST(SampleRecordsTest, BuiltInTablesAgreeWithTheirSource)
 
 TEST(SampleRecordsTest, RecordsFitTheRulesAndTheWorld)
 {
-    const records::CSampleFixedData data(0);
+    const CFixedDataSource& data = *Sample(0);
     // The protagonists' names fit the profile's fields; each leads the
     // force the game gives him, from a town of that force's culture.
     const int heroForces[kHeroCount] = {0, 2, 1, 3, 20, 13, 21};
@@ -159,7 +162,7 @@ TEST(SampleRecordsTest, EveryProtagonistsWorldSavesLoadsAndRuns)
     testsupport::TempFolder folder;
     SQuietHost host;
     SetWorldHost(&host);
-    SetFixedDataOpener(OpenSample);
+    SetFixedDataOpener(worlddata::OpenBuiltInWorldData);
     int savedState = g_gameState;
     for (int hero = 0; hero < kHeroCount; ++hero) {
         g_game.StartNewGame(SGameSeed(hero, 0));
@@ -179,7 +182,7 @@ TEST(SampleRecordsTest, EveryProtagonistsWorldSavesLoadsAndRuns)
         for (int s = 0; s < 61 * kStepsPerDay; ++s)
             ASSERT_TRUE(StepWorld()) << hero << " step " << s;
         EXPECT_GT(GetPersonElement()->GetPerson(74)->GetTotalExperience(),
-                  OpenSample(hero)->GetFixPerson(74)->experienceA + OpenSample(hero)->GetFixPerson(74)->experienceB);
+                  Sample(hero)->GetFixPerson(74)->experienceA + Sample(hero)->GetFixPerson(74)->experienceB);
 
         // Saved, set up anew and loaded, the world saves the same bytes.
         std::vector<uint8_t> saved = SaveBody();
@@ -213,7 +216,7 @@ TEST(SampleRecordsTest, PortraitsAreDistinctAndShowThePersonsFace)
     // Through the person: the whole portrait and its 80 × 96 face.
     g_hero = 0;
     SGameSeed seed(0);
-    seed.worldData = OpenSample(0);
+    seed.worldData = Sample(0);
     g_world.InitNewGame(seed);
     for (int p : {0, 4, 27, 197, 230, 240}) {
         const CPerson* person = GetPersonElement()->GetPerson(p);
@@ -223,6 +226,46 @@ TEST(SampleRecordsTest, PortraitsAreDistinctAndShowThePersonsFace)
         std::unique_ptr<CSurface> face(person->CreateFaceSurface());
         ASSERT_NE(face, nullptr) << p;
         EXPECT_EQ(face->GetSize(), (SIZE{80, 96})) << p;
+    }
+}
+
+// The new-game screens' portraits of the protagonists (FirstGrp entries 6-12
+// and the pictures 13-19) are each protagonist's own portrait: nearer to it
+// than to any other protagonist's.
+TEST(SampleRecordsTest, NewGamePortraitsShowTheProtagonists)
+{
+    testsupport::TempFolder dir;
+    sample::SampleContext ctx(dir.Path());
+    ASSERT_TRUE(sample::WriteFirstGrp(ctx)) << ctx.Error();
+    std::vector<datakit::Canvas> own;
+    for (int h = 0; h < kHeroCount; ++h)
+        own.push_back(sample::DrawPortrait(records::GetPortraitOf(h)));
+    struct SPlace {
+        int first;
+        RECT inside; // where the portrait fills the entry
+    };
+    for (SPlace place : {SPlace{6, {0, 0, 112, 144}}, SPlace{13, {4, 4, 204, 252}}}) {
+        for (int h = 0; h < kHeroCount; ++h) {
+            CSurface s;
+            ASSERT_TRUE(s.LoadIndexedEntry("FirstGrp.tv4", place.first + h, place.first + h, 0));
+            const plat::PixelSurface& px = *s.GetSurface();
+            int w = place.inside.right - place.inside.left, ht = place.inside.bottom - place.inside.top;
+            long distance[kHeroCount] = {};
+            for (int y = 2; y < ht - 2; y += 3)
+                for (int x = 2; x < w - 2; x += 3) {
+                    uint32_t p = 0;
+                    px.GetPixel(place.inside.left + x, place.inside.top + y, &p);
+                    uint8_t r, g, b;
+                    plat::PixelToRgb(px.Format(), p, &r, &g, &b);
+                    for (int other = 0; other < kHeroCount; ++other) {
+                        datakit::Rgb c = own[size_t(other)].At(x * 160 / w, y * 208 / ht);
+                        distance[other] += std::abs(c.r - r) + std::abs(c.g - g) + std::abs(c.b - b);
+                    }
+                }
+            for (int other = 0; other < kHeroCount; ++other)
+                EXPECT_TRUE(other == h || distance[h] < distance[other])
+                    << "entry " << place.first + h << " is more like hero " << other;
+        }
     }
 }
 

@@ -15,7 +15,8 @@
 
 namespace peopletest {
 
-// Every person a plain forceless townsman, every force without home port.
+// Every person a plain forceless townsman, every force without home port;
+// no fleets, items or towns.
 class CTestFixedData final : public CFixedDataSource {
 public:
     CTestFixedData()
@@ -44,6 +45,10 @@ public:
     {
         return force >= 0 && force < kForceCount ? &forces[force] : nullptr;
     }
+    const SFixedFleet* GetFixFleet(int) const override { return nullptr; }
+    const SFixedItem* GetFixItem(int) const override { return nullptr; }
+    const SFixedTown* GetFixTown(int) const override { return nullptr; }
+    const char* GetFixItemName(int) const override { return nullptr; }
 
     SFixedPerson persons[kPersonCount];
     SFixedForce forces[kForceCount];

@@ -11,14 +11,14 @@
 namespace geo {
 
 struct STownSite {
-    const char* name;        // CP949, as the game shows it
     const char* englishName;
     uint8_t culture;         // 0-20
     double latitude;         // degrees, north positive
     double longitude;        // degrees, east positive
 };
 
-// In town order 0-96.
+// In town order 0-96 (the names the game shows are the program's own
+// table, GetTownName).
 extern const STownSite g_townSites[kTownCount];
 
 // The sea area (0-6) of each culture's towns.

@@ -21,13 +21,7 @@ public:
         std::string cp949 = plat::Utf8ToCp949(utf8);
         if (plat::Cp949ToUtf8(cp949) != utf8 && error.empty())
             error = std::string("no CP949 form of \"") + utf8 + "\"";
-        std::string lit = "\"";
-        char hex[8];
-        for (unsigned char c : cp949) {
-            std::snprintf(hex, sizeof hex, "\\x%02X", c);
-            lit += hex;
-        }
-        return lit + "\"";
+        return EscapedLiteral(cp949);
     }
     void Line(const std::string& text) { out += text + "\n"; }
 };
@@ -42,6 +36,17 @@ std::string Join(const char* a, const char* b, const char* c)
 }
 
 } // namespace
+
+std::string EscapedLiteral(const std::string& bytes)
+{
+    std::string lit = "\"";
+    char hex[8];
+    for (unsigned char c : bytes) {
+        std::snprintf(hex, sizeof hex, "\\x%02X", c);
+        lit += hex;
+    }
+    return lit + "\"";
+}
 
 std::string WriteBuiltInTablesSource(std::string* error)
 {

@@ -7,5 +7,7 @@ namespace records {
 
 // Empty with `error` set when a text has no CP949 form.
 std::string WriteBuiltInTablesSource(std::string* error = nullptr);
+// A C++ string literal of the bytes, every byte written as \xNN.
+std::string EscapedLiteral(const std::string& bytes);
 
 } // namespace records

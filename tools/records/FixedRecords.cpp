@@ -1,9 +1,16 @@
-// The fixed starting records of persons and forces, built from the source
-// rows: attributes from the person's calling with a little of his own, the
-// experience from how seasoned he is, relations from the pairs and groups.
+// The fixed starting records built from the source rows: a person's
+// attributes from his calling with a little of his own, the experience from
+// how seasoned he is; a force's relations from the pairs and groups; fleets
+// and items where the geography puts their towns and junctions.
+#include "tools/geo/Geography.h"
 #include "tools/records/RecordSource.h"
+#include "world/CItemElement.h"
+#include "world/SeaArea.h"
+#include "world/SeaRouteTables.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace records {
 namespace {
@@ -46,6 +53,70 @@ constexpr uint8_t kRoleAttributes[kRoleCount][6] = {
 
 // The level of each experience pool by tier.
 constexpr int kTierLevel[6] = {2, 8, 14, 24, 40, 65};
+
+// Persons whose force differs between the libraries: in library 1 the free
+// trader Abu Bakr sails for the merchant of Hormuz.
+struct SLibraryForce {
+    uint8_t library, person, force;
+};
+constexpr SLibraryForce kLibraryForces[] = {{1, 82, 13}};
+
+// Fleets whose home differs: in library 1 fleet 34 lies in Hormuz.
+struct SLibraryTown {
+    uint8_t library, fleet, town;
+};
+constexpr SLibraryTown kLibraryFleetTowns[] = {{1, 34, 41}};
+
+// The first hiding place of each of a protagonist's seven tokens.
+constexpr int32_t kTokenPlaces[7][2] = {{20936, 2920}, {23624, 6152}, {17464, 8200}, {27144, 7192},
+                                        {32168, 8584}, {34328, 6920}, {11800, 8744}};
+constexpr int kFirstTokenOfLibrary[2] = {148, 192};
+
+SWorldPos JunctionPos(int j)
+{
+    return {g_junctionTable[j][0], g_junctionTable[j][1]};
+}
+
+// The junction of a sea area nearest a point; any junction when the area
+// has none.
+int NearestJunction(int area, const SWorldPos& to)
+{
+    int best = 0;
+    int64_t bestDist = INT64_MAX;
+    for (int j = 0; j < kJunctionCount; ++j) {
+        if (FindSeaArea(JunctionPos(j)) != area)
+            continue;
+        SWorldPos d = GetAbsDelta(JunctionPos(j), to);
+        int64_t dist = int64_t(d.x) * d.x + int64_t(d.y) * d.y;
+        if (dist < bestDist) {
+            bestDist = dist;
+            best = j;
+        }
+    }
+    return best;
+}
+
+// The n-th junction of a sea area, taken round when n is larger.
+int NthJunction(int area, uint32_t n)
+{
+    int inArea[kJunctionCount];
+    int count = 0;
+    for (int j = 0; j < kJunctionCount; ++j)
+        if (FindSeaArea(JunctionPos(j)) == area)
+            inArea[count++] = j;
+    return count ? inArea[n % uint32_t(count)] : 0;
+}
+
+// The n-th town of a sea area (0-6), taken round; town 0 when it has none.
+int NthTown(int area, uint32_t n)
+{
+    int inArea[kTownCount];
+    int count = 0;
+    for (int t = 0; t < kTownCount; ++t)
+        if (GetTownRegion(t) == area && GetColonyForce(0, t) == kNoForce)
+            inArea[count++] = t;
+    return count ? inArea[n % uint32_t(count)] : 0;
+}
 
 // A pool for a level: 30 × level², a little more so that rounding never
 // drops it below the level.
@@ -92,10 +163,12 @@ SFixedPerson BuildFixedPerson(int library, int person)
     r.personType = s.personType;
     r.zodiac = s.zodiac;
     r.force = s.force;
+    for (const SLibraryForce& o : kLibraryForces)
+        if (o.library == library && o.person == person)
+            r.force = o.force;
     r.portrait = uint8_t(GetPortraitOf(person));
     r.faceCrop = s.faceCrop;
     r.extra = 0;
-    (void)library; // both libraries share the persons
     return r;
 }
 
@@ -127,6 +200,94 @@ SFixedForce BuildFixedForce(int library, int force)
         r.friendships[other] = p.friendship;
     }
     (void)library;
+    return r;
+}
+
+SFixedFleet BuildFixedFleet(int library, int fleet, const geo::SGeography& g)
+{
+    SFixedFleet r{};
+    r.commander = kNoPerson;
+    std::memset(r.ships, kNoShip, sizeof r.ships);
+    r.town = kNoTown;
+    r.mission = 11;
+    r.target = kNoTown;
+    r.cargoGoods = kNoGoods;
+    r.flags = 1; // not in use
+    if (fleet < 0 || fleet >= kFleetCount || g_fleets[fleet].commander == kNoPerson)
+        return r;
+    const SFleetSource& s = g_fleets[fleet];
+    r.commander = s.commander;
+    std::memcpy(r.ships, s.ships, sizeof r.ships);
+    r.town = s.town;
+    for (const SLibraryTown& o : kLibraryFleetTowns)
+        if (o.library == library && o.fleet == fleet)
+            r.town = o.town;
+    r.mission = s.mission;
+    r.target = s.target;
+    r.cargoGoods = s.cargo;
+    SWorldPos at;
+    if (r.town != kNoTown) {
+        at = g.towns[r.town].anchorage;
+        r.flags = 0;
+    } else {
+        // At sea, on the junction of the target's area nearest the target.
+        SWorldPos target = g.towns[r.target].anchorage;
+        at = JunctionPos(NearestJunction(GetTownRegion(r.target), target));
+        r.flags = 1 << 3;
+    }
+    // The protagonists' fleets wait until their protagonist is played; the
+    // player knows where his own lies.
+    if (fleet < kHeroCount)
+        r.flags = 1 | 1 << 1;
+    r.x = at.x;
+    r.y = at.y;
+    return r;
+}
+
+SFixedItem BuildFixedItem(int library, int item, const geo::SGeography& g)
+{
+    SFixedItem r{};
+    r.region = kNoSeaArea;
+    r.post = kNoPost;
+    r.town = kNoTown;
+    if (item < 0 || item >= kItemCount)
+        return r;
+    const SItemSource& s = g_items[item];
+    r.value = s.value;
+    r.kind = s.kind;
+    r.region = s.region;
+    r.post = s.post;
+    r.effect = s.effect;
+    int area = s.region < 7 ? s.region : 0;
+    SWorldPos at = g.towns[NthTown(area, 0)].position;
+    switch (s.place) {
+    case kAtTown: {
+        int town = s.town == kAnyTown ? NthTown(area, MixHash(uint32_t(item), 90u) % 97u) : s.town;
+        r.town = uint8_t(town);
+        at = g.towns[town].position;
+        break;
+    }
+    case kPlaced:
+        r.flags = CItem::kPlaced;
+        at = JunctionPos(NthJunction(area, MixHash(uint32_t(item), 91u)));
+        break;
+    case kTokenPlace: {
+        int first = kFirstTokenOfLibrary[library ? 1 : 0];
+        int n = item >= 192 ? item - 192 : item - 148;
+        at = {kTokenPlaces[n][0], kTokenPlaces[n][1]};
+        r.flags = item >= first && item < first + 7 ? CItem::kPlaced : 0;
+        break;
+    }
+    default:
+        break;
+    }
+    // Library 1 hands the astrolabe to person 19 at the start.
+    if (library == 1 && item == 32) {
+        r.town = kNoTown;
+        r.flags = 0;
+    }
+    r.x = at.x;
+    r.y = at.y;
     return r;
 }
 

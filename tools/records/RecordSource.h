@@ -1,13 +1,18 @@
 #pragma once
-// The source of the sample world's records of persons, forces, cultures and
-// goods. From it come the program's built-in tables (world/BuiltInTables.cpp,
-// written by `tv4data recordtables`), the fixed starting records that the
-// world data hands to a new game, and the persons' portraits. Texts here are
-// UTF-8; the tables and records carry them as CP949.
+// The source of the sample world's records of persons, forces, cultures,
+// goods, fleets, items and towns. From it come the program's built-in tables
+// (world/BuiltInTables.cpp, written by `tv4data recordtables`), the fixed
+// starting records of the two world data libraries (tools/worlddata, written
+// by `tv4data worlddata`), and the persons' portraits. Texts here are UTF-8;
+// the tables and records carry them as CP949.
 #include "world/SFixedRecords.h"
 #include "world/WorldTables.h"
 
 #include <cstdint>
+
+namespace geo {
+struct SGeography;
+}
 
 namespace records {
 
@@ -118,9 +123,54 @@ uint16_t GetDevelopmentPerGrade(int goods);
 // The portrait number a person uses.
 int GetPortraitOf(int person);
 
+struct SFleetSource {
+    uint8_t commander;  // 244 none: the fleet is empty
+    uint8_t ships[5];   // built-in ships 100-206, 208 empty
+    uint8_t town;       // in port, or 98 at sea near the mission's target
+    uint8_t mission;
+    uint8_t target;
+    uint8_t cargo;      // the summary cargo's goods, 106 none
+};
+extern const SFleetSource g_fleets[kFleetCount];
+
+enum ItemKind : uint8_t {
+    kLocal, kNavigation, kWeapon, kArmour, kEquipment, kFigurehead, kMystery, kLadies, kToken, kTokenMap,
+    kSiteMap, kHeirloom, kTreasureMap,
+};
+enum ItemPlace : uint8_t {
+    kAtTown,  // kept by a town
+    kPlaced,  // in the world, waiting to be found
+    kNobody,  // with nobody
+    kTokenPlace, // a protagonist's token: placed for the library's group
+};
+constexpr uint8_t kAnyTown = 98; // a town of the region, in turn
+constexpr uint8_t kNoPost = 24;
+
+struct SItemSource {
+    const char* name;
+    uint8_t kind;
+    uint8_t region;     // 0-6, 8 none
+    uint8_t place;      // ItemPlace
+    uint8_t town;       // for kAtTown; kAnyTown lets the region's towns take turns
+    uint32_t value;
+    uint8_t post;       // the related cabin kind, 24 none
+    uint8_t effect;
+};
+extern const SItemSource g_items[kItemCount];
+
 // The fixed starting records of world data library 0 (protagonists 0-3) or
-// 1 (protagonists 4-6).
+// 1 (protagonists 4-6). Fleets, items and towns take their places from the
+// geography; an item's name offset is the string block's business and stays
+// 0 here.
 SFixedPerson BuildFixedPerson(int library, int person);
 SFixedForce BuildFixedForce(int library, int force);
+SFixedFleet BuildFixedFleet(int library, int fleet, const geo::SGeography& g);
+SFixedItem BuildFixedItem(int library, int item, const geo::SGeography& g);
+SFixedTown BuildFixedTown(int library, int town, const geo::SGeography& g);
+// The sea area (0-6) of a town: that of its culture.
+int GetTownRegion(int town);
+// The force whose small colony a town of the library starts as (the towns
+// protagonists 0-3 build up themselves), 26 for any other town.
+int GetColonyForce(int library, int town);
 
 } // namespace records

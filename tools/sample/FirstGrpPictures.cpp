@@ -8,6 +8,9 @@
 // (8, 16)-(120, 160), buttons 136 pixels apart), the portraits 112 × 144,
 // the profile board 288 × 368, the emblem 128 × 144 (its rectangle), the hero pictures
 // 208 × 256, and the three profile buttons their rectangles' sizes.
+#include "tools/datakit/Quantize.h"
+#include "tools/records/RecordSource.h"
+#include "tools/sample/PortraitSample.h"
 #include "tools/sample/UiPictureKit.h"
 #include "tools/sample/UiPictures.h"
 
@@ -20,102 +23,40 @@ using namespace ui;
 
 RECT Whole(const Canvas& c) { return RECT{0, 0, c.Width(), c.Height()}; }
 
-// How each protagonist looks: skin, hair, coat, its trim, the backdrop, and
-// the headgear (0 none, 1 tricorn, 2 captain's cap, 3 bandana, 4 wide hat
-// with a feather, 5 turban); a beard for the older sailor.
-struct Looks {
-    Rgb skin, hair, coat, trim, back;
-    int hat;
-    bool beard;
-};
-constexpr Looks kHeroes[7] = {
-    {{236, 196, 160}, {110, 70, 36}, {30, 56, 130}, {220, 180, 70}, {120, 160, 210}, 1, false},
-    {{226, 184, 150}, {24, 20, 20}, {170, 36, 36}, {240, 230, 210}, {200, 150, 110}, 3, false},
-    {{242, 206, 176}, {230, 200, 110}, {40, 120, 70}, {230, 220, 170}, {150, 190, 150}, 0, false},
-    {{220, 178, 146}, {190, 190, 196}, {20, 30, 70}, {210, 170, 60}, {110, 120, 150}, 2, true},
-    {{214, 170, 130}, {30, 24, 20}, {120, 80, 44}, {240, 236, 226}, {190, 170, 120}, 0, false},
-    {{240, 200, 170}, {150, 60, 30}, {100, 44, 120}, {230, 200, 90}, {170, 140, 190}, 4, false},
-    {{150, 100, 66}, {20, 16, 14}, {196, 130, 40}, {250, 240, 220}, {200, 180, 130}, 5, false},
-};
+// The protagonists as their persons' portraits draw them, so that the new-game
+// screens show the people the game's portraits show. Their colours are cut
+// to a list of their own small enough to leave the rest of the archive's one
+// colour list to its other pictures.
+constexpr int kPortraitColours = 160;
 
-void FillEllipse(Canvas& c, double cx, double cy, double rx, double ry, Rgb colour, double maxY = 1e9)
+const std::vector<Canvas>& HeroPortraits()
 {
-    for (int y = int(cy - ry) - 1; y <= int(cy + ry) + 1; ++y)
-        for (int x = int(cx - rx) - 1; x <= int(cx + rx) + 1; ++x) {
-            double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
-            if (dx * dx + dy * dy <= 1.0 && y + 0.5 <= maxY)
-                c.Plot(x, y, colour);
+    static const std::vector<Canvas> portraits = [] {
+        std::vector<Canvas> drawn;
+        std::vector<Rgb> pixels;
+        for (int h = 0; h < 7; ++h) {
+            drawn.push_back(DrawPortrait(records::GetPortraitOf(h)));
+            pixels.insert(pixels.end(), drawn.back().Pixels().begin(), drawn.back().Pixels().end());
         }
+        std::vector<Rgb> palette = datakit::MedianCutPalette(pixels, kPortraitColours);
+        for (Canvas& c : drawn)
+            for (int y = 0; y < c.Height(); ++y)
+                for (int x = 0; x < c.Width(); ++x)
+                    c.Plot(x, y, datakit::NearestColour(palette, c.At(x, y)));
+        return drawn;
+    }();
+    return portraits;
 }
 
-// A head-and-shoulders portrait of hero h filling r, drawn on a 112 × 144
-// grid scaled to r.
+// Hero h's portrait scaled to fill r (each pixel the one it falls on, so no
+// colour is added).
 void Portrait(Canvas& c, const RECT& r, int h)
 {
-    const Looks& k = kHeroes[h];
-    double sx = (r.right - r.left) / 112.0, sy = (r.bottom - r.top) / 144.0;
-    auto X = [&](double x) { return r.left + x * sx; };
-    auto Y = [&](double y) { return r.top + y * sy; };
-    auto P = [&](double x, double y) { return std::pair{int(std::lround(X(x))), int(std::lround(Y(y)))}; };
-    auto dark = [](Rgb a) { return datakit::Mix(a, Rgb{0, 0, 0}, 80); };
-
-    Bands(c, r, datakit::Mix(k.back, kWhite, 60), dark(k.back), 4);
-    // Shoulders and coat, the shirt's opening and the lapels in the trim colour.
-    c.FillPolygon({P(6, 144), P(14, 118), P(36, 108), P(76, 108), P(98, 118), P(106, 144)}, k.coat);
-    c.FillPolygon({P(44, 108), P(68, 108), P(56, 136)}, kWhite);
-    c.FillPolygon({P(36, 108), P(44, 108), P(56, 136), P(48, 144), P(40, 144)}, k.trim);
-    c.FillPolygon({P(76, 108), P(68, 108), P(56, 136), P(64, 144), P(72, 144)}, k.trim);
-    c.FillRect(int(X(48)), int(Y(92)), int(X(64)), int(Y(110)), dark(k.skin));
-    // Head, ears, hair.
-    FillEllipse(c, X(34), Y(70), 4 * sx, 6 * sy, dark(k.skin));
-    FillEllipse(c, X(78), Y(70), 4 * sx, 6 * sy, dark(k.skin));
-    FillEllipse(c, X(56), Y(68), 22 * sx, 27 * sy, k.skin);
-    FillEllipse(c, X(56), Y(56), 25 * sx, 20 * sy, k.hair, Y(58));
-    c.FillRect(int(X(31)), int(Y(52)), int(X(36)), int(Y(70)), k.hair);
-    c.FillRect(int(X(76)), int(Y(52)), int(X(81)), int(Y(70)), k.hair);
-    if (k.beard)
-        FillEllipse(c, X(56), Y(86), 18 * sx, 12 * sy, k.hair);
-    // Face: brows, eyes, nose, mouth.
-    Rgb ink{40, 28, 24};
-    c.FillRect(int(X(43)), int(Y(63)), int(X(51)), int(Y(64.5)), dark(k.hair));
-    c.FillRect(int(X(61)), int(Y(63)), int(X(69)), int(Y(64.5)), dark(k.hair));
-    c.FillRect(int(X(45)), int(Y(68)), int(X(50)), int(Y(71)), ink);
-    c.FillRect(int(X(62)), int(Y(68)), int(X(67)), int(Y(71)), ink);
-    c.Line(P(56, 72).first, P(56, 72).second, P(54, 80).first, P(54, 80).second, dark(k.skin));
-    c.FillRect(int(X(50)), int(Y(86)), int(X(62)), int(Y(87.5)), Rgb{150, 70, 60});
-    // Headgear.
-    Rgb hat = dark(dark(k.coat));
-    switch (k.hat) {
-    case 1: // tricorn, seen from the front: its brim turned up, a point in front
-        FillEllipse(c, X(56), Y(40), 20 * sx, 14 * sy, Rgb{30, 26, 24}, Y(48));
-        c.FillPolygon({P(18, 52), P(30, 36), P(56, 46), P(82, 36), P(94, 52), P(56, 60)}, Rgb{30, 26, 24});
-        c.Line(P(18, 52).first, P(18, 52).second, P(30, 36).first, P(30, 36).second, k.trim);
-        c.Line(P(30, 36).first, P(30, 36).second, P(56, 46).first, P(56, 46).second, k.trim);
-        c.Line(P(56, 46).first, P(56, 46).second, P(82, 36).first, P(82, 36).second, k.trim);
-        c.Line(P(82, 36).first, P(82, 36).second, P(94, 52).first, P(94, 52).second, k.trim);
-        break;
-    case 2: // captain's cap
-        c.FillRect(int(X(32)), int(Y(30)), int(X(80)), int(Y(46)), hat);
-        c.FillRect(int(X(30)), int(Y(44)), int(X(84)), int(Y(49)), Rgb{20, 20, 24});
-        FillEllipse(c, X(56), Y(38), 4 * sx, 4 * sy, k.trim);
-        break;
-    case 3: // bandana
-        FillEllipse(c, X(56), Y(48), 26 * sx, 14 * sy, k.coat, Y(54));
-        c.FillPolygon({P(78, 50), P(94, 56), P(88, 64)}, k.coat);
-        break;
-    case 4: // wide hat with a feather
-        FillEllipse(c, X(56), Y(46), 40 * sx, 7 * sy, hat);
-        FillEllipse(c, X(56), Y(38), 22 * sx, 14 * sy, hat, Y(46));
-        c.FillPolygon({P(66, 34), P(96, 16), P(74, 38)}, kWhite);
-        break;
-    case 5: // turban
-        FillEllipse(c, X(56), Y(42), 28 * sx, 18 * sy, k.trim, Y(56));
-        c.Line(P(32, 48).first, P(32, 48).second, P(80, 34).first, P(80, 34).second, dark(k.trim));
-        FillEllipse(c, X(56), Y(40), 5 * sx, 5 * sy, kRed);
-        break;
-    default:
-        break;
-    }
+    const Canvas& from = HeroPortraits()[size_t(h)];
+    int w = r.right - r.left, ht = r.bottom - r.top;
+    for (int y = 0; y < ht; ++y)
+        for (int x = 0; x < w; ++x)
+            c.Plot(r.left + x, r.top + y, from.At(x * from.Width() / w, y * from.Height() / ht));
 }
 
 template <int Hero>

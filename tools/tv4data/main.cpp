@@ -11,6 +11,7 @@
 #include "tools/geo/Geography.h"
 #include "tools/geo/WorldMapPicture.h"
 #include "tools/records/BuiltInTablesWriter.h"
+#include "tools/records/WorldDataWriter.h"
 #include "tools/sample/SampleSet.h"
 
 #include <cstdio>
@@ -34,7 +35,8 @@ int Usage()
                  "  tv4data worldmap OUT.png\n"
                  "  tv4data geotables OUT.cpp\n"
                  "  tv4data climategrids OUT.cpp\n"
-                 "  tv4data recordtables OUT.cpp\n");
+                 "  tv4data recordtables OUT.cpp\n"
+                 "  tv4data worlddata DIR\n");
     return 2;
 }
 
@@ -280,10 +282,10 @@ int ClimateGrids(const std::string& out)
     return 0;
 }
 
-int RecordTables(const std::string& out)
+// A generated source into `out`; an empty text is the generator's failure,
+// told by `error`.
+int WriteSource(const std::string& out, const std::string& text, const std::string& error)
 {
-    std::string error;
-    std::string text = records::WriteBuiltInTablesSource(&error);
     if (text.empty()) {
         std::fprintf(stderr, "tv4data: %s\n", error.c_str());
         return 1;
@@ -291,6 +293,28 @@ int RecordTables(const std::string& out)
     if (!datakit::WriteWholeFile(out, datakit::Bytes(text.begin(), text.end()))) {
         std::fprintf(stderr, "tv4data: cannot write %s\n", out.c_str());
         return 1;
+    }
+    return 0;
+}
+
+int RecordTables(const std::string& out)
+{
+    std::string error;
+    std::string text = records::WriteBuiltInTablesSource(&error);
+    return WriteSource(out, text, error);
+}
+
+// The two world data libraries' tables: DIR/World0Data.cpp, World1Data.cpp.
+int WorldData(const std::string& dir)
+{
+    const geo::SGeography* g = Geography();
+    if (!g)
+        return 1;
+    for (int library = 0; library < 2; ++library) {
+        std::string error;
+        std::string text = records::WriteWorldDataSource(library, *g, &error);
+        if (int failed = WriteSource(dir + "/World" + std::to_string(library) + "Data.cpp", text, error))
+            return failed;
     }
     return 0;
 }
@@ -322,5 +346,7 @@ int main(int argc, char** argv)
         return ClimateGrids(argv[2]);
     if (cmd == "recordtables" && argc == 3)
         return RecordTables(argv[2]);
+    if (cmd == "worlddata" && argc == 3)
+        return WorldData(argv[2]);
     return Usage();
 }

@@ -1,14 +1,13 @@
 #include "tools/tv4sim/Simulation.h"
 
 #include "game/CTv4Game.h"
-#include "tools/records/SampleFixedData.h"
 #include "ui/GameState.h"
+#include "world/CDllManager.h"
 #include "world/CSaveDataFile.h"
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
 #include "world/Random.h"
 #include "world/SeaArea.h"
-#include "world/SeaRouteTables.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -40,13 +39,6 @@ uint32_t PlayerGold()
     return force ? force->GetGold() : 0;
 }
 
-// The sample world's fixed records stand in for the world data libraries.
-const CFixedDataSource* OpenSampleData(int protagonist)
-{
-    static const records::CSampleFixedData libraries[2] = {records::CSampleFixedData(0), records::CSampleFixedData(1)};
-    return &libraries[records::CSampleFixedData::LibraryOf(protagonist)];
-}
-
 int CountDiscoveredVillages()
 {
     int n = 0;
@@ -65,32 +57,17 @@ bool ParseNumber(const char* text, long long low, long long high, long long* out
     return true;
 }
 
-// The player's fleet at the first junction of the sea area numbered like the
-// protagonist. The fleet records do not save their place yet, so a loaded
-// game gets it again; the fleets do not move yet either.
-void PlaceFleet()
-{
-    int hero = GetHero();
-    SWorldPos start{20000, 10000};
-    for (int j = 0; j < kJunctionCount; ++j) {
-        SWorldPos p{g_junctionTable[j][0], g_junctionTable[j][1]};
-        if (FindSeaArea(p) == hero) {
-            start = p;
-            break;
-        }
-    }
-    GetFleetElement()->GetFleet(hero)->m_position = start;
-}
-
 } // namespace
 
-void SetUpWorld(int hero)
+bool SetUpWorld(int hero)
 {
     SetWorldHost(&s_host);
-    SetFixedDataOpener(OpenSampleData);
-    g_game.StartNewGame(SGameSeed{hero, 0});
-    PlaceFleet();
+    if (!HasFixedDataOpener())
+        SetFixedDataOpener(CDllManager::OpenForProtagonist);
+    if (!g_game.StartNewGame(SGameSeed{hero, 0}))
+        return false;
     GetWorld()->currentArea = uint8_t(FindSeaArea(GetFleetElement()->GetFleet(hero)->GetPosition()));
+    return true;
 }
 
 uint32_t GetDaysDone()
@@ -198,16 +175,17 @@ bool ParseOptions(int argc, char** argv, SOptions* out, std::string* error)
 int Run(const SOptions& o, FILE* out)
 {
     SetWorldHost(&s_host);
-    SetFixedDataOpener(OpenSampleData);
+    SetFixedDataOpener(CDllManager::OpenForProtagonist);
     g_gameState = kGamePlaying;
     if (o.load >= 0) {
         if (!g_game.LoadGameFromSlot(o.load)) {
             std::fprintf(stderr, "tv4sim: slot %d cannot be loaded\n", o.load);
             return 1;
         }
-        PlaceFleet();
-    } else {
-        SetUpWorld(o.hero);
+    } else if (!SetUpWorld(o.hero)) {
+        CDllManager library(CDllManager::LibraryOf(o.hero));
+        std::fprintf(stderr, "tv4sim: %s\n", library.GetError().c_str());
+        return 1;
     }
     for (int d = 0; d <= o.days; ++d) {
         if (d == o.saveAt) {

@@ -8,10 +8,10 @@
 
 namespace sim {
 
-// A new game of protagonist 0-6 with the player's fleet at sea. Until the
-// new-game set-up from the world data libraries exists, the fleet starts at
-// the first route junction of the sea area numbered like the protagonist.
-void SetUpWorld(int hero);
+// A new game of protagonist 0-6, the player's fleet taken to be at sea where
+// it lies; false when the world data do not open. They come from the opener
+// set (SetFixedDataOpener), by default the libraries beside the program.
+bool SetUpWorld(int hero);
 
 // Runs the next whole day: 48 steps (the first day of a new world begins
 // with its first calendar step). The generator is seeded at the start of the

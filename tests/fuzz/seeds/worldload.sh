@@ -10,6 +10,6 @@ printf '\021\002\007\005\003\074\021\307' >> "$1/worldload/voyage"
 head -c 27 /dev/zero | tr '\0' '\311' >> "$1/worldload/voyage"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-cp build/bin/tv4sim "$tmp/tv4sim"
+cp build/bin/tv4sim build/bin/World0.DLL build/bin/World1.DLL "$tmp/"
 "$tmp/tv4sim" --hero 5 --days 31 --save-at 31 --slot 0 >/dev/null
 tail -c +257 "$tmp/SaveDat0.TV4" > "$1/worldload/month"

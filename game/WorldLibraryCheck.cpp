@@ -1,0 +1,25 @@
+#include "game/WorldLibraryCheck.h"
+
+#include "platform/Driver.h"
+#include "world/CDllManager.h"
+
+namespace {
+
+// "TalveranoⅣ Forvik"
+constexpr const char* kProgramTitle = "Talverano\xA5\xB3 Forvik";
+
+} // namespace
+
+int CheckWorldLibraries()
+{
+    for (int index = 0; index < CDllManager::kLibraryCount; ++index) {
+        CDllManager library;
+        if (!library.Load(index)) {
+            plat::GetDriver().video->ShowMessage(kProgramTitle, library.GetFailureMessage().c_str(),
+                                                 plat::MessageButtons::Ok, plat::MessageIcon::None);
+            return 0;
+        }
+        library.Free();
+    }
+    return 1;
+}

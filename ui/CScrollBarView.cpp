@@ -74,15 +74,17 @@ int CScrollBarView::Create(int horizontal, int total, int page, int position, ui
     if (!CRectView::Create(rect, key, parent))
         return 0;
     m_horizontal = horizontal;
-    if (!SetRange(total, page, position))
-        return 1;
-
     int w = GetWidth(), h = GetHeight();
     m_track = RECT{0, w, w, h - w};
+    int span = std::max(0, h - 2 * w);
+    // With nothing to scroll the thumb would fill the track; the bar shows
+    // no parts then.
+    m_thumbSize = SIZE{w, span};
+    if (!SetRange(total, page, position))
+        return 1;
     // The share of the track that the page is of all rows; 64-bit, as the
     // row count has no bound of its own.
-    int span = std::max(0, h - 2 * w);
-    m_thumbSize = SIZE{w, std::max(kMinThumbHeight, int(int64_t(span) * page / total))};
+    m_thumbSize.cy = std::max(kMinThumbHeight, int(int64_t(span) * page / total));
 
     CPalette palette;
     if (palette.LoadEntry(kArchive, kPaletteEntry)) {

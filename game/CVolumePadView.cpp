@@ -16,7 +16,7 @@ constexpr const char* kArchive = "infobox2.tv4";
 constexpr const char* kButtonArchive = "infobox.tv4";
 constexpr int kBackgroundImage = 49;
 constexpr int kLitImage = 40;
-constexpr SIZE kDefaultSize{312, 96};
+constexpr SIZE kDefaultSize{344, 96};
 // The sample effects played when a level is set and when effects come on.
 constexpr int kLevelSound = 0;
 constexpr int kOnSound = 1;

@@ -1,0 +1,184 @@
+// The name entries worked by script: the protagonist's three fields with
+// their way back on cancel, the force name, and a ship's name edited in
+// place, which keeps the old name unless a new one is accepted.
+#include "engine/Cp949.h"
+#include "tests/ui/WidgetFixture.h"
+#include "ui/CForceNameView.h"
+#include "ui/CPlayerNameView.h"
+#include "ui/CTextPadView.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+using namespace viewtest;
+
+namespace {
+
+class NameEntry : public WidgetTest {
+protected:
+    void SetUp() override
+    {
+        WidgetTest::SetUp();
+        testsupport::TempFolder scratch;
+        sample::SampleContext ctx(scratch.Path());
+        ASSERT_TRUE(sample::WriteFirstGrp(ctx));
+        m_folder.Write("FirstGrp.tv4", scratch.Read("FirstGrp.tv4"));
+    }
+};
+
+// The steps of a script on a pad whose top-left is `pad`: a click on the
+// pad's accept, cancel or delete, on set key ㄱ, or on the grid's first cell.
+enum Step { kAccept, kCancel, kDelete, kSetKey, kCell };
+
+std::string PadScript(POINT pad, const std::vector<Step>& steps)
+{
+    std::string s;
+    int f = 2;
+    for (Step step : steps) {
+        POINT p;
+        switch (step) {
+        case kAccept: p = {pad.x + 96, pad.y + 216}; break;
+        case kCancel: p = {pad.x + 176, pad.y + 216}; break;
+        case kDelete: p = {pad.x + 112, pad.y + 48}; break;
+        case kSetKey: p = {pad.x + 44, pad.y + 80}; break;
+        case kCell: p = {pad.x - 8 + 24, pad.y + 256 + 26}; break;
+        }
+        s += std::to_string(f) + " move " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n" +
+             std::to_string(f + 1) + " button down left\n" + std::to_string(f + 2) + " button up left\n";
+        f += 4;
+    }
+    return s;
+}
+
+// The field marked in the name window at each opening of the pad.
+class FieldLog {
+public:
+    FieldLog()
+        : m_watcher([this] {
+              for (CView* v = g_viewManager.GetFirstChild(); v; v = v->GetNextSibling()) {
+                  auto* w = dynamic_cast<CPlayerNameView*>(v);
+                  if (w && (fields.empty() || fields.back() != w->GetMarkedField()))
+                      fields.push_back(w->GetMarkedField());
+              }
+          })
+    {
+    }
+    std::vector<int> fields;
+
+private:
+    Watcher m_watcher;
+};
+
+} // namespace
+
+TEST_F(NameEntry, TheProtagonistsNameFieldByField)
+{
+    // The pad stands beside the 240-px window: at (256, 16).
+    const POINT pad{256, 16};
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        int result;
+        const char* first;
+        const char* second;
+        const char* third;
+        std::vector<int> fields;
+    };
+    const Case cases[] = {
+        {"cancel at once", {kCancel}, 0, "갑", "을", "병", {0}},
+        {"an empty first name", {kDelete, kAccept}, 0, "갑", "을", "병", {0}},
+        {"typed, the middle name emptied", {kSetKey, kCell, kAccept, kDelete, kAccept, kAccept}, 1, "갑가", "", "병",
+         {0, 1, 2}},
+        {"cancel in the second goes back to the first", {kAccept, kCancel, kCancel}, 0, "갑", "을", "병", {0, 1, 0}},
+        {"cancel in the third goes back to the second", {kAccept, kAccept, kCancel, kAccept, kAccept}, 1, "갑", "을",
+         "병", {0, 1, 2, 1, 2}},
+        {"an empty third goes back to the second", {kAccept, kAccept, kDelete, kAccept, kAccept, kSetKey, kCell, kAccept},
+         1, "갑", "을", "가", {0, 1, 2, 1, 2}},
+        // What was typed in a field given up later is not written back.
+        {"typed, then given up", {kSetKey, kCell, kAccept, kCancel, kCancel}, 0, "갑", "을", "병", {0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        char first[17], second[17], third[17];
+        std::strcpy(first, Cp949("갑"));
+        std::strcpy(second, Cp949("을"));
+        std::strcpy(third, Cp949("병"));
+        ViewTest::Script(PadScript(pad, c.steps));
+        FieldLog log;
+        QuitAfter quit(300);
+        EXPECT_EQ(EnterPlayerName(first, second, third, 0, 3, 1), c.result);
+        EXPECT_NE(g_gameState, kGameQuit) << "the script ended the entry";
+        g_gameState = kGameTitle;
+        EXPECT_EQ(std::string(first), Cp949(c.first));
+        EXPECT_EQ(std::string(second), Cp949(c.second));
+        EXPECT_EQ(std::string(third), Cp949(c.third));
+        EXPECT_EQ(log.fields, c.fields);
+        EXPECT_EQ(g_viewManager.GetFirstChild(), nullptr);
+    }
+}
+
+TEST_F(NameEntry, LongNamesAreCutBeforeACharacterAndTerminated)
+{
+    // A first name of 17 bytes: "가" × 8 and one byte, with no terminator
+    // within 16; accepted as it stands, it comes back as 16 bytes.
+    char first[17], second[17] = "", third[17];
+    std::memset(first, 0, sizeof first);
+    for (int i = 0; i < 8; ++i)
+        std::memcpy(first + 2 * i, Cp949("가"), 2);
+    first[16] = 'x';
+    std::strcpy(third, Cp949("병"));
+    ViewTest::Script(PadScript({256, 16}, {kAccept, kAccept, kAccept}));
+    EXPECT_EQ(EnterPlayerName(first, second, third, 0, 0, 1), 1);
+    EXPECT_EQ(std::strlen(first), 16u);
+}
+
+TEST_F(NameEntry, TheForceName)
+{
+    // The pad beside the 176-px window: at (192, 16).
+    const POINT pad{192, 16};
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        int result;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"cancelled", {kSetKey, kCell, kCancel}, 0, "해적단"},
+        {"emptied", {kDelete, kDelete, kDelete, kAccept}, 0, "해적단"},
+        {"typed", {kSetKey, kCell, kAccept}, 1, "해적단가"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        char name[19];
+        std::strcpy(name, Cp949("해적단"));
+        ViewTest::Script(PadScript(pad, c.steps));
+        EXPECT_EQ(EnterForceName(name, 0, 1), c.result);
+        EXPECT_EQ(std::string(name), Cp949(c.after));
+    }
+}
+
+TEST_F(NameEntry, AShipsNameEditedInPlaceKeepsTheOldOneUnlessANewOneIsAccepted)
+{
+    const POINT pad{208, 16};
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        int result;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"cancelled", {kDelete, kCancel}, 0, "산타마리아"},
+        {"accepted empty", {kDelete, kDelete, kDelete, kDelete, kDelete, kAccept}, 0, "산타마리아"},
+        {"a new name", {kDelete, kSetKey, kCell, kAccept}, 1, "산타마리가"},
+        {"accepted as it was", {kAccept}, 1, "산타마리아"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        char name[19];
+        std::strcpy(name, Cp949("산타마리아"));
+        ViewTest::Script(PadScript(pad, c.steps));
+        EXPECT_EQ(EditNameInPlace(name, 1), c.result);
+        EXPECT_EQ(std::string(name), Cp949(c.after));
+    }
+}

@@ -48,14 +48,20 @@ int CDatePadView::Create(int leap, uint32_t layer, POINT at)
     m_leap = leap ? 1 : 0;
     m_month = -1;
     m_day = 0;
+    // Loaded before the view: creating the view's surface releases what the
+    // view held.
+    auto background = std::make_unique<CSurface>();
     CPalette palette;
     palette.LoadEntry(kArchive, 0);
     bool haveBackground =
-        palette.GetCount() && m_background.LoadIndexedEntryWithPalette(kArchive, kBackgroundImage, palette, 0);
-    SIZE size = haveBackground ? m_background.GetSize() : kDefaultSize;
+        palette.GetCount() && background->LoadIndexedEntryWithPalette(kArchive, kBackgroundImage, palette, 0);
+    SIZE size = haveBackground ? background->GetSize() : kDefaultSize;
     if (!CSurfaceSpriteView::Create(layer, RECT{at.x, at.y, at.x + size.cx, at.y + size.cy}, -1, nullptr))
         return 0;
-    SetBackdrop(haveBackground ? &m_background : nullptr);
+    if (haveBackground) {
+        m_background = std::move(background);
+        SetBackdrop(m_background.get());
+    }
     uint32_t magenta = MakePixel(kMagenta);
     FillRect(nullptr, magenta);
     SetColourKey(magenta);
@@ -131,7 +137,7 @@ int CDatePadView::Release()
 {
     DeleteChildren();
     SetBackdrop(nullptr);
-    m_background.Release();
+    m_background.reset();
     return CSurfaceSpriteView::Release();
 }
 

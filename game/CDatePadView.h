@@ -6,6 +6,7 @@
 #include "ui/CSurfaceSpriteView.h"
 
 #include <cstdint>
+#include <memory>
 
 class CDatePadView : public CSurfaceSpriteView {
 public:
@@ -40,7 +41,7 @@ private:
     int32_t m_leap = 0;
     int32_t m_month = -1;
     int32_t m_day = 0;
-    CSurface m_background;
+    std::unique_ptr<CSurface> m_background;
 };
 
 // The pad at (192, 16) from the month (0-11) and day (0-based) given, which

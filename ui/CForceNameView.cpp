@@ -24,13 +24,19 @@ CForceNameView::~CForceNameView() { Release(); }
 
 int CForceNameView::Create(const char* name, POINT at, uint32_t layer)
 {
+    // Loaded before the view: creating the view's surface releases what the
+    // view held.
+    auto picture = std::make_unique<CSurface>();
     CPalette palette;
     if (palette.LoadEntry(kArchive, 0))
-        m_picture.LoadIndexedEntryWithPalette(kArchive, kWindowImage, palette, 0);
-    SIZE size = m_picture.IsCreated() ? m_picture.GetSize() : kDefaultSize;
+        picture->LoadIndexedEntryWithPalette(kArchive, kWindowImage, palette, 0);
+    SIZE size = picture->IsCreated() ? picture->GetSize() : kDefaultSize;
     if (!CSurfaceSpriteView::Create(layer, RECT{at.x, at.y, at.x + size.cx, at.y + size.cy}, -1, nullptr))
         return 0;
-    SetBackdrop(m_picture.IsCreated() ? &m_picture : nullptr);
+    if (picture->IsCreated()) {
+        m_picture = std::move(picture);
+        SetBackdrop(m_picture.get());
+    }
     uint32_t magenta = MakePixel(kMagenta);
     SetColourKey(magenta);
     DrawName(name);
@@ -49,7 +55,7 @@ void CForceNameView::DrawName(const char* name)
 int CForceNameView::Release()
 {
     SetBackdrop(nullptr);
-    m_picture.Release();
+    m_picture.reset();
     return CSurfaceSpriteView::Release();
 }
 

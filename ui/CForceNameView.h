@@ -5,6 +5,7 @@
 #include "ui/CSurfaceSpriteView.h"
 
 #include <cstdint>
+#include <memory>
 
 class CForceNameView : public CSurfaceSpriteView {
 public:
@@ -18,7 +19,7 @@ public:
     int Release() override;
 
 private:
-    CSurface m_picture;
+    std::unique_ptr<CSurface> m_picture;
 };
 
 // The force name typed on the pad (the string holds 19 bytes: 18 and the

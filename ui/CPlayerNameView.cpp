@@ -40,21 +40,27 @@ RECT CPlayerNameView::GetFieldRect(int field) { return RECT{112, 32 * (field + 1
 
 int CPlayerNameView::Create(uint32_t layer, int protagonist, const POINT* topLeft)
 {
+    // Made before the view: creating the view's surface releases what the
+    // view held.
+    auto picture = std::make_unique<CSurface>();
     CPalette palette;
     if (palette.LoadEntry(kWindowArchive, 0))
-        m_picture.LoadIndexedEntryWithPalette(kWindowArchive, kWindowImage, palette, 0);
-    if (!m_picture.IsCreated() && m_picture.Create(kDefaultSize))
-        m_picture.FillRect(nullptr, m_picture.MakePixel(MakeColourRef(0, 0, 0)));
+        picture->LoadIndexedEntryWithPalette(kWindowArchive, kWindowImage, palette, 0);
+    if (!picture->IsCreated() && picture->Create(kDefaultSize))
+        picture->FillRect(nullptr, picture->MakePixel(MakeColourRef(0, 0, 0)));
     CSurface portrait;
     int image = kFirstPortrait + std::clamp(protagonist, 0, 6);
-    if (m_picture.IsCreated() && portrait.LoadIndexedEntry(kPortraitArchive, image, image, 0))
-        m_picture.BltFrom(portrait.GetSurface(), 0, &kPortraitRect, nullptr);
+    if (picture->IsCreated() && portrait.LoadIndexedEntry(kPortraitArchive, image, image, 0))
+        picture->BltFrom(portrait.GetSurface(), 0, &kPortraitRect, nullptr);
 
     POINT at = topLeft ? *topLeft : kDefaultTopLeft;
-    SIZE size = m_picture.IsCreated() ? m_picture.GetSize() : kDefaultSize;
+    SIZE size = picture->IsCreated() ? picture->GetSize() : kDefaultSize;
     if (!CSurfaceSpriteView::Create(layer, RECT{at.x, at.y, at.x + size.cx, at.y + size.cy}, -1, nullptr))
         return 0;
-    SetBackdrop(m_picture.IsCreated() ? &m_picture : nullptr);
+    if (picture->IsCreated()) {
+        m_picture = std::move(picture);
+        SetBackdrop(m_picture.get());
+    }
     uint32_t magenta = MakePixel(kMagenta);
     FillRect(nullptr, magenta);
     SetColourKey(magenta);
@@ -100,7 +106,7 @@ int CPlayerNameView::Release()
     m_markedField = -1;
     DeleteChildren();
     SetBackdrop(nullptr);
-    m_picture.Release();
+    m_picture.reset();
     return CSurfaceSpriteView::Release();
 }
 

@@ -6,6 +6,7 @@
 #include "ui/CSurfaceSpriteView.h"
 
 #include <cstdint>
+#include <memory>
 
 class CPlayerNameView : public CSurfaceSpriteView {
 public:
@@ -29,7 +30,8 @@ public:
     static RECT GetFieldRect(int field);
 
 private:
-    CSurface m_picture;
+    // The window picture with the portrait, the view's backdrop.
+    std::unique_ptr<CSurface> m_picture;
     int m_markedField = -1;
 };
 

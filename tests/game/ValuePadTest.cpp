@@ -176,6 +176,8 @@ TEST_F(ValuePads, TheDayStaysWithinTheMonth)
         SCOPED_TRACE(c.name);
         CDatePadView pad;
         ASSERT_EQ(pad.Create(c.leap, 1, POINT{192, 16}), 1);
+        ASSERT_TRUE(pad.GetBackdrop() && pad.GetBackdrop()->IsCreated()) << "the calendar picture lies under the texts";
+        EXPECT_EQ(pad.GetRect(), (RECT{192, 16, 464, 168}));
         pad.SetDay(c.day);
         pad.SetMonth(c.month);
         if (c.step)

@@ -57,7 +57,11 @@ public:
     FieldLog()
         : m_watcher([this] {
               for (CView* v = g_viewManager.GetFirstChild(); v; v = v->GetNextSibling()) {
+                  if (auto* force = dynamic_cast<CForceNameView*>(v))
+                      pictured &= force->GetBackdrop() && force->GetBackdrop()->IsCreated();
                   auto* w = dynamic_cast<CPlayerNameView*>(v);
+                  if (w)
+                      pictured &= w->GetBackdrop() && w->GetBackdrop()->IsCreated();
                   if (w && (fields.empty() || fields.back() != w->GetMarkedField()))
                       fields.push_back(w->GetMarkedField());
               }
@@ -65,6 +69,8 @@ public:
     {
     }
     std::vector<int> fields;
+    // Every window showed its picture (with the portrait) behind the names.
+    bool pictured = true;
 
 private:
     Watcher m_watcher;
@@ -114,6 +120,7 @@ TEST_F(NameEntry, TheProtagonistsNameFieldByField)
         EXPECT_EQ(std::string(second), Cp949(c.second));
         EXPECT_EQ(std::string(third), Cp949(c.third));
         EXPECT_EQ(log.fields, c.fields);
+        EXPECT_TRUE(log.pictured);
         EXPECT_EQ(g_viewManager.GetFirstChild(), nullptr);
     }
 }
@@ -153,7 +160,9 @@ TEST_F(NameEntry, TheForceName)
         char name[19];
         std::strcpy(name, Cp949("해적단"));
         ViewTest::Script(PadScript(pad, c.steps));
+        FieldLog log;
         EXPECT_EQ(EnterForceName(name, 0, 1), c.result);
+        EXPECT_TRUE(log.pictured);
         EXPECT_EQ(std::string(name), Cp949(c.after));
     }
 }

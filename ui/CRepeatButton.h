@@ -7,7 +7,7 @@
 // The repeat delays of repeat buttons: 450 ms the first time, then 150.
 uint32_t GetRepeatButtonDelay(int repeat);
 
-class CRepeatButton : public CButton {
+class CRepeatButton : public virtual CButton {
 public:
     CRepeatButton() = default;
     ~CRepeatButton() override = default;

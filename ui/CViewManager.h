@@ -10,6 +10,8 @@
 #include "ui/CView.h"
 #include "ui/CViewFrames.h"
 
+class CButtonFramePieces;
+
 #include <cstdint>
 
 // What the pump and the views need from the layers above them; set at
@@ -22,6 +24,9 @@ struct SViewManagerHooks {
     int (*isGameActive)() = nullptr;
     // The hover and focus frames; null: the manager's own, kept but not drawn.
     CViewFrames* frames = nullptr;
+    // The pieces of the buttons' default frame; null: buttons without
+    // pictures draw no frame.
+    CButtonFramePieces* framePieces = nullptr;
 };
 
 class CViewManager : public CView {

@@ -25,3 +25,7 @@ struct STriggerState {
 // A key's decision and a key's cancel.
 extern const STriggerState g_decideTrigger;
 extern const STriggerState g_cancelTrigger;
+
+// What a report that no trigger set off carries (a scroll bar that moved, a
+// list's choice): by a key, silent, no point.
+const STriggerState& NoTriggerState();

@@ -7,6 +7,7 @@
 #include "engine/DirectXVersion.h"
 #include "platform/Driver.h"
 #include "platform/ProgramFolder.h"
+#include "ui/GameState.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -85,4 +86,12 @@ void StopShowcase()
     g_displayManager.Stop();
     g_mainWindow.Destroy();
     plat::StopDriver();
+}
+
+void FrameLimit::Run()
+{
+    if (m_left > 0 && --m_left == 0) {
+        g_gameState = kGameQuit;
+        reached = true;
+    }
 }

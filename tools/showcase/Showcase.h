@@ -2,6 +2,8 @@
 // What the small programs that show the engine at work (tv4-gallery,
 // tv4-views) share: their common options, and the start and the stop of the
 // backend, the window, the display and input.
+#include "engine/CVivizad.h"
+
 #include <string>
 
 struct ShowcaseOptions {
@@ -22,3 +24,15 @@ int ParseShowcaseOption(int argc, char** argv, int* i, ShowcaseOptions* options)
 // naming `program`, when any of them fails.
 bool StartShowcase(const char* program, const ShowcaseOptions& options);
 void StopShowcase();
+
+// Ends the run after a number of frames by quitting the game (headless runs
+// end so); `reached` tells that it did.
+class FrameLimit : public CVivizad {
+public:
+    explicit FrameLimit(int frames) : m_left(frames) {}
+    void Run() override;
+    bool reached = false;
+
+private:
+    int m_left;
+};

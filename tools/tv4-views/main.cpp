@@ -8,8 +8,8 @@
 // (TV4_INPUT_SCRIPT); every press is printed, every frame can be captured.
 #include "engine/CDisplayManager.h"
 #include "engine/CSurfaceSprite.h"
-#include "engine/CVivizad.h"
 #include "game/CSoundManager.h"
+#include "tools/showcase/DrawnFrames.h"
 #include "tools/showcase/Showcase.h"
 #include "ui/CPushButton.h"
 #include "ui/CRepeatButton.h"
@@ -155,45 +155,6 @@ using RepeatFace = FaceButton<CRepeatButton>;
 class Thumb : public FaceButton<CSlideButton> {
 public:
     int CanFocus() const override { return 0; }
-};
-
-// The focus and hover frames drawn as outlines over everything.
-class DrawnFrames : public CViewFrames {
-public:
-    void Show(int frame, const RECT& rect, COLORREF colour, CView* owner, uint32_t order) override
-    {
-        CViewFrames::Show(frame, rect, colour, owner, order);
-        if (frame < 0 || frame >= kViewFrameCount)
-            return;
-        Picture& p = m_outlines[frame];
-        int w = rect.right - rect.left, h = rect.bottom - rect.top;
-        p.Hide();
-        if (w <= 0 || h <= 0 || !p.Make(w, h))
-            return;
-        p.SetColourKey(p.MakePixel(kKey));
-        p.FrameRect(nullptr, p.MakePixel(colour), 1);
-        p.Show(rect, order, nullptr);
-    }
-    void Hide(int frame) override
-    {
-        CViewFrames::Hide(frame);
-        if (frame >= 0 && frame < kViewFrameCount)
-            m_outlines[frame].Hide();
-    }
-    void MoveTo(int frame, POINT corner) override
-    {
-        CViewFrames::MoveTo(frame, corner);
-        if (frame >= 0 && frame < kViewFrameCount)
-            m_outlines[frame].MoveTo(corner);
-    }
-    void Release()
-    {
-        for (Picture& p : m_outlines)
-            p.Hide();
-    }
-
-private:
-    Picture m_outlines[kViewFrameCount];
 };
 
 // The value of the gauge, 0 to 100, moved by the repeat buttons and the slide.
@@ -351,23 +312,6 @@ private:
     RepeatFace m_minus, m_plus;
     Track m_track;
     PushFace m_dialog, m_quit;
-};
-
-// Ends the run after a number of frames (headless runs end so).
-class FrameLimit : public CVivizad {
-public:
-    explicit FrameLimit(int frames) : m_left(frames) {}
-    void Run() override
-    {
-        if (m_left > 0 && --m_left == 0) {
-            g_gameState = kGameQuit;
-            reached = true;
-        }
-    }
-    bool reached = false;
-
-private:
-    int m_left;
 };
 
 } // namespace

@@ -4,10 +4,12 @@
 #include "engine/CSurfaceSprite.h"
 #include "engine/Cp949.h"
 #include "platform/Driver.h"
+#include "ui/CMenuBaseView.h"
 #include "ui/CMessagePersons.h"
 #include "ui/CMessageSurfaceSprite.h"
 #include "ui/CViewManager.h"
 #include "ui/CWaitAnimeSprite.h"
+#include "ui/CYesNoMenuData.h"
 #include "ui/GameState.h"
 #include "ui/MessageCatalogue.h"
 #include "ui/MessageEffects.h"
@@ -42,9 +44,6 @@ bool CanShowWindow()
     return g_displayManager.IsReady() && g_viewManager.IsStarted();
 }
 
-// (Until the menus exist.)
-int RunMenu(const CMenuData*) { return -1; }
-
 // The system's box in place of the window; a yes/no question keeps its
 // answer, any other menu cannot be offered there.
 int ShowInSystemBox(const CMenuData* menu, const char* text)
@@ -57,7 +56,7 @@ int ShowInSystemBox(const CMenuData* menu, const char* text)
         return -1;
     int answer = plat::GetDriver().video->ShowMessage(kProgramTitle, text, plat::MessageButtons::YesNo,
                                                        plat::MessageIcon::None);
-    return answer == plat::kAnswerYes ? 0 : 1;
+    return answer == plat::kAnswerYes ? CYesNoMenuData::kYes : CYesNoMenuData::kNo;
 }
 
 // The menu's answer, or a click with the cursor on the box.
@@ -213,13 +212,13 @@ int ShowCaptionMessageArgs(const char* format, SMessageArgs args)
 
 int IsYes(int menuResult)
 {
-    return menuResult == 0 ? 1 : 0;
+    return menuResult == CYesNoMenuData::kYes ? 1 : 0;
 }
 
 const CMenuData* GetYesNoMenu()
 {
-    static const char placeholder = 0; // (until the menus exist)
-    return reinterpret_cast<const CMenuData*>(&placeholder);
+    static const CYesNoMenuData menu;
+    return &menu;
 }
 
 int ShowMessageById(int message, SMessageArgs args)

@@ -18,6 +18,7 @@ struct SPersonEntry {
     int sex = 0;
     int type = 0;
     COLORREF portrait = 0xFFFFFFFF; // none
+    int bustUp = -1;                // a picture of "bustup.tv4" in place of the colour
 };
 
 class CStandInPersons : public CMessagePersons {
@@ -32,6 +33,11 @@ public:
     const char* GetShortName(const CPerson* p) const override { return p ? Entry(p).name.c_str() : ""; }
     CSurface* CreateBustUpSurface(const CPerson* p) const override
     {
+        if (p && Entry(p).bustUp >= 0) {
+            auto* s = new CSurface;
+            s->LoadBitmapEntry("bustup.tv4", Entry(p).bustUp, 0);
+            return s;
+        }
         if (!p || Entry(p).portrait == 0xFFFFFFFF)
             return nullptr;
         auto* s = new CSurface;

@@ -2,6 +2,9 @@
 // the box and the portrait, the speaker's plate, the click-wait cursor, and
 // the functions' choice of speaker and message.
 #include "tests/ui/MessageWindowFixture.h"
+#include "tools/datakit/PictureWriter.h"
+#include "ui/CMenuBaseView.h"
+#include "ui/MessageEffects.h"
 #include "ui/MessageFunctions.h"
 #include "ui/SystemMessageBox.h"
 
@@ -9,12 +12,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
 
+using msgtest::Canvas;
 using msgtest::CFrameWatch;
+using msgtest::Rgb;
 using msgtest::CStandInPersons;
 using msgtest::kCursorColours;
 using msgtest::MessageWindowTest;
@@ -169,6 +176,9 @@ TEST_F(MessageWindowTest, TheCursorBouncesThroughItsFramesAtTheBoxBottom)
 {
     // The cursor's place: centred across the box, on its bottom edge.
     const int x = kPlainBox.left + (464 - 32) / 2 + 16, y = kPlainBox.bottom - 16;
+    displaytest::Block backdrop(640, 480, MakeColourRef(128, 128, 128));
+    backdrop.Show(RECT{0, 0, 640, 480}, 0, nullptr);
+    const uint32_t grey = displaytest::Pixel(MakeColourRef(128, 128, 128));
     std::vector<int> shown;
     CFrameWatch watch([&](const plat::PixelSurface& s) {
         uint32_t p = PixelAt(s, x, y);
@@ -183,8 +193,134 @@ TEST_F(MessageWindowTest, TheCursorBouncesThroughItsFramesAtTheBoxBottom)
     const std::vector<int> bounce = {1, 2, 3, 2, 1, 0, 1, 2};
     EXPECT_EQ(std::vector<int>(shown.begin(), shown.begin() + 8), bounce);
     Frames(2);
-    EXPECT_NE(PixelAt(*plat::headless::GetVideo()->GetLastFrame(), x, y), displaytest::Pixel(kCursorColours[0]))
-        << "hidden after the click";
+    // The backdrop shows again where the cursor and the box were.
+    EXPECT_EQ(PixelAt(*plat::headless::GetVideo()->GetLastFrame(), x, y), grey) << "the cursor is hidden";
+    EXPECT_EQ(PixelAt(*plat::headless::GetVideo()->GetLastFrame(), 100, 400), grey) << "the box is hidden";
+    backdrop.Hide();
+}
+
+TEST_F(MessageWindowTest, AYesNoQuestionIsAnsweredThroughItsMenu)
+{
+    SPersonEntry speaker{Cp949("요한"), 0, 0, MakeColourRef(200, 40, 40)};
+    const char* const decide = "3 key down return\n4 key up return\n";
+    const char* const no = "3 key down down\n4 key up down\n5 key down return\n6 key up return\n";
+    const char* const cancel = "3 key down escape\n4 key up escape\n";
+    struct Case {
+        const char* name;
+        const char* script;
+        bool withSpeaker;
+        int answer;
+        std::vector<int> sounds;
+    };
+    const Case cases[] = {
+        {"예 has the focus", decide, false, 1, {15}},
+        {"down to 아니오", no, false, 0, {14, 15}},
+        {"cancel is 아니오", cancel, false, 0, {16}},
+        {"a speaker's question", decide, true, 1, {15}},
+        {"a speaker's question cancelled", cancel, true, 0, {16}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        viewtest::Sounds().clear();
+        std::vector<std::string> items;
+        CFrameWatch watch([&](const plat::PixelSurface&) {
+            auto* base = dynamic_cast<CMenuBaseView*>(g_viewManager.GetFirstChild());
+            if (base && items.empty())
+                for (int i = 0; i < base->GetData()->GetCount(); ++i)
+                    items.push_back(base->GetData()->GetText(i));
+        });
+        Script(c.script);
+        int answer = c.withSpeaker ? AskSpeakerYesNo(CStandInPersons::Of(speaker), "%s", "Sail on?")
+                                   : AskYesNo("%s", "Sail on?");
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(viewtest::Sounds(), c.sounds);
+        EXPECT_EQ(items, (std::vector<std::string>{Cp949("예"), Cp949("아니오")}));
+        EXPECT_EQ(g_viewManager.GetFirstChild(), nullptr) << "the window leaves nothing behind";
+        Script("");
+        Frames(1);
+    }
+    // The game quitting during the question answers 아니오.
+    int frames = 0;
+    CFrameWatch quit([&](const plat::PixelSurface&) {
+        if (++frames == 5)
+            g_gameState = kGameQuit;
+    });
+    EXPECT_EQ(AskYesNo("Sail on?"), 0);
+    g_gameState = kGameTitle;
+}
+
+TEST_F(MessageWindowTest, AClientSpeaksWithHisOwnPictureAndName)
+{
+    Canvas bustUp(160, 208, Rgb{40, 160, 60});
+    datakit::Bytes bmp = datakit::BuildBmp24(bustUp);
+    datakit::Bytes archive;
+    ASSERT_TRUE(datakit::BuildLw2({bmp, bmp, bmp}, {}, archive));
+    m_folder->Write("bustup.tv4", archive);
+    // The name fills its 20 bytes: no terminator in the record.
+    SClientRecord client{};
+    std::memcpy(client.name, "ABCDEFGHIJKLMNOPQRST", sizeof client.name);
+    client.bustUp = 2;
+    m_persons.first = Cp949("민수");
+    const uint32_t green = displaytest::Pixel(MakeColourRef(40, 160, 60));
+    const uint32_t plate = displaytest::Pixel(MakeColourRef(230, 210, 160));
+    bool portrait = false;
+    int nameInk = 0;
+    CFrameWatch watch([&](const plat::PixelSurface& s) {
+        if (PixelAt(s, 88, 368) != green)
+            return;
+        portrait = true;
+        nameInk = displaytest::CountOther(s, RECT{176 + 60, 352 + 12, 176 + 236, 352 + 28}, plate);
+    });
+    Clicks({5});
+    // No catalogue here: message 7 reads as an empty text.
+    EXPECT_EQ(ShowClientMessageById(client, 7), 0);
+    EXPECT_TRUE(portrait);
+    EXPECT_GT(nameInk, 20);
+}
+
+// A caption strip that takes `perPage` bytes a page and records its calls.
+class CCaptionStandIn : public CMessageCaption {
+public:
+    explicit CCaptionStandIn(size_t perPage) : m_perPage(perPage) {}
+    void Show() override { calls.push_back("show"); }
+    void Hide() override { calls.push_back("hide"); }
+    const char* WriteText(const char* text) override
+    {
+        size_t n = std::min(std::strlen(text), m_perPage);
+        calls.push_back(std::string(text, n));
+        return text + n;
+    }
+    RECT GetScreenRect() const override { return RECT{32, 368, 608, 448}; }
+
+    std::vector<std::string> calls;
+
+private:
+    size_t m_perPage;
+};
+
+TEST_F(MessageWindowTest, CaptionsShowPageByPageAndWaitOnceMoreAtTheEnd)
+{
+    struct Case {
+        const char* text;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"abcd", {"hide", "show", "abcd", "hide"}},
+        {"abcdefghij", {"hide", "show", "abcd", "efgh", "ij", "hide"}},
+        {"abcdefgh", {"hide", "show", "abcd", "efgh", "hide"}},
+    };
+    for (const Case& c : cases) {
+        CCaptionStandIn caption(4);
+        SetMessageEffects(SMessageEffects{&m_cursor, &caption});
+        Clicks({5, 25, 45, 65, 85});
+        EXPECT_EQ(ShowCaptionMessage("%s", c.text), 0);
+        EXPECT_EQ(caption.calls, c.calls);
+        // A click after each page but the last, and the final one.
+        const size_t pages = c.calls.size() - 3;
+        EXPECT_EQ(PendingEvents(), size_t(2 * (5 - pages))) << c.text;
+        Script("");
+        Frames(1);
+    }
 }
 
 TEST(MessageFunctions, TablesByKindFallBackAsTheSpeakersKindAllows)

@@ -4,22 +4,6 @@
 #include "ui/CWaitTriggerView.h"
 #include "ui/MessageEffects.h"
 
-namespace {
-
-SMessageEffects s_effects;
-
-} // namespace
-
-const SMessageEffects& GetMessageEffects()
-{
-    return s_effects;
-}
-
-void SetMessageEffects(const SMessageEffects& effects)
-{
-    s_effects = effects;
-}
-
 void CWaitAnimeSprite::Start(const RECT& rect, uint32_t layer)
 {
     SetSurface(GetMessageEffects().waitCursor);

@@ -71,16 +71,13 @@ int FinishBox(const CMenuData* menu, const RECT& box)
 RECT At(POINT p, SIZE s) { return RECT{p.x, p.y, p.x + s.cx, p.y + s.cy}; }
 
 // The speaker's or client's portrait: the bust-up in the frame's window,
-// the frame over it keyed by its window colour; the corners outside the
-// frame stay transparent.
+// the frame over it keyed by its window colour.
 class CPortrait : public CSurfaceSprite {
 public:
     explicit CPortrait(std::unique_ptr<CSurface> bustUp)
     {
         if (!Create(kPortraitSize))
             return;
-        const uint32_t magenta = MakePixel(MakeColourRef(255, 0, 255));
-        FillRect(nullptr, magenta);
         if (bustUp)
             Blit(bustUp.get(), &kBustUpWindow, nullptr);
         CSurface frame;
@@ -90,9 +87,6 @@ public:
                 frame.SetColourKey(uint32_t(key));
             Blit(&frame, nullptr, nullptr);
         }
-        int32_t corner = ReadPixel(POINT{0, 0}, CSurfaceBase::kNoColour);
-        if (corner >= 0)
-            SetColourKey(uint32_t(corner));
     }
 };
 

@@ -29,6 +29,8 @@ void CCharacter::Load(int kind, uint32_t layer)
     m_frameWidth = kFigureFrameWidth;
     m_frameHeight = kFigureFrameHeight;
     Show(RECT{0, 0, kFigureFrameWidth, kFigureFrameHeight}, layer);
+    // Standing, with its strip, even when an action was set before the kind.
+    m_action = kNoFigureAction;
     SetAction(0);
     SetVisible(0);
 }

@@ -185,6 +185,12 @@ TEST_F(Figures, LoadPlacesAnInvisibleStandingFigure)
     f.ShowAtXY(100, 50);
     EXPECT_TRUE(f.IsVisible());
     EXPECT_EQ(f.GetDestRect(), (RECT{100, 50, 156, 98}));
+    // An action set before any kind still leaves the loaded figure its strip.
+    CCharacter g;
+    g.SetAction(5);
+    g.Load(1, 10);
+    EXPECT_EQ(g.GetAction(), 0);
+    EXPECT_NE(g.GetSurface(), nullptr);
 }
 
 TEST_F(Figures, SameActionKeepsPlayingRestartStartsOver)

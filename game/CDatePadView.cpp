@@ -1,12 +1,13 @@
 #include "game/CDatePadView.h"
 
+#include "engine/Cp949.h"
 #include "engine/CPalette.h"
 #include "engine/CSurfaceTextArea.h"
-#include "engine/Cp949.h"
 #include "ui/CPushButton.h"
+#include "ui/CRingStringBuffer.h"
 #include "ui/CStandardGraphicalButton.h"
 #include "ui/GameState.h"
-#include "ui/PadServices.h"
+#include "ui/MessageFunctions.h"
 #include "world/SDate.h"
 
 #include <algorithm>

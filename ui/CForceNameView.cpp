@@ -5,7 +5,7 @@
 #include "ui/CTargetStringView.h"
 #include "ui/CTextPadView.h"
 #include "ui/GameState.h"
-#include "ui/PadServices.h"
+#include "ui/MessageFunctions.h"
 
 #include <cstring>
 

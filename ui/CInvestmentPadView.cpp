@@ -4,9 +4,9 @@
 #include "engine/CPalette.h"
 #include "engine/CSurfaceTextArea.h"
 #include "ui/CLampButton.h"
+#include "ui/CRingStringBuffer.h"
 #include "ui/CStandardGraphicalButton.h"
 #include "ui/CViewManager.h"
-#include "ui/PadServices.h"
 
 #include <algorithm>
 #include <climits>

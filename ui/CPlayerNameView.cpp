@@ -2,10 +2,11 @@
 
 #include "engine/CPalette.h"
 #include "engine/CSurfaceTextArea.h"
+#include "ui/CMessagePersons.h"
 #include "ui/CTargetStringView.h"
 #include "ui/CTextPadView.h"
 #include "ui/GameState.h"
-#include "ui/PadServices.h"
+#include "ui/MessageFunctions.h"
 
 #include <algorithm>
 #include <cstring>
@@ -115,7 +116,7 @@ int EnterPlayerName(char* first, char* second, char* third, int confirm, int pro
     if (!first || !second || !third)
         return 0;
     if (protagonist == kCurrentProtagonist)
-        protagonist = GetCurrentProtagonist();
+        protagonist = GetMessagePersons().GetProtagonist();
     CPlayerNameView window;
     if (!window.Create(layer, protagonist, nullptr)) {
         window.Release();

@@ -2,6 +2,7 @@
 // their way back on cancel, the force name, and a ship's name edited in
 // place, which keeps the old name unless a new one is accepted.
 #include "engine/Cp949.h"
+#include "tests/ui/MessageWindowFixture.h"
 #include "tests/ui/WidgetFixture.h"
 #include "ui/CForceNameView.h"
 #include "ui/CPlayerNameView.h"
@@ -24,8 +25,19 @@ protected:
         sample::SampleContext ctx(scratch.Path());
         ASSERT_TRUE(sample::WriteFirstGrp(ctx));
         m_folder.Write("FirstGrp.tv4", scratch.Read("FirstGrp.tv4"));
+        // The question before the names are taken comes in the message window.
+        m_folder.Write("mainbox.tv4", msgtest::MainboxFixture());
     }
 };
+
+// The keys that answer a yes/no question from frame `frame` on: 예 has the focus.
+std::string Answer(int frame, bool yes)
+{
+    auto key = [](int f, const char* k) {
+        return std::to_string(f) + " key down " + k + "\n" + std::to_string(f + 1) + " key up " + k + "\n";
+    };
+    return yes ? key(frame, "return") : key(frame, "down") + key(frame + 3, "return");
+}
 
 // The steps of a script on a pad whose top-left is `pad`: a click on the
 // pad's accept, cancel or delete, on set key ㄱ, or on the grid's first cell.
@@ -123,6 +135,47 @@ TEST_F(NameEntry, TheProtagonistsNameFieldByField)
         EXPECT_TRUE(log.pictured);
         EXPECT_EQ(g_viewManager.GetFirstChild(), nullptr);
     }
+}
+
+TEST_F(NameEntry, SayingNoToTheQuestionStartsAgainWithWhatWasTyped)
+{
+    const POINT pad{256, 16};
+    // 가 typed into the first name, all three accepted (the clicks end on
+    // frame 20); "no": the first field again, still 갑가; accepted three
+    // times more and "yes".
+    std::string script = PadScript(pad, {kSetKey, kCell, kAccept, kAccept, kAccept}) + Answer(30, false);
+    std::string again = PadScript(pad, {kAccept, kAccept, kAccept});
+    // The second round's clicks after the first's answer.
+    std::string shifted;
+    for (size_t at = 0; at < again.size();) {
+        size_t end = again.find('\n', at);
+        std::string line = again.substr(at, end - at);
+        size_t space = line.find(' ');
+        shifted += std::to_string(std::stoi(line.substr(0, space)) + 40) + line.substr(space) + "\n";
+        at = end + 1;
+    }
+    script += shifted + Answer(66, true);
+    char first[17], second[17], third[17];
+    std::strcpy(first, Cp949("갑"));
+    std::strcpy(second, Cp949("을"));
+    std::strcpy(third, Cp949("병"));
+    ViewTest::Script(script);
+    FieldLog log;
+    QuitAfter quit(300);
+    EXPECT_EQ(EnterPlayerName(first, second, third, 1, 3, 1), 1);
+    EXPECT_NE(g_gameState, kGameQuit);
+    g_gameState = kGameTitle;
+    EXPECT_EQ(std::string(first), Cp949("갑가"));
+    EXPECT_EQ(std::string(second), Cp949("을"));
+    EXPECT_EQ(log.fields, (std::vector<int>{0, 1, 2, 0, 1, 2}));
+
+    // The force name: "no" edits again, "yes" takes it.
+    char force[19];
+    std::strcpy(force, Cp949("해적단"));
+    ViewTest::Script(PadScript({192, 16}, {kSetKey, kCell, kAccept}) + Answer(20, false) +
+                     "30 move 288 232\n31 button down left\n32 button up left\n" + Answer(40, true));
+    EXPECT_EQ(EnterForceName(force, 1, 1), 1);
+    EXPECT_EQ(std::string(force), Cp949("해적단가"));
 }
 
 TEST_F(NameEntry, LongNamesAreCutBeforeACharacterAndTerminated)

@@ -6,6 +6,7 @@
 #include "game/CSoundManager.h"
 #include "game/CSystemSoundHost.h"
 #include "game/CVolumePadView.h"
+#include "tests/ui/MessageWindowFixture.h"
 #include "tests/ui/WidgetFixture.h"
 #include "tools/datakit/Lw2Writer.h"
 #include "tools/datakit/SoundWriter.h"
@@ -42,6 +43,7 @@ protected:
             ASSERT_TRUE(datakit::BuildLw2(*entries, {}, archive));
             m_folder.Write(name, archive);
         }
+        m_folder.Write("mainbox.tv4", msgtest::MainboxFixture());
         InstallSystemSoundHost();
         ASSERT_EQ(g_soundManager.Initialize("TV4FV"), CSoundManager::kReady);
         CVolumePadView::SetRememberedTrack(CSoundManager::kNoTrack);
@@ -217,8 +219,16 @@ TEST_F(ValuePads, ABirthdayChosenWithTheMouse)
         EXPECT_EQ(month, c.monthAfter);
         EXPECT_EQ(day, c.dayAfter);
     }
-    // The game quits: nothing is written.
+    // With the question: "no" goes back to the pad, "yes" takes the date.
     int month = 4, day = 4;
+    Script(Click(2, kDateAccept) + "10 key down down\n11 key up down\n13 key down return\n14 key up return\n" +
+           Click(20, Day(1)) + Click(24, kDateAccept) + "32 key down return\n33 key up return\n");
+    EXPECT_EQ(EnterBirthday(&month, &day, 0, 1, 1), 1);
+    EXPECT_EQ(month, 4);
+    EXPECT_EQ(day, 1) << "the day chosen after the first answer";
+
+    // The game quits: nothing is written.
+    month = 4, day = 4;
     QuitAfter quit(5);
     EXPECT_EQ(EnterBirthday(&month, &day, 0, 0, 1), 0);
     EXPECT_EQ(month, 4);

@@ -7,6 +7,7 @@
 #include "ui/CTextPadView.h"
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,41 @@ TEST_F(TextPad, TheLineNeverSplitsADoubleByteCharacter)
         EXPECT_EQ(line.GetCaretSprite().GetDestRect().left, 16 + 8 * c.caretAfter) << "the caret stands there";
         line.Release();
     }
+}
+
+TEST_F(TextPad, NoRunOfEditsLeavesHalfACharacter)
+{
+    // Random edits (seeded) over texts of double-byte characters and single
+    // bytes, at odd and even limits: the line stays within its limit, ends
+    // on a whole character, and its caret stands between characters.
+    std::mt19937 random(11);
+    const char* pieces[] = {"가", "나", "a", "한글", "ｂ"};
+    CTargetStringView line;
+    ASSERT_EQ(line.Create(1, RECT{16, 16, 208, 32}, 5, nullptr), 1);
+    line.Show();
+    for (int round = 0; round < 200; ++round) {
+        int limit = 1 + int(random() % 18);
+        std::string start;
+        for (int n = int(random() % 8); n > 0; --n)
+            start += Cp949(pieces[random() % 5]);
+        line.SetLimit(limit, start.c_str());
+        for (int step = 0; step < 30; ++step) {
+            switch (random() % 5) {
+            case 0: line.InsertAtCaret(Cp949(pieces[random() % 5])); break;
+            case 1: line.DeleteAtCaret(); break;
+            case 2: line.CaretLeft(); break;
+            case 3: line.CaretRight(); break;
+            default: line.OnMouseDown(POINT{int(random() % 200), 4}); break;
+            }
+            const char* text = line.GetText();
+            int length = line.GetLength();
+            ASSERT_LE(length, limit);
+            ASSERT_EQ(Cp949FittingLength(text, length), length) << "the line ends inside a character";
+            ASSERT_EQ(Cp949BoundaryAtOrBefore(text, line.GetCaret()), line.GetCaret()) << "the caret inside a character";
+            ASSERT_LE(line.GetCaret(), length);
+        }
+    }
+    line.Release();
 }
 
 TEST_F(TextPad, TheCaretBlinksSeventeenFramesOnAndOff)

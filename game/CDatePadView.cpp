@@ -1,13 +1,12 @@
 #include "game/CDatePadView.h"
 
 #include "engine/Cp949.h"
-#include "engine/CPalette.h"
 #include "engine/CSurfaceTextArea.h"
 #include "ui/CPushButton.h"
 #include "ui/CRingStringBuffer.h"
-#include "ui/CStandardGraphicalButton.h"
 #include "ui/GameState.h"
 #include "ui/MessageFunctions.h"
+#include "ui/PadParts.h"
 #include "world/SDate.h"
 
 #include <algorithm>
@@ -29,15 +28,10 @@ RECT DayRect(int d)
     return RECT{x, y, x + 32, y + 18};
 }
 
-struct SButton {
-    RECT rect;
-    int key;
-    int image;
-};
-const SButton kButtons[] = {
-    {{192, 120, 256, 136}, CDatePadView::kAcceptKey, 5},
-    {{160, 120, 184, 136}, CDatePadView::kNextKey, 3},
-    {{128, 120, 152, 136}, CDatePadView::kPreviousKey, 2},
+const SPadButton kButtons[] = {
+    {{192, 120, 256, 136}, CDatePadView::kAcceptKey, kButtonArchive, 5},
+    {{160, 120, 184, 136}, CDatePadView::kNextKey, kButtonArchive, 3},
+    {{128, 120, 152, 136}, CDatePadView::kPreviousKey, kButtonArchive, 2},
 };
 
 } // namespace
@@ -51,15 +45,11 @@ int CDatePadView::Create(int leap, uint32_t layer, POINT at)
     m_day = 0;
     // Loaded before the view: creating the view's surface releases what the
     // view held.
-    auto background = std::make_unique<CSurface>();
-    CPalette palette;
-    palette.LoadEntry(kArchive, 0);
-    bool haveBackground =
-        palette.GetCount() && background->LoadIndexedEntryWithPalette(kArchive, kBackgroundImage, palette, 0);
-    SIZE size = haveBackground ? background->GetSize() : kDefaultSize;
+    std::unique_ptr<CSurface> background = LoadPadPicture(kArchive, kBackgroundImage);
+    SIZE size = background ? background->GetSize() : kDefaultSize;
     if (!CSurfaceSpriteView::Create(layer, RECT{at.x, at.y, at.x + size.cx, at.y + size.cy}, -1, nullptr))
         return 0;
-    if (haveBackground) {
+    if (background) {
         m_background = std::move(background);
         SetBackdrop(m_background.get());
     }
@@ -71,14 +61,7 @@ int CDatePadView::Create(int leap, uint32_t layer, POINT at)
         cell->Create(DayRect(d), kFirstDayKey + d, this);
         cell->Show();
     }
-    for (const SButton& s : kButtons) {
-        auto* b = new CStandardGraphicalButton;
-        if (!b->Create(layer, s.rect, s.key, this, kButtonArchive, s.image, -1, 0, 1)) {
-            delete b;
-            continue;
-        }
-        b->Show();
-    }
+    AddPadButtons(this, layer, kButtons, int(sizeof kButtons / sizeof kButtons[0]));
     return 1;
 }
 

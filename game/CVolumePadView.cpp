@@ -1,12 +1,10 @@
 #include "game/CVolumePadView.h"
 
-#include "engine/CPalette.h"
 #include "game/CSoundManager.h"
 #include "ui/CLampButton.h"
-#include "ui/CStandardGraphicalButton.h"
+#include "ui/PadParts.h"
 #include "world/SSystemData.h"
 
-#include <tuple>
 
 int CVolumePadView::s_track = CSoundManager::kNoTrack;
 
@@ -24,13 +22,7 @@ constexpr int kPlayOnce = 2;
 
 RECT LevelRect(int k) { return RECT{16 + 40 * k, 16, 48 + 40 * k, 48}; }
 
-struct SButton {
-    RECT rect;
-    int key;
-    const char* archive;
-    int image;
-};
-const SButton kButtons[] = {
+const SPadButton kButtons[] = {
     {{232, 64, 296, 80}, CVolumePadView::kCancelKey, kButtonArchive, 0},
     {{152, 64, 216, 80}, CVolumePadView::kAcceptKey, kButtonArchive, 5},
     {{80, 64, 128, 80}, CVolumePadView::kOffKey, kArchive, 64},
@@ -46,36 +38,18 @@ int CVolumePadView::Create(int channel, uint32_t layer, POINT at)
     m_channel = channel;
     m_level = -1;
     m_on = 1;
-    CPalette palette;
-    CSurface background;
-    palette.LoadEntry(kArchive, 0);
-    bool haveBackground = palette.GetCount() && background.LoadIndexedEntryWithPalette(kArchive, kBackgroundImage, palette, 0);
-    SIZE size = haveBackground ? background.GetSize() : kDefaultSize;
+    // Loaded before the view: creating the view's surface releases what the
+    // view held.
+    std::unique_ptr<CSurface> background = LoadPadPicture(kArchive, kBackgroundImage);
+    std::unique_ptr<CSurface> lit = LoadPadPicture(kArchive, kLitImage);
+    SIZE size = background ? background->GetSize() : kDefaultSize;
     if (!CSurfaceSpriteView::Create(layer, RECT{at.x, at.y, at.x + size.cx, at.y + size.cy}, -1, nullptr))
         return 0;
-    if (haveBackground)
-        BltFrom(background.GetSurface(), 0, nullptr, nullptr);
-    else
-        FillRect(nullptr, MakePixel(MakeColourRef(0, 0, 0)));
+    PaintPadBackground(*this, background.get());
     Invalidate();
-    if (palette.GetCount())
-        m_litPicture.LoadIndexedEntryWithPalette(kArchive, kLitImage, palette, 0);
-    for (int k = kLevelCount - 1; k >= 0; --k) {
-        auto* b = new CLampButton;
-        if (!b->Create(layer, LevelRect(k), kFirstLevelKey + k, this, m_litPicture.IsCreated() ? &m_litPicture : nullptr)) {
-            delete b;
-            continue;
-        }
-        b->Show();
-    }
-    for (const SButton& s : kButtons) {
-        auto* b = new CStandardGraphicalButton;
-        if (!b->Create(layer, s.rect, s.key, this, s.archive, s.image, -1, 0, 1)) {
-            delete b;
-            continue;
-        }
-        b->Show();
-    }
+    m_litPicture = std::move(lit);
+    AddLampButtons(this, layer, kLevelCount, kFirstLevelKey, LevelRect, m_litPicture.get());
+    AddPadButtons(this, layer, kButtons, int(sizeof kButtons / sizeof kButtons[0]));
     return 1;
 }
 
@@ -142,7 +116,7 @@ void CVolumePadView::SetOn(int on)
 int CVolumePadView::Release()
 {
     DeleteChildren();
-    m_litPicture.Release();
+    m_litPicture.reset();
     return CSurfaceSpriteView::Release();
 }
 

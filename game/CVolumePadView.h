@@ -6,6 +6,7 @@
 #include "ui/CSurfaceSpriteView.h"
 
 #include <cstdint>
+#include <memory>
 
 class CLampButton;
 
@@ -49,7 +50,7 @@ private:
     int32_t m_channel = kVolumeMusic;
     int32_t m_level = -1;
     int32_t m_on = 1;
-    CSurface m_litPicture;
+    std::unique_ptr<CSurface> m_litPicture;
     static int s_track;
 };
 

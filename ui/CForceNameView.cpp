@@ -1,11 +1,11 @@
 #include "ui/CForceNameView.h"
 
-#include "engine/CPalette.h"
 #include "engine/CSurfaceTextArea.h"
 #include "ui/CTargetStringView.h"
 #include "ui/CTextPadView.h"
 #include "ui/GameState.h"
 #include "ui/MessageFunctions.h"
+#include "ui/PadParts.h"
 
 #include <cstring>
 
@@ -26,14 +26,11 @@ int CForceNameView::Create(const char* name, POINT at, uint32_t layer)
 {
     // Loaded before the view: creating the view's surface releases what the
     // view held.
-    auto picture = std::make_unique<CSurface>();
-    CPalette palette;
-    if (palette.LoadEntry(kArchive, 0))
-        picture->LoadIndexedEntryWithPalette(kArchive, kWindowImage, palette, 0);
-    SIZE size = picture->IsCreated() ? picture->GetSize() : kDefaultSize;
+    std::unique_ptr<CSurface> picture = LoadPadPicture(kArchive, kWindowImage);
+    SIZE size = picture ? picture->GetSize() : kDefaultSize;
     if (!CSurfaceSpriteView::Create(layer, RECT{at.x, at.y, at.x + size.cx, at.y + size.cy}, -1, nullptr))
         return 0;
-    if (picture->IsCreated()) {
+    if (picture) {
         m_picture = std::move(picture);
         SetBackdrop(m_picture.get());
     }

@@ -1,16 +1,14 @@
 #include "ui/CInvestmentPadView.h"
 
 #include "engine/CDisplayManager.h"
-#include "engine/CPalette.h"
 #include "engine/CSurfaceTextArea.h"
 #include "ui/CLampButton.h"
 #include "ui/CRingStringBuffer.h"
-#include "ui/CStandardGraphicalButton.h"
 #include "ui/CViewManager.h"
+#include "ui/PadParts.h"
 
 #include <algorithm>
 #include <climits>
-#include <tuple>
 
 namespace {
 
@@ -40,37 +38,20 @@ int CInvestmentPadView::Create(uint32_t step, uint32_t maximum, uint32_t layer, 
     m_step = step;
     m_chosen = -1;
     m_largest = step ? int32_t(std::min<uint32_t>(maximum / step, INT32_MAX)) - 1 : -1;
-    CPalette palette;
-    CSurface background;
-    palette.LoadEntry(kArchive, 0);
-    bool haveBackground = palette.GetCount() && background.LoadIndexedEntryWithPalette(kArchive, kBackgroundImage, palette, 0);
-    SIZE size = haveBackground ? background.GetSize() : kDefaultSize;
+    // Loaded before the view: creating the view's surface releases what the
+    // view held.
+    std::unique_ptr<CSurface> background = LoadPadPicture(kArchive, kBackgroundImage);
+    std::unique_ptr<CSurface> lit = LoadPadPicture(kArchive, kLitImage);
+    SIZE size = background ? background->GetSize() : kDefaultSize;
     POINT at = topLeft ? *topLeft : POINT{(g_displayManager.GetScreenWidth() - size.cx) / 2, 16};
     if (!CSurfaceSpriteView::Create(layer, RECT{at.x, at.y, at.x + size.cx, at.y + size.cy}, -1, nullptr))
         return 0;
-    if (haveBackground)
-        BltFrom(background.GetSurface(), 0, nullptr, nullptr);
-    else
-        FillRect(nullptr, MakePixel(MakeColourRef(0, 0, 0)));
-    if (palette.GetCount())
-        m_litPicture.LoadIndexedEntryWithPalette(kArchive, kLitImage, palette, 0);
-    for (int j = kStepCount - 1; j >= 0; --j) {
-        auto* b = new CLampButton;
-        if (!b->Create(layer, StepRect(j), kFirstStepKey + j, this, m_litPicture.IsCreated() ? &m_litPicture : nullptr)) {
-            delete b;
-            continue;
-        }
-        b->Show();
-    }
-    for (auto [rect, key, image] : {std::tuple{kCancelRect, kCancelKey, kCancelImage},
-                                    std::tuple{kAcceptRect, kAcceptKey, kAcceptImage}}) {
-        auto* b = new CStandardGraphicalButton;
-        if (!b->Create(layer, rect, key, this, kButtonArchive, image, -1, 0, 1)) {
-            delete b;
-            continue;
-        }
-        b->Show();
-    }
+    PaintPadBackground(*this, background.get());
+    m_litPicture = std::move(lit);
+    AddLampButtons(this, layer, kStepCount, kFirstStepKey, StepRect, m_litPicture.get());
+    const SPadButton buttons[] = {{kCancelRect, kCancelKey, kButtonArchive, kCancelImage},
+                                  {kAcceptRect, kAcceptKey, kButtonArchive, kAcceptImage}};
+    AddPadButtons(this, layer, buttons, 2);
     Select(0);
     return 1;
 }
@@ -102,7 +83,7 @@ void CInvestmentPadView::Select(int index)
 int CInvestmentPadView::Release()
 {
     DeleteChildren();
-    m_litPicture.Release();
+    m_litPicture.reset();
     return CSurfaceSpriteView::Release();
 }
 

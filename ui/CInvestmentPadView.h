@@ -6,6 +6,7 @@
 #include "ui/CSurfaceSpriteView.h"
 
 #include <cstdint>
+#include <memory>
 
 class CLampButton;
 
@@ -40,7 +41,7 @@ private:
     uint32_t m_step = 0;
     int32_t m_chosen = -1;
     int32_t m_largest = 0;
-    CSurface m_litPicture;
+    std::unique_ptr<CSurface> m_litPicture;
 };
 
 // The amount the player chose, 0 on cancel; 0 at once (no pad) when the

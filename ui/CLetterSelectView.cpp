@@ -1,17 +1,16 @@
 #include "ui/CLetterSelectView.h"
 
 #include "engine/CDInputManager.h"
-#include "engine/CPalette.h"
 #include "engine/CSurfaceTextArea.h"
 #include "ui/CTextPadView.h"
 #include "ui/CViewManager.h"
+#include "ui/PadParts.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr const char* kArchive = "infobox2.tv4";
-constexpr int kPaletteEntry = 0;
 constexpr int kBackgroundImage = 37;
 // The characters in 6 × 12 cells, 4 px apart and 9 px between lines: each
 // double-byte character lands in its 16 × 21 cell, eleven to a line.
@@ -34,13 +33,7 @@ int CLetterSelectView::Create(CTextPadView* pad, uint32_t layer, POINT topLeft, 
     RECT rect{topLeft.x, topLeft.y, topLeft.x + kWidth, topLeft.y + kHeight};
     if (!CSurfaceSpriteView::Create(layer, rect, key, parent))
         return 0;
-    CPalette palette;
-    CSurface picture;
-    if (palette.LoadEntry(kArchive, kPaletteEntry) &&
-        picture.LoadIndexedEntryWithPalette(kArchive, kBackgroundImage, palette, 0))
-        BltFrom(picture.GetSurface(), 0, nullptr, nullptr);
-    else
-        FillRect(nullptr, MakePixel(MakeColourRef(0, 0, 0)));
+    PaintPadBackground(*this, LoadPadPicture(kArchive, kBackgroundImage).get());
     Invalidate();
     if (!m_scrollBar)
         m_scrollBar = new CScrollBarView;

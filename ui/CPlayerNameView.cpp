@@ -1,12 +1,12 @@
 #include "ui/CPlayerNameView.h"
 
-#include "engine/CPalette.h"
 #include "engine/CSurfaceTextArea.h"
 #include "ui/CMessagePersons.h"
 #include "ui/CTargetStringView.h"
 #include "ui/CTextPadView.h"
 #include "ui/GameState.h"
 #include "ui/MessageFunctions.h"
+#include "ui/PadParts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -43,10 +43,9 @@ int CPlayerNameView::Create(uint32_t layer, int protagonist, const POINT* topLef
 {
     // Made before the view: creating the view's surface releases what the
     // view held.
-    auto picture = std::make_unique<CSurface>();
-    CPalette palette;
-    if (palette.LoadEntry(kWindowArchive, 0))
-        picture->LoadIndexedEntryWithPalette(kWindowArchive, kWindowImage, palette, 0);
+    std::unique_ptr<CSurface> picture = LoadPadPicture(kWindowArchive, kWindowImage);
+    if (!picture)
+        picture = std::make_unique<CSurface>();
     if (!picture->IsCreated() && picture->Create(kDefaultSize))
         picture->FillRect(nullptr, picture->MakePixel(MakeColourRef(0, 0, 0)));
     CSurface portrait;

@@ -1,6 +1,5 @@
 #include "ui/CTextPadView.h"
 
-#include "engine/CPalette.h"
 #include "engine/CSurfaceTextArea.h"
 #include "engine/Cp949.h"
 #include "engine/TextMetrics.h"
@@ -8,6 +7,7 @@
 #include "ui/CSurfaceSpriteStringButton.h"
 #include "ui/CViewManager.h"
 #include "ui/CViewSeeker.h"
+#include "ui/PadParts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,7 +16,6 @@
 namespace {
 
 constexpr const char* kArchive = "infobox2.tv4";
-constexpr int kPaletteEntry = 0;
 constexpr int kBackgroundImage = 36;
 constexpr RECT kLineRect{16, 16, 208, 32};
 constexpr int kNameLimit = 18;
@@ -61,13 +60,7 @@ int CTextPadView::Create(const POINT* topLeft, uint32_t layer)
     POINT at = topLeft ? *topLeft : kDefaultTopLeft;
     if (!CSurfaceSpriteView::Create(layer, RECT{at.x, at.y, at.x + kWidth, at.y + kHeight}, -1, nullptr))
         return 0;
-    CPalette palette;
-    CSurface picture;
-    if (palette.LoadEntry(kArchive, kPaletteEntry) &&
-        picture.LoadIndexedEntryWithPalette(kArchive, kBackgroundImage, palette, 0))
-        BltFrom(picture.GetSurface(), 0, nullptr, nullptr);
-    else
-        FillRect(nullptr, MakePixel(MakeColourRef(0, 0, 0)));
+    PaintPadBackground(*this, LoadPadPicture(kArchive, kBackgroundImage).get());
 
     if (m_line.Create(layer, kLineRect, kPadLine, this))
         m_line.Show();

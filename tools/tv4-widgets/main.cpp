@@ -11,9 +11,8 @@
 #include "engine/CSurfaceTextArea.h"
 #include "engine/Cp949.h"
 #include "game/CSoundManager.h"
-#include "tools/showcase/DrawnFrames.h"
 #include "tools/showcase/Showcase.h"
-#include "ui/CButtonFramePieces.h"
+#include "tools/showcase/ShowcaseViews.h"
 #include "ui/CListBox.h"
 #include "ui/CMenuBaseView.h"
 #include "ui/CViewManager.h"
@@ -195,32 +194,16 @@ int main(int argc, char** argv)
     ConnectToolkitSounds();
 
     {
-        DrawnFrames drawnFrames;
-        CButtonFramePieces pieces;
-        pieces.Load();
-        SViewManagerHooks hooks = g_viewManager.GetHooks();
-        hooks.frames = &drawnFrames;
-        hooks.framePieces = &pieces;
-        g_viewManager.SetHooks(hooks);
-        FrameLimit limit(frames);
-        limit.Register();
-
         Background background;
         if (background.Make())
             background.Show(RECT{0, 0, 0, 0}, kOrderBackground, nullptr);
-        g_gameState = kGameTitle;
-        g_viewManager.Start();
-        Demonstrate();
-        if (limit.reached)
-            std::printf("stopped after %d frames\n", frames);
-        g_viewManager.Stop();
+        {
+            ShowcaseViews views(frames);
+            Demonstrate();
+            if (views.LimitReached())
+                std::printf("stopped after %d frames\n", frames);
+        }
         background.Hide();
-        drawnFrames.Release();
-        pieces.Release();
-        hooks.frames = nullptr;
-        hooks.framePieces = nullptr;
-        g_viewManager.SetHooks(hooks);
-        limit.Unregister();
     }
     g_soundManager.Terminate();
     StopShowcase();

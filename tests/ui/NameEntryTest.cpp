@@ -193,54 +193,40 @@ TEST_F(NameEntry, LongNamesAreCutBeforeACharacterAndTerminated)
     EXPECT_EQ(std::strlen(first), 16u);
 }
 
-TEST_F(NameEntry, TheForceName)
+TEST_F(NameEntry, TheForceNameAndAShipsNameKeepTheOldOneUnlessANewOneIsAccepted)
 {
-    // The pad beside the 176-px window: at (192, 16).
-    const POINT pad{192, 16};
+    // The force's pad stands beside its 176-px window, at (192, 16); a
+    // ship's name is edited on the pad at its default place.
+    using Entry = int (*)(char*);
+    const Entry force = [](char* name) { return EnterForceName(name, 0, 1); };
+    const Entry ship = [](char* name) { return EditNameInPlace(name, 1); };
     struct Case {
         const char* name;
+        Entry entry;
+        POINT pad;
+        const char* before;
         std::vector<Step> steps;
         int result;
         const char* after;
     };
     const Case cases[] = {
-        {"cancelled", {kSetKey, kCell, kCancel}, 0, "해적단"},
-        {"emptied", {kDelete, kDelete, kDelete, kAccept}, 0, "해적단"},
-        {"typed", {kSetKey, kCell, kAccept}, 1, "해적단가"},
+        {"force: cancelled", force, {192, 16}, "해적단", {kSetKey, kCell, kCancel}, 0, "해적단"},
+        {"force: emptied", force, {192, 16}, "해적단", {kDelete, kDelete, kDelete, kAccept}, 0, "해적단"},
+        {"force: typed", force, {192, 16}, "해적단", {kSetKey, kCell, kAccept}, 1, "해적단가"},
+        {"ship: cancelled", ship, {208, 16}, "산타마리아", {kDelete, kCancel}, 0, "산타마리아"},
+        {"ship: accepted empty", ship, {208, 16}, "산타마리아", {kDelete, kDelete, kDelete, kDelete, kDelete, kAccept},
+         0, "산타마리아"},
+        {"ship: a new name", ship, {208, 16}, "산타마리아", {kDelete, kSetKey, kCell, kAccept}, 1, "산타마리가"},
+        {"ship: accepted as it was", ship, {208, 16}, "산타마리아", {kAccept}, 1, "산타마리아"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         char name[19];
-        std::strcpy(name, Cp949("해적단"));
-        ViewTest::Script(PadScript(pad, c.steps));
+        std::strcpy(name, Cp949(c.before));
+        ViewTest::Script(PadScript(c.pad, c.steps));
         FieldLog log;
-        EXPECT_EQ(EnterForceName(name, 0, 1), c.result);
+        EXPECT_EQ(c.entry(name), c.result);
         EXPECT_TRUE(log.pictured);
-        EXPECT_EQ(std::string(name), Cp949(c.after));
-    }
-}
-
-TEST_F(NameEntry, AShipsNameEditedInPlaceKeepsTheOldOneUnlessANewOneIsAccepted)
-{
-    const POINT pad{208, 16};
-    struct Case {
-        const char* name;
-        std::vector<Step> steps;
-        int result;
-        const char* after;
-    };
-    const Case cases[] = {
-        {"cancelled", {kDelete, kCancel}, 0, "산타마리아"},
-        {"accepted empty", {kDelete, kDelete, kDelete, kDelete, kDelete, kAccept}, 0, "산타마리아"},
-        {"a new name", {kDelete, kSetKey, kCell, kAccept}, 1, "산타마리가"},
-        {"accepted as it was", {kAccept}, 1, "산타마리아"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        char name[19];
-        std::strcpy(name, Cp949("산타마리아"));
-        ViewTest::Script(PadScript(pad, c.steps));
-        EXPECT_EQ(EditNameInPlace(name, 1), c.result);
         EXPECT_EQ(std::string(name), Cp949(c.after));
     }
 }

@@ -134,14 +134,9 @@ bool HasPictures()
 int main(int argc, char** argv)
 {
     ShowcaseOptions options;
-    for (int i = 1; i < argc; ++i)
-        if (ParseShowcaseOption(argc, argv, &i, &options) != 1)
-            return Usage();
-    if (options.headless && !options.frames)
-        options.frames = 900;
+    if (int started = StartShowcaseWithArgs("tv4-pads", argc, argv, 900, &options); started != 1)
+        return started < 0 ? Usage() : 1;
     const int frames = options.frames;
-    if (!StartShowcase("tv4-pads", options))
-        return 1;
     if (!HasPictures()) {
         std::fprintf(stderr, "tv4-pads: infobox.tv4, infobox2.tv4 or FirstGrp.tv4 is missing or damaged "
                              "(make them with: tv4data sample DIR)\n");

@@ -175,14 +175,9 @@ bool HasPictures()
 int main(int argc, char** argv)
 {
     ShowcaseOptions options;
-    for (int i = 1; i < argc; ++i)
-        if (ParseShowcaseOption(argc, argv, &i, &options) != 1)
-            return Usage();
-    if (options.headless && !options.frames)
-        options.frames = 600;
+    if (int started = StartShowcaseWithArgs("tv4-widgets", argc, argv, 600, &options); started != 1)
+        return started < 0 ? Usage() : 1;
     const int frames = options.frames;
-    if (!StartShowcase("tv4-widgets", options))
-        return 1;
     if (!HasPictures()) {
         std::fprintf(stderr, "tv4-widgets: infobox.tv4 and infobox2.tv4 are missing or damaged "
                              "(make them with: tv4data sample DIR)\n");

@@ -5,7 +5,6 @@
 // keys or a joystick in the window, or headless by an input script
 // (TV4_INPUT_SCRIPT); every frame can be captured.
 #include "engine/CPalette.h"
-#include "engine/CSurfaceSprite.h"
 #include "engine/CSurfaceTextArea.h"
 #include "engine/Cp949.h"
 #include "game/CDatePadView.h"
@@ -14,6 +13,7 @@
 #include "game/CVolumePadView.h"
 #include "platform/Cp949.h"
 #include "tools/showcase/Showcase.h"
+#include "tools/showcase/ShowcaseBackground.h"
 #include "tools/showcase/ShowcaseViews.h"
 #include "ui/CForceNameView.h"
 #include "ui/CInvestmentPadView.h"
@@ -47,22 +47,6 @@ int Usage()
 
 constexpr uint32_t kOrderBackground = 0;
 constexpr uint32_t kOrderPads = 300;
-
-class Background : public CSurfaceSprite {
-public:
-    bool Make()
-    {
-        if (!CSurface::Create(SIZE{640, 480}))
-            return false;
-        FillRect(nullptr, MakePixel(MakeColourRef(16, 28, 60)));
-        CSurfaceTextArea area(this);
-        SIZE cell{12, 24};
-        area.SetFontSize(&cell);
-        area.SetCursor(32, 440);
-        area.Write(Cp949("이름과 숫자: 글자판, 금액, 음량, 생일"));
-        return true;
-    }
-};
 
 std::string Utf8(const char* cp949) { return plat::Cp949ToUtf8(cp949); }
 
@@ -156,9 +140,8 @@ int main(int argc, char** argv)
     ConnectToolkitSounds();
 
     {
-        Background background;
-        if (background.Make())
-            background.Show(RECT{0, 0, 0, 0}, kOrderBackground, nullptr);
+        ShowcaseBackground background;
+        background.Make(Cp949("이름과 숫자: 글자판, 금액, 음량, 생일"), POINT{32, 440}, kOrderBackground);
         {
             ShowcaseViews views(frames);
             Demonstrate();

@@ -7,11 +7,11 @@
 // frame can be captured.
 #include "engine/CDisplayManager.h"
 #include "engine/CPalette.h"
-#include "engine/CSurfaceSprite.h"
 #include "engine/CSurfaceTextArea.h"
 #include "engine/Cp949.h"
 #include "game/CSoundManager.h"
 #include "tools/showcase/Showcase.h"
+#include "tools/showcase/ShowcaseBackground.h"
 #include "tools/showcase/ShowcaseViews.h"
 #include "ui/CListBox.h"
 #include "ui/CMenuBaseView.h"
@@ -44,25 +44,6 @@ int Usage()
 // Draw orders.
 constexpr uint32_t kOrderBackground = 0;
 constexpr uint32_t kOrderScreens = 300;
-
-// The screen behind the menus: a dark sea with the program's title.
-class Background : public CSurfaceSprite {
-public:
-    bool Make()
-    {
-        if (!CSurface::Create(SIZE{640, 480}))
-            return false;
-        FillRect(nullptr, MakePixel(MakeColourRef(16, 28, 60)));
-        RECT band{0, 440, 640, 480};
-        FillRect(&band, MakePixel(MakeColourRef(10, 18, 44)));
-        CSurfaceTextArea area(this);
-        SIZE cell{12, 24};
-        area.SetFontSize(&cell);
-        area.SetCursor(32, 24);
-        area.Write(Cp949("도구 상자: 메뉴, 목록, 고르기"));
-        return true;
-    }
-};
 
 // The list of goods on the character-grid panel (infobox2 37), whose groove
 // takes the scroll bar: each row its number and the good's name.
@@ -189,9 +170,8 @@ int main(int argc, char** argv)
     ConnectToolkitSounds();
 
     {
-        Background background;
-        if (background.Make())
-            background.Show(RECT{0, 0, 0, 0}, kOrderBackground, nullptr);
+        ShowcaseBackground background;
+        background.Make(Cp949("도구 상자: 메뉴, 목록, 고르기"), POINT{32, 24}, kOrderBackground);
         {
             ShowcaseViews views(frames);
             Demonstrate();

@@ -1,15 +1,13 @@
 #pragma once
 // What the world asks of the game and its screens above it: the kind of the
 // scene being run, the version stamps of the event files, and the player's
-// answers to the messages and menus of saving and loading. The game installs
-// its own host once those exist; this base answers for a game without them:
-// no scene, the stamp of a new save, messages to the standard error stream,
-// every question and menu cancelled.
+// answers to the messages and questions of saving and loading. The game
+// installs its own host once those exist; this base answers for a game
+// without them: no scene, the stamp of a new save, messages to the standard
+// error stream, every question answered no.
 #include <cstdint>
 #include <initializer_list>
 #include <string>
-
-class CSaveDataMenu;
 
 // One argument of a numbered message: a text, a number in full-width digits,
 // or the particle of a kind for the text before it.
@@ -54,8 +52,6 @@ public:
     // A yes/no question: 1 yes, 0 no or cancelled.
     virtual int AskYesNo(const char* text) const { return 0; }
     virtual int AskYesNoById(int message) const { return 0; }
-    // The slot menu: the chosen item, -1 when cancelled.
-    virtual int RunSlotMenu(const CSaveDataMenu& menu) const { return -1; }
 
     // Message n with its arguments as the player reads it. The base fills
     // the catalogue's text with the texts and plain digits, particles empty.

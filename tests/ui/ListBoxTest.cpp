@@ -1,7 +1,9 @@
 // List boxes: the keys move the selection, wrapping at the ends and
 // scrolling it into view; a click chooses the row under the pointer when
 // the button goes up; the selection's frames; selections from outside the
-// rows.
+// rows; how a list with its scroll bar looks.
+#include "engine/CSurfaceTextArea.h"
+#include "tests/support/ReferenceImage.h"
 #include "tests/ui/WidgetFixture.h"
 #include "ui/CListBox.h"
 
@@ -215,4 +217,34 @@ TEST_F(ListBoxes, TheScrollBarRedrawsTheRows)
     EXPECT_EQ(holder.keys, std::vector<int>{}) << "and ends no run";
     list.Release();
     holder.Detach();
+}
+
+TEST_F(ListBoxes, LooksAsTheReferenceShowsIt)
+{
+    // 30 numbered rows over a dark panel, scrolled to row 4 with row 6
+    // selected and focused; the scroll bar's arrows and thumb at the right.
+    class Numbered : public CListBox {
+    public:
+        void DrawLine(int row, CSurfaceTextArea& area, CSurface& surface, const RECT& rect) override
+        {
+            area.SetCursor(rect.left + 6, rect.top + 2);
+            area.Printf("%2d %s", row + 1, row % 2 ? "row" : "\xC7\xE0"); // 행
+        }
+    };
+    displaytest::Block panel(220, 212, MakeColourRef(24, 40, 80));
+    panel.Show(RECT{90, 90, 310, 302}, 1, nullptr);
+    Holder holder;
+    Numbered list;
+    ASSERT_TRUE(list.Create(16, 16, 30, 4, 10, kListRect, 0, &holder));
+    list.Show();
+    holder.Show();
+    holder.SetFocus(&list);
+    list.MoveCursorTo(6);
+    Frames(2);
+    auto picture = LastFrameArea(RECT{90, 90, 310, 302});
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(testsupport::MatchesReference(*picture, "ui/data/listbox.png"));
+    list.Release();
+    holder.Detach();
+    panel.Hide();
 }

@@ -4,10 +4,7 @@
 # and the thumb, and the picker of cultures by a click, its button and the
 # keys; each choice is printed, and the same script gives the same frames
 # every time.
-set -u
-T=$(mktemp -d)
-trap 'rm -rf "$T"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/lib.sh"
 
 "$TV4DATA" sample "$T/data" >/dev/null || fail "sample set"
 SCRIPT="$(dirname "$0")/data/widgets_input.txt"
@@ -24,15 +21,13 @@ quit
 OUT
 diff "$T/expected" "$T/out" || fail "the choices differ"
 # The quit comes on frame 116, the last frame shown.
-[ "$(ls "$T/a" | wc -l)" -eq 117 ] || fail "117 frames shown: $(ls "$T/a" | wc -l)"
+frame_count "$T/a" 117
 # The menu's focus moved; the list scrolled; the picker covered the screen.
-cmp -s "$T/a/frame0007.png" "$T/a/frame0012.png" && fail "the focus did not move"
-cmp -s "$T/a/frame0035.png" "$T/a/frame0038.png" && fail "the wheel did not scroll"
-cmp -s "$T/a/frame0066.png" "$T/a/frame0070.png" && fail "no picker shown"
+frames_differ "$T/a" 0007 0012 "the focus did not move"
+frames_differ "$T/a" 0035 0038 "the wheel did not scroll"
+frames_differ "$T/a" 0066 0070 "no picker shown"
 TV4_INPUT_SCRIPT="$SCRIPT" "$TV4WIDGETS" --data "$T/data" --headless --capture "$T/b" >/dev/null || fail "second run"
-for f in "$T"/a/*.png; do
-  cmp -s "$f" "$T/b/${f##*/}" || fail "${f##*/} differs between two runs of the script"
-done
+same_frames "$T/a" "$T/b" "two runs of the script"
 
 # Without a script it stops after its frames; missing pictures and bad
 # arguments are refused.

@@ -3,12 +3,8 @@
 # keys choose in a menu and in the list, a click opens the picker and a
 # click chooses in it, and Escape quits. Skipped (77) where xvfb-run or
 # xdotool is missing.
-set -u
-command -v xvfb-run >/dev/null 2>&1 || { echo "xvfb-run not found: skipped"; exit 77; }
-command -v xdotool >/dev/null 2>&1 || { echo "xdotool not found: skipped"; exit 77; }
-T=$(mktemp -d)
-trap 'rm -rf "$T"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/lib.sh"
+need_x xdotool
 
 "$TV4DATA" sample "$T/data" >/dev/null || fail "sample set"
 # The window lies in the middle of the 1024 × 768 screen, at (192, 144):

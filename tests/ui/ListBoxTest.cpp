@@ -37,6 +37,17 @@ public:
 // 16-px rows in (100, 100)-(300, 292): a page of 12.
 constexpr RECT kListRect{100, 100, 300, 292};
 
+// The list over 30 rows in kListRect, shown in its shown holder with the focus.
+::testing::AssertionResult OpenFocused(Holder& holder, CListBox& list, int selected)
+{
+    if (!list.Create(16, 16, 30, selected, 10, kListRect, 0, &holder))
+        return ::testing::AssertionFailure() << "no list";
+    list.Show();
+    holder.Show();
+    holder.SetFocus(&list);
+    return ::testing::AssertionSuccess();
+}
+
 uint32_t PixelOf(CSurfaceBase& s, int x, int y)
 {
     uint32_t v = 0;
@@ -96,10 +107,7 @@ TEST_F(ListBoxes, AHeldKeyRepeatsAfter450ThenEvery100Milliseconds)
 {
     Holder holder;
     Rows list;
-    ASSERT_TRUE(list.Create(16, 16, 30, 0, 10, kListRect, 0, &holder));
-    list.Show();
-    holder.Show();
-    holder.SetFocus(&list);
+    ASSERT_TRUE(OpenFocused(holder, list, 0));
     // Held over frames 0-20: a move at frame 0, then at frame 14 (450 ms),
     // then every 3 frames (102 ms): 14, 17, 20.
     Script("0 key down down\n21 key up down\n");
@@ -235,10 +243,7 @@ TEST_F(ListBoxes, LooksAsTheReferenceShowsIt)
     panel.Show(RECT{90, 90, 310, 302}, 1, nullptr);
     Holder holder;
     Numbered list;
-    ASSERT_TRUE(list.Create(16, 16, 30, 4, 10, kListRect, 0, &holder));
-    list.Show();
-    holder.Show();
-    holder.SetFocus(&list);
+    ASSERT_TRUE(OpenFocused(holder, list, 4));
     list.MoveCursorTo(6);
     Frames(2);
     auto picture = LastFrameArea(RECT{90, 90, 310, 302});

@@ -1,6 +1,8 @@
 #include "world/CFleetElement.h"
 
 #include "world/CWorld.h"
+#include "world/PersonTables.h"
+#include "world/ShipTables.h"
 
 int CFleet::GetIndex() const
 {
@@ -24,6 +26,43 @@ int CFleet::GetNumberInForce() const
         rank += other->IsInUse() && other->GetForceIndex() == force;
     }
     return rank;
+}
+
+int CFleet::GetDefaultSpeaker() const
+{
+    const CForce* force = GetForceElement()->GetForce(GetForceIndex());
+    const CTown* home = force ? force->GetHomePortTown() : nullptr;
+    return GetStockSailorOfCulture(home ? home->GetCultureIndex() : kNoCulture);
+}
+
+int CPlayerFleetData::FindPostSpeaker(int post) const
+{
+    constexpr int kLastPost = 15;
+    constexpr int kNeverSpeaker = 27;
+    const int hero = GetHero();
+    int holders[kShipCabins];
+    if (int n = ListPostHolders(post, holders); n > 0) {
+        for (int i = 0; i < n; ++i)
+            if (holders[i] != hero)
+                return holders[i];
+        if (post == 0)
+            return hero;
+    } else if (post != 0) {
+        for (int pass = 0; pass < 2; ++pass)
+            for (int q = pass == 0 ? post + 1 : 1; q <= kLastPost; ++q) {
+                int m = ListPostHolders(q, holders);
+                for (int i = 0; i < m; ++i)
+                    if (holders[i] != hero && holders[i] != kNeverSpeaker)
+                        return holders[i];
+            }
+    }
+    const CFleet* own = GetFleetElement()->GetFleet(hero);
+    return own ? own->GetDefaultSpeaker() : GetStockSailorOfCulture(kNoCulture);
+}
+
+CPerson* CPlayerFleetData::GetPostSpeaker(int post) const
+{
+    return GetPersonElement()->GetPerson(FindPostSpeaker(post));
 }
 
 int CFleetElement::FindFleetByCommander(int person) const

@@ -8,6 +8,7 @@
 #include "world/TWorldRecord.h"
 #include "world/WorldTables.h"
 
+class CPerson;
 class CShip;
 
 // One ship place of a fleet: a ship record (208 empty) and the mobile ship
@@ -69,6 +70,10 @@ public:
         return place >= 0 && place < kFleetShipPlaces ? m_places[place].ship : kNoShip;
     }
     int HasShips() const;
+    // Who speaks for the crew when no officer fits: the stock sailor of the
+    // culture of the home port of the fleet's force (167 without force or
+    // home port).
+    int GetDefaultSpeaker() const;
 
     // A new fleet of the commander lying in the town: no ships, at the
     // town's anchorage, known, mission 11 with the town as target, in use.
@@ -143,6 +148,16 @@ public:
     // a person holds. (The cabins come with the player's fleet data.)
     int FindCabinOfPerson(int person) const { return 32; }
     int GetCabinKindOfPerson(int person) const { return 24; }
+    // The persons holding a post (CrewPost 0-15) in cabin order; their count.
+    // (Until the cabins are kept nobody holds a post.)
+    int ListPostHolders(int post, int* persons) const { return 0; }
+    // Who speaks for a post: its first holder who is not the hero (the hero
+    // himself only for post 0); for an empty post other than 0 the first
+    // holder of posts post+1 ... 15, then 1 ... 15, who is neither the hero
+    // nor person 27; otherwise the stock sailor of the player's fleet.
+    int FindPostSpeaker(int post) const;
+    // His record (the protagonist's own for the hero).
+    CPerson* GetPostSpeaker(int post) const;
 
     uint8_t incident = kNoIncident;
     uint8_t departurePort = kNoTown;

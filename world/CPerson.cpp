@@ -3,7 +3,7 @@
 #include "engine/CBitmap.h"
 #include "engine/CSurface.h"
 #include "engine/Cp949.h"
-#include "engine/Format.h"
+#include "ui/CRingStringBuffer.h"
 #include "world/BuiltInTables.h"
 #include "world/CFixedDataSource.h"
 #include "world/CSaveDataFile.h"
@@ -13,7 +13,6 @@
 #include "world/Random.h"
 #include "world/SCabinKind.h"
 #include "world/SGameSeed.h"
-#include "world/WorldText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -77,12 +76,12 @@ SPersonNameParts GetPersonNameParts(int person)
 
 const char* JoinPersonName(const char* first, const char* second, const char* third)
 {
-    char* out = NextWorldText();
+    char* out = g_ringStringBuffer.NextBuffer();
     std::string joined = first ? first : "";
     for (const char* part : {second, third})
         if (part && *part)
             joined += std::string(Cp949("　")) + part;
-    size_t n = std::min(joined.size(), kWorldTextSize - 1);
+    size_t n = std::min(joined.size(), CRingStringBuffer::kBufferSize - 1);
     // Never cut a double-byte character in two.
     size_t at = 0;
     while (at < n) {
@@ -149,17 +148,12 @@ const char* CPerson::GetTitle(int longForm) const
     const CForce* force = GetForceElement()->GetForce(m_force);
     if (force && force->GetLeaderIndex() == me)
         return Cp949("총사령관");
-    char* out = NextWorldText();
     int fleet = GetCommandedFleet(me);
     if (fleet != kNoFleet) {
-        FormatText(out, kWorldTextSize, Cp949("제%s함대"),
-                   FormatFullWidth(GetFleetElement()->GetFleet(fleet)->GetNumberInForce() + 1));
-        if (longForm) {
-            char* wrapped = NextWorldText();
-            FormatText(wrapped, kWorldTextSize, Cp949("%s제독"), out);
-            return wrapped;
-        }
-        return out;
+        const char* number =
+            FormatFullWidthNumber(GetFleetElement()->GetFleet(fleet)->GetNumberInForce() + 1);
+        char* title = g_ringStringBuffer.Format(Cp949("제%s함대"), number);
+        return longForm ? g_ringStringBuffer.Format(Cp949("%s제독"), title) : title;
     }
     if (!IsInPlayerForce())
         return "";
@@ -173,10 +167,8 @@ const char* CPerson::GetTitle(int longForm) const
     if (place < 0)
         return "";
     if (longForm)
-        FormatText(out, kWorldTextSize, Cp949("%s함장"), own->GetPlaceShipName(place));
-    else
-        FormatText(out, kWorldTextSize, Cp949("제%s함대"), FormatFullWidth(place + 1));
-    return out;
+        return g_ringStringBuffer.Format(Cp949("%s함장"), own->GetPlaceShipName(place));
+    return g_ringStringBuffer.Format(Cp949("제%s함대"), FormatFullWidthNumber(place + 1));
 }
 
 // ---- new game, save and load

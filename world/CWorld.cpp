@@ -3,6 +3,7 @@
 #include "ui/GameState.h"
 #include "world/CFixedDataSource.h"
 #include "world/CTownRoute.h"
+#include "world/CWorldMessagePersons.h"
 #include "world/ObjectHandle.h"
 #include "world/SGameSeed.h"
 #include "world/SJunction.h"
@@ -12,6 +13,13 @@
 
 CWorld g_world;
 int g_hero = 0;
+
+namespace {
+
+// The message functions name and show the world's persons.
+[[maybe_unused]] const bool s_messagePersons = (SetMessagePersons(&GetWorldMessagePersons()), true);
+
+} // namespace
 
 CWorldData* GetWorld() { return &g_world; }
 CFleetElement* GetFleetElement() { return &g_world; }

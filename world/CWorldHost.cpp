@@ -1,8 +1,10 @@
 #include "world/CWorldHost.h"
 
 #include "engine/Format.h"
+#include "ui/CRingStringBuffer.h"
+#include "ui/MessageFunctions.h"
 #include "ui/MessageCatalogue.h"
-#include "ui/SystemMessageBox.h"
+#include "ui/Particle.h"
 
 #include <vector>
 
@@ -11,19 +13,26 @@ namespace {
 const CWorldHost s_defaultHost;
 const CWorldHost* s_host = &s_defaultHost;
 
-// "TalveranoⅣ Forvik", the title of every message box of the program.
-constexpr const char* kProgramTitle = "Talverano\xA5\xB3 Forvik";
-
 } // namespace
 
 void CWorldHost::ShowMessage(const char* text) const
 {
-    ShowSystemMessageBox(text, kProgramTitle);
+    RunMessageBoxText(nullptr, text);
 }
 
 void CWorldHost::ShowMessageById(int message) const
 {
-    ShowMessage(GetMessageText(message));
+    ::ShowMessageById(message);
+}
+
+int CWorldHost::AskYesNo(const char* text) const
+{
+    return IsYes(RunMessageBoxText(GetYesNoMenu(), text));
+}
+
+int CWorldHost::AskYesNoById(int message) const
+{
+    return ::AskYesNoById(message);
 }
 
 const CWorldHost& GetWorldHost()
@@ -38,17 +47,16 @@ void SetWorldHost(const CWorldHost* host)
 
 std::string CWorldHost::FormatMessage(int message, std::initializer_list<SMessageArg> args) const
 {
-    std::vector<std::string> texts;
-    for (const SMessageArg& a : args)
-        texts.push_back(a.kind == SMessageArg::kText        ? std::string(a.text)
-                        : a.kind == SMessageArg::kFullWidth ? std::to_string(a.number)
-                                                            : std::string());
     std::vector<SFormatArg> list;
-    for (const std::string& t : texts)
-        list.emplace_back(t.c_str());
-    char out[kFormatLimit];
-    FormatArgs(out, sizeof out, GetMessageText(message), list.data(), list.size());
-    return out;
+    const char* previous = "";
+    for (const SMessageArg& a : args) {
+        const char* text = a.kind == SMessageArg::kText        ? a.text
+                           : a.kind == SMessageArg::kFullWidth ? FormatFullWidthNumber(a.number)
+                                                               : GetParticle(previous, int(a.number));
+        list.emplace_back(text);
+        previous = text;
+    }
+    return FormatMessageText(nullptr, GetMessageText(message), SMessageArgs{list.data(), list.size()});
 }
 
 void ShowWorldMessage(int message, std::initializer_list<SMessageArg> args)

@@ -3,8 +3,8 @@
 // scene being run, the version stamps of the event files, and the player's
 // answers to the messages and questions of saving and loading. The game
 // installs its own host once those exist; this base answers for a game
-// without them: no scene, the stamp of a new save, messages to the standard
-// error stream, every question answered no.
+// without them: no scene, the stamp of a new save, messages and questions in
+// the message window (ui/MessageFunctions.h).
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -45,16 +45,18 @@ public:
     virtual int GetSceneKind() const { return kNoScene; }
     // The version stamp of the event file of protagonist 0-6.
     virtual uint32_t GetEventFileStamp(int protagonist) const { return kDefaultEventStamp; }
-    // A CP949 text in the message window, waiting for the click.
+    // A finished CP949 text (formatted and expanded) in the message window,
+    // waiting for the click.
     virtual void ShowMessage(const char* text) const;
     // Message n of the catalogue.
     virtual void ShowMessageById(int message) const;
     // A yes/no question: 1 yes, 0 no or cancelled.
-    virtual int AskYesNo(const char* text) const { return 0; }
-    virtual int AskYesNoById(int message) const { return 0; }
+    virtual int AskYesNo(const char* text) const;
+    virtual int AskYesNoById(int message) const;
 
-    // Message n with its arguments as the player reads it. The base fills
-    // the catalogue's text with the texts and plain digits, particles empty.
+    // Message n with its arguments as the player reads it: the catalogue's
+    // text formatted with the texts, the numbers in full-width digits and
+    // each particle fitted to the text before it, its macros expanded.
     virtual std::string FormatMessage(int message, std::initializer_list<SMessageArg> args) const;
     // A text rising over the ocean scene (an officer's growth).
     virtual void ShowRisingText(const char* text) const {}

@@ -1,12 +1,6 @@
 #pragma once
-// The game's random numbers: one uniform generator, seeded from the clock on
-// first use unless a seed was set (tests and replays set one).
-#include <cstdint>
-
-// A uniform integer in 0..n-1; 0 when n <= 0, without drawing.
-int GetRandom(int n);
-// Restarts the generator from a known seed.
-void SeedRandom(uint64_t seed);
+// The world's random choices, over the game's one generator.
+#include "engine/Random.h"
 
 // A random element of a list, or `none` when the list is empty (no draw).
 template <class T>

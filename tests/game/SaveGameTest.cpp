@@ -386,10 +386,13 @@ TEST_F(SaveGameTest, SlotMenuAsksBeforeAUsedSlot)
     g_gameState = kGameQuit;
     EXPECT_EQ(g_game.RunSlotMenu(CSaveDataMenu::kLoadMode), 9);
     g_gameState = kGamePlaying;
-    // The default host answers every question no.
+    // The default host asks in the message window: cancelled there, the
+    // slot menu comes back.
     SetWorldHost(nullptr);
-    Script(toSlot3 + Keys({"escape"}, 20));
+    Script(toSlot3 + Keys({"escape"}, 20) + Keys({"escape"}, 40));
+    viewtest::QuitAfter guard(120);
     EXPECT_EQ(g_game.SaveGame(&quit), 0);
+    EXPECT_NE(g_gameState, kGameQuit) << "the run ended by itself";
     EXPECT_EQ(g_game.GetSaveCounter(), 2);
 }
 

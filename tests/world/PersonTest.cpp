@@ -1,6 +1,8 @@
 // Persons and the player's person: skills, levels, experience and growth,
 // life points, names, zodiac signs, the daily update, save and load.
 #include "tests/world/PeopleFixture.h"
+#include "ui/CCharacter.h"
+#include "world/FigureFacts.h"
 #include "engine/Cp949.h"
 #include "world/Random.h"
 
@@ -336,6 +338,19 @@ TEST_F(PersonTest, LettersAndHeroTokens)
     EXPECT_EQ(CountHeroTokensHeld(), 0);
     for (int item : {192, 194, 198})
         GetItemElement()->GetItem(item)->m_flags = 0;
+}
+
+TEST_F(PersonTest, FiguresSeeTheHeroAndTheItemsHeld)
+{
+    ConnectFigureFacts();
+    g_hero = 2;
+    EXPECT_EQ(CCharacter::GetProtagonist(), 2);
+    EXPECT_FALSE(CCharacter::IsItemHeldByPlayer(20));
+    GetItemElement()->GetItem(20)->m_flags |= CItem::kHeldByPlayer;
+    EXPECT_TRUE(CCharacter::IsItemHeldByPlayer(20));
+    EXPECT_FALSE(CCharacter::IsItemHeldByPlayer(-1));
+    GetItemElement()->GetItem(20)->m_flags = 0;
+    CCharacter::SetFacts(SFigureFacts{});
 }
 
 TEST_F(PersonTest, NamesByPersonNumber)

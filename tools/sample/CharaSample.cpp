@@ -181,26 +181,30 @@ std::vector<datakit::Canvas> DrawFigureArchive(int fileNumber)
     return pictures;
 }
 
+bool WriteFigureArchive(SampleContext& ctx, int fileNumber)
+{
+    std::string name = FigureArchiveName(fileNumber);
+    std::vector<datakit::Bytes> entries;
+    for (const datakit::Canvas& picture : DrawFigureArchive(fileNumber)) {
+        if (!(picture.At(0, 0) == kFigureKey)) {
+            ctx.Fail(name + ": a picture's top-left pixel is not the colour key");
+            return false;
+        }
+        entries.emplace_back();
+        std::string error;
+        if (!datakit::BuildBmp8(picture, entries.back(), &error)) {
+            ctx.Fail(name + ": " + error);
+            return false;
+        }
+    }
+    return ctx.WriteLw2(name, entries);
+}
+
 bool WriteFigures(SampleContext& ctx)
 {
-    for (int file = 0; file < kFigureArchiveCount; ++file) {
-        std::string name = FigureArchiveName(file);
-        std::vector<datakit::Bytes> entries;
-        for (const datakit::Canvas& picture : DrawFigureArchive(file)) {
-            if (!(picture.At(0, 0) == kFigureKey)) {
-                ctx.Fail(name + ": a picture's top-left pixel is not the colour key");
-                return false;
-            }
-            entries.emplace_back();
-            std::string error;
-            if (!datakit::BuildBmp8(picture, entries.back(), &error)) {
-                ctx.Fail(name + ": " + error);
-                return false;
-            }
-        }
-        if (!ctx.WriteLw2(name, entries))
+    for (int file = 0; file < kFigureArchiveCount; ++file)
+        if (!WriteFigureArchive(ctx, file))
             return false;
-    }
     return true;
 }
 

@@ -37,6 +37,8 @@ std::vector<FigureStripInfo> FigureArchiveLayout(int fileNumber);
 // The pictures of those entries as stored (facing left).
 std::vector<datakit::Canvas> DrawFigureArchive(int fileNumber);
 
+// One archive (for fixtures that need only a few figures), or all of them.
+bool WriteFigureArchive(SampleContext& ctx, int fileNumber);
 bool WriteFigures(SampleContext& ctx);
 
 } // namespace sample

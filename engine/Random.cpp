@@ -1,4 +1,4 @@
-#include "world/Random.h"
+#include "engine/Random.h"
 
 #include <ctime>
 

@@ -1,5 +1,6 @@
 #include "game/CTv4Game.h"
 
+#include "ui/CMenuBaseView.h"
 #include "ui/GameState.h"
 #include "world/CDllManager.h"
 #include "world/CSaveDataMenu.h"
@@ -123,7 +124,7 @@ int CTv4Game::RunSlotMenu(int mode)
     CSaveDataMenu menu(mode);
     menu.Scan();
     while (g_gameState != kGameQuit) {
-        int slot = host.RunSlotMenu(menu);
+        int slot = RunMenu(&menu);
         if (slot < 0 || slot >= kSaveSlotCount)
             return kCancelledSlot;
         if (mode == CSaveDataMenu::kSaveMode && !menu.IsUsed(slot))

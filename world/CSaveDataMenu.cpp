@@ -36,9 +36,6 @@ constexpr const char* kAskSaveFairPlay = "\xC6\xE4\xBE\xEE \xB5\xA5\xC0\xCC\xC5\
 constexpr const char* kAskSave =
     "\xC0\xFA\xC0\xE5\xC7\xCF\xB0\xDA\xBD\xC0\xB4\xCF\xB4\xD9\xA3\xAE \xC1\xC1\xBD\xC0\xB4\xCF\xB1\xEE\xA3\xBF";
 
-constexpr int kScreenWidth = 640;
-constexpr int kScreenHeight = 480;
-
 std::string Format(const char* format, const char* a, const char* b, const char* c = "", const char* d = "")
 {
     char buffer[512];
@@ -105,12 +102,9 @@ int CSaveDataMenu::IsEnabled(int index) const
     return index == kCancelItem || m_mode == kSaveMode || m_used[index];
 }
 
-void CSaveDataMenu::GetItemPosition(int v, int n, int width, int height, int* x, int* y) const
+void CSaveDataMenu::GetItemPosition(POINT* out, int visibleIndex, int visibleCount, SIZE itemSize) const
 {
-    if (x)
-        *x = (kScreenWidth - width) / 2;
-    if (y)
-        *y = v * height + (kScreenHeight - n * height) / 2;
+    *out = GetStaircasePosition(visibleIndex, visibleCount, itemSize, SIZE{0, 0});
 }
 
 std::string CSaveDataMenu::GetConfirmation(int slot) const

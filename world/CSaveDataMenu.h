@@ -1,7 +1,8 @@
 #pragma once
 // The save slots: the ten slot files and the data of the slot menu (which
-// slots hold a game, their header texts, what can be chosen). The menu
-// itself is run by the menu runner of the screens.
+// slots hold a game, their header texts, what can be chosen), run by the
+// menu runner (RunMenu).
+#include "ui/CMenuData.h"
 #include "world/CSaveDataFile.h"
 
 #include <string>
@@ -11,7 +12,7 @@ constexpr int kSaveSlotCount = 10;
 // "SaveDat0.TV4" to "SaveDat9.TV4"; null outside 0-9.
 const char* GetSlotFileName(int slot);
 
-class CSaveDataMenu {
+class CSaveDataMenu : public CMenuData {
 public:
     enum Mode : int { kSaveMode = 0, kLoadMode = 1 };
     // Slots 0-9, then the cancel item.
@@ -30,14 +31,14 @@ public:
     const SSaveHeader& GetSlotHeader(int slot) const;
 
     // The menu's items.
-    int GetCount() const { return kItemCount; }
-    const char* GetText(int index) const;
-    int IsVisible(int index) const;
+    int GetCount() const override { return kItemCount; }
+    const char* GetText(int index) const override;
+    int IsVisible(int index) const override;
     // In load mode only used slots can be chosen; in save mode every one.
-    int IsEnabled(int index) const;
-    int GetCancelItem() const { return kCancelItem; }
-    // One centred column without gaps, on a 640 x 480 screen.
-    void GetItemPosition(int visibleIndex, int visibleCount, int width, int height, int* x, int* y) const;
+    int IsEnabled(int index) const override;
+    int GetCancelItem() const override { return kCancelItem; }
+    // One column centred on the screen without gaps: the staircase with no step.
+    void GetItemPosition(POINT* out, int visibleIndex, int visibleCount, SIZE itemSize) const override;
 
     // The question before a used slot is overwritten or loaded: the
     // question, then where the fleet lay, the protagonist and the share.

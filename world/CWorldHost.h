@@ -1,15 +1,13 @@
 #pragma once
 // What the world asks of the game and its screens above it: the kind of the
 // scene being run, the version stamps of the event files, and the player's
-// answers to the messages and menus of saving and loading. The game installs
-// its own host once those exist; this base answers for a game without them:
-// no scene, the stamp of a new save, messages and questions in the message
-// window (ui/MessageFunctions.h), every other menu cancelled.
+// answers to the messages and questions of saving and loading. The game
+// installs its own host once those exist; this base answers for a game
+// without them: no scene, the stamp of a new save, messages and questions in
+// the message window (ui/MessageFunctions.h).
 #include <cstdint>
 #include <initializer_list>
 #include <string>
-
-class CSaveDataMenu;
 
 // One argument of a numbered message: a text, a number in full-width digits,
 // or the particle of a kind for the text before it.
@@ -55,8 +53,6 @@ public:
     // A yes/no question: 1 yes, 0 no or cancelled.
     virtual int AskYesNo(const char* text) const;
     virtual int AskYesNoById(int message) const;
-    // The slot menu: the chosen item, -1 when cancelled.
-    virtual int RunSlotMenu(const CSaveDataMenu& menu) const { return -1; }
 
     // Message n with its arguments as the player reads it: the catalogue's
     // text formatted with the texts, the numbers in full-width digits and

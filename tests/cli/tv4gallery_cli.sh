@@ -1,10 +1,7 @@
 #!/bin/sh
 # The gallery headless: one PNG per frame, the same frames whether only what
 # changed is redrawn or the whole screen, and its refusals.
-set -u
-T=$(mktemp -d)
-trap 'rm -rf "$T"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/lib.sh"
 
 "$TV4DATA" sample "$T/data" >/dev/null || fail "sample set"
 "$TV4GALLERY" --data "$T/data" --headless --frames 70 --capture "$T/dirty" >"$T/out" || fail "headless run"
@@ -17,9 +14,7 @@ cmp -s "$T/dirty/frame0030.png" "$T/dirty/frame0050.png" && fail "no layer pushe
 
 "$TV4GALLERY" --data "$T/data" --headless --frames 70 --full-redraw --capture "$T/full" >"$T/out" || fail "full-redraw run"
 grep -q "full redraw" "$T/out" || fail "full redraw named"
-for f in "$T"/dirty/*.png; do
-  cmp -s "$f" "$T/full/${f##*/}" || fail "${f##*/} differs between dirty rectangles and full redraw"
-done
+same_frames "$T/dirty" "$T/full" "dirty rectangles and full redraw"
 
 # An input script drives the frames: the same frames every time, in either
 # drawing mode, and not those of the fixed path.
@@ -27,9 +22,7 @@ SCRIPT="$(dirname "$0")/data/gallery_input.txt"
 TV4_INPUT_SCRIPT="$SCRIPT" "$TV4GALLERY" --data "$T/data" --headless --frames 60 --capture "$T/input" >/dev/null || fail "scripted run"
 TV4_INPUT_SCRIPT="$SCRIPT" "$TV4GALLERY" --data "$T/data" --headless --frames 60 --full-redraw --capture "$T/input2" >/dev/null ||
   fail "scripted full-redraw run"
-for f in "$T"/input/*.png; do
-  cmp -s "$f" "$T/input2/${f##*/}" || fail "${f##*/} differs between two runs of the script"
-done
+same_frames "$T/input" "$T/input2" "two runs of the script"
 cmp -s "$T/input/frame0020.png" "$T/dirty/frame0020.png" && fail "the script changed nothing"
 cmp -s "$T/input/frame0012.png" "$T/input/frame0013.png" && fail "the drag moved nothing"
 printf '0 move 1 1\n1 fly away\n' >"$T/bad.txt"

@@ -2,12 +2,8 @@
 # Input played into the gallery's real window (under a virtual X server, by
 # xdotool) is recorded, and the recording played headless gives the same
 # frames, pixel for pixel. Skipped (77) where xvfb-run or xdotool is missing.
-set -u
-command -v xvfb-run >/dev/null 2>&1 || { echo "xvfb-run not found: skipped"; exit 77; }
-command -v xdotool >/dev/null 2>&1 || { echo "xdotool not found: skipped"; exit 77; }
-T=$(mktemp -d)
-trap 'rm -rf "$T"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/lib.sh"
+need_x xdotool
 
 "$TV4DATA" sample "$T/data" >/dev/null || fail "sample set"
 # The window lies in the middle of the 1024 × 768 screen, at (192, 144).
@@ -37,7 +33,5 @@ grep -q "key down right" "$T/input.txt" || fail "no key recorded: $(cat "$T/inpu
 
 TV4_INPUT_SCRIPT="$T/input.txt" "$TV4GALLERY" --data "$T/data" --headless --frames 150 --capture "$T/replay" >/dev/null ||
   fail "headless replay"
-for f in "$T"/window/*.png; do
-  cmp -s "$f" "$T/replay/${f##*/}" || fail "${f##*/} differs between the played window and its replay"
-done
+same_frames "$T/window" "$T/replay" "the played window and its replay"
 exit 0

@@ -3,12 +3,8 @@
 # X server: Return opens the name entry, the mouse (played by xdotool) picks
 # 가 and accepts the three fields, Escape quits. Skipped (77) where xvfb-run
 # or xdotool is missing.
-set -u
-command -v xvfb-run >/dev/null 2>&1 || { echo "xvfb-run not found: skipped"; exit 77; }
-command -v xdotool >/dev/null 2>&1 || { echo "xdotool not found: skipped"; exit 77; }
-T=$(mktemp -d)
-trap 'rm -rf "$T"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/lib.sh"
+need_x xdotool
 
 "$TV4DATA" sample "$T/data" >/dev/null || fail "sample data"
 # The window lies in the middle of the 1024 × 768 screen, at (192, 144): the

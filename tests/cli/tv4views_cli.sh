@@ -2,10 +2,7 @@
 # The screen of buttons headless: an input script works it with the keys,
 # the mouse and a joystick, through a second modal screen and out by the
 # quit button; the same script gives the same frames every time.
-set -u
-T=$(mktemp -d)
-trap 'rm -rf "$T"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/lib.sh"
 
 SCRIPT="$(dirname "$0")/data/views_input.txt"
 TV4_INPUT_SCRIPT="$SCRIPT" "$TV4VIEWS" --headless --capture "$T/a" >"$T/out" || fail "scripted run"
@@ -29,14 +26,12 @@ quit
 OUT
 diff "$T/expected" "$T/out" || fail "the presses differ"
 # Frame 0 of the script is taken by the start; the quit comes on frame 97.
-[ "$(ls "$T/a" | wc -l)" -eq 97 ] || fail "97 frames shown: $(ls "$T/a" | wc -l)"
+frame_count "$T/a" 97
 # The focus frame moved with the key; the dialog covered the screen.
-cmp -s "$T/a/frame0000.png" "$T/a/frame0002.png" && fail "the focus did not move"
-cmp -s "$T/a/frame0070.png" "$T/a/frame0074.png" && fail "no dialog shown"
+frames_differ "$T/a" 0000 0002 "the focus did not move"
+frames_differ "$T/a" 0070 0074 "no dialog shown"
 TV4_INPUT_SCRIPT="$SCRIPT" "$TV4VIEWS" --headless --capture "$T/b" >/dev/null || fail "second run"
-for f in "$T"/a/*.png; do
-  cmp -s "$f" "$T/b/${f##*/}" || fail "${f##*/} differs between two runs of the script"
-done
+same_frames "$T/a" "$T/b" "two runs of the script"
 
 # Without a script it stops after its frames; bad arguments are refused.
 "$TV4VIEWS" --headless --frames 12 >"$T/out" || fail "unscripted run"

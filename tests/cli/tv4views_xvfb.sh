@@ -2,12 +2,8 @@
 # The screen of buttons in a real window through SDL, under a virtual X
 # server: a click and the keys (played by xdotool) press buttons, and Escape
 # quits. Skipped (77) where xvfb-run or xdotool is missing.
-set -u
-command -v xvfb-run >/dev/null 2>&1 || { echo "xvfb-run not found: skipped"; exit 77; }
-command -v xdotool >/dev/null 2>&1 || { echo "xdotool not found: skipped"; exit 77; }
-T=$(mktemp -d)
-trap 'rm -rf "$T"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/lib.sh"
+need_x xdotool
 
 # The window lies in the middle of the 1024 × 768 screen, at (192, 144):
 # the second die is at (452, 244) on the screen.

@@ -1,12 +1,16 @@
 // The game's save and load: a round trip of the whole world, damaged slots
 // refused with the running game untouched, a failed save that keeps the old
-// slot, the fair-play rules, the slot menu's questions, the ending's rewards
-// and the sound preferences read from the collection.
+// slot, the fair-play rules, the slot menu (worked by scripted input) and its
+// questions, the ending's rewards and the sound preferences read from the
+// collection.
 #include "game/CSoundManager.h"
 #include "game/CSystemSoundHost.h"
 #include "game/CTv4Game.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempFolder.h"
+#include "tests/ui/WidgetFixture.h"
+#include "ui/CMenuBaseView.h"
+#include "ui/CSurfaceSpriteStringButton.h"
 #include "ui/GameState.h"
 #include "world/CSaveDataFile.h"
 #include "world/CSaveDataMenu.h"
@@ -26,7 +30,6 @@ namespace {
 // Records what the player is told and answers from a script.
 struct SScriptedHost : CWorldHost {
     mutable std::vector<std::string> messages;
-    mutable std::vector<int> slots;   // menu answers, -1 when used up
     mutable std::vector<int> answers; // yes/no answers, 0 when used up
     mutable int questions = 0;
     int scene = kNoScene;
@@ -44,7 +47,6 @@ struct SScriptedHost : CWorldHost {
         messages.push_back("?" + std::to_string(message));
         return Next(answers, 0);
     }
-    int RunSlotMenu(const CSaveDataMenu&) const override { return Next(slots, -1); }
     static int Next(std::vector<int>& list, int none)
     {
         if (list.empty())
@@ -69,6 +71,18 @@ const std::string kCannotSave = "\xC0\xFA\xC0\xE5\xC7\xD2 \xBC\xF6 \xBE\xF8\xBE\
                                 "\xBE\xEE \xC0\xD6\xC0\xBB \xB0\xA1\xB4\xC9\xBC\xBA\xC0\xCC \xC0\xD6\xBD\xC0\xB4\xCF"
                                 "\xB4\xD9\xA3\xAE";
 
+// An input script pressing and letting go each key in turn, one a frame,
+// from frame `from`.
+std::string Keys(std::initializer_list<const char*> keys, int from = 3)
+{
+    std::string script;
+    for (const char* key : keys) {
+        script += std::to_string(from++) + " key down " + key + "\n";
+        script += std::to_string(from++) + " key up " + key + "\n";
+    }
+    return script;
+}
+
 // The body a save of the running game would write.
 datakit::Bytes Body()
 {
@@ -89,10 +103,13 @@ std::string FirstDifference(const datakit::Bytes& a, const datakit::Bytes& b)
     return "";
 }
 
-class SaveGameTest : public ::testing::Test {
+// The slot menu is run by the view manager over a headless display; its
+// answers come from input scripts.
+class SaveGameTest : public viewtest::ViewTest {
 protected:
     void SetUp() override
     {
+        ViewTest::SetUp();
         SetWorldHost(&host);
         host.scene = 0;
         g_gameState = kGamePlaying;
@@ -103,6 +120,7 @@ protected:
         SetWorldHost(nullptr);
         g_gameState = kGameTitle;
         g_game.StartNewGame(SGameSeed{});
+        ViewTest::TearDown();
     }
 
     // A game of protagonist 5 some days in, with a value in every part that
@@ -334,32 +352,108 @@ TEST_F(SaveGameTest, SlotMenuAsksBeforeAUsedSlot)
 {
     PlayAWhile();
     int quit = 0;
+    // The first slot has the focus; three downs reach slot 3.
+    const std::string toSlot3 = Keys({"down", "down", "down", "return"});
     // An empty slot is taken without a question.
-    host.slots = {3};
+    Script(toSlot3);
     ASSERT_EQ(g_game.SaveGame(&quit), 1);
     EXPECT_EQ(host.questions, 0);
+    EXPECT_TRUE(std::filesystem::exists(folder.PathOf("SaveDat3.TV4")));
     // A used slot is asked about; no shows the menu again, cancel ends it.
-    host.slots = {3, -1};
+    Script(toSlot3 + Keys({"escape"}, 20));
     host.answers = {0};
+    viewtest::Sounds().clear();
     EXPECT_EQ(g_game.SaveGame(&quit), 0);
     EXPECT_EQ(host.questions, 1);
-    host.slots = {3};
+    EXPECT_EQ(viewtest::Sounds(), (std::vector<int>{14, 14, 14, 15, 16}));
+    Script(toSlot3);
     host.answers = {1};
     ASSERT_EQ(g_game.SaveGame(&quit), 1);
     EXPECT_EQ(g_game.GetSaveCounter(), 2);
-    // Slots 8 and 9 are never offered; a menu answer outside 0-9 cancels.
-    host.slots = {12};
+    // Up from the first slot wraps to the cancel item: slots 8 and 9 are
+    // not in the column.
+    Script(Keys({"up", "return"}));
     EXPECT_EQ(g_game.RunSlotMenu(CSaveDataMenu::kSaveMode), 9);
-    host.slots = {3};
+    // In load mode the focus starts on the first used slot.
+    Script(Keys({"return"}));
     host.answers = {1};
     ASSERT_EQ(g_game.ChooseSlotToLoad(), 1);
     EXPECT_EQ(g_game.GetSlotToLoad(), 3);
     EXPECT_EQ(g_game.LoadGame(), 1);
-    host.slots = {};
+    Script(Keys({"escape"}));
     EXPECT_EQ(g_game.ChooseSlotToLoad(), 0);
-    // The headless default host cancels every menu.
+    // Quitting during the menu cancels it.
+    g_gameState = kGameQuit;
+    EXPECT_EQ(g_game.RunSlotMenu(CSaveDataMenu::kLoadMode), 9);
+    g_gameState = kGamePlaying;
+    // The default host asks in the message window: cancelled there, the
+    // slot menu comes back.
     SetWorldHost(nullptr);
+    Script(toSlot3 + Keys({"escape"}, 20) + Keys({"escape"}, 40));
+    viewtest::QuitAfter guard(120);
     EXPECT_EQ(g_game.SaveGame(&quit), 0);
+    EXPECT_NE(g_gameState, kGameQuit) << "the run ended by itself";
+    EXPECT_EQ(g_game.GetSaveCounter(), 2);
+}
+
+TEST_F(SaveGameTest, SlotMenuIsOneCentredColumnOfTheEightSlotsAndCancel)
+{
+    PlayAWhile();
+    int quit = 0;
+    ASSERT_EQ(g_game.SaveGameToSlot(2, &quit), 1);
+    ASSERT_EQ(g_game.SaveGameToSlot(5, &quit), 1);
+    ASSERT_EQ(g_game.SaveGameToSlot(9, &quit), 1);
+    struct Case {
+        int mode;
+        std::vector<int> enabled; // of the items shown, top to bottom
+        int focus;
+        std::string keys;
+        int slot;
+        int asked; // questions before the answer
+    };
+    const Case cases[] = {
+        {CSaveDataMenu::kSaveMode, {1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, Keys({"return"}), 0, 0},
+        // Load mode: only used slots and cancel; down skips the empty ones.
+        {CSaveDataMenu::kLoadMode, {0, 0, 1, 0, 0, 1, 0, 0, 1}, 2, Keys({"down", "return"}), 5, 1},
+        // Past slot 5 comes the cancel item, not the used slot 9.
+        {CSaveDataMenu::kLoadMode, {0, 0, 1, 0, 0, 1, 0, 0, 1}, 2, Keys({"down", "down", "return"}), 9, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", slot " << c.slot);
+        std::vector<int> keys, enabled;
+        std::vector<RECT> rects;
+        int focus = -2;
+        viewtest::Watcher watcher([&] {
+            auto* base = dynamic_cast<CMenuBaseView*>(g_viewManager.GetFirstChild());
+            if (!base || !rects.empty())
+                return;
+            for (CView* v = base->GetLastChild(); v; v = v->GetPrevSibling()) {
+                auto* item = dynamic_cast<CSurfaceSpriteStringButton*>(v);
+                ASSERT_TRUE(item);
+                keys.push_back(item->GetKey());
+                rects.push_back(item->GetScreenRect());
+                enabled.push_back(item->IsEnabled());
+            }
+            focus = base->GetFocus() ? base->GetFocus()->GetKey() : -1;
+        });
+        Script(c.keys);
+        host.answers = {1};
+        host.questions = 0;
+        EXPECT_EQ(g_game.RunSlotMenu(c.mode), c.slot);
+        EXPECT_EQ(host.questions, c.asked);
+        EXPECT_EQ(keys, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 10}));
+        EXPECT_EQ(enabled, c.enabled);
+        EXPECT_EQ(focus, c.focus);
+        // Nine items of 24 px without gaps: (480 - 9 × 24) / 2 = 132; all
+        // as wide as the longest text, centred.
+        ASSERT_EQ(rects.size(), 9u);
+        int width = rects[0].right - rects[0].left;
+        EXPECT_GT(width, 56);
+        for (size_t v = 0; v < rects.size(); ++v) {
+            int top = 132 + 24 * int(v), left = (640 - width) / 2;
+            EXPECT_EQ(rects[v], (RECT{left, top, left + width, top + 24})) << "item " << v;
+        }
+    }
 }
 
 TEST_F(SaveGameTest, EndingsEarnTheirRewardsOnce)

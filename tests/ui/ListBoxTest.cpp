@@ -1,7 +1,9 @@
 // List boxes: the keys move the selection, wrapping at the ends and
 // scrolling it into view; a click chooses the row under the pointer when
 // the button goes up; the selection's frames; selections from outside the
-// rows.
+// rows; how a list with its scroll bar looks.
+#include "engine/CSurfaceTextArea.h"
+#include "tests/support/ReferenceImage.h"
 #include "tests/ui/WidgetFixture.h"
 #include "ui/CListBox.h"
 
@@ -34,6 +36,17 @@ public:
 
 // 16-px rows in (100, 100)-(300, 292): a page of 12.
 constexpr RECT kListRect{100, 100, 300, 292};
+
+// The list over 30 rows in kListRect, shown in its shown holder with the focus.
+::testing::AssertionResult OpenFocused(Holder& holder, CListBox& list, int selected)
+{
+    if (!list.Create(16, 16, 30, selected, 10, kListRect, 0, &holder))
+        return ::testing::AssertionFailure() << "no list";
+    list.Show();
+    holder.Show();
+    holder.SetFocus(&list);
+    return ::testing::AssertionSuccess();
+}
 
 uint32_t PixelOf(CSurfaceBase& s, int x, int y)
 {
@@ -94,10 +107,7 @@ TEST_F(ListBoxes, AHeldKeyRepeatsAfter450ThenEvery100Milliseconds)
 {
     Holder holder;
     Rows list;
-    ASSERT_TRUE(list.Create(16, 16, 30, 0, 10, kListRect, 0, &holder));
-    list.Show();
-    holder.Show();
-    holder.SetFocus(&list);
+    ASSERT_TRUE(OpenFocused(holder, list, 0));
     // Held over frames 0-20: a move at frame 0, then at frame 14 (450 ms),
     // then every 3 frames (102 ms): 14, 17, 20.
     Script("0 key down down\n21 key up down\n");
@@ -215,4 +225,31 @@ TEST_F(ListBoxes, TheScrollBarRedrawsTheRows)
     EXPECT_EQ(holder.keys, std::vector<int>{}) << "and ends no run";
     list.Release();
     holder.Detach();
+}
+
+TEST_F(ListBoxes, LooksAsTheReferenceShowsIt)
+{
+    // 30 numbered rows over a dark panel, scrolled to row 4 with row 6
+    // selected and focused; the scroll bar's arrows and thumb at the right.
+    class Numbered : public CListBox {
+    public:
+        void DrawLine(int row, CSurfaceTextArea& area, CSurface& surface, const RECT& rect) override
+        {
+            area.SetCursor(rect.left + 6, rect.top + 2);
+            area.Printf("%2d %s", row + 1, row % 2 ? "row" : "\xC7\xE0"); // 행
+        }
+    };
+    displaytest::Block panel(220, 212, MakeColourRef(24, 40, 80));
+    panel.Show(RECT{90, 90, 310, 302}, 1, nullptr);
+    Holder holder;
+    Numbered list;
+    ASSERT_TRUE(OpenFocused(holder, list, 4));
+    list.MoveCursorTo(6);
+    Frames(2);
+    auto picture = LastFrameArea(RECT{90, 90, 310, 302});
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(testsupport::MatchesReference(*picture, "ui/data/listbox.png"));
+    list.Release();
+    holder.Detach();
+    panel.Hide();
 }

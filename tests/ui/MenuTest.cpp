@@ -1,7 +1,8 @@
 // The menu runner: where the items of a menu stand (the worked placements
 // as a table), how wide they are, what the keys, the mouse and cancel
-// choose, and the menus that cannot be answered.
+// choose, the menus that cannot be answered, and how a menu looks.
 #include "engine/Cp949.h"
+#include "tests/support/ReferenceImage.h"
 #include "tests/ui/WidgetFixture.h"
 #include "ui/CMenuBaseView.h"
 #include "ui/CSurfaceSpriteStringButton.h"
@@ -225,4 +226,20 @@ TEST_F(Menus, AProcedureMenuRunsUntilCancelledOrAProcedureSaysStop)
     QuitAfter quit(30);
     RunStringProcMenu(rows, 3);
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(Menus, LooksAsTheReferenceShowsIt)
+{
+    // Four items 86 px wide from (253, 189): the second hovered (white), the
+    // third disabled (black), the others light grey, over the default frame.
+    SMenuItem rows[] = {{Cp949("항해한다"), 1, 1, 0},
+                        {Cp949("교역소에 간다"), 1, 1, 0},
+                        {Cp949("조선소에 간다"), 1, 0, 0},
+                        {Cp949("그만둔다"), 1, 1, 0}};
+    CElementalMenuData data(rows, 4);
+    FrameGrabber grab(8, RECT{245, 181, 395, 299});
+    Script("3 move 352 216\n10 key down escape\n11 key up escape\n");
+    EXPECT_EQ(RunMenu(&data), 3);
+    ASSERT_TRUE(grab.picture);
+    EXPECT_TRUE(testsupport::MatchesReference(*grab.picture, "ui/data/menu.png"));
 }

@@ -48,7 +48,7 @@ std::string PadScript(POINT pad, const std::vector<Step>& steps)
     std::string s;
     int f = 2;
     for (Step step : steps) {
-        POINT p;
+        POINT p{0, 0};
         switch (step) {
         case kAccept: p = {pad.x + 96, pad.y + 216}; break;
         case kCancel: p = {pad.x + 176, pad.y + 216}; break;

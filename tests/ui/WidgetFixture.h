@@ -2,9 +2,10 @@
 // The view fixture with the shared pictures of the sample set ("infobox.tv4",
 // "infobox2.tv4") in a fresh program folder and the buttons' frame pieces
 // loaded and hooked into the view manager; a task that looks at the views
-// once a frame (while a modal run goes on), and helpers for the rows of a
-// surface.
+// once a frame (while a modal run goes on), and a part of the frame last
+// shown, to compare with a reference picture.
 #include "engine/CVivizad.h"
+#include "platform/headless/Headless.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/ViewFixture.h"
 #include "tools/sample/UiPictures.h"
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace viewtest {
@@ -67,6 +69,34 @@ public:
 
 private:
     std::function<void()> m_look;
+};
+
+// `area` of the frame the display presented last (null before the first).
+inline std::shared_ptr<plat::PixelSurface> LastFrameArea(const RECT& area)
+{
+    const plat::PixelSurface* frame = plat::headless::GetVideo()->GetLastFrame();
+    if (!frame)
+        return nullptr;
+    auto part = plat::PixelSurface::Create(area.right - area.left, area.bottom - area.top, frame->Format());
+    plat::CopyRect(*part, POINT{0, 0}, *frame, &area, false);
+    return part;
+}
+
+// Keeps `area` of the frame shown `frames` frames after it starts looking.
+class FrameGrabber : public CVivizad {
+public:
+    FrameGrabber(int frames, RECT area) : m_left(frames), m_area(area) { Register(); }
+    ~FrameGrabber() override { Unregister(); }
+    void Run() override
+    {
+        if (m_left >= 0 && m_left-- == 0)
+            picture = LastFrameArea(m_area);
+    }
+    std::shared_ptr<plat::PixelSurface> picture;
+
+private:
+    int m_left;
+    RECT m_area;
 };
 
 // Ends every loop after `frames` more frames.

@@ -192,12 +192,13 @@ TEST(SaveSlotFileTest, MenuShowsEightSlotsAndTheirHeaders)
         EXPECT_TRUE(save.IsEnabled(i)) << i;
     EXPECT_FALSE(save.IsEnabled(8));
     // Centred, one below the other.
-    int x = 0, y0 = 0, y1 = 0;
-    save.GetItemPosition(0, 9, 200, 24, &x, &y0);
-    save.GetItemPosition(1, 9, 200, 24, &x, &y1);
-    EXPECT_EQ(x, 220);
-    EXPECT_EQ(y0, (480 - 9 * 24) / 2);
-    EXPECT_EQ(y1, y0 + 24);
+    POINT p0{}, p1{};
+    save.GetItemPosition(&p0, 0, 9, SIZE{200, 24});
+    save.GetItemPosition(&p1, 1, 9, SIZE{200, 24});
+    EXPECT_EQ(p0.x, 220);
+    EXPECT_EQ(p1.x, 220);
+    EXPECT_EQ(p0.y, (480 - 9 * 24) / 2);
+    EXPECT_EQ(p1.y, p0.y + 24);
 }
 
 } // namespace

@@ -1,0 +1,33 @@
+# Shared by the tests of the programs (sourced): a scratch folder $T removed
+# at the end, fail, the check for the virtual X server's tools, and frames
+# compared between two runs.
+set -u
+T=$(mktemp -d)
+trap 'rm -rf "$T"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Skipped (77) where xvfb-run, or with "xdotool" also xdotool, is missing.
+need_x() {
+  for tool in xvfb-run "$@"; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "$tool not found: skipped"; exit 77; }
+  done
+}
+
+# Every PNG of folder $1 the same as the one of its name in folder $2; $3
+# names the two.
+same_frames() {
+  for f in "$1"/*.png; do
+    cmp -s "$f" "$2/${f##*/}" || fail "${f##*/} differs between $3"
+  done
+}
+
+# Folder $1 holds $2 frames.
+frame_count() {
+  [ "$(ls "$1" | wc -l)" -eq "$2" ] || fail "$2 frames shown: $(ls "$1" | wc -l)"
+}
+
+# Frames $2 and $3 of folder $1 differ; else fail with $4.
+frames_differ() {
+  cmp -s "$1/frame$2.png" "$1/frame$3.png" && fail "$4"
+  return 0
+}

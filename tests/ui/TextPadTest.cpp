@@ -287,6 +287,7 @@ TEST_F(TextPad, TypedWithTheKeys)
     // takes the keys: down and decide pick its 12th character, and the keys
     // go back to the pad, still on "ㅎ". There the Right arrow key pages the
     // grid down six rows: decide picks the 67th. Down is "취소", left "결정".
+    // A joystick's stick and decide button do the same.
     CTv4KanjiManager sets;
     auto pick = [&](int index) {
         char c[3];
@@ -305,6 +306,9 @@ TEST_F(TextPad, TypedWithTheKeys)
          Cp949("배") + pick(11) + pick(66)},
         // Escape in the grid empties it; escape on the pad cancels.
         {"escape in the grid, then on the pad", {"up", "return", "escape", "escape"}, 0, Cp949("배")},
+        // A joystick: its stick moves, button 2 decides.
+        {"picked by a joystick", {"joy up", "joy decide", "joy down", "joy decide", "joy down", "joy left", "joy decide"},
+         1, Cp949("배") + pick(11)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -312,8 +316,18 @@ TEST_F(TextPad, TypedWithTheKeys)
         std::strcpy(text, Cp949("배"));
         std::string script;
         int f = 2;
-        for (const char* k : c.keys) {
-            script += std::to_string(f) + " key down " + k + "\n" + std::to_string(f + 1) + " key up " + k + "\n";
+        script += "1 joy plug\n";
+        for (std::string k : c.keys) {
+            std::string on = std::to_string(f), off = std::to_string(f + 1);
+            if (k == "joy decide")
+                script += on + " joy button 2 down\n" + off + " joy button 2 up\n";
+            else if (k.rfind("joy ", 0) == 0) {
+                bool across = k == "joy left" || k == "joy right";
+                bool minus = k == "joy up" || k == "joy left";
+                std::string axis = across ? " joy axis 0 " : " joy axis 1 ";
+                script += on + axis + (minus ? "-30000" : "30000") + "\n" + off + axis + "0\n";
+            } else
+                script += on + " key down " + k + "\n" + off + " key up " + k + "\n";
             f += 4;
         }
         Script(script);

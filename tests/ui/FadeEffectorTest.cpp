@@ -5,31 +5,44 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <vector>
 
 namespace {
 
-// A little 5-6-5 picture held as locked pixels.
-struct Pixels565 {
-    explicit Pixels565(std::vector<uint16_t> values) : data(std::move(values))
-    {
-        locked.bits = reinterpret_cast<uint8_t*>(data.data());
-        locked.width = int(data.size());
-        locked.height = 1;
-        locked.pitch = int(2 * data.size());
-        locked.format = plat::Format565();
-    }
-    std::vector<uint16_t> data;
-    plat::LockedPixels locked;
+// A 16-bit layout: where each channel sits and how wide it is.
+struct Layout {
+    const char* name;
+    plat::PixelFormat format;
+    int shift[3];
+    int bits[3];
 };
 
-uint16_t Rgb565(int r, int g, int b) { return uint16_t(r << 11 | g << 5 | b); }
+plat::PixelFormat Masks(uint32_t r, uint32_t g, uint32_t b)
+{
+    plat::PixelFormat f = plat::Format565();
+    f.redMask = r;
+    f.greenMask = g;
+    f.blueMask = b;
+    return f;
+}
+
+const Layout kLayouts[] = {
+    {"5-6-5", plat::Format565(), {11, 5, 0}, {5, 6, 5}},
+    {"5-5-5", plat::Format555(), {10, 5, 0}, {5, 5, 5}},
+    {"blue high 5-6-5", Masks(0x001F, 0x07E0, 0xF800), {0, 5, 11}, {5, 6, 5}},
+};
+
+uint16_t Pack(const Layout& l, const int* v)
+{
+    return uint16_t(v[0] << l.shift[0] | v[1] << l.shift[1] | v[2] << l.shift[2]);
+}
 
 struct StepCase {
     int toBlack, fadingOut;
     uint32_t sn, sd, tn, td;
-    int dr, dg; // the shift of red and blue (31 wide), and of green (63 wide)
+    int d5, d6; // the shift of a channel 31 wide, and of one 63 wide
 };
 
 } // namespace
@@ -50,26 +63,42 @@ TEST(FadeEffector, EachStepShiftsEveryChannelByItsShareOfTheRange)
         {1, 1, 0, 0, 0, 825, 31, 63},
         {1, 0, 0, 25, 0, 825, 0, 0},
     };
-    const std::vector<uint16_t> values = {Rgb565(0, 0, 0),    Rgb565(31, 63, 31), Rgb565(10, 20, 30),
-                                          Rgb565(20, 40, 5),  Rgb565(12, 25, 12), Rgb565(31, 0, 15)};
-    for (const StepCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "step " << c.sn << "/" << c.sd << " time " << c.tn << "/" << c.td
-                                        << (c.toBlack ? " to black" : " to white") << (c.fadingOut ? " out" : " in"));
-        Pixels565 p(values);
-        CFadeEffector fade;
-        fade.Load(p.locked);
-        ASSERT_EQ(fade.GetMaximum(0), 31u);
-        ASSERT_EQ(fade.GetMaximum(1), 63u);
-        fade.ComputeStep(c.toBlack, c.fadingOut, c.sn, c.sd, c.tn, c.td);
-        fade.Store(p.locked);
-        for (size_t i = 0; i < values.size(); ++i) {
-            int r = values[i] >> 11, g = values[i] >> 5 & 63, b = values[i] & 31;
-            int want[3] = {c.toBlack ? std::max(0, r - c.dr) : std::min(31, r + c.dr),
-                           c.toBlack ? std::max(0, g - c.dg) : std::min(63, g + c.dg),
-                           c.toBlack ? std::max(0, b - c.dr) : std::min(31, b + c.dr)};
-            EXPECT_EQ(p.data[i], Rgb565(want[0], want[1], want[2])) << "pixel " << i;
+    // Channel values (as fractions of 31 and 63) from black to white; a
+    // row of 37 pixels takes the whole-block path and the rest.
+    const int shades[][3] = {{0, 0, 0}, {31, 63, 31}, {10, 20, 30}, {20, 40, 5}, {12, 25, 12}, {31, 0, 15}, {1, 62, 30}};
+    constexpr int kPixels = 37;
+    for (const Layout& l : kLayouts)
+        for (const StepCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << l.name << " step " << c.sn << "/" << c.sd << " time " << c.tn << "/"
+                                            << c.td << (c.toBlack ? " to black" : " to white")
+                                            << (c.fadingOut ? " out" : " in"));
+            std::vector<uint16_t> data(kPixels);
+            std::vector<std::array<int, 3>> values(kPixels);
+            for (int i = 0; i < kPixels; ++i) {
+                for (int ch = 0; ch < 3; ++ch)
+                    values[i][ch] = shades[i % 7][ch] * ((1 << l.bits[ch]) - 1) / (ch == 1 ? 63 : 31);
+                data[i] = Pack(l, values[i].data());
+            }
+            plat::LockedPixels locked;
+            locked.bits = reinterpret_cast<uint8_t*>(data.data());
+            locked.width = kPixels;
+            locked.height = 1;
+            locked.pitch = 2 * kPixels;
+            locked.format = l.format;
+            CFadeEffector fade;
+            fade.Load(locked);
+            fade.ComputeStep(c.toBlack, c.fadingOut, c.sn, c.sd, c.tn, c.td);
+            fade.Store(locked);
+            for (int i = 0; i < kPixels; ++i) {
+                int want[3];
+                for (int ch = 0; ch < 3; ++ch) {
+                    int top = (1 << l.bits[ch]) - 1, d = top == 63 ? c.d6 : c.d5;
+                    ASSERT_EQ(fade.GetMaximum(ch), uint32_t(top));
+                    want[ch] = c.toBlack ? std::max(0, values[i][ch] - d) : std::min(top, values[i][ch] + d);
+                }
+                ASSERT_EQ(data[i], Pack(l, want)) << "pixel " << i;
+            }
         }
-    }
 }
 
 TEST(FadeEffector, WidePixelsFadeTheirFirstThreeBytesAndKeepTheFourth)
@@ -105,6 +134,7 @@ TEST(FadeEffector, WidePixelsFadeTheirFirstThreeBytesAndKeepTheFourth)
 TEST(FadeEffector, RowsFollowThePitch)
 {
     // Two rows of two pixels with a gap of one pixel at each row's end.
+    auto Rgb565 = [](int r, int g, int b) { return uint16_t(r << 11 | g << 5 | b); };
     std::vector<uint16_t> data = {Rgb565(31, 63, 31), Rgb565(1, 1, 1), 0xBEEF, Rgb565(0, 0, 0), Rgb565(16, 32, 16), 0xBEEF};
     plat::LockedPixels locked;
     locked.bits = reinterpret_cast<uint8_t*>(data.data());

@@ -29,7 +29,14 @@ void AddRisingText(const char* text, int x, int y, int rise, uint32_t order)
 
 CScreenEffect::CScreenEffect() = default;
 
-CScreenEffect::~CScreenEffect() { Release(); }
+CScreenEffect::~CScreenEffect()
+{
+    // At exit the view manager may already be gone; nothing is left to
+    // unhook then.
+    if (!CViewManager::IsAlive())
+        m_loaded = 0;
+    Release();
+}
 
 void CScreenEffect::Connect(int on)
 {

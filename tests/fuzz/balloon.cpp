@@ -10,6 +10,7 @@
 #include "ui/CScreenEffect.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -23,8 +24,14 @@ bool Started()
             return false;
         plat::StartDriver(plat::BackendKind::Headless);
         g_environment.SetDefaults();
-        return g_mainWindow.Create(0, 0) && g_displayManager.Start(&g_mainWindow, 0, nullptr) &&
-               g_screenEffect.Load();
+        if (!g_mainWindow.Create(0, 0) || !g_displayManager.Start(&g_mainWindow, 0, nullptr) || !g_screenEffect.Load())
+            return false;
+        // As the game does: the effects go before the display stops.
+        std::atexit([] {
+            g_screenEffect.Release();
+            g_displayManager.Stop();
+        });
+        return true;
     }();
     return started;
 }

@@ -51,35 +51,6 @@ void BM_FadeFrame(benchmark::State& state)
 }
 BENCHMARK(BM_FadeFrame);
 
-// The two halves of a frame apart.
-void BM_FadeComputeStep(benchmark::State& state)
-{
-    Frame frame;
-    CFadeEffector fade;
-    fade.Load(frame.locked);
-    uint32_t step = 1;
-    for (auto _ : state) {
-        fade.ComputeStep(int(step & 1), 1, step % 25, 25, 0, 825);
-        benchmark::ClobberMemory();
-        ++step;
-    }
-}
-BENCHMARK(BM_FadeComputeStep);
-
-void BM_FadeStore(benchmark::State& state)
-{
-    Frame frame;
-    CFadeEffector fade;
-    fade.Load(frame.locked);
-    fade.ComputeStep(1, 1, 5, 25, 0, 825);
-    for (auto _ : state) {
-        fade.Store(frame.locked);
-        benchmark::DoNotOptimize(frame.pixels.data());
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_FadeStore);
-
 void BM_MemcpyFrame(benchmark::State& state)
 {
     Frame from, to;

@@ -37,6 +37,18 @@ void CScreenMasker::ShowCover()
         m_cover->Show(RECT{0, 0, 0, 0}, kMaskOrder, nullptr);
 }
 
+void CScreenMasker::RunEffect(void (CScreenMasker::*effect)())
+{
+    // The cover alone in a layer cleared to the mask colour.
+    SSpriteScreenState state(0, 1, m_colour);
+    g_displayManager.PushScreen(&state);
+    ShowCover();
+    (this->*effect)();
+    if (m_cover)
+        m_cover->Hide();
+    g_displayManager.PopScreen();
+}
+
 int CScreenMasker::Mask()
 {
     if (m_masked)
@@ -45,13 +57,7 @@ int CScreenMasker::Mask()
     Create();
     if (m_cover)
         g_displayManager.CopyScreenTo(m_cover.get(), 1, nullptr);
-    SSpriteScreenState state(0, 1, m_colour);
-    g_displayManager.PushScreen(&state);
-    ShowCover();
-    OnMask();
-    if (m_cover)
-        m_cover->Hide();
-    g_displayManager.PopScreen();
+    RunEffect(&CScreenMasker::OnMask);
     if (m_cover)
         m_cover->FillRect(nullptr, m_cover->MakePixel(m_colour));
     ShowCover();
@@ -70,13 +76,7 @@ void CScreenMasker::Unmask()
         g_displayManager.ComposeFrame();
         g_displayManager.CopyScreenTo(m_cover.get(), 0, nullptr);
     }
-    SSpriteScreenState state(0, 1, m_colour);
-    g_displayManager.PushScreen(&state);
-    ShowCover();
-    OnUnmask();
-    if (m_cover)
-        m_cover->Hide();
-    g_displayManager.PopScreen();
+    RunEffect(&CScreenMasker::OnUnmask);
     Release();
     g_displayManager.SetAllDirty();
     g_displayManager.UpdateFrame();

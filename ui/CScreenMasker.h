@@ -44,6 +44,8 @@ public:
 private:
     // The cover over the whole screen at its order, in the top layer.
     void ShowCover();
+    // Runs an effect over the cover shown in a layer of its own.
+    void RunEffect(void (CScreenMasker::*effect)());
 
     int m_masked = 0;
     COLORREF m_colour = 0;

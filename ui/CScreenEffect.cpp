@@ -54,6 +54,25 @@ void CScreenEffect::Connect(int on)
     SFrameRateHooks rate = g_displayManager.GetFrameRateHooks();
     rate.addRisingText = on ? &AddRisingText : nullptr;
     g_displayManager.SetFrameRateHooks(rate);
+    // Hand the message window its cursor and caption strip only while they
+    // are ours; a later owner's are left alone.
+    if (on) {
+        SMessageEffects effects;
+        effects.waitCursor = m_cursorStrip.get();
+        effects.caption = m_captionLink.get();
+        SetMessageEffects(effects);
+    } else {
+        const SMessageEffects& now = GetMessageEffects();
+        if (now.waitCursor == m_cursorStrip.get() && now.caption == m_captionLink.get())
+            SetMessageEffects(SMessageEffects{});
+    }
+}
+
+RECT CScreenEffect::CCaptionLink::GetScreenRect() const
+{
+    RECT r{};
+    m_strip.GetRect(&r);
+    return r;
 }
 
 int CScreenEffect::Load()
@@ -88,6 +107,7 @@ int CScreenEffect::Load()
     m_caption = std::make_unique<CCaptionSurfaceSprite>();
     if (m_caption->Create())
         m_caption->Show();
+    m_captionLink = std::make_unique<CCaptionLink>(*m_caption);
     Connect(1);
     return 1;
 }
@@ -99,6 +119,7 @@ void CScreenEffect::Release()
     if (m_loaded)
         Connect(0);
     m_loaded = 0;
+    m_captionLink.reset();
     if (m_caption) {
         m_caption->Hide();
         m_caption.reset();

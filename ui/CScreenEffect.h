@@ -15,6 +15,7 @@
 #include "ui/CMesBalloon.h"
 #include "ui/CScreenMasker.h"
 #include "ui/CSmokeManager.h"
+#include "ui/MessageEffects.h"
 
 #include <memory>
 
@@ -67,6 +68,20 @@ public:
     CSurface* GetDigitFont(int font) const { return font == 0 || font == 1 ? m_digits[font].get() : nullptr; }
 
 private:
+    // The message window writes captions through its own small interface;
+    // this hands it the strip.
+    class CCaptionLink : public CMessageCaption {
+    public:
+        explicit CCaptionLink(CCaptionSurfaceSprite& strip) : m_strip(strip) {}
+        void Show() override { m_strip.Show(); }
+        void Hide() override { m_strip.Hide(); }
+        const char* WriteText(const char* text) override { return m_strip.WriteText(text); }
+        RECT GetScreenRect() const override;
+
+    private:
+        CCaptionSurfaceSprite& m_strip;
+    };
+
     void Connect(int on);
 
     CBalloon m_balloon;
@@ -78,6 +93,7 @@ private:
     CSimpleScreenMasker m_masker{1, kFadeFrames};
     CScreenMasker* m_mask = nullptr;
     std::unique_ptr<CCaptionSurfaceSprite> m_caption;
+    std::unique_ptr<CCaptionLink> m_captionLink;
     CButtonFramePieces m_framePieces;
     std::unique_ptr<CSurface> m_cursorStrip;
     std::unique_ptr<CSurface> m_digits[2];

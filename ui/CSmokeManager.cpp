@@ -2,6 +2,7 @@
 
 #include "engine/CDisplayManager.h"
 #include "engine/CSurfaceTextArea.h"
+#include "engine/Random.h"
 #include "engine/Rect.h"
 #include "engine/TextMetrics.h"
 
@@ -61,7 +62,7 @@ void CSmokeSprite::Update()
     } else {
         // The drift is for the eye only: the C library's generator will do.
         const RECT& r = GetDestRect();
-        MoveTo(POINT{r.left + std::rand() % 3 - 1, r.top - kStep});
+        MoveTo(POINT{r.left + GetRandom(3) - 1, r.top - kStep});
     }
     if (m_manager)
         m_manager->TryStart();

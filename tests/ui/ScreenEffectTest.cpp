@@ -172,7 +172,15 @@ TEST_F(ScreenEffect, LoadMakesTheSharedPicturesAndHooksTheFramesAndNotices)
     add("FPS 30", 100, 456, 256, 301);
     EXPECT_TRUE(g_screenEffect.GetSmokeManager().GetSprite(0)->IsShown());
 
+    // The message window gets the click-wait cursor and the caption strip.
+    const SMessageEffects& handed = GetMessageEffects();
+    EXPECT_EQ(handed.waitCursor, g_screenEffect.GetCursorStrip());
+    ASSERT_NE(handed.caption, nullptr);
+    EXPECT_EQ(handed.caption->GetScreenRect(), (RECT{32, 368, 608, 448}));
+
     g_screenEffect.Release();
+    EXPECT_EQ(GetMessageEffects().waitCursor, nullptr);
+    EXPECT_EQ(GetMessageEffects().caption, nullptr);
     EXPECT_EQ(g_displayManager.GetFrameRateHooks().addRisingText, nullptr);
     EXPECT_NE(&g_viewManager.GetFrames(), &g_screenEffect.GetViewFrames());
     EXPECT_EQ(g_screenEffect.GetCaption(), nullptr);

@@ -82,6 +82,7 @@ public:
     CTv4Mouse* GetMouse() const { return m_mouse.get(); }
     int GetFrameRate() const { return m_frameRate; }
     void SetFrameRateHooks(const SFrameRateHooks& hooks) { m_hooks = hooks; }
+    const SFrameRateHooks& GetFrameRateHooks() const { return m_hooks; }
     int GetForceAllUpdate() const { return m_forceAllUpdate; }
     CTexture* GetCurrentTexture() const { return m_texture; }
 

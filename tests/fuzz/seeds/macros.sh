@@ -3,7 +3,7 @@
 set -e
 dir="$1/macros"
 mkdir -p "$dir"
-printf 'FAPAA FIPIB FUPUK FOPOQ IC\xb4\xc2 IX' > "$dir/codes"
-printf '\xb9\xce\xbc\xf6 FI \xb4\xd4\xa3\xac FO\xc0\xc7 FUPUC' > "$dir/sentence"
+printf 'FAPAA FIPIB FUPUK FOPOQ IC\264\302 IX' > "$dir/codes"
+printf '\271\316\274\366 FI \264\324\243\254 FO\300\307 FUPUC' > "$dir/sentence"
 printf 'abFAP' > "$dir/cut"
-printf 'x\xb0' > "$dir/lead"
+printf 'x\260' > "$dir/lead"

@@ -3,7 +3,7 @@
 set -e
 dir="$1/text"
 mkdir -p "$dir"
-printf '%%s\xc7\xd4\xb4\xeb %%4s\xb8\xb6\xb8\xae %%d%%%%' > "$dir/format"
+printf '%%s\307\324\264\353 %%4s\270\266\270\256 %%d%%%%' > "$dir/format"
 printf '%%-08.3d|%%#x|%%c%%s%%s%%s%%s' > "$dir/hostile"
-printf '\xb0\xa1\xb3\xaa\xa1\xb8\xb4\xd9\xa3\xa1\n\xa3\xc1\xa1\xa1abc\x1b' > "$dir/layout"
-printf '\x1bC1\x1bA\xb0' > "$dir/codes"
+printf '\260\241\263\252\241\270\264\331\243\241\n\243\301\241\241abc\033' > "$dir/layout"
+printf '\033C1\033A\260' > "$dir/codes"

@@ -65,6 +65,7 @@ int CPlayerNameView::Create(uint32_t layer, int protagonist, const POINT* topLef
     FillRect(nullptr, magenta);
     SetColourKey(magenta);
     Invalidate();
+    m_marker = std::make_unique<CIndicateMarker>();
     return 1;
 }
 
@@ -80,30 +81,29 @@ void CPlayerNameView::DrawNames(const char* first, const char* second, const cha
         area.Write(parts[i]);
     }
     area.EndDraw();
-    if (m_markedField >= 0)
-        MarkField(m_markedField);
     Invalidate();
 }
 
 void CPlayerNameView::MarkField(int field)
 {
-    // Redrawn as a green outline on the window's own surface, which lies
-    // over the picture.
-    if (m_markedField >= 0 && m_markedField != field) {
-        RECT old = GetFieldRect(m_markedField);
-        FrameRect(&old, MakePixel(kMagenta), 1);
-    }
     m_markedField = field;
-    if (field >= 0 && field < kFieldCount) {
-        RECT r = GetFieldRect(field);
-        FrameRect(&r, MakePixel(kMarkerGreen), 1);
+    if (!m_marker)
+        return;
+    if (field < 0 || field >= kFieldCount) {
+        m_marker->Hide();
+        return;
     }
-    Invalidate();
+    RECT r = GetFieldRect(field);
+    POINT o = GetScreenOrigin();
+    m_marker->Show(RECT{r.left + o.x, r.top + o.y, r.right + o.x, r.bottom + o.y}, kMarkerGreen, this, kFrameOrder);
 }
 
 int CPlayerNameView::Release()
 {
     m_markedField = -1;
+    if (m_marker)
+        m_marker->Hide();
+    m_marker.reset();
     DeleteChildren();
     SetBackdrop(nullptr);
     m_picture.reset();

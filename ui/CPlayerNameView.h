@@ -3,6 +3,7 @@
 // (first name, middle name, family name) at the top left of the screen,
 // the field being typed marked in green, the text pad beside it.
 #include "engine/CSurface.h"
+#include "ui/CIndicateMarker.h"
 #include "ui/CSurfaceSpriteView.h"
 
 #include <cstdint>
@@ -21,17 +22,19 @@ public:
     // see-through surface for the names; at `topLeft` (null: (16, 16)).
     int Create(uint32_t layer, int protagonist, const POINT* topLeft);
     void DrawNames(const char* first, const char* second, const char* third);
-    // The green marker round field i (0-2).
+    // The green marker round field i (0-2), over the window.
     void MarkField(int field);
     int Release() override;
 
     int GetMarkedField() const { return m_markedField; }
+    CIndicateMarker* GetMarker() const { return m_marker.get(); }
     // Field i in the window's own co-ordinates.
     static RECT GetFieldRect(int field);
 
 private:
     // The window picture with the portrait, the view's backdrop.
     std::unique_ptr<CSurface> m_picture;
+    std::unique_ptr<CIndicateMarker> m_marker;
     int m_markedField = -1;
 };
 

@@ -72,8 +72,14 @@ public:
                   if (auto* force = dynamic_cast<CForceNameView*>(v))
                       pictured &= force->GetBackdrop() && force->GetBackdrop()->IsCreated();
                   auto* w = dynamic_cast<CPlayerNameView*>(v);
-                  if (w)
+                  if (w) {
                       pictured &= w->GetBackdrop() && w->GetBackdrop()->IsCreated();
+                      // The green marker round the field on the screen, over the window.
+                      RECT f = CPlayerNameView::GetFieldRect(w->GetMarkedField());
+                      CIndicateMarker* m = w->GetMarker();
+                      marked &= m && m->IsShown() && m->GetOrder() == 601 && m->GetOwner() == w &&
+                                m->GetDestRect() == RECT{f.left + 16, f.top + 16, f.right + 16, f.bottom + 16};
+                  }
                   if (w && (fields.empty() || fields.back() != w->GetMarkedField()))
                       fields.push_back(w->GetMarkedField());
               }
@@ -83,6 +89,7 @@ public:
     std::vector<int> fields;
     // Every window showed its picture (with the portrait) behind the names.
     bool pictured = true;
+    bool marked = true;
 
 private:
     Watcher m_watcher;
@@ -133,6 +140,7 @@ TEST_F(NameEntry, TheProtagonistsNameFieldByField)
         EXPECT_EQ(std::string(third), Cp949(c.third));
         EXPECT_EQ(log.fields, c.fields);
         EXPECT_TRUE(log.pictured);
+        EXPECT_TRUE(log.marked);
         EXPECT_EQ(g_viewManager.GetFirstChild(), nullptr);
     }
 }

@@ -3,8 +3,17 @@
 #include "ui/CViewManager.h"
 #include "ui/GameState.h"
 
-ShowcaseViews::ShowcaseViews(int frames) : m_limit(frames)
+#include <cstdio>
+
+namespace {
+
+constexpr uint32_t kBackgroundOrder = 0;
+
+} // namespace
+
+ShowcaseViews::ShowcaseViews(int frames, const char* title, POINT titleAt) : m_limit(frames), m_frameCount(frames)
 {
+    m_background.Make(title, titleAt, kBackgroundOrder);
     m_pieces.Load();
     SViewManagerHooks hooks = g_viewManager.GetHooks();
     hooks.frames = &m_frames;
@@ -25,4 +34,7 @@ ShowcaseViews::~ShowcaseViews()
     hooks.framePieces = nullptr;
     g_viewManager.SetHooks(hooks);
     m_limit.Unregister();
+    m_background.Hide();
+    if (m_limit.reached)
+        std::printf("stopped after %d frames\n", m_frameCount);
 }

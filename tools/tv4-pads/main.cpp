@@ -13,7 +13,6 @@
 #include "game/CVolumePadView.h"
 #include "platform/Cp949.h"
 #include "tools/showcase/Showcase.h"
-#include "tools/showcase/ShowcaseBackground.h"
 #include "tools/showcase/ShowcaseViews.h"
 #include "ui/CForceNameView.h"
 #include "ui/CInvestmentPadView.h"
@@ -45,7 +44,6 @@ int Usage()
     return 2;
 }
 
-constexpr uint32_t kOrderBackground = 0;
 constexpr uint32_t kOrderPads = 300;
 
 std::string Utf8(const char* cp949) { return plat::Cp949ToUtf8(cp949); }
@@ -140,15 +138,8 @@ int main(int argc, char** argv)
     ConnectToolkitSounds();
 
     {
-        ShowcaseBackground background;
-        background.Make(Cp949("이름과 숫자: 글자판, 금액, 음량, 생일"), POINT{32, 440}, kOrderBackground);
-        {
-            ShowcaseViews views(frames);
-            Demonstrate();
-            if (views.LimitReached())
-                std::printf("stopped after %d frames\n", frames);
-        }
-        background.Hide();
+        ShowcaseViews views(frames, Cp949("이름과 숫자: 글자판, 금액, 음량, 생일"), POINT{32, 440});
+        Demonstrate();
     }
     g_soundManager.Terminate();
     g_soundManager.SetHost(nullptr);

@@ -11,7 +11,6 @@
 #include "engine/Cp949.h"
 #include "game/CSoundManager.h"
 #include "tools/showcase/Showcase.h"
-#include "tools/showcase/ShowcaseBackground.h"
 #include "tools/showcase/ShowcaseViews.h"
 #include "ui/CListBox.h"
 #include "ui/CMenuBaseView.h"
@@ -42,7 +41,6 @@ int Usage()
 }
 
 // Draw orders.
-constexpr uint32_t kOrderBackground = 0;
 constexpr uint32_t kOrderScreens = 300;
 
 // The list of goods on the character-grid panel (infobox2 37), whose groove
@@ -170,15 +168,8 @@ int main(int argc, char** argv)
     ConnectToolkitSounds();
 
     {
-        ShowcaseBackground background;
-        background.Make(Cp949("도구 상자: 메뉴, 목록, 고르기"), POINT{32, 24}, kOrderBackground);
-        {
-            ShowcaseViews views(frames);
-            Demonstrate();
-            if (views.LimitReached())
-                std::printf("stopped after %d frames\n", frames);
-        }
-        background.Hide();
+        ShowcaseViews views(frames, Cp949("도구 상자: 메뉴, 목록, 고르기"), POINT{32, 24});
+        Demonstrate();
     }
     g_soundManager.Terminate();
     StopShowcase();

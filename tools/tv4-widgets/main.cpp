@@ -40,7 +40,7 @@ int Usage()
     return 2;
 }
 
-// Draw orders.
+// The draw order of the screens.
 constexpr uint32_t kOrderScreens = 300;
 
 // The list of goods on the character-grid panel (infobox2 37), whose groove

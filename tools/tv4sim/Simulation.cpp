@@ -177,6 +177,9 @@ int Run(const SOptions& o, FILE* out)
     SetWorldHost(&s_host);
     SetFixedDataOpener(CDllManager::OpenForProtagonist);
     g_gameState = kGamePlaying;
+    // The new game draws random numbers too: seed before it, so that the
+    // same arguments always give the same world.
+    SeedRandom(SplitMix(o.seed));
     if (o.load >= 0) {
         if (!g_game.LoadGameFromSlot(o.load)) {
             std::fprintf(stderr, "tv4sim: slot %d cannot be loaded\n", o.load);

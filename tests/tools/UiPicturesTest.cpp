@@ -83,7 +83,7 @@ constexpr Row kRows[] = {
     {"infobox2.tv4", 41, kIdx, 0, 176, 16, kSee},      {"infobox2.tv4", 42, kIdx, 0, 16, 8, kPiece},
     {"infobox2.tv4", 43, kIdx, 0, 16, 8, kPiece},      {"infobox2.tv4", 44, kIdx, 0, 16, 8, kPiece},
     {"infobox2.tv4", 45, kIdx, 0, 336, 192, kOpaque},  {"infobox2.tv4", 46, kIdx, 0, 176, 80, kOpaque},
-    {"infobox2.tv4", 49, kIdx, 0, 312, 96, kOpaque},   {"infobox2.tv4", 50, kIdx, 0, 512, 64, kPiece},
+    {"infobox2.tv4", 49, kIdx, 0, 344, 96, kOpaque},   {"infobox2.tv4", 50, kIdx, 0, 512, 64, kPiece},
     {"infobox2.tv4", 51, kIdx, 0, 512, 8, kSee},       {"infobox2.tv4", 52, kIdx, 0, 512, 68, kPiece},
     {"infobox2.tv4", 53, kIdx, 0, 48, 16, kOpaque},    {"infobox2.tv4", 54, kIdx, 0, 16, 16, kOpaque},
     {"infobox2.tv4", 55, kIdx, 0, 16, 16, kOpaque},    {"infobox2.tv4", 56, kIdx, 0, 16, 16, kOpaque},

@@ -512,7 +512,7 @@ void ForceNameWindow(Canvas& c)
     Sunken(c, RECT{16, 38, 160, 58}, kBlack);
 }
 
-// 49: the volume pad (312 × 96, chosen: eight levels from x 16, the buttons
+// 49: the volume pad (344 × 96, chosen: eight levels from x 16 to 328, the buttons
 // at y 64-80 up to x 296): unlit level slots, taller marks for higher levels.
 void VolumePad(Canvas& c)
 {
@@ -615,7 +615,7 @@ const std::vector<ui::Entry>& Infobox2Entries()
         {44, Form::kIndexed, 16, 8, Key::kPiece, "scroll thumb: bottom", "CScrollBarView", ThumbPiece<2>},
         {45, Form::kIndexed, 336, 192, Key::kOpaque, "force card", "CForceInformationView", ForceCard},
         {46, Form::kIndexed, 176, 80, Key::kOpaque, "force name window", "CForceNameView", ForceNameWindow},
-        {49, Form::kIndexed, 312, 96, Key::kOpaque, "volume pad background", "CVolumePadView", VolumePad},
+        {49, Form::kIndexed, 344, 96, Key::kOpaque, "volume pad background", "CVolumePadView", VolumePad},
         {50, Form::kIndexed, 512, 64, Key::kPiece, "crew dialog: ship row", "CCrewView", CrewPiece<1>},
         {51, Form::kIndexed, 512, 8, Key::kSeeThrough, "crew dialog: top edge", "CCrewView", CrewPiece<0>},
         {52, Form::kIndexed, 512, 68, Key::kPiece, "crew dialog: bottom", "CCrewView", CrewPiece<2>},

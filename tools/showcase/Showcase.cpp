@@ -95,3 +95,13 @@ void FrameLimit::Run()
         reached = true;
     }
 }
+
+int StartShowcaseWithArgs(const char* program, int argc, char** argv, int headlessFrames, ShowcaseOptions* options)
+{
+    for (int i = 1; i < argc; ++i)
+        if (ParseShowcaseOption(argc, argv, &i, options) != 1)
+            return -1;
+    if (options->headless && !options->frames)
+        options->frames = headlessFrames;
+    return StartShowcase(program, *options) ? 1 : 0;
+}

@@ -24,6 +24,11 @@ int ParseShowcaseOption(int argc, char** argv, int* i, ShowcaseOptions* options)
 // naming `program`, when any of them fails.
 bool StartShowcase(const char* program, const ShowcaseOptions& options);
 void StopShowcase();
+// The command line of a program that takes only the common options, then
+// StartShowcase; headless runs stop after `headlessFrames` frames unless
+// --frames says otherwise. 1 started, 0 not (a message said why), -1 a bad
+// option (the caller prints its usage).
+int StartShowcaseWithArgs(const char* program, int argc, char** argv, int headlessFrames, ShowcaseOptions* options);
 
 // Ends the run after a number of frames by quitting the game (headless runs
 // end so); `reached` tells that it did.

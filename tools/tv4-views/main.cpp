@@ -319,14 +319,9 @@ private:
 int main(int argc, char** argv)
 {
     ShowcaseOptions options;
-    for (int i = 1; i < argc; ++i)
-        if (ParseShowcaseOption(argc, argv, &i, &options) != 1)
-            return Usage();
-    if (options.headless && !options.frames)
-        options.frames = 300;
+    if (int started = StartShowcaseWithArgs("tv4-views", argc, argv, 300, &options); started != 1)
+        return started < 0 ? Usage() : 1;
     const int frames = options.frames;
-    if (!StartShowcase("tv4-views", options))
-        return 1;
     // Without the effects the buttons are silent.
     if (g_soundManager.Initialize("TV4FV") == CSoundManager::kReady)
         ApplySoundVolume();

@@ -7,13 +7,11 @@
 // frame can be captured.
 #include "engine/CDisplayManager.h"
 #include "engine/CPalette.h"
-#include "engine/CSurfaceSprite.h"
 #include "engine/CSurfaceTextArea.h"
 #include "engine/Cp949.h"
 #include "game/CSoundManager.h"
-#include "tools/showcase/DrawnFrames.h"
 #include "tools/showcase/Showcase.h"
-#include "ui/CButtonFramePieces.h"
+#include "tools/showcase/ShowcaseViews.h"
 #include "ui/CListBox.h"
 #include "ui/CMenuBaseView.h"
 #include "ui/CViewManager.h"
@@ -42,28 +40,8 @@ int Usage()
     return 2;
 }
 
-// Draw orders.
-constexpr uint32_t kOrderBackground = 0;
+// The draw order of the screens.
 constexpr uint32_t kOrderScreens = 300;
-
-// The screen behind the menus: a dark sea with the program's title.
-class Background : public CSurfaceSprite {
-public:
-    bool Make()
-    {
-        if (!CSurface::Create(SIZE{640, 480}))
-            return false;
-        FillRect(nullptr, MakePixel(MakeColourRef(16, 28, 60)));
-        RECT band{0, 440, 640, 480};
-        FillRect(&band, MakePixel(MakeColourRef(10, 18, 44)));
-        CSurfaceTextArea area(this);
-        SIZE cell{12, 24};
-        area.SetFontSize(&cell);
-        area.SetCursor(32, 24);
-        area.Write(Cp949("도구 상자: 메뉴, 목록, 고르기"));
-        return true;
-    }
-};
 
 // The list of goods on the character-grid panel (infobox2 37), whose groove
 // takes the scroll bar: each row its number and the good's name.
@@ -176,14 +154,9 @@ bool HasPictures()
 int main(int argc, char** argv)
 {
     ShowcaseOptions options;
-    for (int i = 1; i < argc; ++i)
-        if (ParseShowcaseOption(argc, argv, &i, &options) != 1)
-            return Usage();
-    if (options.headless && !options.frames)
-        options.frames = 600;
+    if (int started = StartShowcaseWithArgs("tv4-widgets", argc, argv, 600, &options); started != 1)
+        return started < 0 ? Usage() : 1;
     const int frames = options.frames;
-    if (!StartShowcase("tv4-widgets", options))
-        return 1;
     if (!HasPictures()) {
         std::fprintf(stderr, "tv4-widgets: infobox.tv4 and infobox2.tv4 are missing or damaged "
                              "(make them with: tv4data sample DIR)\n");
@@ -195,32 +168,8 @@ int main(int argc, char** argv)
     ConnectToolkitSounds();
 
     {
-        DrawnFrames drawnFrames;
-        CButtonFramePieces pieces;
-        pieces.Load();
-        SViewManagerHooks hooks = g_viewManager.GetHooks();
-        hooks.frames = &drawnFrames;
-        hooks.framePieces = &pieces;
-        g_viewManager.SetHooks(hooks);
-        FrameLimit limit(frames);
-        limit.Register();
-
-        Background background;
-        if (background.Make())
-            background.Show(RECT{0, 0, 0, 0}, kOrderBackground, nullptr);
-        g_gameState = kGameTitle;
-        g_viewManager.Start();
+        ShowcaseViews views(frames, Cp949("도구 상자: 메뉴, 목록, 고르기"), POINT{32, 24});
         Demonstrate();
-        if (limit.reached)
-            std::printf("stopped after %d frames\n", frames);
-        g_viewManager.Stop();
-        background.Hide();
-        drawnFrames.Release();
-        pieces.Release();
-        hooks.frames = nullptr;
-        hooks.framePieces = nullptr;
-        g_viewManager.SetHooks(hooks);
-        limit.Unregister();
     }
     g_soundManager.Terminate();
     StopShowcase();

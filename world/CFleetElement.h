@@ -32,6 +32,9 @@ public:
 // One load of cargo: goods (106 empty), quality grade 1 (best) to 5, the
 // price paid for it.
 struct SCargoEntry {
+    // The goods now in fashion at grade 1, bought: shown with a star.
+    bool IsFashionTopGrade() const;
+
     uint8_t goods = kNoGoods;
     uint8_t grade = 1;
     uint16_t price = 0;

@@ -3,6 +3,7 @@
 #include "world/CFixedDataSource.h"
 #include "world/CWorld.h"
 #include "world/SGameSeed.h"
+#include "world/SSystemData.h"
 
 #include <cstring>
 
@@ -47,4 +48,35 @@ void CItem::InitFromFixed(const SFixedItem& fixed, const char* name)
     m_effect = fixed.effect;
     m_town = fixed.town;
     m_flags = fixed.flags;
+}
+
+void CItem::GiveToPlayer()
+{
+    ClearHolder();
+    m_flags |= kHeldByPlayer;
+    g_systemData.SetItemObtained(GetIndex());
+}
+
+namespace {
+constexpr int kFirstFigureheadItem = 114; // figureheads 0-9
+constexpr int kLateFigureheadItems[2] = {199, 200}; // figureheads 10 and 11
+} // namespace
+
+int GetFigureheadItem(int figurehead)
+{
+    if (figurehead >= 0 && figurehead < 10)
+        return kFirstFigureheadItem + figurehead;
+    if (figurehead == 10 || figurehead == 11)
+        return kLateFigureheadItems[figurehead - 10];
+    return kEmptyEquipmentSlot;
+}
+
+int GetFigureheadNumber(int item)
+{
+    if (item >= kFirstFigureheadItem && item < kFirstFigureheadItem + 10)
+        return item - kFirstFigureheadItem;
+    for (int k = 0; k < 2; ++k)
+        if (item == kLateFigureheadItems[k])
+            return 10 + k;
+    return 13;
 }

@@ -39,6 +39,10 @@ public:
         m_town = kNoTown;
     }
 
+    // The player holds it now (neither lent out nor kept in a town), and
+    // the collection records it as obtained.
+    void GiveToPlayer();
+
     // The fields the new game fills (saving them comes with the items'
     // rules).
     static constexpr uint8_t kPlaced = 1 << 0;
@@ -54,6 +58,12 @@ public:
     uint8_t m_effect = 0;
     uint8_t m_flags = 0;
 };
+
+// Figureheads: items 114-123 are figureheads 0-9, item 199 is 10 and 200
+// is 11. The item of a figurehead number (209 for any other number) and the
+// number of an item (13 for any other item).
+int GetFigureheadItem(int figurehead);
+int GetFigureheadNumber(int item);
 
 class CItemElement : public TRecordElement<CItem, kItemCount, kElementItems> {
 public:

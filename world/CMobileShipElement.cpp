@@ -2,6 +2,7 @@
 
 #include "world/CSaveDataFile.h"
 #include "world/CWorld.h"
+#include "world/ShipReference.h"
 
 #include <initializer_list>
 
@@ -12,12 +13,28 @@ int CMobileShip::GetIndex() const
 
 int CMobileShip::InitNewGame(const SGameSeed&)
 {
+    Clear();
+    return 1;
+}
+
+void CMobileShip::Clear()
+{
     if (ship != kNoShip) {
         ship = kNoShip;
         if (CBattleGun* gun = GetMobileShipElement()->GetGun(GetIndex()))
             gun->Clear();
     }
-    return 1;
+}
+
+const char* CMobileShip::GetName() const
+{
+    const CShip* record = GetShipRecord();
+    return record ? record->GetName() : "";
+}
+
+int CMobileShip::GetShipReference() const
+{
+    return MakeShipReference(kShipReferenceMobile, GetIndex());
 }
 
 int CMobileShip::Transfer(CSaveDataFile& f)

@@ -3,14 +3,17 @@
 // guns and the fort's, the shells in flight, the four position tracks that a
 // fleet's ships follow, the drifting objects and the battle's state.
 #include "world/CLocator.h"
+#include "world/CShipObject.h"
 #include "world/SAngle.h"
 #include "world/TWorldRecord.h"
 #include "world/WorldTables.h"
 
-class CMobileShip : public TWorldRecord<kClassMobileShip, 18>, public CLocator {
+class CMobileShip : public CShipObject, public CLocator, public TWorldRecord<kClassMobileShip, 18> {
 public:
     int GetIndex() const override;
     int IsInUse() const override { return ship != kNoShip; }
+    // The name of its ship record, "" without one.
+    const char* GetName() const override;
     // Clear: no ship, its gun idle.
     int InitNewGame(const SGameSeed& seed) override;
     int Save(CSaveDataFile& file) override { return Transfer(file); }
@@ -20,6 +23,17 @@ public:
     LocatorId GetLocatorId() const override { return MakeLocatorId(kLocatorMobileShip, GetIndex()); }
     // In use and still in the battle (state not 4, 5 or 6).
     int IsInPlay() const { return IsInUse() && state != 4 && state != 5 && state != 6; }
+
+    // As a ship: its own durability and crew, the rest from its ship record.
+    int GetDurability() const override { return durability; }
+    int GetCrew() const override { return crew; }
+    int GetShipObjectKind() const override { return kShipObjectMobile; }
+    int GetShipReference() const override;
+    void SetDurability(int value) override { durability = uint16_t(value); }
+    // Empties it (no ship) and idles its gun; nothing when already empty.
+    void Clear() override;
+    void SetCrew(int value) override { crew = uint16_t(value); }
+    int GetShipIndex() const override { return ship; }
 
     uint8_t ship = 0; // ship record, 208 empty
     int32_t x = 0;    // fine units

@@ -2,6 +2,8 @@
 
 #include "engine/Cp949.h"
 
+#include <initializer_list>
+
 namespace {
 
 const SCabinKind& Kind(int k)
@@ -30,4 +32,27 @@ int GetPostOfCabinKind(int kind)
 {
     const SCabinKind* k = GetCabinKind(kind);
     return k ? k->post : kNoPost;
+}
+
+int GetCabinKindOfPost(int post)
+{
+    if (post < 0 || post >= kNoPost)
+        return 24;
+    for (int kind = 0; kind < kCabinKindCount; ++kind)
+        if (Kind(kind).post == post)
+            return kind;
+    return 24;
+}
+
+int IsStaffedCabinKind(int kind)
+{
+    for (int unstaffed : {9, 10, 11, 21, 22, 24})
+        if (kind == unstaffed)
+            return 0;
+    return 1;
+}
+
+int GetCommandCabin(int i)
+{
+    return i >= 0 && i <= 2 ? i : 32;
 }

@@ -22,3 +22,11 @@ constexpr int kNoPost = 17;
 const SCabinKind* GetCabinKind(int kind);
 // The post working in a cabin kind, 17 for none.
 int GetPostOfCabinKind(int kind);
+// The cabin kind a post works in, 24 for a value that is no post.
+int GetCabinKindOfPost(int post);
+// Whether anybody is posted in cabins of the kind: not in the stores, the
+// holds, the oars, the two extra kinds or no cabin.
+int IsStaffedCabinKind(int kind);
+// Flagship cabin i for the command cabins 0-2 (captain, first mate, third),
+// 32 otherwise.
+int GetCommandCabin(int i);

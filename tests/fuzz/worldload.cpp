@@ -1,11 +1,12 @@
 // Any bytes as the world's part of a save file: loading never reaches outside
 // a table, every voyage read back names real routes, slots and towns, and the
-// persons, forces and goods read back (sound or refused) answer every
+// persons, forces, goods and ships read back (sound or refused) answer every
 // question and run their periodic rules.
 #include "world/CSaveDataFile.h"
 #include "world/CWorldHost.h"
 #include "world/CWorld.h"
 #include "world/ObjectHandle.h"
+#include "world/ShipReference.h"
 
 #include <cstdlib>
 
@@ -33,6 +34,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         GetObjectByHandle(int32_t(uint32_t(s->x)));
         GetLocatorById(int32_t(uint32_t(s->y)));
     }
+    // Every figure of every ship, by record and through its reference.
+    auto figures = [](CShipObject* s) {
+        if (!s)
+            return;
+        s->GetSailingPower();
+        s->GetRowingSpeed();
+        s->GetMaxCrew();
+        s->GetFirepower();
+        s->GetGunCount();
+        s->GetPrice();
+        s->GetBowFitting();
+        s->GetSternFitting();
+        s->GetName();
+        s->AddDurability(1);
+        s->AddCrew(-1);
+    };
+    for (int i = 0; i < kShipCount; ++i) {
+        CShip* ship = GetShipElement()->GetShip(i);
+        figures(ship);
+        ship->GetCaptainPerson();
+        ship->GetFigureheadItem();
+        for (int slot = 0; slot < kShipCargoSlots; ++slot)
+            ship->GetCargo(slot)->IsFashionTopGrade();
+    }
+    for (int i = 0; i < kMobileShipCount; ++i)
+        figures(ResolveShipReference(MakeShipReference(kShipReferenceMobile, i)));
+    int list[kShipTypeCount];
+    for (int r = 0; r < 7; ++r)
+        GetShipTypeElement()->ListTypesOfRegion(r, list);
     for (int p = 0; p <= kPersonCount; ++p) {
         const CPerson* person = GetPersonElement()->GetPerson(p);
         for (int k = 0; k < kSkillCount; ++k)

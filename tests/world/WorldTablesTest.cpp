@@ -202,3 +202,26 @@ TEST(VillageTest, TableRectanglesAndDiscovery)
 }
 
 } // namespace
+
+namespace {
+
+TEST(JunctionTest, TableBoundsAndIds)
+{
+    InitJunctions();
+    EXPECT_EQ(GetJunction(164), nullptr);
+    EXPECT_EQ(GetJunction(-1), nullptr);
+    EXPECT_EQ(GetJunction(0)->GetPosition(), (SWorldPos{19352, 4296}));
+    EXPECT_EQ(GetJunction(1)->GetPosition(), (SWorldPos{19448, 4488}));
+    EXPECT_EQ(GetJunction(163)->GetPosition(), (SWorldPos{13080, 8728}));
+    for (int j = 0; j < kJunctionCount; ++j) {
+        const SJunction* junction = GetJunction(j);
+        SWorldPos p = junction->GetPosition();
+        EXPECT_TRUE(p.x >= 0 && p.x < 40000 && p.y >= 0 && p.y < 20000) << j;
+        EXPECT_EQ(junction->GetAnchorPosition(), p);
+        EXPECT_EQ(junction->GetExactPosition(), p);
+        EXPECT_EQ(junction->GetLocatorId(), MakeLocatorId(kLocatorJunction, j));
+        EXPECT_EQ(GetLocatorById(junction->GetLocatorId()), junction);
+    }
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "tools/sample/CharaSample.h"
 #include "tools/sample/GallerySample.h"
 #include "tools/sample/SampleSound.h"
+#include "tools/sample/ShipPictures.h"
 #include "tools/sample/MessageCatalogueGenerator.h"
 #include "tools/sample/PortraitSample.h"
 #include "tools/sample/UiPictures.h"
@@ -56,6 +57,8 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"FirstGrp.tv4", WriteFirstGrp},
         {"bustup.tv4", WriteBustUps},
         {"CHARA00-41.tv4", WriteFigures},
+        {"StlShip.tv4", WriteShipPictures},
+        {"Gun.tv4", WriteGunPictures},
     };
     return generators;
 }

@@ -12,6 +12,7 @@
 namespace sample {
 
 bool WriteWorldMapGrid(SampleContext& ctx);
+bool WriteEventFiles(SampleContext& ctx);
 
 bool SampleContext::Write(const std::string& name, const datakit::Bytes& data)
 {
@@ -56,6 +57,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"FirstGrp.tv4", WriteFirstGrp},
         {"bustup.tv4", WriteBustUps},
         {"CHARA00-41.tv4", WriteFigures},
+        {"ev0-6.tv4", WriteEventFiles},
     };
     return generators;
 }

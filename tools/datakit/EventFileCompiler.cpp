@@ -565,11 +565,11 @@ void CCompiler::ScriptCommand(SScript& s, const std::vector<SToken>& t, int line
     } else if (w == "stopsound" || w == "sound") {
         Need(t, 2);
         PutU16(c, Command(3, w == "sound" ? 3 : 2, op(1, 127)));
-    } else if (w == "test" || w == "update") {
+    } else if (w == "test" || w == "apply") {
         Need(t, 2);
         PutU16(c, Command(w == "test" ? 4 : 5, 0, 0));
         PutU16(c, uint32_t(op(1, 0xFFFE)));
-    } else if (w == "testword" || w == "updateword") {
+    } else if (w == "testword" || w == "applyword") {
         Need(t, 2);
         PutU16(c, Command(w == "testword" ? 4 : 5, 0, 0));
         PutU16(c, 0xFFFF);

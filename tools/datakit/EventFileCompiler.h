@@ -43,7 +43,8 @@
 //     fadeout|fadein black|white D    background town T F|event P|site P [effect K V S]
 //     clearstills   anim N   infobox show|draw|hide
 //     music T   scenemusic   stopmusic F   sound E   stopsound E
-//     test C   testword WORD   occurred T (an @name given before)   update U   updateword WORD
+//     test C   testword WORD   occurred T (an @name given before)
+//     apply U   applyword WORD            (update word U, or one given inline)
 //     minigame G   gototown [F]   movefleet P T   contact P   eventfleet N
 //     endgame ending|over|title   raw U16...
 //

@@ -93,7 +93,7 @@ std::string StorySource(int hero)
            "  fadein black 1\n"
            "  msg 1\n"
            "  msg 0\n"
-           "  update 0\n"
+           "  apply 0\n"
            "  end\n\n";
     src += "script 1\n"
            "  say caption 0 0 \"술집 주인이 목소리를 낮춘다．\"\n"
@@ -101,7 +101,7 @@ std::string StorySource(int hero)
            "  choose \"자세히 들려주게．\" \"지금은 됐네．\"\n"
            "  jump1 later\n"
            "  say person " + h + " 0 \"좋은 이야기로군．한번 알아보지．\"\n"
-           "  update 1\n"
+           "  apply 1\n"
            "  end\n"
            "later:\n"
            "  say person " + h + " 0 \"다음에 다시 오겠네．\"\n"

@@ -294,22 +294,23 @@ int CEventData::GetExecuteElement(int script, uint16_t* element) const
     return 1;
 }
 
-int CEventData::GetConditionWord(int number, uint32_t* word) const
+int CEventData::TableWord(int table, int number, uint32_t* word) const
 {
-    std::span<const uint8_t> e = Entry(kConditionTable, number, 4);
+    std::span<const uint8_t> e = Entry(table, number, 4);
     if (e.empty())
         return 0;
     *word = U32(e.data());
     return 1;
 }
 
+int CEventData::GetConditionWord(int number, uint32_t* word) const
+{
+    return TableWord(kConditionTable, number, word);
+}
+
 int CEventData::GetUpdateWord(int number, uint32_t* word) const
 {
-    std::span<const uint8_t> e = Entry(kUpdateTable, number, 4);
-    if (e.empty())
-        return 0;
-    *word = U32(e.data());
-    return 1;
+    return TableWord(kUpdateTable, number, word);
 }
 
 int CEventData::GetMessage(int number, SEventMessage* message) const

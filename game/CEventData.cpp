@@ -347,29 +347,26 @@ std::span<const uint8_t> CEventData::GetScript(int index) const
 
 int CEventData::SaveState(CSaveDataFile& file)
 {
-    for (uint32_t& w : m_flags.words)
-        file.WriteU32(&w, 0);
-    for (uint16_t& c : m_counters)
-        file.WriteU16(&c, 0);
-    for (int k = 0; k < kTriggerKindCount; ++k)
-        for (int i = 0; i < m_lists[k].count; ++i) {
-            uint32_t state = GetTriggerInList(k, i).GetState();
-            file.WriteU32(&state, 0);
-        }
-    return 1;
+    return TransferState(file);
 }
 
 int CEventData::LoadState(CSaveDataFile& file)
 {
+    return TransferState(file);
+}
+
+// One list of fields both ways, by the stream's state.
+int CEventData::TransferState(CSaveDataFile& file)
+{
     for (uint32_t& w : m_flags.words)
-        file.ReadU32(&w, 0);
+        file.Field(&w, 0);
     for (uint16_t& c : m_counters)
-        file.ReadU16(&c, 0);
+        file.Field(&c, 0);
     for (int k = 0; k < kTriggerKindCount; ++k)
         for (int i = 0; i < m_lists[k].count; ++i) {
             SEventTrigger t = GetTriggerInList(k, i);
             uint32_t state = t.GetState();
-            if (file.ReadU32(&state, 0))
+            if (file.Field(&state, 0) && !file.IsWriting())
                 t.SetState(state);
         }
     return 1;

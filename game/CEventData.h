@@ -132,6 +132,7 @@ private:
     uint32_t TableEnd(uint32_t start) const;
     std::span<const uint8_t> Entry(int table, int number, size_t size) const;
     int TableWord(int table, int number, uint32_t* word) const;
+    int TransferState(CSaveDataFile& file);
 
     std::vector<uint8_t> m_block; // the loaded file, empty while none
     SList m_lists[kTriggerKindCount];

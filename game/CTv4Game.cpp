@@ -1,5 +1,6 @@
 #include "game/CTv4Game.h"
 
+#include "game/CEvent.h"
 #include "ui/CMenuBaseView.h"
 #include "ui/GameState.h"
 #include "world/CDllManager.h"
@@ -50,7 +51,10 @@ void FillHeader(CSaveDataFile& file, int saveCounter)
     int region = fleet ? FindSeaArea(fleet->GetExactPosition()) : kNoSeaArea;
     const CForce* force = GetForceElement()->GetForce(CForceElement::GetPlayerForceIndex());
     const CPlayerPerson* hero = GetPersonElement()->GetPlayerPerson();
-    file.SetHeader(GetHero(), GetWorldHost().GetEventFileStamp(GetHero()), force ? force->GetTotalShare() : 0, region,
+    // The stamp of the event file whose trigger states the body holds; a game
+    // without one carries the stamp a load of it expects.
+    uint32_t stamp = g_event.IsLoaded() ? g_event.GetLoadedVersion() : GetWorldHost().GetEventFileStamp(GetHero());
+    file.SetHeader(GetHero(), stamp, force ? force->GetTotalShare() : 0, region,
                    kNoTown, hero->GetFirstName(), hero->GetMiddleName(), hero->GetFamilyName(), uint32_t(saveCounter),
                    hero->GetLevel());
 }
@@ -65,6 +69,7 @@ struct SRunningGame {
     int hero = g_hero;
     SCalendar calendar = g_calendar;
     CTv4Game game = g_game;
+    CEvent events = g_event;
 
     template <class T, size_t N>
     static std::unique_ptr<T[]> Copy(const T (&from)[N])
@@ -81,6 +86,7 @@ struct SRunningGame {
         g_hero = hero;
         g_calendar = calendar;
         g_game = game;
+        g_event = events;
     }
 };
 
@@ -102,6 +108,7 @@ int CTv4Game::StartNewGame(const SGameSeed& seed)
         g_hero = hero;
         return 0;
     }
+    g_event.InitNewGame(seed);
     m_fairPlay = seed.fairPlay ? 1 : 0;
     m_saveCounter = 0;
     return 1;
@@ -110,12 +117,14 @@ int CTv4Game::StartNewGame(const SGameSeed& seed)
 void CTv4Game::SaveBody(CSaveDataFile& file)
 {
     g_world.SaveAll(file);
+    g_event.Save(file);
 }
 
 void CTv4Game::LoadBody(CSaveDataFile& file)
 {
     g_world.Load(file);
     g_calendar = g_world.GetCalendar();
+    g_event.Load(file);
 }
 
 int CTv4Game::RunSlotMenu(int mode)

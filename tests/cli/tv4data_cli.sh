@@ -77,4 +77,12 @@ mkdir "$T/worlddata"
 grep -q "// 0 런던" "$T/worlddata/World0Data.cpp" || fail "town 0 in library 0"
 grep -q "g_world1 = {" "$T/worlddata/World1Data.cpp" || fail "library 1's image"
 "$TV4DATA" worlddata "$T/no/such/dir" 2>/dev/null; [ $? -eq 1 ] || fail "worlddata to a bad folder"
+# Event files compiled from their text, with the mistake's line named.
+printf 'stamp 3\ntrigger arrive\n  high 1\nexec 1 script 0\nscript 0\n  end\n' > "$T/ev.txt"
+"$TV4DATA" events "$T/ev.txt" "$T/ev0.tv4" || fail "events"
+[ "$(od -An -tx1 -N4 "$T/ev0.tv4" | tr -d ' ')" = "57450300" ] || fail "event file header"
+[ -s "$T/data/ev6.tv4" ] || fail "the sample's event files"
+printf 'stamp 3\ntrigger nowhere\n' > "$T/bad.txt"
+"$TV4DATA" events "$T/bad.txt" "$T/bad.tv4" 2>"$T/err"; [ $? -eq 1 ] || fail "a bad event source"
+grep -q "line 2" "$T/err" || fail "the bad line named"
 echo ok

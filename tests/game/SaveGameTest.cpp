@@ -3,12 +3,14 @@
 // slot, the fair-play rules, the slot menu (worked by scripted input) and its
 // questions, the ending's rewards and the sound preferences read from the
 // collection.
+#include "game/CEvent.h"
 #include "game/CSoundManager.h"
 #include "game/CSystemSoundHost.h"
 #include "game/CTv4Game.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/WidgetFixture.h"
+#include "tools/datakit/EventFileCompiler.h"
 #include "ui/CMenuBaseView.h"
 #include "ui/CSurfaceSpriteStringButton.h"
 #include "ui/GameState.h"
@@ -488,6 +490,58 @@ TEST_F(SaveGameTest, SoundManagerReadsThePreferences)
     EXPECT_EQ(g_soundManager.Host().GetSeVolume(), 7);
     EXPECT_EQ(g_soundManager.Host().GetCurrentRegion(), 4);
     g_soundManager.SetHost(nullptr);
+}
+
+TEST_F(SaveGameTest, TheEventStateTravelsWithTheSaveAfterTheWorld)
+{
+    datakit::Bytes events;
+    std::string error;
+    ASSERT_TRUE(datakit::CompileEventFile("stamp 256\ntrigger arrive\n high 1\ntrigger leave\n high 2\n", events, &error))
+        << error;
+    folder.Write("ev5.tv4", events);
+    PlayAWhile();
+    ASSERT_TRUE(g_event.IsLoaded());
+    const datakit::Bytes worldOnly = [] {
+        CSaveDataFile f;
+        f.BeginFields(CSaveDataFile::kWriting, 0);
+        g_world.SaveAll(f);
+        return f.GetBody();
+    }();
+    g_eventFlags.Set(17, true);
+    g_event.SetCounter(2, 300);
+    g_event.FindTrigger(1).SetState(0xC0020000u);
+    int quit = 0;
+    ASSERT_EQ(g_game.SaveGameToSlot(1, &quit), 1);
+    const datakit::Bytes saved = Body();
+    // The world's part, then flags, counters and the two state words.
+    ASSERT_EQ(saved.size(), worldOnly.size() + 32 + 8 + 8);
+    EXPECT_TRUE(std::equal(worldOnly.begin(), worldOnly.end(), saved.begin()));
+
+    // Another game forgets them; the load brings them back.
+    g_game.StartNewGame(SGameSeed{5, 0});
+    EXPECT_FALSE(g_eventFlags.Test(17));
+    EXPECT_EQ(g_event.GetCounter(2), 0xFFFF);
+    EXPECT_EQ(g_event.FindTrigger(1).GetState(), 2u << 16);
+    ASSERT_EQ(g_game.LoadGameFromSlot(1), 1);
+    EXPECT_TRUE(g_eventFlags.Test(17));
+    EXPECT_EQ(g_event.GetCounter(2), 300);
+    EXPECT_EQ(g_event.FindTrigger(1).GetState(), 0xC0020000u);
+    EXPECT_EQ(FirstDifference(Body(), saved), "");
+
+    // A save whose event part is cut is refused, and the running game's
+    // events stay as they were.
+    datakit::Bytes cut = folder.Read("SaveDat1.TV4");
+    cut.resize(cut.size() - 4);
+    cut[20] = uint8_t(cut.size());
+    cut[21] = uint8_t(cut.size() >> 8);
+    cut[22] = uint8_t(cut.size() >> 16);
+    folder.Write("SaveDat1.TV4", cut);
+    g_eventFlags.Set(18, true);
+    g_event.FindTrigger(0).SetState(1u << 31);
+    EXPECT_EQ(g_game.LoadGameFromSlot(1), 0);
+    EXPECT_TRUE(host.Told(kDamaged));
+    EXPECT_TRUE(g_eventFlags.Test(18));
+    EXPECT_TRUE(g_event.FindTrigger(0).IsDisabled());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tools/sample/MessageCatalogueGenerator.h"
 
+#include "tools/datakit/Cp949Text.h"
 #include "ui/MessageCatalogue.h"
 
 #include <cerrno>
@@ -9,30 +10,6 @@
 namespace sample {
 
 namespace {
-
-// Converts UTF-8 to CP949; false when a character has no CP949 form or the
-// UTF-8 is broken.
-bool ToCp949(const std::string& utf8, std::string& out)
-{
-    iconv_t cd = iconv_open("CP949", "UTF-8");
-    if (cd == iconv_t(-1))
-        return false;
-    std::string in = utf8;
-    out.assign(in.size() + 4, '\0'); // CP949 is never longer than UTF-8
-    char* src = in.data();
-    size_t srcLeft = in.size();
-    char* dst = out.data();
-    size_t dstLeft = out.size();
-    size_t done = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-    bool ok = done != size_t(-1) && iconv(cd, nullptr, nullptr, &dst, &dstLeft) != size_t(-1);
-    iconv_close(cd);
-    // glibc converts characters without an exact CP949 form approximately and
-    // counts them; such a text is as wrong as one that fails.
-    if (!ok || done != 0)
-        return false;
-    out.resize(out.size() - dstLeft);
-    return true;
-}
 
 bool Unescape(const std::string& raw, std::string& out, std::string* why)
 {
@@ -155,7 +132,7 @@ bool ParseMessageSource(const std::string& source, std::vector<std::string>& tex
         std::string why, utf8, cp949;
         if (!Unescape(line.substr(5), utf8, &why))
             return fail(name + ": " + why);
-        if (!ToCp949(utf8, cp949))
+        if (!datakit::ToCp949(utf8, cp949))
             return fail(name + ": a character that has no CP949 form");
         if (!CheckMessageText(cp949, &why))
             return fail(name + ": " + why);

@@ -13,6 +13,7 @@
 namespace sample {
 
 bool WriteWorldMapGrid(SampleContext& ctx);
+bool WriteEventFiles(SampleContext& ctx);
 
 bool SampleContext::Write(const std::string& name, const datakit::Bytes& data)
 {
@@ -59,6 +60,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"CHARA00-41.tv4", WriteFigures},
         {"StlShip.tv4", WriteShipPictures},
         {"Gun.tv4", WriteGunPictures},
+        {"ev0-6.tv4", WriteEventFiles},
     };
     return generators;
 }

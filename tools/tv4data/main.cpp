@@ -5,6 +5,7 @@
 #include "engine/PictureEntry.h"
 #include "platform/PngWriter.h"
 #include "platform/ProgramFolder.h"
+#include "tools/datakit/EventFileCompiler.h"
 #include "tools/datakit/Lw2Writer.h"
 #include "tools/geo/ClimateGridBuilder.h"
 #include "tools/geo/GeoTablesWriter.h"
@@ -32,6 +33,7 @@ int Usage()
                  "  tv4data lnk OUT FILE...\n"
                  "  tv4data png [--palette ENTRY] ARCHIVE INDEX OUT.png\n"
                  "  tv4data sample DIR\n"
+                 "  tv4data events SOURCE OUT\n"
                  "  tv4data worldmap OUT.png\n"
                  "  tv4data geotables OUT.cpp\n"
                  "  tv4data climategrids OUT.cpp\n"
@@ -144,6 +146,26 @@ int Pack(int argc, char** argv)
     }
     if (!datakit::WriteWholeFile(out, archive)) {
         std::fprintf(stderr, "tv4data: cannot write %s\n", out.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+// An event file compiled from its text description.
+int Events(const char* source, const char* out)
+{
+    datakit::Bytes text, file;
+    if (!datakit::ReadWholeFile(source, text)) {
+        std::fprintf(stderr, "tv4data: cannot read %s\n", source);
+        return 1;
+    }
+    std::string error;
+    if (!datakit::CompileEventFile(std::string(text.begin(), text.end()), file, &error)) {
+        std::fprintf(stderr, "tv4data: %s: %s\n", source, error.c_str());
+        return 1;
+    }
+    if (!datakit::WriteWholeFile(out, file)) {
+        std::fprintf(stderr, "tv4data: cannot write %s\n", out);
         return 1;
     }
     return 0;
@@ -338,6 +360,8 @@ int main(int argc, char** argv)
         return Png(argc - 2, argv + 2);
     if (cmd == "sample" && argc == 3)
         return Sample(argv[2]);
+    if (cmd == "events" && argc == 4)
+        return Events(argv[2], argv[3]);
     if (cmd == "worldmap" && argc == 3)
         return WorldMap(argv[2]);
     if (cmd == "geotables" && argc == 3)

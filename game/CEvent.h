@@ -1,0 +1,34 @@
+#pragma once
+// The event system, `g_event`: the hero's loaded event file with the event
+// flags and counters, as a record of the save file (class 16). The seek
+// over trigger lists and the scripts build on it.
+#include "game/CEventData.h"
+#include "world/CObject.h"
+
+class CEvent : public CSaveObject, public CEventSeeker {
+public:
+    int GetClassId() const override { return kClassEvent; }
+    int GetIndex() const override { return 0; }
+    const char* GetName() const override;
+    int GetMaxNameLength() const override { return 8; }
+    int IsInUse() const override { return IsLoaded(); }
+    int IsLoaded() const { return IsEventFileLoaded() ? 1 : 0; }
+
+    // Loads the seed's hero's event file afresh (flags clear, counters not
+    // set), for a new game and before a save is read over it.
+    int InitNewGame(const SGameSeed& seed) override;
+    int Save(CSaveDataFile& file) override { return SaveState(file); }
+    int Load(CSaveDataFile& file) override { return LoadState(file); }
+    // At the return to the title: the event file is let go.
+    void Reset();
+
+    // Copies (a refused load gives the running game's events back).
+    CEvent() = default;
+    CEvent(const CEvent&) = default;
+    CEvent& operator=(const CEvent&) = default;
+    ~CEvent() = default;
+};
+
+extern CEvent g_event;
+// The event flags of `g_event`.
+extern SEventFlags& g_eventFlags;

@@ -1,0 +1,758 @@
+#include "game/CEventBackEffect.h"
+
+#include "engine/CDisplayManager.h"
+#include "engine/CMainWindow.h"
+#include "engine/Random.h"
+#include "game/CSlantSprite.h"
+#include "platform/Driver.h"
+#include "ui/CViewManager.h"
+#include "ui/GameState.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+struct SKindInfo {
+    int base;      // frames at speed 0
+    int variants;  // variants 0 .. variants - 1
+    int keepsCopy; // draws the old picture from a copy kept before the start
+};
+
+// By kind, 1-9.
+constexpr SKindInfo kKinds[10] = {
+    {0, 0, 0},  // the plain copy
+    {16, 4, 1}, // push
+    {16, 1, 0}, // dissolve
+    {2, 2, 0},  // blinds
+    {8, 1, 0},  // staircase
+    {4, 2, 0},  // grid
+    {8, 2, 1},  // blocks
+    {32, 4, 1}, // soft wipe
+    {20, 2, 0}, // spiral of tiles
+    {8, 2, 0},  // iris
+};
+
+// The order in which the dissolve fills the 16 pixels of every 4 × 4 cell.
+constexpr int kDissolveOrder[16][2] = {{1, 1}, {3, 3}, {2, 0}, {1, 3}, {3, 0}, {0, 0}, {2, 2}, {0, 2},
+                                       {3, 1}, {0, 3}, {1, 0}, {3, 2}, {0, 1}, {2, 3}, {2, 1}, {1, 2}};
+
+// The soft wipe's edge behind its front: old and new strips, old first.
+constexpr int kSoftEdge[] = {4, 4, 2, 2, 1, 1, 1, 1};
+constexpr int kSoftEdgeRows = 16;
+
+constexpr int kBlock = 16;
+constexpr int kSpiralPace = 40; // tiles drawn by the last frame
+constexpr int kScreenW = 640;
+constexpr int kScreenH = 480;
+constexpr int kSlantSpan = kScreenW + kScreenH; // x + y across the screen
+
+CEventBackEffect::PictureDrawer g_pictureDrawer = nullptr;
+
+// A step per frame over an extent: extent / n, but 1 when that is below 2.
+int StepOf(int extent, int n)
+{
+    int step = n > 0 ? extent / n : extent;
+    return step < 2 ? 1 : step;
+}
+
+// The tiles of a spiral as (column, row): inwards clockwise from the top-left
+// of a 4 × 4 grid, or outwards from (8, 8) of a 16 × 16 grid, the positions
+// the outward spiral passes outside the grid skipped until all are drawn.
+const std::vector<POINT>& SpiralTiles(int variant)
+{
+    static const std::array<std::vector<POINT>, 2> tiles = [] {
+        std::array<std::vector<POINT>, 2> out;
+        // Inwards: along the edges of ever smaller rings.
+        int left = 0, top = 0, right = 3, bottom = 3;
+        while (left <= right && top <= bottom) {
+            for (int x = left; x <= right; ++x)
+                out[0].push_back(POINT{x, top});
+            for (int y = top + 1; y <= bottom; ++y)
+                out[0].push_back(POINT{right, y});
+            if (top < bottom)
+                for (int x = right - 1; x >= left; --x)
+                    out[0].push_back(POINT{x, bottom});
+            if (left < right)
+                for (int y = bottom - 1; y > top; --y)
+                    out[0].push_back(POINT{left, y});
+            ++left, ++top, --right, --bottom;
+        }
+        // Outwards: right 1, down 1, left 2, up 2, right 3, ...
+        constexpr int dirs[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+        int x = 8, y = 8;
+        out[1].push_back(POINT{x, y});
+        for (int run = 1, d = 0; out[1].size() < 256; ++d) {
+            for (int i = 0; i < run; ++i) {
+                x += dirs[d & 3][0];
+                y += dirs[d & 3][1];
+                if (x >= 0 && x < 16 && y >= 0 && y < 16)
+                    out[1].push_back(POINT{x, y});
+            }
+            if (d & 1)
+                ++run;
+        }
+        return out;
+    }();
+    return tiles[variant ? 1 : 0];
+}
+
+} // namespace
+
+struct CEventBackEffect::SBlock {
+    int x = 0; // the block's place in the rectangle
+    int y = 0;
+    double vx = 0; // pixels a frame
+    double vy = 0;
+    int steps = 0; // implode: steps out at the start
+};
+
+CEventBackEffect::CEventBackEffect() = default;
+
+CEventBackEffect::~CEventBackEffect() = default;
+
+void CEventBackEffect::SetPictureDrawer(PictureDrawer drawer) { g_pictureDrawer = drawer; }
+
+void CEventBackEffect::SetTarget(CSurfaceSprite* sprite)
+{
+    m_sprite = sprite;
+    m_surface = sprite;
+}
+
+void CEventBackEffect::SetTarget(CSurfaceBase* surface)
+{
+    m_sprite = nullptr;
+    m_surface = surface;
+}
+
+void CEventBackEffect::SetSource(CSurfaceBase* source)
+{
+    m_source = source;
+    m_rect = source ? RECT{0, 0, source->GetWidth(), source->GetHeight()} : RECT{0, 0, 0, 0};
+}
+
+int CEventBackEffect::FrameCount(int kind, int speed)
+{
+    if (kind < 1 || kind > 9)
+        return 0;
+    return kKinds[kind].base << std::clamp(speed, 0, kMaxSpeed);
+}
+
+int CEventBackEffect::IsVariantValid(int kind, int variant)
+{
+    if (kind < 1 || kind > 9)
+        return 1;
+    return variant >= 0 && variant < kKinds[kind].variants;
+}
+
+int CEventBackEffect::Begin()
+{
+    m_startTick = plat::GetTicks();
+    m_pauseTick = 0;
+    return 1;
+}
+
+int CEventBackEffect::IsRunning() { return g_gameState != kGameQuit; }
+
+int CEventBackEffect::IsDisplayActive()
+{
+    return g_displayManager.IsReady() && !g_displayManager.IsMinimised() && !g_displayManager.IsInactive();
+}
+
+int CEventBackEffect::PumpEvents()
+{
+    if (g_mainWindow.PumpEvents())
+        return 1;
+    g_gameState = kGameQuit;
+    g_mainWindow.MarkClosed();
+    return 0;
+}
+
+int CEventBackEffect::WaitFrames(int n)
+{
+    const uint32_t wanted = uint32_t(std::max(n, 0)) * kFrameTime;
+    while (IsRunning()) {
+        if (!PumpEvents())
+            break;
+        uint32_t now = plat::GetTicks();
+        if (!IsDisplayActive()) {
+            // 0 means "not paused": a pause that starts at tick 0 is noted at 1.
+            if (!m_pauseTick)
+                m_pauseTick = now ? now : 1;
+            plat::Sleep(kFrameTime);
+            continue;
+        }
+        if (m_pauseTick) {
+            // Unsigned differences: a wrap of the tick count changes nothing.
+            m_startTick += now - m_pauseTick;
+            m_pauseTick = 0;
+        }
+        uint32_t elapsed = now - m_startTick;
+        if (elapsed >= wanted) {
+            g_displayManager.UpdateFrame();
+            g_viewManager.DispatchInput();
+            return 1;
+        }
+        plat::Sleep(wanted - elapsed);
+    }
+    return 0;
+}
+
+int CEventBackEffect::NextFrame(int f, int n) const
+{
+    int next = f + 1;
+    int byClock = int(std::min<uint32_t>((plat::GetTicks() - m_startTick) / kFrameTime, 0x7FFFFFFF));
+    if (byClock > next)
+        next = byClock;
+    return std::min(next, n);
+}
+
+void CEventBackEffect::InvalidateTarget()
+{
+    if (m_sprite)
+        m_sprite->Invalidate();
+}
+
+plat::PixelSurface* CEventBackEffect::TargetPixels() const
+{
+    plat::PixelSurface* p = m_surface ? m_surface->GetSurface() : nullptr;
+    return p && !p->IsLost() ? p : nullptr;
+}
+
+plat::PixelSurface* CEventBackEffect::SourcePixels() const
+{
+    plat::PixelSurface* p = m_source ? m_source->GetSurface() : nullptr;
+    return p && !p->IsLost() ? p : nullptr;
+}
+
+namespace {
+
+// Part of `from` onto the target with its top-left at (x, y) of the effect
+// rectangle, kept inside the rectangle.
+void Put(plat::PixelSurface& target, const RECT& rect, const plat::PixelSurface* from, RECT area, int x, int y)
+{
+    if (!from)
+        return;
+    int w = rect.right - rect.left, h = rect.bottom - rect.top;
+    // Clip the destination to the rectangle, moving the source with it.
+    if (x < 0) {
+        area.left -= x;
+        x = 0;
+    }
+    if (y < 0) {
+        area.top -= y;
+        y = 0;
+    }
+    area.right = std::min<long>(area.right, area.left + (w - x));
+    area.bottom = std::min<long>(area.bottom, area.top + (h - y));
+    if (area.left >= area.right || area.top >= area.bottom)
+        return;
+    plat::CopyRect(target, POINT{rect.left + x, rect.top + y}, *from, &area, false);
+}
+
+} // namespace
+
+void CEventBackEffect::CopyWhole()
+{
+    if (plat::PixelSurface* t = TargetPixels())
+        Put(*t, m_rect, SourcePixels(), RECT{0, 0, m_rect.right - m_rect.left, m_rect.bottom - m_rect.top}, 0, 0);
+}
+
+void CEventBackEffect::CopySpan(int y, int x0, int x1)
+{
+    if (plat::PixelSurface* t = TargetPixels())
+        Put(*t, m_rect, SourcePixels(), RECT{x0, y, x1, y + 1}, x0, y);
+}
+
+int CEventBackEffect::SaveTargetCopy()
+{
+    plat::PixelSurface* t = TargetPixels();
+    int w = m_rect.right - m_rect.left, h = m_rect.bottom - m_rect.top;
+    if (!t || w <= 0 || h <= 0)
+        return 0;
+    m_copy = std::make_unique<CSurface>();
+    m_copy->SetForceSystemMemory(1);
+    if (!m_copy->Create(SIZE{w, h}) || !m_copy->GetSurface()) {
+        m_copy.reset();
+        return 0;
+    }
+    RECT area = m_rect;
+    plat::CopyRect(*m_copy->GetSurface(), POINT{0, 0}, *t, &area, false);
+    return 1;
+}
+
+void CEventBackEffect::FreeTargetCopy() { m_copy.reset(); }
+
+void CEventBackEffect::Play(const SBackEffectParams& params)
+{
+    const int kind = params.kind, variant = params.variant;
+    if (!m_surface || !m_source)
+        return;
+    if (kind < 1 || kind > 9) {
+        CopyWhole();
+        InvalidateTarget();
+        return;
+    }
+    if (!IsVariantValid(kind, variant))
+        return;
+    const int n = FrameCount(kind, params.speed);
+    // Without the old picture those kinds can only show the new one at once.
+    if (kKinds[kind].keepsCopy && !SaveTargetCopy()) {
+        CopyWhole();
+        InvalidateTarget();
+        return;
+    }
+    Begin();
+    int completed = 1;
+    if (kind == kEffectSpiral) {
+        PlaySpiral(variant, n);
+        completed = IsRunning();
+    } else {
+        if (kind == kEffectBlocks)
+            MakeBlocks(n);
+        for (int f = 0;;) {
+            f = NextFrame(f, n);
+            DrawFrame(kind, variant, f, n);
+            InvalidateTarget();
+            if (!WaitFrames(f)) {
+                completed = 0;
+                break;
+            }
+            if (f >= n)
+                break;
+        }
+    }
+    // A quit ends the effect where it is; otherwise the new picture stands whole.
+    if (completed) {
+        CopyWhole();
+        InvalidateTarget();
+    }
+    FreeTargetCopy();
+    m_blocks.reset();
+    m_blockCount = 0;
+}
+
+void CEventBackEffect::DrawFrame(int kind, int variant, int f, int n)
+{
+    if (!TargetPixels() || !SourcePixels() || n <= 0)
+        return;
+    f = std::clamp(f, 0, n);
+    switch (kind) {
+    case kEffectPush: DrawPush(variant, f, n); break;
+    case kEffectDissolve: DrawDissolve(f, n); break;
+    case kEffectBlinds: DrawBlinds(variant, f, n); break;
+    case kEffectStaircase: DrawStaircase(f, n); break;
+    case kEffectGrid: DrawGrid(variant, f, n); break;
+    case kEffectBlocks:
+        if (!m_blocks)
+            MakeBlocks(n);
+        DrawBlocks(variant, f, n);
+        break;
+    case kEffectSoftWipe: DrawSoftWipe(variant, f, n); break;
+    case kEffectSpiral:
+        DrawSpiralTiles(variant, std::min<int>(kSpiralPace * f / n, int(SpiralTiles(variant).size())));
+        break;
+    case kEffectIris: DrawIris(variant, f, n); break;
+    default: CopyWhole(); break;
+    }
+}
+
+void CEventBackEffect::DrawPush(int variant, int f, int n)
+{
+    plat::PixelSurface& t = *TargetPixels();
+    const plat::PixelSurface* src = SourcePixels();
+    const plat::PixelSurface* old = m_copy ? m_copy->GetSurface() : nullptr;
+    const int w = m_rect.right - m_rect.left, h = m_rect.bottom - m_rect.top;
+    const int extent = variant < 2 ? h : w;
+    const int g = std::min(StepOf(extent, n) * f, extent);
+    switch (variant) {
+    case 0: // from the top: the new picture's bottom comes in first
+        Put(t, m_rect, src, RECT{0, h - g, w, h}, 0, 0);
+        Put(t, m_rect, old, RECT{0, 0, w, h - g}, 0, g);
+        break;
+    case 1:
+        Put(t, m_rect, src, RECT{0, 0, w, g}, 0, h - g);
+        Put(t, m_rect, old, RECT{0, g, w, h}, 0, 0);
+        break;
+    case 2:
+        Put(t, m_rect, src, RECT{w - g, 0, w, h}, 0, 0);
+        Put(t, m_rect, old, RECT{0, 0, w - g, h}, g, 0);
+        break;
+    default:
+        Put(t, m_rect, src, RECT{0, 0, g, h}, w - g, 0);
+        Put(t, m_rect, old, RECT{g, 0, w, h}, 0, 0);
+        break;
+    }
+}
+
+void CEventBackEffect::DrawDissolve(int f, int n)
+{
+    plat::PixelSurface& t = *TargetPixels();
+    const plat::PixelSurface& s = *SourcePixels();
+    const int count = 16 * f / n;
+    // The part of the rectangle that lies on both surfaces, in its own
+    // coordinates.
+    const int x0 = std::max<int>(0, -m_rect.left), y0 = std::max<int>(0, -m_rect.top);
+    const int x1 = std::min<int>({int(m_rect.right - m_rect.left), t.Width() - int(m_rect.left), s.Width()});
+    const int y1 = std::min<int>({int(m_rect.bottom - m_rect.top), t.Height() - int(m_rect.top), s.Height()});
+    if (x0 >= x1 || y0 >= y1 || count <= 0)
+        return;
+    // Per row of a cell, which of its four columns are copied by now.
+    uint8_t columns[4] = {0, 0, 0, 0};
+    for (int i = 0; i < count; ++i)
+        columns[kDissolveOrder[i][1]] |= uint8_t(1u << kDissolveOrder[i][0]);
+    for (int y = y0; y < y1; ++y) {
+        const uint8_t mask = columns[y & 3];
+        if (!mask)
+            continue;
+        uint16_t* out = t.Row(int(m_rect.top) + y) + m_rect.left;
+        const uint16_t* in = s.Row(y);
+        if (mask == 0xF) {
+            std::memcpy(out + x0, in + x0, size_t(x1 - x0) * 2);
+            continue;
+        }
+        for (int c = 0; c < 4; ++c) {
+            if (!(mask & (1u << c)))
+                continue;
+            int x = x0 + ((c - x0) & 3);
+            for (; x < x1; x += 4)
+                out[x] = in[x];
+        }
+    }
+}
+
+void CEventBackEffect::DrawBlinds(int variant, int f, int n)
+{
+    plat::PixelSurface& t = *TargetPixels();
+    const plat::PixelSurface* src = SourcePixels();
+    const int w = m_rect.right - m_rect.left, h = m_rect.bottom - m_rect.top;
+    const int b = 8 * f / n;
+    if (b <= 0)
+        return;
+    if (variant == 0) {
+        for (int y = 0; y < h; y += 8)
+            Put(t, m_rect, src, RECT{0, y, w, y + b}, 0, y);
+    } else {
+        for (int x = 0; x < w; x += 8)
+            Put(t, m_rect, src, RECT{x, 0, x + b, h}, x, 0);
+    }
+}
+
+void CEventBackEffect::DrawStaircase(int f, int n)
+{
+    plat::PixelSurface& t = *TargetPixels();
+    const plat::PixelSurface* src = SourcePixels();
+    const int w = m_rect.right - m_rect.left, h = m_rect.bottom - m_rect.top;
+    const int diagonals = h / kBlock + w / kBlock - 1;
+    const int64_t front = int64_t(f) * diagonals / n * kBlock;
+    for (int r = 0; r * kBlock < h; ++r) {
+        int64_t right = std::clamp<int64_t>(front - int64_t(kBlock) * r, 0, w);
+        if (right > 0)
+            Put(t, m_rect, src, RECT{0, r * kBlock, int(right), r * kBlock + kBlock}, 0, r * kBlock);
+    }
+}
+
+void CEventBackEffect::DrawGrid(int variant, int f, int n)
+{
+    plat::PixelSurface& t = *TargetPixels();
+    const plat::PixelSurface* src = SourcePixels();
+    const int w = m_rect.right - m_rect.left, h = m_rect.bottom - m_rect.top;
+    const int c = 8 * f / n;
+    if (c <= 0)
+        return;
+    auto put = [&](int l, int tp, int r, int b) {
+        l = std::max(l, 0), tp = std::max(tp, 0);
+        Put(t, m_rect, src, RECT{l, tp, r, b}, l, tp);
+    };
+    if (variant == 0) {
+        // The bands on the borders, c on either side of each.
+        for (int x = 0; x - c < w; x += kBlock)
+            put(x - c, 0, x + c, h);
+        for (int y = 0; y - c < h; y += kBlock)
+            put(0, y - c, w, y + c);
+    } else {
+        for (int y = 0; y < h; y += kBlock)
+            for (int x = 0; x < w; x += kBlock)
+                put(x + 8 - c, y + 8 - c, x + 8 + c, y + 8 + c);
+    }
+}
+
+void CEventBackEffect::MakeBlocks(int n)
+{
+    const int w = m_rect.right - m_rect.left, h = m_rect.bottom - m_rect.top;
+    const int cols = (w + kBlock - 1) / kBlock, rows = (h + kBlock - 1) / kBlock;
+    m_blockCount = std::max(cols, 0) * std::max(rows, 0);
+    m_blocks = std::make_unique<SBlock[]>(size_t(m_blockCount));
+    const int reach = int(std::hypot(double(w + kBlock), double(h + kBlock)) / 2);
+    const double cx = w / 2.0, cy = h / 2.0;
+    for (int i = 0; i < m_blockCount; ++i) {
+        SBlock& b = m_blocks[size_t(i)];
+        b.x = (i % cols) * kBlock;
+        b.y = (i / cols) * kBlock;
+        const double dx = b.x + kBlock / 2.0 - cx, dy = b.y + kBlock / 2.0 - cy;
+        const double d = std::hypot(dx, dy);
+        const int random = GetRandom(reach);
+        // The block on the centre has no way out and stays where it is.
+        const double k = d > 0 ? (random + reach - d) / (double(n) * d) : 0.0;
+        b.vx = dx * k;
+        b.vy = dy * k;
+        b.steps = GetRandom(n / 2) + n / 2 + 1;
+    }
+}
+
+void CEventBackEffect::DrawBlocks(int variant, int f, int n)
+{
+    plat::PixelSurface& t = *TargetPixels();
+    const plat::PixelSurface* src = SourcePixels();
+    const plat::PixelSurface* old = m_copy ? m_copy->GetSurface() : nullptr;
+    const int w = m_rect.right - m_rect.left, h = m_rect.bottom - m_rect.top;
+    if (variant == 0) {
+        // Explode: the old picture's blocks fly out over the new one.
+        CopyWhole();
+        for (int i = 0; i < m_blockCount; ++i) {
+            const SBlock& b = m_blocks[size_t(i)];
+            Put(t, m_rect, old, RECT{b.x, b.y, b.x + kBlock, b.y + kBlock}, b.x + int(std::lround(b.vx * f)),
+                b.y + int(std::lround(b.vy * f)));
+        }
+        return;
+    }
+    // Implode: the new picture's blocks fly in over the old one.
+    Put(t, m_rect, old, RECT{0, 0, w, h}, 0, 0);
+    if (f >= n) {
+        CopyWhole();
+        return;
+    }
+    for (int i = 0; i < m_blockCount; ++i) {
+        const SBlock& b = m_blocks[size_t(i)];
+        const int out = std::max(b.steps - f, 0);
+        Put(t, m_rect, src, RECT{b.x, b.y, b.x + kBlock, b.y + kBlock}, b.x + int(std::lround(b.vx * out)),
+            b.y + int(std::lround(b.vy * out)));
+    }
+}
+
+void CEventBackEffect::DrawSoftWipe(int variant, int f, int n)
+{
+    plat::PixelSurface& t = *TargetPixels();
+    const plat::PixelSurface* src = SourcePixels();
+    const plat::PixelSurface* old = m_copy ? m_copy->GetSurface() : nullptr;
+    const int w = m_rect.right - m_rect.left, h = m_rect.bottom - m_rect.top;
+    const bool rows = variant < 2;
+    const int extent = rows ? h : w;
+    const int front = int(int64_t(extent) * f / n);
+    // A strip [a, b) counted from the side the wipe starts at.
+    auto strip = [&](int a, int b, bool fresh) {
+        a = std::clamp(a, 0, extent), b = std::clamp(b, 0, extent);
+        if (a >= b)
+            return;
+        if (variant & 1) { // from the bottom or the right
+            int na = extent - b, nb = extent - a;
+            a = na, b = nb;
+        }
+        const plat::PixelSurface* from = fresh ? src : old;
+        if (rows)
+            Put(t, m_rect, from, RECT{0, a, w, b}, 0, a);
+        else
+            Put(t, m_rect, from, RECT{a, 0, b, h}, a, 0);
+    };
+    strip(0, front, true);
+    int at = front;
+    for (size_t i = 0; i < std::size(kSoftEdge); ++i) {
+        strip(at, at + kSoftEdge[i], i % 2 == 1);
+        at += kSoftEdge[i];
+    }
+    strip(front + kSoftEdgeRows, extent, false);
+}
+
+void CEventBackEffect::DrawSpiralTiles(int variant, int count)
+{
+    plat::PixelSurface& t = *TargetPixels();
+    const plat::PixelSurface* src = SourcePixels();
+    const int w = m_rect.right - m_rect.left, h = m_rect.bottom - m_rect.top;
+    const int grid = variant ? 16 : 4;
+    const int tw = w / grid, th = h / grid;
+    const std::vector<POINT>& tiles = SpiralTiles(variant);
+    count = std::min<int>(count, int(tiles.size()));
+    for (int i = 0; i < count; ++i) {
+        int x = int(tiles[size_t(i)].x) * tw, y = int(tiles[size_t(i)].y) * th;
+        Put(t, m_rect, src, RECT{x, y, x + tw, y + th}, x, y);
+    }
+}
+
+void CEventBackEffect::PlaySpiral(int variant, int n)
+{
+    const int total = int(SpiralTiles(variant).size());
+    int f = 0;
+    for (;;) {
+        f = NextFrame(f, n);
+        int count = std::min(kSpiralPace * f / n, total);
+        DrawSpiralTiles(variant, count);
+        InvalidateTarget();
+        if (!WaitFrames(f))
+            return;
+        if (f >= n) {
+            // The tiles beyond the pace come one a frame.
+            for (int frame = n; count < total;) {
+                DrawSpiralTiles(variant, ++count);
+                InvalidateTarget();
+                if (!WaitFrames(++frame))
+                    return;
+            }
+            return;
+        }
+    }
+}
+
+void CEventBackEffect::DrawIris(int variant, int f, int n)
+{
+    plat::PixelSurface& t = *TargetPixels();
+    const plat::PixelSurface* src = SourcePixels();
+    const int w = m_rect.right - m_rect.left, h = m_rect.bottom - m_rect.top;
+    const double half = std::hypot(double(w), double(h)) / 2;
+    const double r = variant == 0 ? half * (n - f) / n : half * f / n;
+    const double cx = w / 2.0, cy = h / 2.0;
+    for (int y = 0; y < h; ++y) {
+        // The circle's span on this row, by the pixels' centres.
+        const double py = y + 0.5 - cy;
+        int x0 = 0, x1 = 0;
+        if (r * r > py * py) {
+            const double reach = std::sqrt(r * r - py * py);
+            x0 = std::clamp(int(std::floor(cx - reach - 0.5)) + 1, 0, w);
+            x1 = std::clamp(int(std::ceil(cx + reach - 0.5)), 0, w);
+            x1 = std::max(x1, x0);
+        }
+        if (variant == 0) {
+            Put(t, m_rect, src, RECT{0, y, x0, y + 1}, 0, y);
+            Put(t, m_rect, src, RECT{x1, y, w, y + 1}, x1, y);
+        } else {
+            Put(t, m_rect, src, RECT{x0, y, x1, y + 1}, x0, y);
+        }
+    }
+}
+
+void CEventBackEffect::PlaySweep(const SSweepParams& params, int frames)
+{
+    if (!m_surface || params.kind < 0 || params.kind > 3)
+        return;
+    if (g_pictureDrawer)
+        g_pictureDrawer(m_surface, params.picture);
+    else
+        m_surface->FillRect(nullptr, m_surface->MakePixel(0));
+    InvalidateTarget();
+    if (params.kind < 2)
+        PlayStraightSweep(params, std::max(frames, 1));
+    else
+        PlaySlantSweep(params, std::max(frames, 1));
+    g_displayManager.AddRect(RECT{0, 0, kScreenW, kScreenH});
+}
+
+void CEventBackEffect::PlayStraightSweep(const SSweepParams& params, int n)
+{
+    const bool across = params.kind == 0;
+    const int gap = std::max(params.gap, 0);
+    const int run = (across ? kScreenW : kScreenH) + gap;
+    const int step = std::max(run / n, 1);
+    CSurfaceSprite covers[2];
+    for (CSurfaceSprite& c : covers) {
+        if (!c.Create(SIZE{kScreenW, kScreenH}))
+            return;
+        c.FillRect(nullptr, c.MakePixel(0));
+    }
+    // The second cover waits beyond the first, on the side the run comes from.
+    const int second = params.flag ? run : -run;
+    auto place = [&](int e) {
+        const int move = params.flag ? -e : e;
+        for (int i = 0; i < 2; ++i) {
+            int at = (i ? second : 0) + move;
+            RECT r = across ? RECT{at, 0, at + kScreenW, kScreenH} : RECT{0, at, kScreenW, at + kScreenH};
+            if (covers[i].IsShown())
+                covers[i].SetRect(r);
+            else
+                covers[i].Show(r, 1, nullptr);
+        }
+    };
+    place(0);
+    Begin();
+    for (int f = 0;;) {
+        f = NextFrame(f, n);
+        place(std::min(step * f, run));
+        if (!WaitFrames(f) || f >= n)
+            break;
+    }
+    for (CSurfaceSprite& c : covers)
+        c.Hide();
+}
+
+void CEventBackEffect::PlaySlantSweep(const SSweepParams& params, int n)
+{
+    const int gap = std::max(params.gap, 0);
+    const int run = gap + kSlantSpan;
+    const int step = std::max(run / n, 1);
+    // Placements 1-4: kind 2 flag clear and set, kind 3 flag clear and set.
+    const int placement = (params.kind - 2) * 2 + (params.flag ? 2 : 1);
+    CSlantSprite cover;
+    cover.Setup(gap, 1);
+    cover.Place(placement, 0);
+    Begin();
+    for (int f = 0;;) {
+        f = NextFrame(f, n);
+        cover.Place(placement, std::min(step * f, run));
+        if (!WaitFrames(f) || f >= n)
+            break;
+    }
+    cover.Remove();
+}
+
+void CEventBackEffect::PlayWave(uint16_t amplitude, uint16_t period, uint16_t fullFrames, uint16_t fadeFrames,
+                                uint16_t mode)
+{
+    plat::PixelSurface* t = TargetPixels();
+    if (!t)
+        return;
+    const int w = std::min(t->Width(), kScreenW), h = std::min(t->Height(), kScreenH);
+    CSurface copy;
+    copy.SetForceSystemMemory(1);
+    if (w <= 0 || h <= 0 || !copy.Create(SIZE{w, h}) || !copy.GetSurface())
+        return;
+    plat::PixelSurface& c = *copy.GetSurface();
+    plat::CopyRect(c, POINT{0, 0}, *t, nullptr, false);
+
+    const int64_t a = amplitude % kScreenW;
+    const int full = fullFrames, fade = fadeFrames, last = full + fade;
+    auto amplitudeAt = [&](int f) -> int64_t {
+        if (f < full || fade == 0)
+            return f <= full ? a : 0;
+        const int64_t i = f - full, g2 = int64_t(fade) * fade;
+        switch (mode) {
+        case 1: return a - i * i * a / g2;
+        case 2: return (int64_t(last) - f) * (int64_t(last) - f) * a / g2;
+        default: return a - i * a / fade;
+        }
+    };
+    const double twoPi = 6.283185307179586;
+    Begin();
+    for (int f = 0;;) {
+        const int64_t amp = amplitudeAt(f);
+        for (int y = 0; y < h; ++y) {
+            int shift = 0;
+            // Without a period the lines stay where they are.
+            if (period)
+                shift = int(std::lround(double(amp) * std::cos(twoPi * double((f % period + y) % period) / period)));
+            shift %= w;
+            if (shift < 0)
+                shift += w;
+            uint16_t* out = t->Row(y);
+            const uint16_t* in = c.Row(y);
+            std::memcpy(out + shift, in, size_t(w - shift) * 2);
+            std::memcpy(out, in + (w - shift), size_t(shift) * 2);
+        }
+        InvalidateTarget();
+        if (!WaitFrames(f + 1) || f >= last)
+            break;
+        f = NextFrame(f, last);
+    }
+    plat::CopyRect(*t, POINT{0, 0}, c, nullptr, false);
+    InvalidateTarget();
+}

@@ -231,26 +231,93 @@ plat::PixelSurface* CEventBackEffect::SourcePixels() const
 namespace {
 
 // Part of `from` onto the target with its top-left at (x, y) of the effect
-// rectangle, kept inside the rectangle.
+// rectangle, kept inside the rectangle and both surfaces.
 void Put(plat::PixelSurface& target, const RECT& rect, const plat::PixelSurface* from, RECT area, int x, int y)
 {
-    if (!from)
+    if (!from || from->IsLost() || target.IsLost() || !(from->Format() == target.Format()))
         return;
-    int w = rect.right - rect.left, h = rect.bottom - rect.top;
-    // Clip the destination to the rectangle, moving the source with it.
-    if (x < 0) {
-        area.left -= x;
-        x = 0;
+    // Where the area lands on the target, clipped to the rectangle and the
+    // target, then the source clipped and the destination moved with it.
+    int64_t dl = int64_t(rect.left) + x, dt = int64_t(rect.top) + y;
+    int64_t l = std::max<int64_t>({dl, rect.left, 0}), t = std::max<int64_t>({dt, rect.top, 0});
+    int64_t r = std::min<int64_t>({dl + (area.right - area.left), rect.right, target.Width()});
+    int64_t b = std::min<int64_t>({dt + (area.bottom - area.top), rect.bottom, target.Height()});
+    int64_t sl = area.left + (l - dl), st = area.top + (t - dt);
+    if (sl < 0) {
+        l -= sl;
+        sl = 0;
     }
-    if (y < 0) {
-        area.top -= y;
-        y = 0;
+    if (st < 0) {
+        t -= st;
+        st = 0;
     }
-    area.right = std::min<long>(area.right, area.left + (w - x));
-    area.bottom = std::min<long>(area.bottom, area.top + (h - y));
-    if (area.left >= area.right || area.top >= area.bottom)
+    r = std::min<int64_t>(r, l + (from->Width() - sl));
+    b = std::min<int64_t>(b, t + (from->Height() - st));
+    if (l >= r || t >= b)
         return;
-    plat::CopyRect(target, POINT{rect.left + x, rect.top + y}, *from, &area, false);
+    const size_t bytes = size_t(r - l) * 2;
+    if (from != &target && bytes == kBlock * 2) {
+        // A whole block's row: a copy of known size, done in place.
+        for (int64_t row = 0; row < b - t; ++row)
+            std::memcpy(target.Row(int(t + row)) + l, from->Row(int(st + row)) + sl, kBlock * 2);
+        return;
+    }
+    for (int64_t row = 0; row < b - t; ++row)
+        std::memmove(target.Row(int(t + row)) + l, from->Row(int(st + row)) + sl, bytes);
+}
+
+// A mask entry of a column: all ones copies the source's pixel.
+constexpr uint16_t kTake = 0xFFFF;
+const uint16_t* const kWholeRow = reinterpret_cast<const uint16_t*>(&kTake);
+
+// out := in where the mask is all ones, eight pixels at a time.
+void BlendRow(uint16_t* out, const uint16_t* in, const uint16_t* mask, int n)
+{
+    using Lanes = uint16_t __attribute__((vector_size(16)));
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        Lanes o, i, m;
+        std::memcpy(&o, out + x, sizeof o);
+        std::memcpy(&i, in + x, sizeof i);
+        std::memcpy(&m, mask + x, sizeof m);
+        o = (i & m) | (o & ~m);
+        std::memcpy(out + x, &o, sizeof o);
+    }
+    for (; x < n; ++x)
+        out[x] = uint16_t((in[x] & mask[x]) | (out[x] & ~mask[x]));
+}
+
+// Over the part of the rectangle that lies on both surfaces, row by row:
+// maskOf(y) gives the row's column mask (rectangle coordinates, one entry a
+// column), null to leave the row, kWholeRow to copy it whole.
+template <class MaskOf>
+void CopyMasked(plat::PixelSurface& t, const plat::PixelSurface& s, const RECT& rect, MaskOf maskOf)
+{
+    const int x0 = std::max<int>(0, -rect.left), y0 = std::max<int>(0, -rect.top);
+    const int x1 = std::min<int>({int(rect.right - rect.left), t.Width() - int(rect.left), s.Width()});
+    const int y1 = std::min<int>({int(rect.bottom - rect.top), t.Height() - int(rect.top), s.Height()});
+    for (int y = y0; y < y1; ++y) {
+        const uint16_t* mask = maskOf(y);
+        if (!mask)
+            continue;
+        uint16_t* out = t.Row(int(rect.top) + y) + rect.left;
+        const uint16_t* in = s.Row(y);
+        if (mask == kWholeRow) {
+            std::memcpy(out + x0, in + x0, size_t(x1 - x0) * 2);
+            continue;
+        }
+        BlendRow(out + x0, in + x0, mask + x0, x1 - x0);
+    }
+}
+
+// A column mask of the rectangle's width: take(x) says which columns copy.
+template <class Take>
+std::vector<uint16_t> ColumnMask(int width, Take take)
+{
+    std::vector<uint16_t> mask(size_t(std::max(width, 0)));
+    for (int x = 0; x < width; ++x)
+        mask[size_t(x)] = take(x) ? kTake : 0;
+    return mask;
 }
 
 } // namespace
@@ -390,55 +457,36 @@ void CEventBackEffect::DrawPush(int variant, int f, int n)
 
 void CEventBackEffect::DrawDissolve(int f, int n)
 {
-    plat::PixelSurface& t = *TargetPixels();
-    const plat::PixelSurface& s = *SourcePixels();
     const int count = 16 * f / n;
-    // The part of the rectangle that lies on both surfaces, in its own
-    // coordinates.
-    const int x0 = std::max<int>(0, -m_rect.left), y0 = std::max<int>(0, -m_rect.top);
-    const int x1 = std::min<int>({int(m_rect.right - m_rect.left), t.Width() - int(m_rect.left), s.Width()});
-    const int y1 = std::min<int>({int(m_rect.bottom - m_rect.top), t.Height() - int(m_rect.top), s.Height()});
-    if (x0 >= x1 || y0 >= y1 || count <= 0)
+    const int w = m_rect.right - m_rect.left;
+    if (count <= 0)
         return;
-    // Per row of a cell, which of its four columns are copied by now.
+    // Per row of a cell, the columns of the cell copied by now.
     uint8_t columns[4] = {0, 0, 0, 0};
     for (int i = 0; i < count; ++i)
         columns[kDissolveOrder[i][1]] |= uint8_t(1u << kDissolveOrder[i][0]);
-    for (int y = y0; y < y1; ++y) {
-        const uint8_t mask = columns[y & 3];
-        if (!mask)
-            continue;
-        uint16_t* out = t.Row(int(m_rect.top) + y) + m_rect.left;
-        const uint16_t* in = s.Row(y);
-        if (mask == 0xF) {
-            std::memcpy(out + x0, in + x0, size_t(x1 - x0) * 2);
-            continue;
-        }
-        for (int c = 0; c < 4; ++c) {
-            if (!(mask & (1u << c)))
-                continue;
-            int x = x0 + ((c - x0) & 3);
-            for (; x < x1; x += 4)
-                out[x] = in[x];
-        }
-    }
+    std::vector<uint16_t> masks[4];
+    for (int r = 0; r < 4; ++r)
+        masks[r] = ColumnMask(w, [&](int x) { return (columns[r] >> (x & 3)) & 1; });
+    CopyMasked(*TargetPixels(), *SourcePixels(), m_rect, [&](int y) -> const uint16_t* {
+        const uint8_t c = columns[y & 3];
+        return c == 0xF ? kWholeRow : c ? masks[y & 3].data() : nullptr;
+    });
 }
 
 void CEventBackEffect::DrawBlinds(int variant, int f, int n)
 {
-    plat::PixelSurface& t = *TargetPixels();
-    const plat::PixelSurface* src = SourcePixels();
-    const int w = m_rect.right - m_rect.left, h = m_rect.bottom - m_rect.top;
+    const int w = m_rect.right - m_rect.left;
     const int b = 8 * f / n;
     if (b <= 0)
         return;
     if (variant == 0) {
-        for (int y = 0; y < h; y += 8)
-            Put(t, m_rect, src, RECT{0, y, w, y + b}, 0, y);
-    } else {
-        for (int x = 0; x < w; x += 8)
-            Put(t, m_rect, src, RECT{x, 0, x + b, h}, x, 0);
+        CopyMasked(*TargetPixels(), *SourcePixels(), m_rect,
+                   [&](int y) { return y % 8 < b ? kWholeRow : nullptr; });
+        return;
     }
+    const std::vector<uint16_t> mask = ColumnMask(w, [&](int x) { return x % 8 < b; });
+    CopyMasked(*TargetPixels(), *SourcePixels(), m_rect, [&](int) { return mask.data(); });
 }
 
 void CEventBackEffect::DrawStaircase(int f, int n)
@@ -457,26 +505,22 @@ void CEventBackEffect::DrawStaircase(int f, int n)
 
 void CEventBackEffect::DrawGrid(int variant, int f, int n)
 {
-    plat::PixelSurface& t = *TargetPixels();
-    const plat::PixelSurface* src = SourcePixels();
-    const int w = m_rect.right - m_rect.left, h = m_rect.bottom - m_rect.top;
+    const int w = m_rect.right - m_rect.left;
     const int c = 8 * f / n;
     if (c <= 0)
         return;
-    auto put = [&](int l, int tp, int r, int b) {
-        l = std::max(l, 0), tp = std::max(tp, 0);
-        Put(t, m_rect, src, RECT{l, tp, r, b}, l, tp);
-    };
+    // Variant 0: bands of 2c on the cell borders (c at the rectangle's left
+    // and top); variant 1: squares of side 2c on the cell centres.
+    auto onBorder = [c](int v) { return v % kBlock < c || v % kBlock >= kBlock - c; };
+    auto inCentre = [c](int v) { return v % kBlock >= 8 - c && v % kBlock < 8 + c; };
     if (variant == 0) {
-        // The bands on the borders, c on either side of each.
-        for (int x = 0; x - c < w; x += kBlock)
-            put(x - c, 0, x + c, h);
-        for (int y = 0; y - c < h; y += kBlock)
-            put(0, y - c, w, y + c);
+        const std::vector<uint16_t> mask = ColumnMask(w, onBorder);
+        CopyMasked(*TargetPixels(), *SourcePixels(), m_rect,
+                   [&](int y) { return onBorder(y) ? kWholeRow : mask.data(); });
     } else {
-        for (int y = 0; y < h; y += kBlock)
-            for (int x = 0; x < w; x += kBlock)
-                put(x + 8 - c, y + 8 - c, x + 8 + c, y + 8 + c);
+        const std::vector<uint16_t> mask = ColumnMask(w, inCentre);
+        CopyMasked(*TargetPixels(), *SourcePixels(), m_rect,
+                   [&](int y) { return inCentre(y) ? mask.data() : nullptr; });
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/CMainWindow.h"
 #include "engine/Random.h"
 #include "game/CSlantSprite.h"
+#include "game/EventPicture.h"
 #include "platform/Driver.h"
 #include "ui/CViewManager.h"
 #include "ui/GameState.h"
@@ -49,8 +50,6 @@ constexpr int kSpiralPace = 40; // tiles drawn by the last frame
 constexpr int kScreenW = 640;
 constexpr int kScreenH = 480;
 constexpr int kSlantSpan = kScreenW + kScreenH; // x + y across the screen
-
-CEventBackEffect::PictureDrawer g_pictureDrawer = nullptr;
 
 // A step per frame over an extent: extent / n, but 1 when that is below 2.
 int StepOf(int extent, int n)
@@ -113,8 +112,6 @@ struct CEventBackEffect::SBlock {
 CEventBackEffect::CEventBackEffect() = default;
 
 CEventBackEffect::~CEventBackEffect() = default;
-
-void CEventBackEffect::SetPictureDrawer(PictureDrawer drawer) { g_pictureDrawer = drawer; }
 
 void CEventBackEffect::SetTarget(CSurfaceSprite* sprite)
 {
@@ -680,10 +677,7 @@ void CEventBackEffect::PlaySweep(const SSweepParams& params, int frames)
 {
     if (!m_surface || params.kind < 0 || params.kind > 3)
         return;
-    if (g_pictureDrawer)
-        g_pictureDrawer(m_surface, params.picture);
-    else
-        m_surface->FillRect(nullptr, m_surface->MakePixel(0));
+    DrawEventPicture(m_surface, params.picture);
     InvalidateTarget();
     if (params.kind < 2)
         PlayStraightSweep(params, std::max(frames, 1));

@@ -81,10 +81,6 @@ public:
     static int FrameCount(int kind, int speed);
     // Whether the variant is one the kind has.
     static int IsVariantValid(int kind, int variant);
-    // Draws an event picture onto a surface for the sweep (the event
-    // pictures' loader); none set: the target is filled with black.
-    using PictureDrawer = int (*)(CSurfaceBase* surface, int picture);
-    static void SetPictureDrawer(PictureDrawer drawer);
 
     // The one frame of a kind on the whole rectangle, as Play draws it at
     // frame f of n (the kept copy made first where the kind needs it).

@@ -5,7 +5,11 @@
 #include "engine/Random.h"
 #include "game/CEventBackEffect.h"
 #include "game/CSlantSprite.h"
+#include "game/EventPicture.h"
 #include "tests/support/ReferenceImage.h"
+#include "tests/support/TempFolder.h"
+#include "tools/datakit/Lw2Writer.h"
+#include "tools/datakit/PictureWriter.h"
 #include "tests/ui/ViewFixture.h"
 
 #include <cmath>
@@ -96,7 +100,6 @@ protected:
     }
     void TearDown() override
     {
-        CEventBackEffect::SetPictureDrawer(nullptr);
         m_target.Release();
         m_source.Release();
         ViewTest::TearDown();
@@ -480,10 +483,13 @@ protected:
         // No pointer over the frames looked at.
         g_displayManager.GetMouse()->SetShown(0);
         ASSERT_TRUE(m_screen.Create(SIZE{640, 480}));
-        CEventBackEffect::SetPictureDrawer([](CSurfaceBase* s, int picture) {
-            s->FillRect(nullptr, s->MakePixel(MakeColourRef(40, 200, uint8_t(picture))));
-            return 1;
-        });
+        // Event pictures 0-9: small 4:3 fields of one colour each.
+        std::vector<datakit::Bytes> pictures;
+        for (int i = 0; i < 10; ++i)
+            pictures.push_back(datakit::BuildBmp24(datakit::Canvas(8, 6, datakit::Rgb{40, 200, uint8_t(i * 8)})));
+        datakit::Bytes archive;
+        ASSERT_TRUE(datakit::BuildLw2(pictures, {}, archive));
+        m_folder.Write("EVENTBG1.TV4", archive);
         // Below the covers, as the event screen's background is.
         m_screen.Show(RECT{0, 0, 640, 480}, 0, nullptr);
         m_sweep.SetTarget(&m_screen);
@@ -495,13 +501,14 @@ protected:
         m_screen.Release();
         BackEffect::TearDown();
     }
+    testsupport::TempFolder m_folder;
     Target m_screen;
     RecordingEffect m_sweep;
 };
 
 TEST_F(Sweep, TheGapRunsAcrossTheScreenBetweenBlackCovers)
 {
-    const uint32_t picture = displaytest::Pixel(MakeColourRef(40, 200, 9));
+    const uint32_t picture = displaytest::Pixel(MakeColourRef(40, 200, 72));
     const uint32_t black = displaytest::Pixel(0);
     struct Case {
         int kind, flag;
@@ -566,6 +573,55 @@ TEST_F(Sweep, SlantPlacementsMatchTheirCorners)
     EXPECT_EQ(slant.GetCorners()[4].x, 640);
     EXPECT_EQ(slant.GetCorners()[3].y, 0);
     slant.Remove();
+}
+
+TEST_F(Sweep, EventPicturesComeFromTheirArchiveAndFitTheSurface)
+{
+    struct Ref {
+        int picture;
+        const char* archive;
+        int entry;
+    };
+    for (const Ref& r : {Ref{0, "EVENTBG1.TV4", 0}, Ref{50, "EVENTBG2.TV4", 0}, Ref{399, "EVENTBG8.TV4", 49},
+                         Ref{400, "", -1}, Ref{-1, "", -1}, Ref{1023, "", -1}}) {
+        SEventPictureRef ref = GetEventPictureRef(r.picture);
+        EXPECT_EQ(ref.archive, r.archive) << r.picture;
+        EXPECT_EQ(ref.entry, r.entry) << r.picture;
+    }
+    // Pictures of 16 × 12, 8 × 4 and 20 × 20 onto a 16 × 12 surface.
+    datakit::Canvas same(16, 12, datakit::Rgb{200, 0, 0}), wide(8, 4, datakit::Rgb{0, 200, 0}),
+        large(20, 20, datakit::Rgb{0, 0, 200});
+    large.FillRect(16, 0, 20, 20, datakit::Rgb{255, 255, 255});
+    datakit::Bytes archive;
+    ASSERT_TRUE(datakit::BuildLw2({datakit::BuildBmp24(same), datakit::BuildBmp24(wide), datakit::BuildBmp24(large)},
+                                  {}, archive));
+    m_folder.Write("EVENTBG1.TV4", archive);
+    Target small(SIZE{16, 12});
+    auto colour = [&](int x, int y) {
+        uint32_t v = small.GetPixels()->Row(y)[x];
+        return v;
+    };
+    const uint32_t red = displaytest::Pixel(MakeColourRef(200, 0, 0)), green = displaytest::Pixel(MakeColourRef(0, 200, 0)),
+                   blue = displaytest::Pixel(MakeColourRef(0, 0, 200)), black = displaytest::Pixel(0);
+    EXPECT_EQ(DrawEventPicture(&small, 0), 1);
+    EXPECT_EQ(colour(0, 0), red);
+    EXPECT_EQ(colour(15, 11), red);
+    // 8 × 4 fits as 16 × 8, centred: black bands of 2 rows above and below.
+    EXPECT_EQ(DrawEventPicture(&small, 1), 1);
+    EXPECT_EQ(colour(5, 1), black);
+    EXPECT_EQ(colour(5, 2), green);
+    EXPECT_EQ(colour(5, 9), green);
+    EXPECT_EQ(colour(5, 10), black);
+    // Larger both ways: its top-left part, the white right columns left out.
+    EXPECT_EQ(DrawEventPicture(&small, 2), 1);
+    EXPECT_EQ(colour(15, 5), blue);
+    // A missing entry, a number beyond the archives, a missing archive: black.
+    for (int picture : {3, 400, 60}) {
+        small.FillRect(nullptr, red);
+        EXPECT_EQ(DrawEventPicture(&small, picture), 0) << picture;
+        EXPECT_EQ(colour(8, 6), black) << picture;
+    }
+    small.Release();
 }
 
 // ---- The wave ----

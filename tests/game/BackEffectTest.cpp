@@ -411,9 +411,10 @@ TEST_F(BackEffect, AQuitEndsTheEffectAtOnce)
     EXPECT_EQ(g_mainWindow.IsAlive(), 0);
     EXPECT_LT(Now() - start, 4u * 33);
     EXPECT_LT(CountNew(), kW * kH / 4) << "left where it stopped";
-    // Once quitting, a further effect draws its first frame only.
-    m_effect.waits.clear();
+    // Once quitting, every wait fails at once.
+    uint32_t before = Now();
     EXPECT_EQ(m_effect.WaitFrames(1), 0);
+    EXPECT_EQ(Now(), before);
 }
 
 TEST_F(BackEffect, AWrapOfTheTickCountNeitherEndsNorFreezesAnEffect)

@@ -32,6 +32,8 @@ public:
     void SetMouseButtonsSwapped(bool swapped) { m_swapped = swapped; }
 
 private:
+    void ToWindow(int which);
+
     std::vector<InputEvent> m_script;
     size_t m_next = 0;
     uint32_t m_start = 0; // the poll count that script frame 0 falls on

@@ -4,7 +4,9 @@
 // as DIR/frame0000.png, ...
 #include "engine/CMainWindow.h"
 #include "game/WinMain.h"
+#include "platform/Cp949.h"
 #include "platform/Driver.h"
+#include "platform/headless/Headless.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +40,11 @@ int main(int argc, char** argv)
         plat::GetDriver().video->StartCapture(capture);
     }
     int result = WinMain(1);
+    // Headless, the message boxes that were shown reach the terminal.
+    if (plat::headless::HeadlessVideo* video = plat::headless::GetVideo())
+        for (const auto& m : video->TakeMessages())
+            std::fprintf(stderr, "%s: %s\n", plat::Cp949ToUtf8(m.title.c_str()).c_str(),
+                         plat::Cp949ToUtf8(m.text.c_str()).c_str());
     g_mainWindow.Destroy();
     plat::StopDriver();
     return result;

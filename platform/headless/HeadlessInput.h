@@ -15,6 +15,7 @@ public:
     HeadlessInput();
 
     void Poll() override;
+    void IdleFrame() override { Poll(); }
     bool AreMouseButtonsSwapped() const override { return m_swapped; }
 
     // A new script, its frame 0 taken by the next poll (the poll count is

@@ -6,7 +6,6 @@
 #include "ui/CViewManager.h"
 #include "ui/GameState.h"
 
-#include <cstring>
 
 namespace {
 
@@ -28,6 +27,23 @@ const COLORREF kText = MakeColourRef(0, 0, 0);
 const COLORREF kGreyText = MakeColourRef(150, 150, 150);
 const COLORREF kCaption = MakeColourRef(10, 36, 106);
 const COLORREF kFocus = MakeColourRef(0, 0, 160);
+
+// A label as it shows: "&&" is an ampersand, a single '&' underlines the
+// character after it (its byte offset in `mnemonic`, -1 for none).
+std::string ShownLabel(const std::string& text, int* mnemonic)
+{
+    std::string out;
+    *mnemonic = -1;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) {
+            ++i;
+            if (text[i] != '&' && *mnemonic < 0)
+                *mnemonic = int(out.size());
+        }
+        out += text[i];
+    }
+    return out;
+}
 
 bool IsButton(DialogControlKind k) { return k == DialogControlKind::DefaultButton || k == DialogControlKind::Button; }
 
@@ -248,8 +264,10 @@ void CDialogView::DrawControl(int index)
     RECT r = ControlRect(index);
     CSurfaceTextArea area(this);
     area.SetTextColour(s.enabled ? kText : kGreyText);
-    const char* text = s.text.c_str();
-    int textWidth = int(std::strlen(text)) * 6;
+    int mnemonic = -1;
+    std::string label = ShownLabel(s.text, &mnemonic);
+    const char* text = label.c_str();
+    int textWidth = int(label.size()) * 6;
     switch (c.kind) {
     case DialogControlKind::DefaultButton:
     case DialogControlKind::Button: {
@@ -280,8 +298,13 @@ void CDialogView::DrawControl(int index)
             RECT mark{box.left + 2, box.top + 2, box.right - 2, box.bottom - 2};
             FillRect(&mark, MakePixel(s.enabled ? kText : kGreyText));
         }
-        area.SetCursor(r.left + kMark + 4, (r.top + r.bottom - 12) / 2);
+        POINT at{r.left + kMark + 4, (r.top + r.bottom - 12) / 2};
+        area.SetCursor(at.x, at.y);
         area.Write(text);
+        if (mnemonic >= 0) {
+            RECT line{at.x + mnemonic * 6, at.y + 12, at.x + mnemonic * 6 + 6, at.y + 13};
+            FillRect(&line, MakePixel(s.enabled ? kText : kGreyText));
+        }
         break;
     }
     case DialogControlKind::Text:

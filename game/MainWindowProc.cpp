@@ -59,9 +59,9 @@ int CMainWindowProc::OnCommand(CMainWindow& window, int command)
         window.Destroy();
         return 1;
     case kCommandVersion:
-        SetWindowInactive(1);
+        g_activationState.SetDialogOpen(1);
         RunAboutDialog();
-        SetWindowInactive(0);
+        g_activationState.SetDialogOpen(0);
         return 1;
     case kCommandHelp:
         return 1;

@@ -13,9 +13,9 @@
 class CMainWindowProc : public CWindowProcedure {
 public:
     void OnEvent(CMainWindow& window, const plat::WindowEvent& event) override;
-    // Exit (closes at once, no question), version (the version dialog
-    // between the window's inactive and active again), help (nothing: there
-    // is no help viewer). 1 when the command is one of these.
+    // Exit (closes at once, no question), version (the version dialog, the
+    // music paused meanwhile), help (nothing: there is no help viewer). 1
+    // when the command is one of these.
     int OnCommand(CMainWindow& window, int command);
     // The title picture ("Title.tv4" entry 0) centred on white, shown in
     // place of a frame. 0 when the display draws (nothing is painted).

@@ -56,6 +56,15 @@ void SActivationState::SetAppInactive(int on)
     running = 1;
 }
 
+void SActivationState::SetDialogOpen(int open)
+{
+    if (!running || active == !open)
+        return;
+    running = 0;
+    SetActive(!open);
+    running = 1;
+}
+
 int IsGameActive()
 {
     const SActivationState& s = g_activationState;

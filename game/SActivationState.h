@@ -15,6 +15,11 @@ struct SActivationState {
     void SetWindowInactive(int on);
     // The program as a whole behind another one.
     void SetAppInactive(int on);
+    // A dialog of the program opens (1) or closes (0). The dialogs are drawn
+    // in the game's own frame, so the display goes on drawing; only the
+    // music pauses and input is taken anew, as when the window is left.
+    // Like the setters, it acts only while the game runs.
+    void SetDialogOpen(int open);
 
     int active;
     int windowInactive;

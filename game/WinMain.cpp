@@ -169,23 +169,10 @@ int RunSettingsDialog()
     bool own = !g_displayManager.IsReady();
     if (own && !StartDialogDisplay())
         return 0;
-    // The dialog is drawn in the game's own frame, so the display goes on
-    // drawing; the music pauses and input is taken anew as around any
-    // dialog.
-    SActivationState& s = g_activationState;
-    bool pause = s.running && s.active;
-    if (pause) {
-        s.running = 0;
-        s.SetActive(0);
-        s.running = 1;
-    }
+    g_activationState.SetDialogOpen(1);
     CSettingsDialog dialog;
     int result = dialog.Run();
-    if (pause) {
-        s.running = 0;
-        s.SetActive(1);
-        s.running = 1;
-    }
+    g_activationState.SetDialogOpen(0);
     if (own)
         StopDialogDisplay();
     return result;

@@ -5,11 +5,13 @@
 #include "engine/CDisplayManager.h"
 #include "engine/CInputManager.h"
 #include "engine/CMainWindow.h"
+#include "engine/CVivizad.h"
 #include "game/CSoundManager.h"
 #include "game/MainWindowProc.h"
 #include "game/SActivationState.h"
 #include "platform/headless/Headless.h"
 #include "tests/support/TempFolder.h"
+#include "ui/CViewManager.h"
 #include "ui/GameState.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +147,30 @@ TEST_F(Activation, TheExitCommandClosesWithoutAQuestionAndTheTitleShowsWhileMini
     EXPECT_TRUE(Video().TakeMessages().empty());
     EXPECT_EQ(g_mainWindow.IsQuitPosted(), 1);
     EXPECT_EQ(g_mainWindowProc.OnCommand(g_mainWindow, 12345), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Activation, TheVersionCommandShowsTheDialogWithTheMusicPaused)
+{
+    struct Watch : CVivizad {
+        void Run() override { pauses = g_soundManager.GetPauseCount(); }
+        int pauses = -1;
+    } watch;
+    watch.Register();
+    g_viewManager.Start();
+    std::string error;
+    ASSERT_TRUE(plat::headless::GetInput()->LoadScript("4 key down return\n5 key up return\n", &error)) << error;
+    int base = g_soundManager.GetPauseCount();
+    EXPECT_EQ(g_mainWindowProc.OnCommand(g_mainWindow, kCommandVersion), 1);
+    // The dialog's frames ran with the music paused; afterwards it plays.
+    EXPECT_EQ(watch.pauses, base + 1);
+    EXPECT_EQ(g_soundManager.GetPauseCount(), base);
+    EXPECT_EQ(plat::headless::GetInput()->GetPendingCount(), 0u);
+    g_viewManager.Stop();
+    watch.Unregister();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/CDisplayManager.h"
 #include "engine/CInputManager.h"
 #include "game/CSoundManager.h"
+#include "platform/Driver.h"
 #include "ui/CViewManager.h"
 
 SActivationState g_activationState;
@@ -22,6 +23,7 @@ void SActivationState::SetActive(int value)
     active = value;
     g_inputManager.SetActive(value);
     g_inputManager.Reacquire();
+    plat::GetDriver().video->ShowSystemPointer(!value);
     // The pause nests; this pair always alternates.
     if (value)
         g_soundManager.ResumeMusic();

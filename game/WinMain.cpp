@@ -162,6 +162,22 @@ void StopDialogDisplay()
 
 void SetGameEntry(GameEntry entry) { g_entry = entry; }
 
+int ReactToSoundStart(int result)
+{
+    const SoundStartReaction* reaction = nullptr;
+    for (const SoundStartReaction& r : kSoundReactions)
+        if (r.result == result)
+            reaction = &r;
+    if (reaction && !reaction->text)
+        return 1;
+    if (reaction && reaction->question)
+        return Show(kProgramTitle, Cp949(reaction->text), plat::MessageButtons::YesNo, plat::MessageIcon::Warning) ==
+               plat::kAnswerYes;
+    Show(kProgramTitle, Cp949(reaction ? reaction->text : kSoundFailed), plat::MessageButtons::Ok,
+         plat::MessageIcon::Warning);
+    return 0;
+}
+
 const std::vector<std::string>& GetStartupSteps() { return Steps(); }
 
 int RunSettingsDialog()
@@ -229,22 +245,9 @@ int WinMain(int showCommand)
     }
 
     Step("sound");
-    int sound = g_soundManager.Initialize("TV4FV");
-    const SoundStartReaction* reaction = nullptr;
-    for (const SoundStartReaction& r : kSoundReactions)
-        if (r.result == sound)
-            reaction = &r;
-    if (!reaction || reaction->text) {
-        bool goOn = reaction && reaction->question &&
-                    Show(kProgramTitle, Cp949(reaction->text), plat::MessageButtons::YesNo,
-                         plat::MessageIcon::Warning) == plat::kAnswerYes;
-        if (!reaction || !reaction->question)
-            Show(kProgramTitle, Cp949(reaction ? reaction->text : kSoundFailed), plat::MessageButtons::Ok,
-                 plat::MessageIcon::Warning);
-        if (!goOn) {
-            Teardown();
-            return 0;
-        }
+    if (!ReactToSoundStart(g_soundManager.Initialize("TV4FV"))) {
+        Teardown();
+        return 0;
     }
     ConnectToolkitSounds();
     InstallSystemSoundHost();

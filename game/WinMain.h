@@ -14,6 +14,11 @@ int WinMain(int showCommand);
 // own for its length, in a window or, failing that, full screen.
 int RunSettingsDialog();
 
+// What the start makes of the sound manager's start result: 1 to go on
+// (ready, or effects unavailable and the player chose to go on), 0 to stop
+// after the message.
+int ReactToSoundStart(int result);
+
 // The game each pass runs (null: the game object's); 1 asks for another pass.
 using GameEntry = int (*)();
 void SetGameEntry(GameEntry entry);

@@ -66,8 +66,10 @@ bool SdlVideo::OpenWindow(const char* title, int width, int height, bool fullScr
         CloseWindow();
         return false;
     }
-    // The game draws its own pointer into every frame.
+    // The game draws its own pointer into every frame, and reads the keys
+    // itself: no input method editor over the window.
     SDL_ShowCursor(SDL_DISABLE);
+    SDL_StopTextInput();
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
     SDL_RenderPresent(m_renderer);
@@ -288,6 +290,12 @@ int SdlVideo::ShowMessage(const char* title, const char* text, MessageButtons bu
         return isOk ? kAnswerOk : kAnswerNo;
     }
     return answer;
+}
+
+void SdlVideo::ShowSystemPointer(bool shown)
+{
+    if (m_window)
+        SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
 }
 
 } // namespace plat::sdl

@@ -78,6 +78,8 @@ TEST_F(Activation, LeavingAndComingBackPausesAndResumesOnce)
         EXPECT_EQ(g_displayManager.IsMinimised(), r.minimised);
         EXPECT_EQ(g_displayManager.IsInactive(), r.inactive);
         EXPECT_EQ(g_inputManager.IsActive(), r.inputActive);
+        // The desktop's pointer shows only while the game's is not in use.
+        EXPECT_EQ(Video().IsSystemPointerShown(), !r.inputActive);
     }
 }
 

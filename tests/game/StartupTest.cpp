@@ -199,6 +199,38 @@ TEST_F(Startup, ADisplayThatCannotStartOpensTheSettingsDialog)
     EXPECT_EQ(g_environment.IsStored(), 1);
 }
 
+TEST_F(Startup, TheSoundStartResultGoesOnAsksOrStops)
+{
+    struct Case {
+        int result;
+        int answer;
+        int goOn;
+        const char* text; // null: no message
+        plat::MessageButtons buttons;
+    } cases[] = {
+        {0, plat::kAnswerNo, 1, nullptr, plat::MessageButtons::Ok},
+        {1, plat::kAnswerYes, 1, "효과음을 재생할 수 없게 되어 있습니다만 이대로 계속하겠습니까？", plat::MessageButtons::YesNo},
+        {1, plat::kAnswerNo, 0, "효과음을 재생할 수 없게 되어 있습니다만 이대로 계속하겠습니까？", plat::MessageButtons::YesNo},
+        {2, plat::kAnswerYes, 0, "CD 드라이브를 초기화하는데 실패했습니다．", plat::MessageButtons::Ok},
+        {3, plat::kAnswerYes, 0, "사운드를 초기화하는데 실패했습니다．", plat::MessageButtons::Ok},
+        {-1, plat::kAnswerYes, 0, "사운드를 초기화하는데 실패했습니다．", plat::MessageButtons::Ok},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        Video().SetMessageAnswer(c.answer);
+        EXPECT_EQ(ReactToSoundStart(c.result), c.goOn);
+        auto shown = Video().TakeMessages();
+        ASSERT_EQ(shown.size(), c.text ? 1u : 0u);
+        if (c.text) {
+            EXPECT_EQ(shown[0].text, Cp949(c.text));
+            EXPECT_EQ(shown[0].title, "Talverano\xA5\xB3 Forvik");
+            EXPECT_EQ(shown[0].buttons, c.buttons);
+            EXPECT_EQ(shown[0].icon, plat::MessageIcon::Warning);
+        }
+    }
+    Video().SetMessageAnswer(plat::kAnswerOk);
+}
+
 TEST_F(Startup, ASmallDesktopAlwaysStartsFullScreen)
 {
     struct Case {

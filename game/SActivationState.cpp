@@ -33,29 +33,27 @@ void SActivationState::SetActive(int value)
         g_viewManager.RequestRelease();
 }
 
-void SActivationState::SetWindowInactive(int on)
+void SActivationState::Change(int* flag, int on, void (*tellDisplay)(int))
 {
     on = on ? 1 : 0;
-    if (!running || windowInactive == on)
+    if (!running || *flag == on)
         return;
-    windowInactive = on;
-    g_displayManager.SetMinimised(on);
+    *flag = on;
+    tellDisplay(on);
     // A setter reached again from inside SetActive does nothing.
     running = 0;
     SetActive(!on);
     running = 1;
 }
 
+void SActivationState::SetWindowInactive(int on)
+{
+    Change(&windowInactive, on, [](int v) { g_displayManager.SetMinimised(v); });
+}
+
 void SActivationState::SetAppInactive(int on)
 {
-    on = on ? 1 : 0;
-    if (!running || appInactive == on)
-        return;
-    appInactive = on;
-    g_displayManager.SetInactive(on);
-    running = 0;
-    SetActive(!on);
-    running = 1;
+    Change(&appInactive, on, [](int v) { g_displayManager.SetInactive(v); });
 }
 
 void SActivationState::SetDialogOpen(int open)

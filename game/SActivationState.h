@@ -25,6 +25,11 @@ struct SActivationState {
     int windowInactive;
     int appInactive;
     int running;
+
+private:
+    // One of the two flags changed, the display told, SetActive with the
+    // flag's negation.
+    void Change(int* flag, int on, void (*tellDisplay)(int));
 };
 
 extern SActivationState g_activationState;

@@ -31,6 +31,7 @@ namespace {
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
 constexpr int kMixerScale = 10000;
+constexpr const char* kLockName = "tv4fv.lock";
 
 GameEntry g_entry = nullptr;
 
@@ -199,9 +200,10 @@ int WinMain(int showCommand)
     Steps().clear();
     Step("lock");
     static plat::InstanceLock s_lock;
-    if (s_lock.Acquire("tv4fv.lock") == plat::InstanceLock::kHeldElsewhere) {
-        // The lock goes with its process, so the other copy runs now; its
-        // window cannot be brought forward from here.
+    if (s_lock.Acquire(kLockName) == plat::InstanceLock::kHeldElsewhere) {
+        // The lock goes with its process, so the other copy runs now: its
+        // window comes forward instead.
+        plat::InstanceLock::RequestRaise(kLockName);
         std::fprintf(stderr, "tv4: the game is already running\n");
         return 0;
     }

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlVideo.h"
 
 #include "platform/Cp949.h"
+#include "platform/InstanceLock.h"
 #include "platform/sdl/SdlEvents.h"
 
 #include <SDL.h>
@@ -255,6 +256,11 @@ bool SdlVideo::PollEvent(WindowEvent* out)
     }
     if (m_events.empty()) {
         m_pumped = false;
+        // A second copy of the game asked for this window to come forward.
+        if (m_window && InstanceLock::TakeRaiseRequest()) {
+            SDL_RestoreWindow(m_window);
+            SDL_RaiseWindow(m_window);
+        }
         return false;
     }
     *out = m_events.front();

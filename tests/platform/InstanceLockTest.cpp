@@ -1,5 +1,6 @@
-// The single-instance lock: one holder at a time, free again once let go
-// (also when its holder dies), and never through a planted link.
+// The single-instance lock: one holder at a time, which a second copy can
+// ask to come forward, free again once let go (also when its holder dies),
+// and never through a planted link.
 #include "platform/InstanceLock.h"
 #include "tests/support/TempFolder.h"
 
@@ -18,9 +19,17 @@ TEST(InstanceLock, OneHolderAtATime)
     EXPECT_EQ(first.Acquire("game.lock"), InstanceLock::kAcquired);
     EXPECT_EQ(second.Acquire("game.lock"), InstanceLock::kHeldElsewhere);
     EXPECT_FALSE(second.IsHeld());
+    // The second asks the holder to come forward, once per request.
+    EXPECT_FALSE(InstanceLock::TakeRaiseRequest());
+    EXPECT_TRUE(InstanceLock::RequestRaise("game.lock"));
+    EXPECT_TRUE(InstanceLock::RequestRaise("game.lock"));
+    EXPECT_TRUE(InstanceLock::TakeRaiseRequest());
+    EXPECT_FALSE(InstanceLock::TakeRaiseRequest());
+    EXPECT_FALSE(InstanceLock::RequestRaise("nobody.lock"));
     // Another name is another lock.
     EXPECT_EQ(second.Acquire("other.lock"), InstanceLock::kAcquired);
     first.Release();
+    EXPECT_FALSE(InstanceLock::RequestRaise("game.lock"));
     EXPECT_EQ(second.Acquire("game.lock"), InstanceLock::kAcquired);
 
     // A holder that dies without letting go frees the lock all the same.

@@ -61,6 +61,10 @@ public:
     uint32_t GetButtons(int now) const { return now ? m_buttonsNow : m_buttons; }
 
     int IsStarted() const { return m_started; }
+    // Whether the program is in front (the activation state keeps it); the
+    // window shows the system pointer only while it is not.
+    void SetActive(int active) { m_active = active ? 1 : 0; }
+    int IsActive() const { return m_active; }
     int IsFullScreen() const { return m_fullScreen; }
     int HasWheel() const { return m_wheelPresent; }
     int HasJoystick() const { return m_joystick; }
@@ -85,6 +89,7 @@ private:
     void ReadKeyboard();
 
     int m_started = 0;
+    int m_active = 1;
     int m_fullScreen = 0;
     int m_wheelPresent = 0;
     int m_wheelGranularity = 0; // units of the wheel per notch

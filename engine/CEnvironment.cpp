@@ -33,8 +33,12 @@ void CEnvironment::SetDefaults()
         this->*v.field = v.defaultValue;
 }
 
+int CEnvironment::KeyExists() { return plat::SettingsExist() ? 1 : 0; }
+
 int CEnvironment::Read()
 {
+    if (!KeyExists())
+        return 0;
     int all = 1;
     for (const Value& v : kValues) {
         uint32_t stored = 0;
@@ -51,6 +55,15 @@ void CEnvironment::Write()
     plat::WriteSetting(kStoredMark, 1);
     for (const Value& v : kValues)
         plat::WriteSetting(v.name, uint32_t(this->*v.field));
+}
+
+void CEnvironment::Delete()
+{
+    if (!KeyExists())
+        return;
+    plat::DeleteSetting(kStoredMark);
+    for (const Value& v : kValues)
+        plat::DeleteSetting(v.name);
 }
 
 int CEnvironment::IsStored()

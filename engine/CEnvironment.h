@@ -9,11 +9,16 @@ public:
     virtual ~CEnvironment() = default;
 
     void SetDefaults();
-    // Each stored value replaces its field, a missing one leaves it; 1 only
-    // when all seven were stored.
+    // 1 when the settings file is there.
+    int KeyExists();
+    // Each stored value replaces its field, a missing or damaged one leaves
+    // it; 1 only when all seven were stored.
     int Read();
-    // Stores "Environment" = 1, then the seven values.
+    // Stores "Environment" = 1, then the seven values; the settings file is
+    // made when it is missing, so that a choice is never lost.
     void Write();
+    // Removes "Environment" and the seven values (the other settings stay).
+    void Delete();
     // The stored "Environment" value: 1 once a complete set was written.
     int IsStored();
 

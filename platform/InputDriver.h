@@ -23,6 +23,10 @@ public:
 
     // Takes the input that arrived since the last poll; one frame of input.
     virtual void Poll() = 0;
+    // A frame passed while the program stood still and read no input: a
+    // script plays that frame all the same (its window events among them),
+    // live input just waits.
+    virtual void IdleFrame() {}
     uint32_t GetPollCount() const { return m_polls; }
 
     // Held now (any of the physical keys with that code).

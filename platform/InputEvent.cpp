@@ -48,6 +48,7 @@ const std::array<std::string, kKeyCodeCount>& Names()
 }
 
 constexpr const char* kButtonNames[kMouseButtonCount] = {"left", "right", "middle"};
+constexpr const char* kWindowEventNames[kScriptWindowEventCount] = {"close", "minimise", "restore", "blur", "focus"};
 
 bool ParseInt(const std::string& word, long lowest, long highest, int32_t* out)
 {
@@ -110,6 +111,12 @@ bool ParseEvent(const std::vector<std::string>& w, InputEvent* e)
     if (n == 4 && w[0] == "joy" && w[1] == "button" && ParseUpDown(w[3], &down)) {
         e->kind = down ? InputEventKind::JoyButtonDown : InputEventKind::JoyButtonUp;
         return ParseInt(w[2], 0, kJoystickButtonCount - 1, &e->a);
+    }
+    if (n == 2 && w[0] == "window") {
+        e->kind = InputEventKind::Window;
+        auto it = std::find(std::begin(kWindowEventNames), std::end(kWindowEventNames), w[1]);
+        e->a = int32_t(it - std::begin(kWindowEventNames));
+        return it != std::end(kWindowEventNames);
     }
     return false;
 }
@@ -210,6 +217,8 @@ std::string FormatInputEvent(const InputEvent& e)
     case InputEventKind::JoyButtonDown:
     case InputEventKind::JoyButtonUp:
         return s + "joy button " + number(e.a) + (e.kind == InputEventKind::JoyButtonDown ? " down" : " up");
+    case InputEventKind::Window:
+        return s + "window " + (e.a >= 0 && e.a < kScriptWindowEventCount ? kWindowEventNames[e.a] : "?");
     }
     return s + "?";
 }

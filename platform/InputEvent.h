@@ -19,6 +19,8 @@
 //   FRAME joy axis A V        axis A (0 x, 1 y) at V, −32768 to 32767
 //   FRAME joy button N down   button N (0 to 31)
 //   FRAME joy button N up
+//   FRAME window W            the window's own events (headless only), W:
+//                             close, minimise, restore, blur, focus
 //
 // FRAME counts the input manager's polls from the start of the script: the
 // events of frame N are taken by the poll that finds N polls done (the
@@ -85,6 +87,17 @@ enum class InputEventKind : uint8_t {
     JoyAxis,        // a: axis, b: value
     JoyButtonDown,  // a: button
     JoyButtonUp,    // a: button
+    Window,         // a: ScriptWindowEvent; goes to the window, not the input
+};
+
+// The window events a script can give, as the value of a Window event.
+enum ScriptWindowEvent : int {
+    kScriptWindowClose = 0,
+    kScriptWindowMinimise = 1,
+    kScriptWindowRestore = 2,
+    kScriptWindowBlur = 3, // another program in front
+    kScriptWindowFocus = 4,
+    kScriptWindowEventCount = 5,
 };
 
 enum MouseButton : int { kMouseLeft = 0, kMouseRight = 1, kMouseMiddle = 2, kMouseButtonCount = 3 };

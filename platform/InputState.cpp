@@ -58,6 +58,8 @@ void InputState::Apply(const InputEvent& e)
                                                                           : m_joystick.buttons & ~bit;
         }
         break;
+    case InputEventKind::Window:
+        break; // the window's, not the input's
     }
 }
 

@@ -70,17 +70,41 @@ bool ReadSetting(const char* name, uint32_t* out)
     return true;
 }
 
-bool WriteSetting(const char* name, uint32_t value)
+namespace {
+
+bool WriteAll(const std::string& path, const std::map<std::string, uint32_t>& values)
 {
-    std::string path = GetSettingsPath();
-    auto values = ReadAll(path);
-    values[name] = value;
     std::ostringstream text;
     for (auto& [k, v] : values)
         text << k << '=' << v << '\n';
     MakeFolders(path);
     std::string s = text.str();
     return WriteFileAtomically(path.c_str(), s.data(), s.size());
+}
+
+} // namespace
+
+bool WriteSetting(const char* name, uint32_t value)
+{
+    std::string path = GetSettingsPath();
+    auto values = ReadAll(path);
+    values[name] = value;
+    return WriteAll(path, values);
+}
+
+bool DeleteSetting(const char* name)
+{
+    std::string path = GetSettingsPath();
+    auto values = ReadAll(path);
+    if (!values.erase(name))
+        return true;
+    return WriteAll(path, values);
+}
+
+bool SettingsExist()
+{
+    struct stat st;
+    return stat(GetSettingsPath().c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 } // namespace plat

@@ -13,7 +13,12 @@ void SetSettingsPath(const std::string& path);
 
 // Reads one value; false (and `out` untouched) when the file or the name is missing.
 bool ReadSetting(const char* name, uint32_t* out);
-// Writes one value, keeping the others. The file is replaced atomically.
+// Writes one value, keeping the others. The file (and its folder) is made
+// when missing, and replaced atomically.
 bool WriteSetting(const char* name, uint32_t value);
+// Removes one value, keeping the others; true when it is gone.
+bool DeleteSetting(const char* name);
+// Whether the settings file is there.
+bool SettingsExist();
 
 } // namespace plat

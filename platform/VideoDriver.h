@@ -73,6 +73,9 @@ public:
     // A modal message box over the window; title and text are CP949. Returns
     // a MessageAnswer.
     virtual int ShowMessage(const char* title, const char* text, MessageButtons buttons, MessageIcon icon) = 0;
+    // Whether the desktop's own pointer shows over the window: hidden while
+    // the game draws its own, shown while the game is inactive.
+    virtual void ShowSystemPointer(bool shown) {}
     // One line of diagnostics for a developer, never shown to the player.
     virtual void DebugOutput(const char* line);
 };

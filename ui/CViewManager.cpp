@@ -94,6 +94,7 @@ int CViewManager::RunFrame()
         m_frameClock = plat::GetTicks();
         if (g_gameState == kGameQuit || IsActive())
             break;
+        plat::GetDriver().input->IdleFrame();
     }
     if (g_gameState == kGameQuit)
         return 0;

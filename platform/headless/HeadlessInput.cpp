@@ -1,5 +1,7 @@
 #include "platform/headless/HeadlessInput.h"
 
+#include "platform/headless/Headless.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -19,12 +21,27 @@ HeadlessInput::HeadlessInput()
 void HeadlessInput::Poll()
 {
     uint32_t frame = GetPollCount() - m_start;
-    while (m_next < m_script.size() && m_script[m_next].frame <= frame)
-        Apply(m_script[m_next++]);
+    while (m_next < m_script.size() && m_script[m_next].frame <= frame) {
+        const InputEvent& e = m_script[m_next++];
+        if (e.kind == InputEventKind::Window)
+            ToWindow(e.a);
+        else
+            Apply(e);
+    }
     for (const InputEvent& e : m_injected)
         Apply(e);
     m_injected.clear();
     CountPoll();
+}
+
+void HeadlessInput::ToWindow(int which)
+{
+    // The window sees the event at its next pump, as it would a real one.
+    static constexpr WindowEventKind kKinds[kScriptWindowEventCount] = {
+        WindowEventKind::CloseRequest, WindowEventKind::Minimised, WindowEventKind::Restored,
+        WindowEventKind::FocusLost, WindowEventKind::FocusGained};
+    if (HeadlessVideo* video = GetVideo(); video && which >= 0 && which < kScriptWindowEventCount)
+        video->InjectEvent(WindowEvent{kKinds[which]});
 }
 
 bool HeadlessInput::LoadScript(const std::string& text, std::string* error)

@@ -15,6 +15,7 @@ public:
     HeadlessInput();
 
     void Poll() override;
+    void IdleFrame() override { Poll(); }
     bool AreMouseButtonsSwapped() const override { return m_swapped; }
 
     // A new script, its frame 0 taken by the next poll (the poll count is
@@ -32,6 +33,8 @@ public:
     void SetMouseButtonsSwapped(bool swapped) { m_swapped = swapped; }
 
 private:
+    void ToWindow(int which);
+
     std::vector<InputEvent> m_script;
     size_t m_next = 0;
     uint32_t m_start = 0; // the poll count that script frame 0 falls on

@@ -35,6 +35,7 @@ public:
     bool PollEvent(WindowEvent* out) override;
     int ShowMessage(const char* title, const char* text, MessageButtons buttons, MessageIcon icon) override;
     void DebugOutput(const char* line) override;
+    void ShowSystemPointer(bool shown) override { m_systemPointer = shown; }
 
     // Test controls.
     void SetAvailable(bool available) { m_available = available; }
@@ -55,11 +56,13 @@ public:
     // until the next Present.
     const PixelSurface* GetLastFrame() const { return m_last.get(); }
     int GetPresentCount() const { return m_presents; }
+    bool IsSystemPointerShown() const { return m_systemPointer; }
 
 private:
     bool m_available = true;
     bool m_open = false;
     bool m_fullScreen = false;
+    bool m_systemPointer = false;
     std::string m_title;
     SIZE m_client{640, 480};
     POINT m_position{192, 144};

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlVideo.h"
 
 #include "platform/Cp949.h"
+#include "platform/InstanceLock.h"
 #include "platform/sdl/SdlEvents.h"
 
 #include <SDL.h>
@@ -66,8 +67,10 @@ bool SdlVideo::OpenWindow(const char* title, int width, int height, bool fullScr
         CloseWindow();
         return false;
     }
-    // The game draws its own pointer into every frame.
+    // The game draws its own pointer into every frame, and reads the keys
+    // itself: no input method editor over the window.
     SDL_ShowCursor(SDL_DISABLE);
+    SDL_StopTextInput();
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
     SDL_RenderPresent(m_renderer);
@@ -253,6 +256,11 @@ bool SdlVideo::PollEvent(WindowEvent* out)
     }
     if (m_events.empty()) {
         m_pumped = false;
+        // A second copy of the game asked for this window to come forward.
+        if (m_window && InstanceLock::TakeRaiseRequest()) {
+            SDL_RestoreWindow(m_window);
+            SDL_RaiseWindow(m_window);
+        }
         return false;
     }
     *out = m_events.front();
@@ -288,6 +296,12 @@ int SdlVideo::ShowMessage(const char* title, const char* text, MessageButtons bu
         return isOk ? kAnswerOk : kAnswerNo;
     }
     return answer;
+}
+
+void SdlVideo::ShowSystemPointer(bool shown)
+{
+    if (m_window)
+        SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
 }
 
 } // namespace plat::sdl

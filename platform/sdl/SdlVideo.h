@@ -36,6 +36,7 @@ public:
     bool StartCapture(const std::string& folder) override;
     bool PollEvent(WindowEvent* out) override;
     int ShowMessage(const char* title, const char* text, MessageButtons buttons, MessageIcon icon) override;
+    void ShowSystemPointer(bool shown) override;
 
     // The pump of SDL's queue that this driver shares with the input.
     void SetEvents(SdlEvents* events) { m_pump = events; }

@@ -22,6 +22,8 @@ TEST(InputScript, EveryEventReadsBackAsWritten)
         {5, InputEventKind::JoyButtonDown, 31, 0},
         {5, InputEventKind::JoyButtonUp, 0, 0},
         {6, InputEventKind::JoyUnplug, 0, 0},
+        {7, InputEventKind::Window, kScriptWindowClose, 0},
+        {7, InputEventKind::Window, kScriptWindowFocus, 0},
     };
     std::string text;
     for (const InputEvent& e : events)
@@ -38,6 +40,7 @@ TEST(InputScript, EveryEventReadsBackAsWritten)
     }
     EXPECT_EQ(FormatInputEvent(events[0]), "0 key down numpad7");
     EXPECT_EQ(FormatInputEvent(events[9]), "5 joy button 31 down");
+    EXPECT_EQ(FormatInputEvent(events[12]), "7 window close");
 
     // Every named key reads back as itself.
     for (int key = 1; key < kKeyCodeCount; ++key) {
@@ -81,6 +84,7 @@ TEST(InputScript, LinesThatAreNoEventAreRefusedWithTheirNumber)
         "0 joy button 32 down",    // button outside 0-31
         "0 joy wiggle",            //
         "0 leave now",             // words left over
+        "0 window shake",          // unknown window event
         "99999999999 leave",       // frame too large
     };
     for (const char* line : bad) {

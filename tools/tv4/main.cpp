@@ -1,0 +1,51 @@
+// tv4: the game. It runs in a window through SDL, or with --headless (or
+// TV4_HEADLESS=1) without one, on the virtual clock, playing the input
+// script named by TV4_INPUT_SCRIPT; --capture DIR writes every frame shown
+// as DIR/frame0000.png, ...
+#include "engine/CMainWindow.h"
+#include "game/WinMain.h"
+#include "platform/Cp949.h"
+#include "platform/Driver.h"
+#include "platform/headless/Headless.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    const char* env = std::getenv("TV4_HEADLESS");
+    bool headless = env && *env && std::strcmp(env, "0") != 0;
+    std::string capture;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--headless") {
+            headless = true;
+        } else if (a == "--capture" && i + 1 < argc) {
+            capture = argv[++i];
+        } else {
+            std::fprintf(stderr, "usage: tv4 [--headless] [--capture DIR]\n");
+            return 2;
+        }
+    }
+    if (!plat::StartDriver(headless ? plat::BackendKind::Headless : plat::BackendKind::Sdl)) {
+        std::fprintf(stderr, "tv4: SDL did not start\n");
+        return 1;
+    }
+    if (!capture.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(capture, ec);
+        plat::GetDriver().video->StartCapture(capture);
+    }
+    int result = WinMain(1);
+    // Headless, the message boxes that were shown reach the terminal.
+    if (plat::headless::HeadlessVideo* video = plat::headless::GetVideo())
+        for (const auto& m : video->TakeMessages())
+            std::fprintf(stderr, "%s: %s\n", plat::Cp949ToUtf8(m.title.c_str()).c_str(),
+                         plat::Cp949ToUtf8(m.text.c_str()).c_str());
+    g_mainWindow.Destroy();
+    plat::StopDriver();
+    return result;
+}

@@ -7,6 +7,8 @@
 #include "engine/CMainWindow.h"
 #include "engine/Cp949.h"
 #include "engine/DirectXVersion.h"
+#include "game/CEventData.h"
+#include "game/CGameWorldHost.h"
 #include "game/CSettingsDialog.h"
 #include "game/CSoundManager.h"
 #include "game/CSystemSoundHost.h"
@@ -254,6 +256,10 @@ int WinMain(int showCommand)
     ConnectToolkitSounds();
     InstallSystemSoundHost();
     ConnectFigureFacts();
+    InstallGameWorldHost();
+
+    Step("event versions");
+    ReadEventFileVersions();
 
     bool firstPass = true;
     while (RunPass(&firstPass)) {

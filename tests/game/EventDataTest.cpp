@@ -3,6 +3,7 @@
 // and counters, the event part of a save and the version stamps.
 #include "game/CEvent.h"
 #include "game/CEventData.h"
+#include "game/CGameWorldHost.h"
 #include "tests/support/TempFolder.h"
 #include "tools/datakit/EventFileCompiler.h"
 #include "world/CSaveDataFile.h"
@@ -16,11 +17,11 @@
 
 namespace {
 
-struct SRecordingHost : CWorldHost {
+// The game's own host answers the stamps; only the messages are recorded.
+struct SRecordingHost : CGameWorldHost {
     SRecordingHost() { SetWorldHost(this); }
     ~SRecordingHost() override { SetWorldHost(nullptr); }
     void ShowMessage(const char* text) const override { messages.push_back(text); }
-    uint32_t GetEventFileStamp(int protagonist) const override { return GetEventFileVersion(protagonist); }
     mutable std::vector<std::string> messages;
 };
 

@@ -79,9 +79,12 @@ protected:
     testsupport::TempFolder folder;
 };
 
-const Steps kWholeRun = {"lock",    "settings", "probe",       "world libraries", "font", "window", "sound",
-                         "display", "input",    "collection",  "effects",         "tables", "game",
-                         "save collection", "teardown"};
+const Steps kWholeRun = {"lock",    "settings",       "probe",      "world libraries", "font",
+                         "window",  "sound",          "event versions", "display", "input",
+                         "collection", "effects",     "tables",     "game",            "save collection",
+                         "teardown"};
+// The steps made once for the whole process, before the first pass.
+constexpr int kProcessSteps = 8;
 
 TEST_F(Startup, RunsEveryStepInOrderAndTearsDownAfterTheGame)
 {
@@ -106,7 +109,7 @@ TEST_F(Startup, ChangedOptionsRebuildDisplayAndInputButTheTablesAreMadeOnce)
 {
     g_restarts = 2;
     EXPECT_EQ(WinMain(1), 0);
-    Steps expected(kWholeRun.begin(), kWholeRun.begin() + 7);
+    Steps expected(kWholeRun.begin(), kWholeRun.begin() + kProcessSteps);
     const Steps pass = {"display", "input", "collection", "effects", "game", "save collection"};
     for (int i = 0; i < 3; ++i) {
         for (const std::string& s : pass) {
@@ -185,7 +188,7 @@ TEST_F(Startup, ADisplayThatCannotStartOpensTheSettingsDialog)
         "5 key down return\n6 key up return\n30 key down escape\n31 key up escape\n", &error))
         << error;
     EXPECT_EQ(WinMain(1), 0);
-    Steps expected(kWholeRun.begin(), kWholeRun.begin() + 7);
+    Steps expected(kWholeRun.begin(), kWholeRun.begin() + kProcessSteps);
     for (int i = 0; i < 2; ++i) {
         expected.push_back("display");
         expected.push_back("settings dialog");

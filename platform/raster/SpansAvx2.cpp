@@ -73,28 +73,47 @@ TV4_AVX2 inline __m256i Fetch16(const SpanSetup& s, const Lanes& u, const Lanes&
     return _mm256_or_si256(even, _mm256_slli_epi32(Fetch8(s, u.odd, v.odd), 16));
 }
 
+// One texture row as the row reads see it: windows of eight texels from
+// anywhere along it; those that wrap round its end are read from a copy of
+// its last and first eight texels side by side. Rows are at least eight
+// texels wide.
+struct TexelRow {
+    const uint16_t* texels = nullptr;
+    int32_t mask = 0; // width - 1
+    uint16_t seam[16] = {};
+
+    void Start(const SpanSetup& s, uint32_t v)
+    {
+        texels = s.texels + ((v >> 16) & s.vMask) * uint32_t(s.texPitch);
+        mask = int32_t(s.uMask);
+        std::memcpy(seam, texels + mask - 7, 8 * sizeof(uint16_t));
+        std::memcpy(seam + 8, texels, 8 * sizeof(uint16_t));
+    }
+
+    // The eight texels from texel w on (w any whole number).
+    const uint16_t* Window(int32_t w) const
+    {
+        int32_t at = w & mask;
+        return at <= mask - 7 ? texels + at : seam + (at - (mask - 7));
+    }
+};
+
 // Sixteen texels of a span that stays on one texture row and moves at most
 // one texel a pixel: each half of the block reads the eight texels around
-// its first one with one load, and picks its texels out of them. False (and
-// nothing fetched) when a half's texels wrap round the texture's edge, or
-// the texture is narrower than eight texels: a window that does not wrap
-// ends inside its row. `back` is how many texels before the first one a
-// window starts (7 when u falls, else 0); `bytes` is back × 0x0202 + 0x0100.
-TV4_AVX2 inline bool FetchAlongRow(const SpanSetup& s, const uint16_t* row, const Lanes& u, uint32_t u0, uint32_t u8,
-                                   int32_t back, __m256i bytes, __m256i* out)
+// its first one with one load, and picks its texels out of them. `back` is
+// how many texels before the first one a window starts (7 when u falls,
+// else 0); `bytes` is back × 0x0202 + 0x0100.
+TV4_AVX2 inline __m256i FetchAlongRow(const TexelRow& row, const Lanes& u, uint32_t u0, uint32_t u8, int32_t back,
+                                      __m256i bytes)
 {
-    int32_t wa = int32_t(u0 >> 16) - back, wb = int32_t(u8 >> 16) - back;
-    if (((wa ^ (wa + 7)) | (wb ^ (wb + 7))) & ~int32_t(s.uMask))
-        return false;
-    __m256i window = _mm256_inserti128_si256(
-        _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + (wa & int32_t(s.uMask))))),
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + (wb & int32_t(s.uMask)))), 1);
+    const auto* a = reinterpret_cast<const __m128i*>(row.Window(int32_t(u0 >> 16) - back));
+    const auto* b = reinterpret_cast<const __m128i*>(row.Window(int32_t(u8 >> 16) - back));
+    __m256i window = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(a)), _mm_loadu_si128(b), 1);
     // Each pixel's texel counted from its half's first one; texel n of the
     // window is its bytes 2n and 2n + 1.
     __m256i at = Upper16(u);
     __m256i offset = _mm256_sub_epi16(at, _mm256_shuffle_epi8(at, _mm256_set1_epi16(0x0100)));
-    *out = _mm256_shuffle_epi8(window, _mm256_add_epi16(_mm256_mullo_epi16(offset, _mm256_set1_epi16(0x0202)), bytes));
-    return true;
+    return _mm256_shuffle_epi8(window, _mm256_add_epi16(_mm256_mullo_epi16(offset, _mm256_set1_epi16(0x0202)), bytes));
 }
 
 // The pixel layouts the vector loops are built for: 5-6-5 (G = 6) and
@@ -188,9 +207,8 @@ TV4_AVX2 inline void ColourLanes(int32_t start, int32_t step, int scale, Lanes* 
     *by = By16(per);
 }
 
-// The span in blocks of 16 pixels. Along a row (Row) the
-// texels are read by rows, and one by one only for blocks that wrap round
-// the texture's edge. With InRange the colours are known to stay within
+// The span in blocks of 16 pixels. Along a row (Row) the texels are read by
+// rows (FetchAlongRow), else one by one. With InRange the colours are known to stay within
 // 0..255 (ColoursInRange).
 template <uint32_t F, int G, bool Row, bool InRange>
 TV4_AVX2 void Blocks(const SpanSetup& s, uint16_t* dst, int count, const int32_t* start, const int32_t* step)
@@ -218,7 +236,9 @@ TV4_AVX2 void Blocks(const SpanSetup& s, uint16_t* dst, int count, const int32_t
     const uint32_t du = uint32_t(step[kTexU]);
     const int32_t back = step[kTexU] < 0 ? 7 : 0;
     const __m256i bytes = _mm256_set1_epi16(int16_t(back * 0x0202 + 0x0100));
-    const uint16_t* row = s.texels + ((uint32_t(start[kTexV]) >> 16) & s.vMask) * uint32_t(s.texPitch);
+    TexelRow row;
+    if constexpr (Row)
+        row.Start(s, uint32_t(start[kTexV]));
     uint32_t uFirst = uint32_t(start[kTexU]);
     // A last block of fewer than 16 pixels is drawn into `spare` and its
     // pixels copied out.
@@ -232,8 +252,7 @@ TV4_AVX2 void Blocks(const SpanSetup& s, uint16_t* dst, int count, const int32_t
         if constexpr (textured) {
             __m256i texel;
             if constexpr (Row) {
-                if (!FetchAlongRow(s, row, u, uFirst, uFirst + 8 * du, back, bytes, &texel))
-                    texel = Fetch16(s, u, v);
+                texel = FetchAlongRow(row, u, uFirst, uFirst + 8 * du, back, bytes);
                 uFirst += 16 * du;
             } else {
                 texel = Fetch16(s, u, v);
@@ -278,7 +297,7 @@ TV4_AVX2 void RowOrTexels(const SpanSetup& s, uint16_t* dst, int count, const in
 {
     // A span along one texture row (the texture not turned) that does not
     // shrink it reads its texels by rows rather than one by one.
-    if ((F & kSpanTextured) && step[kTexV] == 0 && step[kTexU] >= -65536 && step[kTexU] <= 65536)
+    if ((F & kSpanTextured) && step[kTexV] == 0 && step[kTexU] >= -65536 && step[kTexU] <= 65536 && s.uMask >= 7)
         Blocks<F, G, true, InRange>(s, dst, count, start, step);
     else
         Blocks<F, G, false, InRange>(s, dst, count, start, step);

@@ -13,6 +13,8 @@
 #include <immintrin.h>
 
 #define TV4_AVX2 __attribute__((target("avx2")))
+// For the per-block steps, which must stay in the block loop's registers.
+#define TV4_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
 
 namespace plat::raster {
 namespace {
@@ -207,88 +209,138 @@ TV4_AVX2 inline void ColourLanes(int32_t start, int32_t step, int scale, Lanes* 
     *by = By16(per);
 }
 
-// The span in blocks of 16 pixels. Along a row (Row) the texels are read by
-// rows (FetchAlongRow), else one by one. With InRange the colours are known to stay within
-// 0..255 (ColoursInRange).
+// The pixels of a span 16 at a time. Along a row (Row) the texels are read by
+// rows (FetchAlongRow), else one by one. With InRange the colours are known
+// to stay within 0..255 (ColoursInRange).
 template <uint32_t F, int G, bool Row, bool InRange>
-TV4_AVX2 void Blocks(const SpanSetup& s, uint16_t* dst, int count, const int32_t* start, const int32_t* step)
-{
+class BlockShader {
     using L = Layout<G>;
-    constexpr bool gouraud = (F & kSpanGouraud) != 0;
-    constexpr bool textured = (F & kSpanTextured) != 0;
-    constexpr bool modulate = (F & kSpanModulate) != 0;
-    constexpr bool keyed = (F & kSpanColourKey) != 0;
+    static constexpr bool kGouraud = (F & kSpanGouraud) != 0;
+    static constexpr bool kTextured = (F & kSpanTextured) != 0;
+    static constexpr bool kModulate = (F & kSpanModulate) != 0;
+    static constexpr bool kKeyed = (F & kSpanColourKey) != 0;
     static_assert(!InRange || (F & kModulatedGouraud) == kModulatedGouraud, "only these lanes are kept as factors");
-    Lanes r, g, b;
-    __m256i rBy, gBy, bBy;
-    ColourLanes<InRange>(start[kRed], step[kRed], L::kRedScale, &r, &rBy);
-    ColourLanes<InRange>(start[kGreen], step[kGreen], L::kGreenScale, &g, &gBy);
-    ColourLanes<InRange>(start[kBlue], step[kBlue], L::kBlueScale, &b, &bBy);
-    Lanes u = Ramp(uint32_t(start[kTexU]), uint32_t(step[kTexU])), v = Ramp(uint32_t(start[kTexV]), uint32_t(step[kTexV]));
-    const __m256i uBy = By16(uint32_t(step[kTexU])), vBy = By16(uint32_t(step[kTexV]));
-    // The flat colour.
-    const uint32_t flat[3] = {ChannelOf(uint32_t(start[kRed])), ChannelOf(uint32_t(start[kGreen])),
-                              ChannelOf(uint32_t(start[kBlue]))};
-    const Factors flatFactors = {_mm256_set1_epi16(int16_t((flat[0] + 1) << L::kRedScale)),
-                                 _mm256_set1_epi16(int16_t((flat[1] + 1) << L::kGreenScale)),
-                                 _mm256_set1_epi16(int16_t(flat[2] + 1))};
-    const __m256i flatPixel = _mm256_set1_epi16(int16_t(PackColour(s, flat[0], flat[1], flat[2])));
-    const uint32_t du = uint32_t(step[kTexU]);
-    const int32_t back = step[kTexU] < 0 ? 7 : 0;
-    const __m256i bytes = _mm256_set1_epi16(int16_t(back * 0x0202 + 0x0100));
-    TexelRow row;
-    if constexpr (Row)
-        row.Start(s, uint32_t(start[kTexV]));
-    uint32_t uFirst = uint32_t(start[kTexU]);
-    // A last block of fewer than 16 pixels is drawn into `spare` and its
-    // pixels copied out.
-    alignas(32) uint16_t spare[16] = {};
-    for (int i = 0; i < count; i += 16) {
+
+public:
+    TV4_AVX2 BlockShader(const SpanSetup& s, const int32_t* start, const int32_t* step)
+        : m_setup(s), m_start(start), m_step(step)
+    {
+        const uint32_t flat[3] = {ChannelOf(uint32_t(start[kRed])), ChannelOf(uint32_t(start[kGreen])),
+                                  ChannelOf(uint32_t(start[kBlue]))};
+        m_flatFactors = {_mm256_set1_epi16(int16_t((flat[0] + 1) << L::kRedScale)),
+                         _mm256_set1_epi16(int16_t((flat[1] + 1) << L::kGreenScale)),
+                         _mm256_set1_epi16(int16_t(flat[2] + 1))};
+        m_flatPixel = _mm256_set1_epi16(int16_t(PackColour(s, flat[0], flat[1], flat[2])));
+        m_back = step[kTexU] < 0 ? 7 : 0;
+        m_bytes = _mm256_set1_epi16(int16_t(m_back * 0x0202 + 0x0100));
+        ColourLanes<InRange>(0, step[kRed], L::kRedScale, &m_r, &m_rBy);
+        ColourLanes<InRange>(0, step[kGreen], L::kGreenScale, &m_g, &m_gBy);
+        ColourLanes<InRange>(0, step[kBlue], L::kBlueScale, &m_b, &m_bBy);
+        m_uBy = By16(uint32_t(step[kTexU]));
+        m_vBy = By16(uint32_t(step[kTexV]));
+        Seek(0);
+    }
+
+    // The next block starts at pixel i.
+    TV4_AVX2_INLINE void Seek(int i)
+    {
+        auto at = [&](int k) { return int32_t(uint32_t(m_start[k]) + uint32_t(i) * uint32_t(m_step[k])); };
+        if constexpr (kGouraud) {
+            __m256i unused;
+            ColourLanes<InRange>(at(kRed), m_step[kRed], L::kRedScale, &m_r, &unused);
+            ColourLanes<InRange>(at(kGreen), m_step[kGreen], L::kGreenScale, &m_g, &unused);
+            ColourLanes<InRange>(at(kBlue), m_step[kBlue], L::kBlueScale, &m_b, &unused);
+        }
+        if constexpr (kTextured) {
+            m_uFirst = uint32_t(at(kTexU));
+            m_u = Ramp(m_uFirst, uint32_t(m_step[kTexU]));
+            m_v = Ramp(uint32_t(at(kTexV)), uint32_t(m_step[kTexV]));
+        }
+    }
+
+    // The block's 16 pixels over `under` (the pixels now there), and on to
+    // the next block. `row` is the span's texture row when Row. (It is kept
+    // apart, for the reads from its copy would leave the shader's values in
+    // memory rather than in registers.)
+    TV4_AVX2_INLINE __m256i Shade(const uint16_t* under, const TexelRow& row)
+    {
         __m256i out;
-        const int left = count - i;
-        __m256i* at = reinterpret_cast<__m256i*>(left >= 16 ? dst + i : spare);
-        if (keyed && left < 16)
-            std::memcpy(spare, dst + i, size_t(left) * 2);
-        if constexpr (textured) {
+        if constexpr (kTextured) {
             __m256i texel;
             if constexpr (Row) {
-                texel = FetchAlongRow(row, u, uFirst, uFirst + 8 * du, back, bytes);
-                uFirst += 16 * du;
+                texel = FetchAlongRow(row, m_u, m_uFirst, m_uFirst + 8 * uint32_t(m_step[kTexU]), m_back, m_bytes);
+                m_uFirst += 16 * uint32_t(m_step[kTexU]);
             } else {
-                texel = Fetch16(s, u, v);
-                Advance(v, vBy);
+                texel = Fetch16(m_setup, m_u, m_v);
+                Advance(m_v, m_vBy);
             }
-            Advance(u, uBy);
-            if constexpr (modulate && gouraud && InRange) {
-                const __m256i whole = _mm256_set1_epi16(int16_t(0xFFFF << L::kRedScale));
-                out = Modulate16<G>(texel, {_mm256_and_si256(Upper16(r), whole),
-                                            _mm256_and_si256(Upper16(g), _mm256_set1_epi16(int16_t(0xFFFF << L::kGreenScale))),
-                                            Upper16(b)});
-            } else if constexpr (modulate && gouraud) {
-                out = Modulate16<G>(texel, FactorsOf<G>(ChannelOf16(r), ChannelOf16(g), ChannelOf16(b)));
-            } else if constexpr (modulate) {
-                out = Modulate16<G>(texel, flatFactors);
+            Advance(m_u, m_uBy);
+            if constexpr (kModulate && kGouraud && InRange) {
+                const __m256i wholeR = _mm256_set1_epi16(int16_t(0xFFFF << L::kRedScale));
+                const __m256i wholeG = _mm256_set1_epi16(int16_t(0xFFFF << L::kGreenScale));
+                out = Modulate16<G>(texel, {_mm256_and_si256(Upper16(m_r), wholeR),
+                                            _mm256_and_si256(Upper16(m_g), wholeG), Upper16(m_b)});
+            } else if constexpr (kModulate && kGouraud) {
+                out = Modulate16<G>(texel, FactorsOf<G>(ChannelOf16(m_r), ChannelOf16(m_g), ChannelOf16(m_b)));
+            } else if constexpr (kModulate) {
+                out = Modulate16<G>(texel, m_flatFactors);
             } else {
                 out = texel;
             }
-            if constexpr (keyed)
-                out = _mm256_blendv_epi8(out, _mm256_loadu_si256(at),
-                                         _mm256_cmpeq_epi16(texel, _mm256_set1_epi16(int16_t(s.key))));
-        } else if constexpr (gouraud) {
-            out = Pack16<G>(ChannelOf16(r), ChannelOf16(g), ChannelOf16(b));
+            if constexpr (kKeyed)
+                out = _mm256_blendv_epi8(out, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(under)),
+                                         _mm256_cmpeq_epi16(texel, _mm256_set1_epi16(int16_t(m_setup.key))));
+        } else if constexpr (kGouraud) {
+            out = Pack16<G>(ChannelOf16(m_r), ChannelOf16(m_g), ChannelOf16(m_b));
         } else {
-            out = flatPixel;
+            out = m_flatPixel;
         }
-        _mm256_storeu_si256(at, out);
-        if (left < 16) {
-            std::memcpy(dst + i, spare, size_t(left) * 2);
-            return;
+        if constexpr (kGouraud) {
+            Advance(m_r, m_rBy);
+            Advance(m_g, m_gBy);
+            Advance(m_b, m_bBy);
         }
-        if constexpr (gouraud) {
-            Advance(r, rBy);
-            Advance(g, gBy);
-            Advance(b, bBy);
-        }
+        return out;
+    }
+
+private:
+    const SpanSetup& m_setup;
+    const int32_t* m_start;
+    const int32_t* m_step;
+    Lanes m_r, m_g, m_b, m_u, m_v;
+    __m256i m_rBy, m_gBy, m_bBy, m_uBy, m_vBy;
+    Factors m_flatFactors;
+    __m256i m_flatPixel, m_bytes;
+    int32_t m_back;
+    uint32_t m_uFirst = 0;
+};
+
+TV4_AVX2 inline void Store(uint16_t* at, __m256i pixels) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), pixels); }
+
+template <uint32_t F, int G, bool Row, bool InRange>
+TV4_AVX2 void Blocks(const SpanSetup& s, uint16_t* dst, int count, const int32_t* start, const int32_t* step)
+{
+    BlockShader<F, G, Row, InRange> shader(s, start, step);
+    TexelRow row;
+    if constexpr (Row)
+        row.Start(s, uint32_t(start[kTexV]));
+    if (count < 16) {
+        // Drawn into a spare block, and its pixels copied out.
+        alignas(32) uint16_t spare[16];
+        std::memcpy(spare, dst, size_t(count) * 2);
+        Store(spare, shader.Shade(spare, row));
+        std::memcpy(dst, spare, size_t(count) * 2);
+        return;
+    }
+    int i = 0;
+    for (; i + 16 <= count; i += 16)
+        Store(dst + i, shader.Shade(dst + i, row));
+    if (i < count) {
+        // The last block ends at the span's end, over pixels already drawn:
+        // they come out the same, as each pixel's values depend on its
+        // place alone and a colour key leaves what is there.
+        shader.Seek(count - 16);
+        Store(dst + count - 16, shader.Shade(dst + count - 16, row));
     }
 }
 

@@ -195,18 +195,14 @@ inline bool ColoursInRange(const int32_t* start, const int32_t* step, int count)
     return true;
 }
 
-// A colour channel's lanes and their step over a block: as they are, or
-// as scaled factors (ColoursInRange).
+// A colour channel's lanes: as they are, or as scaled factors
+// (ColoursInRange).
 template <bool AsFactors>
-TV4_AVX2 inline void ColourLanes(int32_t start, int32_t step, int scale, Lanes* lanes, __m256i* by)
+TV4_AVX2 inline Lanes ColourLanes(int32_t start, int32_t step, int scale)
 {
-    uint32_t from = uint32_t(start), per = uint32_t(step);
-    if (AsFactors) {
-        from = (from + 65536u) << scale;
-        per <<= scale;
-    }
-    *lanes = Ramp(from, per);
-    *by = By16(per);
+    if (AsFactors)
+        return Ramp((uint32_t(start) + 65536u) << scale, uint32_t(step) << scale);
+    return Ramp(uint32_t(start), uint32_t(step));
 }
 
 // The pixels of a span 16 at a time. Along a row (Row) the texels are read by
@@ -225,19 +221,24 @@ public:
     TV4_AVX2 BlockShader(const SpanSetup& s, const int32_t* start, const int32_t* step)
         : m_setup(s), m_start(start), m_step(step)
     {
-        const uint32_t flat[3] = {ChannelOf(uint32_t(start[kRed])), ChannelOf(uint32_t(start[kGreen])),
-                                  ChannelOf(uint32_t(start[kBlue]))};
-        m_flatFactors = {_mm256_set1_epi16(int16_t((flat[0] + 1) << L::kRedScale)),
-                         _mm256_set1_epi16(int16_t((flat[1] + 1) << L::kGreenScale)),
-                         _mm256_set1_epi16(int16_t(flat[2] + 1))};
-        m_flatPixel = _mm256_set1_epi16(int16_t(PackColour(s, flat[0], flat[1], flat[2])));
-        m_back = step[kTexU] < 0 ? 7 : 0;
-        m_bytes = _mm256_set1_epi16(int16_t(m_back * 0x0202 + 0x0100));
-        ColourLanes<InRange>(0, step[kRed], L::kRedScale, &m_r, &m_rBy);
-        ColourLanes<InRange>(0, step[kGreen], L::kGreenScale, &m_g, &m_gBy);
-        ColourLanes<InRange>(0, step[kBlue], L::kBlueScale, &m_b, &m_bBy);
-        m_uBy = By16(uint32_t(step[kTexU]));
-        m_vBy = By16(uint32_t(step[kTexV]));
+        if constexpr (kGouraud) {
+            m_rBy = By16(uint32_t(step[kRed]) << (InRange ? L::kRedScale : 0));
+            m_gBy = By16(uint32_t(step[kGreen]) << (InRange ? L::kGreenScale : 0));
+            m_bBy = By16(uint32_t(step[kBlue]) << (InRange ? L::kBlueScale : 0));
+        } else {
+            const uint32_t flat[3] = {ChannelOf(uint32_t(start[kRed])), ChannelOf(uint32_t(start[kGreen])),
+                                      ChannelOf(uint32_t(start[kBlue]))};
+            m_flatFactors = {_mm256_set1_epi16(int16_t((flat[0] + 1) << L::kRedScale)),
+                             _mm256_set1_epi16(int16_t((flat[1] + 1) << L::kGreenScale)),
+                             _mm256_set1_epi16(int16_t(flat[2] + 1))};
+            m_flatPixel = _mm256_set1_epi16(int16_t(PackColour(s, flat[0], flat[1], flat[2])));
+        }
+        if constexpr (kTextured) {
+            m_back = step[kTexU] < 0 ? 7 : 0;
+            m_bytes = _mm256_set1_epi16(int16_t(m_back * 0x0202 + 0x0100));
+            m_uBy = By16(uint32_t(step[kTexU]));
+            m_vBy = By16(uint32_t(step[kTexV]));
+        }
         Seek(0);
     }
 
@@ -246,10 +247,9 @@ public:
     {
         auto at = [&](int k) { return int32_t(uint32_t(m_start[k]) + uint32_t(i) * uint32_t(m_step[k])); };
         if constexpr (kGouraud) {
-            __m256i unused;
-            ColourLanes<InRange>(at(kRed), m_step[kRed], L::kRedScale, &m_r, &unused);
-            ColourLanes<InRange>(at(kGreen), m_step[kGreen], L::kGreenScale, &m_g, &unused);
-            ColourLanes<InRange>(at(kBlue), m_step[kBlue], L::kBlueScale, &m_b, &unused);
+            m_r = ColourLanes<InRange>(at(kRed), m_step[kRed], L::kRedScale);
+            m_g = ColourLanes<InRange>(at(kGreen), m_step[kGreen], L::kGreenScale);
+            m_b = ColourLanes<InRange>(at(kBlue), m_step[kBlue], L::kBlueScale);
         }
         if constexpr (kTextured) {
             m_uFirst = uint32_t(at(kTexU));
@@ -307,11 +307,11 @@ private:
     const SpanSetup& m_setup;
     const int32_t* m_start;
     const int32_t* m_step;
-    Lanes m_r, m_g, m_b, m_u, m_v;
-    __m256i m_rBy, m_gBy, m_bBy, m_uBy, m_vBy;
-    Factors m_flatFactors;
-    __m256i m_flatPixel, m_bytes;
-    int32_t m_back;
+    Lanes m_r{}, m_g{}, m_b{}, m_u{}, m_v{};
+    __m256i m_rBy{}, m_gBy{}, m_bBy{}, m_uBy{}, m_vBy{};
+    Factors m_flatFactors{};
+    __m256i m_flatPixel{}, m_bytes{};
+    int32_t m_back = 0;
     uint32_t m_uFirst = 0;
 };
 

@@ -111,7 +111,6 @@ struct Plane {
     int64_t base = 0;
     int32_t dx = 0;
     int32_t dy = 0;
-    int64_t At(int64_t i, int64_t j) const { return base + i * dx + j * dy; }
 };
 
 } // namespace
@@ -204,6 +203,17 @@ void Rasterizer::Triangle(const TLVertex& a, const TLVertex& b, const TLVertex& 
     else
         shortEdge.Start(X[mid], Y[mid], X[bottom], Y[bottom], first);
 
+    // The interpolants that change, and their values at the anchor's column
+    // on the current row (base + row × dy, stepped a row at a time).
+    int moving[kInterpolantCount];
+    int movingCount = 0;
+    int64_t rowValue[kInterpolantCount];
+    for (int k = 0; k < kInterpolantCount; ++k) {
+        rowValue[k] = planes[k].base;
+        if (used[k])
+            moving[movingCount++] = k;
+    }
+
     uint8_t* rowBits = reinterpret_cast<uint8_t*>(m_setup.bits) + first * int64_t(m_setup.pitch);
     for (int64_t row = first; row < end; ++row, rowBits += m_setup.pitch) {
         if (upper && row == rowMid) {
@@ -215,12 +225,14 @@ void Rasterizer::Triangle(const TLVertex& a, const TLVertex& b, const TLVertex& 
         left = std::max<int64_t>(left, clip.left);
         right = std::min<int64_t>(right, clip.right);
         if (left < right) {
-            for (int k = 0; k < kInterpolantCount; ++k) {
-                if (used[k])
-                    start[k] = int32_t(uint32_t(uint64_t(planes[k].At(left - anchorX, row - anchorY))));
+            for (int n = 0; n < movingCount; ++n) {
+                int k = moving[n];
+                start[k] = int32_t(uint32_t(uint64_t(rowValue[k] + (left - anchorX) * planes[k].dx)));
             }
             span(m_setup.span, reinterpret_cast<uint16_t*>(rowBits) + left, int(right - left), start, step);
         }
+        for (int n = 0; n < movingCount; ++n)
+            rowValue[moving[n]] += planes[moving[n]].dy;
         longEdge.Step();
         shortEdge.Step();
     }

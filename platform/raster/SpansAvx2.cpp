@@ -81,21 +81,21 @@ TV4_AVX2 inline __m256i Fetch16(const SpanSetup& s, const Lanes& u, const Lanes&
 // texels wide.
 struct TexelRow {
     const uint16_t* texels = nullptr;
-    int32_t mask = 0; // width - 1
+    uint32_t mask = 0; // width - 1
     uint16_t seam[16] = {};
 
     void Start(const SpanSetup& s, uint32_t v)
     {
         texels = s.texels + ((v >> 16) & s.vMask) * uint32_t(s.texPitch);
-        mask = int32_t(s.uMask);
+        mask = s.uMask;
         std::memcpy(seam, texels + mask - 7, 8 * sizeof(uint16_t));
         std::memcpy(seam + 8, texels, 8 * sizeof(uint16_t));
     }
 
     // The eight texels from texel w on (w any whole number).
-    const uint16_t* Window(int32_t w) const
+    const uint16_t* Window(uint32_t w) const
     {
-        int32_t at = w & mask;
+        uint32_t at = w & mask;
         return at <= mask - 7 ? texels + at : seam + (at - (mask - 7));
     }
 };
@@ -105,17 +105,21 @@ struct TexelRow {
 // its first one with one load, and picks its texels out of them. `back` is
 // how many texels before the first one a window starts (7 when u falls,
 // else 0); `bytes` is back × 0x0202 + 0x0100.
-TV4_AVX2 inline __m256i FetchAlongRow(const TexelRow& row, const Lanes& u, uint32_t u0, uint32_t u8, int32_t back,
+TV4_AVX2 inline __m256i FetchAlongRow(const TexelRow& row, const Lanes& u, uint32_t u0, uint32_t u8, uint32_t back,
                                       __m256i bytes)
 {
-    const auto* a = reinterpret_cast<const __m128i*>(row.Window(int32_t(u0 >> 16) - back));
-    const auto* b = reinterpret_cast<const __m128i*>(row.Window(int32_t(u8 >> 16) - back));
+    const auto* a = reinterpret_cast<const __m128i*>(row.Window((u0 >> 16) - back));
+    const auto* b = reinterpret_cast<const __m128i*>(row.Window((u8 >> 16) - back));
     __m256i window = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(a)), _mm_loadu_si128(b), 1);
     // Each pixel's texel counted from its half's first one; texel n of the
-    // window is its bytes 2n and 2n + 1.
+    // window is its bytes 2n and 2n + 1: 2n copied to both bytes of the
+    // word (one shuffle, where n × 0x0202 would take three steps).
     __m256i at = Upper16(u);
     __m256i offset = _mm256_sub_epi16(at, _mm256_shuffle_epi8(at, _mm256_set1_epi16(0x0100)));
-    return _mm256_shuffle_epi8(window, _mm256_add_epi16(_mm256_mullo_epi16(offset, _mm256_set1_epi16(0x0202)), bytes));
+    const __m256i lowByteTwice =
+        _mm256_setr_epi8(0, 0, 2, 2, 4, 4, 6, 6, 8, 8, 10, 10, 12, 12, 14, 14, 0, 0, 2, 2, 4, 4, 6, 6, 8, 8, 10, 10, 12, 12, 14, 14);
+    __m256i pairs = _mm256_shuffle_epi8(_mm256_add_epi16(offset, offset), lowByteTwice);
+    return _mm256_shuffle_epi8(window, _mm256_add_epi16(pairs, bytes));
 }
 
 // The pixel layouts the vector loops are built for: 5-6-5 (G = 6) and
@@ -234,9 +238,10 @@ public:
             m_flatPixel = _mm256_set1_epi16(int16_t(PackColour(s, flat[0], flat[1], flat[2])));
         }
         if constexpr (kTextured) {
-            m_back = step[kTexU] < 0 ? 7 : 0;
+            m_back = step[kTexU] < 0 ? 7u : 0u;
             m_bytes = _mm256_set1_epi16(int16_t(m_back * 0x0202 + 0x0100));
-            m_uBy = By16(uint32_t(step[kTexU]));
+            m_du = uint32_t(step[kTexU]);
+            m_uBy = By16(m_du);
             m_vBy = By16(uint32_t(step[kTexV]));
         }
         Seek(0);
@@ -253,8 +258,9 @@ public:
         }
         if constexpr (kTextured) {
             m_uFirst = uint32_t(at(kTexU));
-            m_u = Ramp(m_uFirst, uint32_t(m_step[kTexU]));
-            m_v = Ramp(uint32_t(at(kTexV)), uint32_t(m_step[kTexV]));
+            m_u = Ramp(m_uFirst, m_du);
+            if constexpr (!Row)
+                m_v = Ramp(uint32_t(at(kTexV)), uint32_t(m_step[kTexV]));
         }
     }
 
@@ -268,8 +274,8 @@ public:
         if constexpr (kTextured) {
             __m256i texel;
             if constexpr (Row) {
-                texel = FetchAlongRow(row, m_u, m_uFirst, m_uFirst + 8 * uint32_t(m_step[kTexU]), m_back, m_bytes);
-                m_uFirst += 16 * uint32_t(m_step[kTexU]);
+                texel = FetchAlongRow(row, m_u, m_uFirst, m_uFirst + 8 * m_du, m_back, m_bytes);
+                m_uFirst += 16 * m_du;
             } else {
                 texel = Fetch16(m_setup, m_u, m_v);
                 Advance(m_v, m_vBy);
@@ -311,8 +317,9 @@ private:
     __m256i m_rBy{}, m_gBy{}, m_bBy{}, m_uBy{}, m_vBy{};
     Factors m_flatFactors{};
     __m256i m_flatPixel{}, m_bytes{};
-    int32_t m_back = 0;
-    uint32_t m_uFirst = 0;
+    uint32_t m_back = 0;
+    uint32_t m_uFirst = 0; // u at the block's first pixel, for Row
+    uint32_t m_du = 0;
 };
 
 TV4_AVX2 inline void Store(uint16_t* at, __m256i pixels) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), pixels); }

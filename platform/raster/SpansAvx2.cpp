@@ -102,14 +102,14 @@ struct TexelRow {
 
 // Sixteen texels of a span that stays on one texture row and moves at most
 // one texel a pixel: each half of the block reads the eight texels around
-// its first one with one load, and picks its texels out of them. `back` is
-// how many texels before the first one a window starts (7 when u falls,
-// else 0); `bytes` is back × 0x0202 + 0x0100.
-TV4_AVX2 inline __m256i FetchAlongRow(const TexelRow& row, const Lanes& u, uint32_t u0, uint32_t u8, uint32_t back,
-                                      __m256i bytes)
+// its first one with one load, and picks its texels out of them. The
+// windows start where the 16.16 values w0 and w8 fall: the u of the half's
+// first pixel less `back` texels (7 when u falls, else 0); `bytes` is
+// back × 0x0202 + 0x0100.
+TV4_AVX2 inline __m256i FetchAlongRow(const TexelRow& row, const Lanes& u, uint32_t w0, uint32_t w8, __m256i bytes)
 {
-    const auto* a = reinterpret_cast<const __m128i*>(row.Window((u0 >> 16) - back));
-    const auto* b = reinterpret_cast<const __m128i*>(row.Window((u8 >> 16) - back));
+    const auto* a = reinterpret_cast<const __m128i*>(row.Window(w0 >> 16));
+    const auto* b = reinterpret_cast<const __m128i*>(row.Window(w8 >> 16));
     __m256i window = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(a)), _mm_loadu_si128(b), 1);
     // Each pixel's texel counted from its half's first one; texel n of the
     // window is its bytes 2n and 2n + 1: 2n copied to both bytes of the
@@ -257,8 +257,8 @@ public:
             m_b = ColourLanes<InRange>(at(kBlue), m_step[kBlue], L::kBlueScale);
         }
         if constexpr (kTextured) {
-            m_uFirst = uint32_t(at(kTexU));
-            m_u = Ramp(m_uFirst, m_du);
+            m_u = Ramp(uint32_t(at(kTexU)), m_du);
+            m_window = uint32_t(at(kTexU)) - (m_back << 16);
             if constexpr (!Row)
                 m_v = Ramp(uint32_t(at(kTexV)), uint32_t(m_step[kTexV]));
         }
@@ -274,8 +274,8 @@ public:
         if constexpr (kTextured) {
             __m256i texel;
             if constexpr (Row) {
-                texel = FetchAlongRow(row, m_u, m_uFirst, m_uFirst + 8 * m_du, m_back, m_bytes);
-                m_uFirst += 16 * m_du;
+                texel = FetchAlongRow(row, m_u, m_window, m_window + 8 * m_du, m_bytes);
+                m_window += 16 * m_du;
             } else {
                 texel = Fetch16(m_setup, m_u, m_v);
                 Advance(m_v, m_vBy);
@@ -318,7 +318,7 @@ private:
     Factors m_flatFactors{};
     __m256i m_flatPixel{}, m_bytes{};
     uint32_t m_back = 0;
-    uint32_t m_uFirst = 0; // u at the block's first pixel, for Row
+    uint32_t m_window = 0; // where the block's first window starts, for Row
     uint32_t m_du = 0;
 };
 

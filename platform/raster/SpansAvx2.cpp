@@ -111,15 +111,17 @@ TV4_AVX2 inline __m256i FetchAlongRow(const TexelRow& row, const Lanes& u, uint3
     const auto* a = reinterpret_cast<const __m128i*>(row.Window(w0 >> 16));
     const auto* b = reinterpret_cast<const __m128i*>(row.Window(w8 >> 16));
     __m256i window = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(a)), _mm_loadu_si128(b), 1);
-    // Each pixel's texel counted from its half's first one; texel n of the
-    // window is its bytes 2n and 2n + 1: 2n copied to both bytes of the
-    // word (one shuffle, where n × 0x0202 would take three steps).
+    // Each pixel's texel counted from its half's first one (-7..7); texel n
+    // of the window is its bytes 2n and 2n + 1. The offset doubled is
+    // copied to both bytes of its word (one shuffle, where n × 0x0202 would
+    // take three steps), and `bytes` added byte by byte: a falling u's
+    // negative offsets must not carry from one byte into the other.
     __m256i at = Upper16(u);
     __m256i offset = _mm256_sub_epi16(at, _mm256_shuffle_epi8(at, _mm256_set1_epi16(0x0100)));
     const __m256i lowByteTwice =
         _mm256_setr_epi8(0, 0, 2, 2, 4, 4, 6, 6, 8, 8, 10, 10, 12, 12, 14, 14, 0, 0, 2, 2, 4, 4, 6, 6, 8, 8, 10, 10, 12, 12, 14, 14);
     __m256i pairs = _mm256_shuffle_epi8(_mm256_add_epi16(offset, offset), lowByteTwice);
-    return _mm256_shuffle_epi8(window, _mm256_add_epi16(pairs, bytes));
+    return _mm256_shuffle_epi8(window, _mm256_add_epi8(pairs, bytes));
 }
 
 // The pixel layouts the vector loops are built for: 5-6-5 (G = 6) and

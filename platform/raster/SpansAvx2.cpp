@@ -267,9 +267,9 @@ public:
     }
 
     // The block's 16 pixels over `under` (the pixels now there), and on to
-    // the next block. `row` is the span's texture row when Row. (It is kept
-    // apart, for the reads from its copy would leave the shader's values in
-    // memory rather than in registers.)
+    // the next block. `row` is the span's texture row when Row (kept apart:
+    // a pointer into its copy of the row's ends would hold the whole shader
+    // in memory rather than in registers).
     TV4_AVX2_INLINE __m256i Shade(const uint16_t* under, const TexelRow& row)
     {
         __m256i out;
@@ -336,9 +336,9 @@ TV4_AVX2 void Blocks(const SpanSetup& s, uint16_t* dst, int count, const int32_t
     if (count < 16) {
         // Drawn into a spare block, and its pixels copied out.
         alignas(32) uint16_t spare[16];
-        std::memcpy(spare, dst, size_t(count) * 2);
+        std::memcpy(spare, dst, size_t(count) * sizeof(uint16_t));
         Store(spare, shader.Shade(spare, row));
-        std::memcpy(dst, spare, size_t(count) * 2);
+        std::memcpy(dst, spare, size_t(count) * sizeof(uint16_t));
         return;
     }
     int i = 0;
@@ -357,11 +357,15 @@ template <uint32_t F, int G, bool InRange>
 TV4_AVX2 void RowOrTexels(const SpanSetup& s, uint16_t* dst, int count, const int32_t* start, const int32_t* step)
 {
     // A span along one texture row (the texture not turned) that does not
-    // shrink it reads its texels by rows rather than one by one.
-    if ((F & kSpanTextured) && step[kTexV] == 0 && step[kTexU] >= -65536 && step[kTexU] <= 65536 && s.uMask >= 7)
-        Blocks<F, G, true, InRange>(s, dst, count, start, step);
-    else
-        Blocks<F, G, false, InRange>(s, dst, count, start, step);
+    // shrink it reads its texels by rows rather than one by one, on
+    // textures at least a window (eight texels) wide.
+    if constexpr ((F & kSpanTextured) != 0) {
+        if (step[kTexV] == 0 && step[kTexU] >= -65536 && step[kTexU] <= 65536 && s.uMask >= 7) {
+            Blocks<F, G, true, InRange>(s, dst, count, start, step);
+            return;
+        }
+    }
+    Blocks<F, G, false, InRange>(s, dst, count, start, step);
 }
 
 template <uint32_t F, int G>

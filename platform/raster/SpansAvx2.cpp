@@ -30,8 +30,9 @@ struct Lanes {
 TV4_AVX2 inline Lanes Ramp(uint32_t start, uint32_t step)
 {
     const __m256i k = _mm256_setr_epi32(0, 2, 4, 6, 8, 10, 12, 14);
-    __m256i even = _mm256_add_epi32(_mm256_set1_epi32(int32_t(start)), _mm256_mullo_epi32(k, _mm256_set1_epi32(int32_t(step))));
-    return {even, _mm256_add_epi32(even, _mm256_set1_epi32(int32_t(step)))};
+    __m256i by = _mm256_set1_epi32(int32_t(step));
+    __m256i even = _mm256_add_epi32(_mm256_set1_epi32(int32_t(start)), _mm256_mullo_epi32(k, by));
+    return {even, _mm256_add_epi32(even, by)};
 }
 
 TV4_AVX2 inline void Advance(Lanes& l, __m256i by)
@@ -118,8 +119,8 @@ TV4_AVX2 inline __m256i FetchAlongRow(const TexelRow& row, const Lanes& u, uint3
     // negative offsets must not carry from one byte into the other.
     __m256i at = Upper16(u);
     __m256i offset = _mm256_sub_epi16(at, _mm256_shuffle_epi8(at, _mm256_set1_epi16(0x0100)));
-    const __m256i lowByteTwice =
-        _mm256_setr_epi8(0, 0, 2, 2, 4, 4, 6, 6, 8, 8, 10, 10, 12, 12, 14, 14, 0, 0, 2, 2, 4, 4, 6, 6, 8, 8, 10, 10, 12, 12, 14, 14);
+    const __m256i lowByteTwice = _mm256_setr_epi8(0, 0, 2, 2, 4, 4, 6, 6, 8, 8, 10, 10, 12, 12, 14, 14, //
+                                                  0, 0, 2, 2, 4, 4, 6, 6, 8, 8, 10, 10, 12, 12, 14, 14);
     __m256i pairs = _mm256_shuffle_epi8(_mm256_add_epi16(offset, offset), lowByteTwice);
     return _mm256_shuffle_epi8(window, _mm256_add_epi8(pairs, bytes));
 }
@@ -324,7 +325,10 @@ private:
     uint32_t m_du = 0;
 };
 
-TV4_AVX2 inline void Store(uint16_t* at, __m256i pixels) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), pixels); }
+TV4_AVX2 inline void Store(uint16_t* at, __m256i pixels)
+{
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), pixels);
+}
 
 template <uint32_t F, int G, bool Row, bool InRange>
 TV4_AVX2 void Blocks(const SpanSetup& s, uint16_t* dst, int count, const int32_t* start, const int32_t* step)

@@ -71,7 +71,8 @@ std::shared_ptr<PixelSurface> Texture(int w, int h, bool keyed, const PixelForma
     auto t = PixelSurface::Create(w, h, format);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            t->SetPixel(x, y, rgb(uint8_t(40 + x * 200 / w), uint8_t(40 + y * 200 / h), uint8_t((x ^ y) & 1 ? 200 : 60)));
+            t->SetPixel(x, y,
+                        rgb(uint8_t(40 + x * 200 / w), uint8_t(40 + y * 200 / h), uint8_t((x ^ y) & 1 ? 200 : 60)));
     if (keyed) {
         uint16_t key = rgb(255, 0, 255);
         for (int y = 0; y < h; ++y)

@@ -111,7 +111,6 @@ struct Plane {
     int64_t base = 0;
     int32_t dx = 0;
     int32_t dy = 0;
-    int64_t At(int64_t i, int64_t j) const { return base + i * dx + j * dy; }
 };
 
 } // namespace
@@ -204,6 +203,14 @@ void Rasterizer::Triangle(const TLVertex& a, const TLVertex& b, const TLVertex& 
     else
         shortEdge.Start(X[mid], Y[mid], X[bottom], Y[bottom], first);
 
+    // The interpolants' values at the anchor's column on the current row
+    // (base + row × dy, stepped a row at a time). Those that do not change
+    // keep their start on planes of slope 0, so that every row runs the
+    // same short loop.
+    int64_t rowValue[kInterpolantCount];
+    for (int k = 0; k < kInterpolantCount; ++k)
+        rowValue[k] = used[k] ? planes[k].base : start[k];
+
     uint8_t* rowBits = reinterpret_cast<uint8_t*>(m_setup.bits) + first * int64_t(m_setup.pitch);
     for (int64_t row = first; row < end; ++row, rowBits += m_setup.pitch) {
         if (upper && row == rowMid) {
@@ -215,12 +222,12 @@ void Rasterizer::Triangle(const TLVertex& a, const TLVertex& b, const TLVertex& 
         left = std::max<int64_t>(left, clip.left);
         right = std::min<int64_t>(right, clip.right);
         if (left < right) {
-            for (int k = 0; k < kInterpolantCount; ++k) {
-                if (used[k])
-                    start[k] = int32_t(uint32_t(uint64_t(planes[k].At(left - anchorX, row - anchorY))));
-            }
+            for (int k = 0; k < kInterpolantCount; ++k)
+                start[k] = int32_t(uint32_t(uint64_t(rowValue[k] + (left - anchorX) * planes[k].dx)));
             span(m_setup.span, reinterpret_cast<uint16_t*>(rowBits) + left, int(right - left), start, step);
         }
+        for (int k = 0; k < kInterpolantCount; ++k)
+            rowValue[k] += planes[k].dy;
         longEdge.Step();
         shortEdge.Step();
     }

@@ -3,6 +3,7 @@
 // x86-64). They follow SpanScalar step for step, so the pixels are the same.
 #include "platform/raster/SpanScalar.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <utility>
@@ -12,44 +13,50 @@
 #include <immintrin.h>
 
 #define TV4_AVX2 __attribute__((target("avx2")))
+// For the per-block steps, which must stay in the block loop's registers.
+#define TV4_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
 
 namespace plat::raster {
 namespace {
 
-// 16 values of one interpolant, for the pixels of a block in the order
-// that lets one pack put them back in sequence: lo holds pixels 0-3 and
-// 8-11, hi pixels 4-7 and 12-15 (a pack works on each 128-bit half).
+// 16 values of one interpolant, 32 bits each: `even` holds pixels 0, 2, ..
+// 14 and `odd` pixels 1, 3, .. 15, so that the upper halves of their lanes
+// blended together are the 16 pixels in order, in one step.
 struct Lanes {
-    __m256i lo;
-    __m256i hi;
+    __m256i even;
+    __m256i odd;
 };
 
-TV4_AVX2 inline Lanes Ramp(int32_t start, int32_t step)
+TV4_AVX2 inline Lanes Ramp(uint32_t start, uint32_t step)
 {
-    const __m256i k = _mm256_setr_epi32(0, 1, 2, 3, 8, 9, 10, 11);
-    __m256i lo = _mm256_add_epi32(_mm256_set1_epi32(start), _mm256_mullo_epi32(k, _mm256_set1_epi32(step)));
-    return {lo, _mm256_add_epi32(lo, _mm256_set1_epi32(int32_t(uint32_t(step) * 4u)))};
+    const __m256i k = _mm256_setr_epi32(0, 2, 4, 6, 8, 10, 12, 14);
+    __m256i by = _mm256_set1_epi32(int32_t(step));
+    __m256i even = _mm256_add_epi32(_mm256_set1_epi32(int32_t(start)), _mm256_mullo_epi32(k, by));
+    return {even, _mm256_add_epi32(even, by)};
 }
 
 TV4_AVX2 inline void Advance(Lanes& l, __m256i by)
 {
-    l.lo = _mm256_add_epi32(l.lo, by);
-    l.hi = _mm256_add_epi32(l.hi, by);
+    l.even = _mm256_add_epi32(l.even, by);
+    l.odd = _mm256_add_epi32(l.odd, by);
 }
 
-// The 32-bit lanes of a Lanes pair as sixteen 16-bit lanes in pixel order,
-// saturated to 0..65535.
-TV4_AVX2 inline __m256i Narrow(__m256i lo, __m256i hi) { return _mm256_packus_epi32(lo, hi); }
+// The upper 16 bits of the 16 values, in pixel order: for a 16.16 number its
+// whole part (signed, as >> 16 gives it).
+TV4_AVX2 inline __m256i Upper16(const Lanes& l)
+{
+    return _mm256_blend_epi16(_mm256_srli_epi32(l.even, 16), l.odd, 0xAA);
+}
 
 // A 16.16 colour channel as 0..255 (ChannelOf).
 TV4_AVX2 inline __m256i ChannelOf16(const Lanes& l)
 {
-    return _mm256_min_epu16(Narrow(_mm256_srai_epi32(l.lo, 16), _mm256_srai_epi32(l.hi, 16)),
-                            _mm256_set1_epi16(255));
+    return _mm256_min_epi16(_mm256_max_epi16(Upper16(l), _mm256_setzero_si256()), _mm256_set1_epi16(255));
 }
 
-// Eight texels. Each is read as the aligned pair of texels it belongs to, so
-// that no read passes the end of its row (rows are an even number of texels
+// Eight texels, in the low 16 bits of their lanes (the upper bits are left
+// over). Each is read as the aligned pair of texels it belongs to, so that
+// no read passes the end of its row (rows are an even number of texels
 // apart), and the wanted half is shifted down.
 TV4_AVX2 inline __m256i Fetch8(const SpanSetup& s, __m256i u, __m256i v)
 {
@@ -59,34 +66,63 @@ TV4_AVX2 inline __m256i Fetch8(const SpanSetup& s, __m256i u, __m256i v)
     __m256i pair = _mm256_srli_epi32(index, 1);
     __m256i half = _mm256_slli_epi32(_mm256_and_si256(index, _mm256_set1_epi32(1)), 4);
     __m256i both = _mm256_i32gather_epi32(reinterpret_cast<const int*>(s.texels), pair, 4);
-    return _mm256_and_si256(_mm256_srlv_epi32(both, half), _mm256_set1_epi32(0xFFFF));
+    return _mm256_srlv_epi32(both, half);
 }
+
+// Sixteen texels, one by one.
+TV4_AVX2 inline __m256i Fetch16(const SpanSetup& s, const Lanes& u, const Lanes& v)
+{
+    __m256i even = _mm256_and_si256(Fetch8(s, u.even, v.even), _mm256_set1_epi32(0xFFFF));
+    return _mm256_or_si256(even, _mm256_slli_epi32(Fetch8(s, u.odd, v.odd), 16));
+}
+
+// One texture row as the row reads see it: windows of eight texels from
+// anywhere along it; those that wrap round its end are read from a copy of
+// its last and first eight texels side by side. Rows are at least eight
+// texels wide.
+struct TexelRow {
+    const uint16_t* texels = nullptr;
+    uint32_t mask = 0; // width - 1
+    uint16_t seam[16] = {};
+
+    void Start(const SpanSetup& s, uint32_t v)
+    {
+        texels = s.texels + ((v >> 16) & s.vMask) * uint32_t(s.texPitch);
+        mask = s.uMask;
+        std::memcpy(seam, texels + mask - 7, 8 * sizeof(uint16_t));
+        std::memcpy(seam + 8, texels, 8 * sizeof(uint16_t));
+    }
+
+    // The eight texels from texel w on (w any whole number).
+    const uint16_t* Window(uint32_t w) const
+    {
+        uint32_t at = w & mask;
+        return at <= mask - 7 ? texels + at : seam + (at - (mask - 7));
+    }
+};
 
 // Sixteen texels of a span that stays on one texture row and moves at most
 // one texel a pixel: each half of the block reads the eight texels around
-// its first one with one load, and picks its texels out of them. False (and
-// nothing fetched) when a half's texels wrap round the texture's edge, or
-// the texture is narrower than eight texels: a window that does not wrap
-// ends inside its row.
-TV4_AVX2 inline bool FetchAlongRow(const SpanSetup& s, const uint16_t* row, const Lanes& u, uint32_t u0, uint32_t u8,
-                                   __m256i back, __m256i* out)
+// its first one with one load, and picks its texels out of them. The
+// windows start where the 16.16 values w0 and w8 fall: the u of the half's
+// first pixel less `back` texels (7 when u falls, else 0); `bytes` is
+// back × 0x0202 + 0x0100.
+TV4_AVX2 inline __m256i FetchAlongRow(const TexelRow& row, const Lanes& u, uint32_t w0, uint32_t w8, __m256i bytes)
 {
-    int32_t b = _mm256_extract_epi16(back, 0);
-    int32_t wa = int32_t(u0 >> 16) - b, wb = int32_t(u8 >> 16) - b;
-    if (((wa ^ (wa + 7)) | (wb ^ (wb + 7))) & ~int32_t(s.uMask))
-        return false;
-    __m256i window = _mm256_inserti128_si256(
-        _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + (wa & int32_t(s.uMask))))),
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + (wb & int32_t(s.uMask)))), 1);
-    // Each pixel's texel counted from its half's first one, then from the
-    // window's start.
-    __m256i at = Narrow(_mm256_srli_epi32(u.lo, 16), _mm256_srli_epi32(u.hi, 16));
-    __m256i first = _mm256_shuffle_epi8(at, _mm256_set1_epi16(0x0100));
-    __m256i offset = _mm256_add_epi16(_mm256_sub_epi16(at, first), back);
-    // Texel n of the window is bytes 2n and 2n + 1.
-    __m256i bytes = _mm256_add_epi16(_mm256_mullo_epi16(offset, _mm256_set1_epi16(0x0202)), _mm256_set1_epi16(0x0100));
-    *out = _mm256_shuffle_epi8(window, bytes);
-    return true;
+    const auto* a = reinterpret_cast<const __m128i*>(row.Window(w0 >> 16));
+    const auto* b = reinterpret_cast<const __m128i*>(row.Window(w8 >> 16));
+    __m256i window = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(a)), _mm_loadu_si128(b), 1);
+    // Each pixel's texel counted from its half's first one (-7..7); texel n
+    // of the window is its bytes 2n and 2n + 1. The offset doubled is
+    // copied to both bytes of its word (one shuffle, where n × 0x0202 would
+    // take three steps), and `bytes` added byte by byte: a falling u's
+    // negative offsets must not carry from one byte into the other.
+    __m256i at = Upper16(u);
+    __m256i offset = _mm256_sub_epi16(at, _mm256_shuffle_epi8(at, _mm256_set1_epi16(0x0100)));
+    const __m256i lowByteTwice = _mm256_setr_epi8(0, 0, 2, 2, 4, 4, 6, 6, 8, 8, 10, 10, 12, 12, 14, 14, //
+                                                  0, 0, 2, 2, 4, 4, 6, 6, 8, 8, 10, 10, 12, 12, 14, 14);
+    __m256i pairs = _mm256_shuffle_epi8(_mm256_add_epi16(offset, offset), lowByteTwice);
+    return _mm256_shuffle_epi8(window, _mm256_add_epi8(pairs, bytes));
 }
 
 // The pixel layouts the vector loops are built for: 5-6-5 (G = 6) and
@@ -96,24 +132,46 @@ struct Layout {
     static constexpr int kGreenShift = 5, kRedShift = 5 + G;
     static constexpr int16_t kGreenMax = (1 << G) - 1;
     static constexpr int16_t kRedField = int16_t(31 << kRedShift), kGreenField = int16_t(kGreenMax << 5);
+    // The modulating factors (colour + 1, 1..256) are kept scaled by these
+    // powers of two, chosen so that each channel's product lands where its
+    // result is cut out with one mask (below).
+    static constexpr int kRedScale = kRedShift - 8, kGreenScale = 3, kBlueScale = 0;
 };
 
-// ModulateTexel on 16 texels.
+// Factors of colour + 1 for the three channels, scaled as Layout says.
+struct Factors {
+    __m256i r;
+    __m256i g;
+    __m256i b;
+};
+
+// ModulateTexel on 16 texels: (field × factor) >> 8 at the field's place.
+// Red: r × f × 2^kRedScale is below 2^16 and its bits from kRedShift up are
+// the result. Green: the field as it stands times f × 8 is g × f × 2^8,
+// whose upper 16 bits are the result. Blue: as written.
 template <int G>
-TV4_AVX2 inline __m256i Modulate16(__m256i texel, __m256i fr, __m256i fg, __m256i fb)
+TV4_AVX2 inline __m256i Modulate16(__m256i texel, const Factors& f)
 {
     using L = Layout<G>;
-    const __m256i five = _mm256_set1_epi16(31);
-    __m256i r = _mm256_and_si256(_mm256_srli_epi16(texel, L::kRedShift), five);
-    __m256i g = _mm256_and_si256(_mm256_srli_epi16(texel, L::kGreenShift), _mm256_set1_epi16(L::kGreenMax));
-    __m256i b = _mm256_and_si256(texel, five);
-    // (field × factor) >> 8, put back at the field's place.
-    r = _mm256_and_si256(_mm256_slli_epi16(_mm256_mullo_epi16(r, fr), L::kRedShift - 8),
-                         _mm256_set1_epi16(L::kRedField));
-    g = _mm256_and_si256(_mm256_srli_epi16(_mm256_mullo_epi16(g, fg), 8 - L::kGreenShift),
-                         _mm256_set1_epi16(L::kGreenField));
-    b = _mm256_srli_epi16(_mm256_mullo_epi16(b, fb), 8);
+    __m256i r = _mm256_srli_epi16(texel, L::kRedShift);
+    if constexpr (G == 5)
+        r = _mm256_and_si256(r, _mm256_set1_epi16(31)); // the spare top bit
+    r = _mm256_and_si256(_mm256_mullo_epi16(r, f.r), _mm256_set1_epi16(L::kRedField));
+    __m256i g = _mm256_and_si256(texel, _mm256_set1_epi16(L::kGreenField));
+    g = _mm256_slli_epi16(_mm256_mulhi_epu16(g, f.g), L::kGreenShift);
+    __m256i b = _mm256_and_si256(texel, _mm256_set1_epi16(31));
+    b = _mm256_srli_epi16(_mm256_mullo_epi16(b, f.b), 8);
     return _mm256_or_si256(_mm256_or_si256(r, g), b);
+}
+
+// Channels 0..255 as factors.
+template <int G>
+TV4_AVX2 inline Factors FactorsOf(__m256i r, __m256i g, __m256i b)
+{
+    using L = Layout<G>;
+    const __m256i one = _mm256_set1_epi16(1);
+    return {_mm256_slli_epi16(_mm256_add_epi16(r, one), L::kRedScale),
+            _mm256_slli_epi16(_mm256_add_epi16(g, one), L::kGreenScale), _mm256_add_epi16(b, one)};
 }
 
 // PackColour on 16 pixels of channels 0..255.
@@ -126,113 +184,207 @@ TV4_AVX2 inline __m256i Pack16(__m256i r, __m256i g, __m256i b)
     return _mm256_or_si256(_mm256_or_si256(r, g), _mm256_srli_epi16(b, 3));
 }
 
-TV4_AVX2 inline __m256i By16(int32_t step) { return _mm256_set1_epi32(int32_t(uint32_t(step) * 16u)); }
+TV4_AVX2 inline __m256i By16(uint32_t step) { return _mm256_set1_epi32(int32_t(step * 16u)); }
 
-// The interpolants at pixel i of a span.
-inline void Advanced(const int32_t* start, const int32_t* step, int i, bool colours, bool texture, int32_t* out)
+constexpr uint32_t kModulatedGouraud = kSpanGouraud | kSpanTextured | kSpanModulate;
+
+// Whether every colour channel stays within 0..255 over the whole span. Its
+// lanes then need no clamping, and can hold colour + 1 already scaled as a
+// factor: ((value + 1) << scale) in 16.16 keeps the scaled factor whole in
+// its upper 16 bits, with (scale) bits of fraction below it to mask off.
+inline bool ColoursInRange(const int32_t* start, const int32_t* step, int count)
 {
-    for (int k = 0; k < kInterpolantCount; ++k) {
-        bool moves = (k <= kAlpha) ? colours : texture;
-        out[k] = moves ? int32_t(uint32_t(start[k]) + uint32_t(i) * uint32_t(step[k])) : start[k];
+    for (int k = kRed; k <= kBlue; ++k) {
+        int64_t first = start[k], last = first + int64_t(count - 1) * step[k];
+        if (std::min(first, last) < 0 || std::max(first, last) >= (int64_t(256) << 16))
+            return false;
+    }
+    return true;
+}
+
+// A colour channel's lanes: as they are, or as scaled factors
+// (ColoursInRange).
+template <bool AsFactors>
+TV4_AVX2 inline Lanes ColourLanes(int32_t start, int32_t step, int scale)
+{
+    if (AsFactors)
+        return Ramp((uint32_t(start) + 65536u) << scale, uint32_t(step) << scale);
+    return Ramp(uint32_t(start), uint32_t(step));
+}
+
+// The pixels of a span 16 at a time. Along a row (Row) the texels are read by
+// rows (FetchAlongRow), else one by one. With InRange the colours are known
+// to stay within 0..255 (ColoursInRange).
+template <uint32_t F, int G, bool Row, bool InRange>
+class BlockShader {
+    using L = Layout<G>;
+    static constexpr bool kGouraud = (F & kSpanGouraud) != 0;
+    static constexpr bool kTextured = (F & kSpanTextured) != 0;
+    static constexpr bool kModulate = (F & kSpanModulate) != 0;
+    static constexpr bool kKeyed = (F & kSpanColourKey) != 0;
+    static_assert(!InRange || (F & kModulatedGouraud) == kModulatedGouraud, "only these lanes are kept as factors");
+
+public:
+    TV4_AVX2 BlockShader(const SpanSetup& s, const int32_t* start, const int32_t* step)
+        : m_setup(s), m_start(start), m_step(step)
+    {
+        if constexpr (kGouraud) {
+            m_rBy = By16(uint32_t(step[kRed]) << (InRange ? L::kRedScale : 0));
+            m_gBy = By16(uint32_t(step[kGreen]) << (InRange ? L::kGreenScale : 0));
+            m_bBy = By16(uint32_t(step[kBlue]) << (InRange ? L::kBlueScale : 0));
+        } else {
+            const uint32_t flat[3] = {ChannelOf(uint32_t(start[kRed])), ChannelOf(uint32_t(start[kGreen])),
+                                      ChannelOf(uint32_t(start[kBlue]))};
+            m_flatFactors = {_mm256_set1_epi16(int16_t((flat[0] + 1) << L::kRedScale)),
+                             _mm256_set1_epi16(int16_t((flat[1] + 1) << L::kGreenScale)),
+                             _mm256_set1_epi16(int16_t(flat[2] + 1))};
+            m_flatPixel = _mm256_set1_epi16(int16_t(PackColour(s, flat[0], flat[1], flat[2])));
+        }
+        if constexpr (kTextured) {
+            m_back = step[kTexU] < 0 ? 7u : 0u;
+            m_bytes = _mm256_set1_epi16(int16_t(m_back * 0x0202 + 0x0100));
+            m_du = uint32_t(step[kTexU]);
+            m_uBy = By16(m_du);
+            m_vBy = By16(uint32_t(step[kTexV]));
+        }
+        Seek(0);
+    }
+
+    // The next block starts at pixel i.
+    TV4_AVX2_INLINE void Seek(int i)
+    {
+        auto at = [&](int k) { return int32_t(uint32_t(m_start[k]) + uint32_t(i) * uint32_t(m_step[k])); };
+        if constexpr (kGouraud) {
+            m_r = ColourLanes<InRange>(at(kRed), m_step[kRed], L::kRedScale);
+            m_g = ColourLanes<InRange>(at(kGreen), m_step[kGreen], L::kGreenScale);
+            m_b = ColourLanes<InRange>(at(kBlue), m_step[kBlue], L::kBlueScale);
+        }
+        if constexpr (kTextured) {
+            m_u = Ramp(uint32_t(at(kTexU)), m_du);
+            m_window = uint32_t(at(kTexU)) - (m_back << 16);
+            if constexpr (!Row)
+                m_v = Ramp(uint32_t(at(kTexV)), uint32_t(m_step[kTexV]));
+        }
+    }
+
+    // The block's 16 pixels over `under` (the pixels now there), and on to
+    // the next block. `row` is the span's texture row when Row (kept apart:
+    // a pointer into its copy of the row's ends would hold the whole shader
+    // in memory rather than in registers).
+    TV4_AVX2_INLINE __m256i Shade(const uint16_t* under, const TexelRow& row)
+    {
+        __m256i out;
+        if constexpr (kTextured) {
+            __m256i texel;
+            if constexpr (Row) {
+                texel = FetchAlongRow(row, m_u, m_window, m_window + 8 * m_du, m_bytes);
+                m_window += 16 * m_du;
+            } else {
+                texel = Fetch16(m_setup, m_u, m_v);
+                Advance(m_v, m_vBy);
+            }
+            Advance(m_u, m_uBy);
+            if constexpr (kModulate && kGouraud && InRange) {
+                const __m256i wholeR = _mm256_set1_epi16(int16_t(0xFFFF << L::kRedScale));
+                const __m256i wholeG = _mm256_set1_epi16(int16_t(0xFFFF << L::kGreenScale));
+                out = Modulate16<G>(texel, {_mm256_and_si256(Upper16(m_r), wholeR),
+                                            _mm256_and_si256(Upper16(m_g), wholeG), Upper16(m_b)});
+            } else if constexpr (kModulate && kGouraud) {
+                out = Modulate16<G>(texel, FactorsOf<G>(ChannelOf16(m_r), ChannelOf16(m_g), ChannelOf16(m_b)));
+            } else if constexpr (kModulate) {
+                out = Modulate16<G>(texel, m_flatFactors);
+            } else {
+                out = texel;
+            }
+            if constexpr (kKeyed)
+                out = _mm256_blendv_epi8(out, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(under)),
+                                         _mm256_cmpeq_epi16(texel, _mm256_set1_epi16(int16_t(m_setup.key))));
+        } else if constexpr (kGouraud) {
+            out = Pack16<G>(ChannelOf16(m_r), ChannelOf16(m_g), ChannelOf16(m_b));
+        } else {
+            out = m_flatPixel;
+        }
+        if constexpr (kGouraud) {
+            Advance(m_r, m_rBy);
+            Advance(m_g, m_gBy);
+            Advance(m_b, m_bBy);
+        }
+        return out;
+    }
+
+private:
+    const SpanSetup& m_setup;
+    const int32_t* m_start;
+    const int32_t* m_step;
+    Lanes m_r{}, m_g{}, m_b{}, m_u{}, m_v{};
+    __m256i m_rBy{}, m_gBy{}, m_bBy{}, m_uBy{}, m_vBy{};
+    Factors m_flatFactors{};
+    __m256i m_flatPixel{}, m_bytes{};
+    uint32_t m_back = 0;
+    uint32_t m_window = 0; // where the block's first window starts, for Row
+    uint32_t m_du = 0;
+};
+
+TV4_AVX2 inline void Store(uint16_t* at, __m256i pixels)
+{
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), pixels);
+}
+
+template <uint32_t F, int G, bool Row, bool InRange>
+TV4_AVX2 void Blocks(const SpanSetup& s, uint16_t* dst, int count, const int32_t* start, const int32_t* step)
+{
+    BlockShader<F, G, Row, InRange> shader(s, start, step);
+    TexelRow row;
+    if constexpr (Row)
+        row.Start(s, uint32_t(start[kTexV]));
+    if (count < 16) {
+        // Drawn into a spare block, and its pixels copied out.
+        alignas(32) uint16_t spare[16];
+        std::memcpy(spare, dst, size_t(count) * sizeof(uint16_t));
+        Store(spare, shader.Shade(spare, row));
+        std::memcpy(dst, spare, size_t(count) * sizeof(uint16_t));
+        return;
+    }
+    int i = 0;
+    for (; i + 16 <= count; i += 16)
+        Store(dst + i, shader.Shade(dst + i, row));
+    if (i < count) {
+        // The last block ends at the span's end, over pixels already drawn:
+        // they come out the same, as each pixel's values depend on its
+        // place alone and a colour key leaves what is there.
+        shader.Seek(count - 16);
+        Store(dst + count - 16, shader.Shade(dst + count - 16, row));
     }
 }
 
-// Blocks of 16 pixels from pixel `first` to the end; returns where it
-// stopped. Along a row (Row) it stops at the first block whose texels wrap
-// round the texture's edge, for the general loop to go on from there.
-template <uint32_t F, int G, bool Row>
-TV4_AVX2 int Blocks(const SpanSetup& s, uint16_t* dst, int count, const int32_t* spanStart, const int32_t* step,
-                    int first)
+template <uint32_t F, int G, bool InRange>
+TV4_AVX2 void RowOrTexels(const SpanSetup& s, uint16_t* dst, int count, const int32_t* start, const int32_t* step)
 {
-    constexpr bool gouraud = (F & kSpanGouraud) != 0;
-    constexpr bool textured = (F & kSpanTextured) != 0;
-    constexpr bool modulate = (F & kSpanModulate) != 0;
-    constexpr bool keyed = (F & kSpanColourKey) != 0;
-    int32_t start[kInterpolantCount];
-    Advanced(spanStart, step, first, gouraud, textured, start);
-    Lanes r = Ramp(start[kRed], step[kRed]), g = Ramp(start[kGreen], step[kGreen]);
-    Lanes b = Ramp(start[kBlue], step[kBlue]);
-    Lanes u = Ramp(start[kTexU], step[kTexU]), v = Ramp(start[kTexV], step[kTexV]);
-    const __m256i rBy = By16(step[kRed]), gBy = By16(step[kGreen]), bBy = By16(step[kBlue]);
-    const __m256i uBy = By16(step[kTexU]), vBy = By16(step[kTexV]);
-    // The flat colour, 0..255, or as factors 1..256 when modulating.
-    const int16_t bias = modulate ? 1 : 0;
-    const __m256i flatR = _mm256_set1_epi16(int16_t(ChannelOf(uint32_t(start[kRed])) + bias));
-    const __m256i flatG = _mm256_set1_epi16(int16_t(ChannelOf(uint32_t(start[kGreen])) + bias));
-    const __m256i flatB = _mm256_set1_epi16(int16_t(ChannelOf(uint32_t(start[kBlue])) + bias));
-    const __m256i one = _mm256_set1_epi16(1);
-    const uint32_t du = uint32_t(step[kTexU]);
-    const __m256i back = _mm256_set1_epi16(step[kTexU] < 0 ? 7 : 0);
-    const uint16_t* row = s.texels + ((uint32_t(start[kTexV]) >> 16) & s.vMask) * uint32_t(s.texPitch);
-    uint32_t uFirst = uint32_t(start[kTexU]);
-    // A last block of fewer than 16 pixels is drawn into `spare` and its
-    // pixels copied out.
-    alignas(32) uint16_t spare[16] = {};
-    int i = first;
-    for (; i < count; i += 16) {
-        __m256i out;
-        const int left = count - i;
-        __m256i* at = reinterpret_cast<__m256i*>(left >= 16 ? dst + i : spare);
-        if (keyed && left < 16)
-            std::memcpy(spare, dst + i, size_t(left) * 2);
-        if constexpr (textured) {
-            __m256i texel;
-            if constexpr (Row) {
-                if (!FetchAlongRow(s, row, u, uFirst, uFirst + 8 * du, back, &texel))
-                    break;
-                uFirst += 16 * du;
-            } else {
-                texel = Narrow(Fetch8(s, u.lo, v.lo), Fetch8(s, u.hi, v.hi));
-                Advance(v, vBy);
-            }
-            Advance(u, uBy);
-            if constexpr (modulate && gouraud)
-                out = Modulate16<G>(texel, _mm256_add_epi16(ChannelOf16(r), one), _mm256_add_epi16(ChannelOf16(g), one),
-                                    _mm256_add_epi16(ChannelOf16(b), one));
-            else if constexpr (modulate)
-                out = Modulate16<G>(texel, flatR, flatG, flatB);
-            else
-                out = texel;
-            if constexpr (keyed)
-                out = _mm256_blendv_epi8(out, _mm256_loadu_si256(at),
-                                         _mm256_cmpeq_epi16(texel, _mm256_set1_epi16(int16_t(s.key))));
-        } else if constexpr (gouraud) {
-            out = Pack16<G>(ChannelOf16(r), ChannelOf16(g), ChannelOf16(b));
-        } else {
-            out = Pack16<G>(flatR, flatG, flatB);
-        }
-        _mm256_storeu_si256(at, out);
-        if (left < 16) {
-            std::memcpy(dst + i, spare, size_t(left) * 2);
-            return count;
-        }
-        if constexpr (gouraud) {
-            Advance(r, rBy);
-            Advance(g, gBy);
-            Advance(b, bBy);
+    // A span along one texture row (the texture not turned) that does not
+    // shrink it reads its texels by rows rather than one by one, on
+    // textures at least a window (eight texels) wide.
+    if constexpr ((F & kSpanTextured) != 0) {
+        if (step[kTexV] == 0 && step[kTexU] >= -65536 && step[kTexU] <= 65536 && s.uMask >= 7) {
+            Blocks<F, G, true, InRange>(s, dst, count, start, step);
+            return;
         }
     }
-    return i;
+    Blocks<F, G, false, InRange>(s, dst, count, start, step);
 }
 
 template <uint32_t F, int G>
 TV4_AVX2 void SpanAvx2(const SpanSetup& s, uint16_t* dst, int count, const int32_t* start, const int32_t* step)
 {
-    constexpr bool gouraud = (F & kSpanGouraud) != 0;
-    constexpr bool textured = (F & kSpanTextured) != 0;
-    int i = 0;
     // Below a few pixels the set-up of the vectors costs more than it saves.
-    if (count >= 8) {
-        // A span along one texture row (the texture not turned) that does
-        // not shrink it reads its texels by rows rather than one by one.
-        if (textured && step[kTexV] == 0 && step[kTexU] >= -65536 && step[kTexU] <= 65536)
-            i = Blocks<F, G, true>(s, dst, count, start, step, i);
-        i = Blocks<F, G, false>(s, dst, count, start, step, i);
-    }
-    if (i < count) {
-        int32_t rest[kInterpolantCount];
-        Advanced(start, step, i, gouraud, textured, rest);
-        SpanScalar<F>(s, dst + i, count - i, rest, step);
+    if (count < 8)
+        SpanScalar<F>(s, dst, count, start, step);
+    else if constexpr ((F & kModulatedGouraud) == kModulatedGouraud) {
+        if (ColoursInRange(start, step, count))
+            RowOrTexels<F, G, true>(s, dst, count, start, step);
+        else
+            RowOrTexels<F, G, false>(s, dst, count, start, step);
+    } else {
+        RowOrTexels<F, G, false>(s, dst, count, start, step);
     }
 }
 

@@ -24,9 +24,10 @@ TLVertex V(float x, float y, uint32_t colour = kWhite, float u = 0, float v = 0)
 
 uint16_t Rgb(uint8_t r, uint8_t g, uint8_t b) { return uint16_t(RgbToPixel(Format565(), r, g, b)); }
 
-std::shared_ptr<PixelSurface> Target(int w, int h, uint16_t background = Rgb(40, 40, 48))
+std::shared_ptr<PixelSurface> Target(int w, int h, uint16_t background = Rgb(40, 40, 48),
+                                     const PixelFormat& format = Format565())
 {
-    auto s = PixelSurface::Create(w, h, Format565());
+    auto s = PixelSurface::Create(w, h, format);
     FillRect(*s, nullptr, background);
     return s;
 }
@@ -64,14 +65,16 @@ std::vector<TLVertex> Quad(float l, float t, float r, float b, uint32_t colour =
 
 // A texture of w × h whose texels all differ, with some texels equal to the
 // key (magenta) when keyed.
-std::shared_ptr<PixelSurface> Texture(int w, int h, bool keyed)
+std::shared_ptr<PixelSurface> Texture(int w, int h, bool keyed, const PixelFormat& format = Format565())
 {
-    auto t = PixelSurface::Create(w, h, Format565());
+    auto rgb = [&](uint8_t r, uint8_t g, uint8_t b) { return uint16_t(RgbToPixel(format, r, g, b)); };
+    auto t = PixelSurface::Create(w, h, format);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            t->SetPixel(x, y, Rgb(uint8_t(40 + x * 200 / w), uint8_t(40 + y * 200 / h), uint8_t((x ^ y) & 1 ? 200 : 60)));
+            t->SetPixel(x, y,
+                        rgb(uint8_t(40 + x * 200 / w), uint8_t(40 + y * 200 / h), uint8_t((x ^ y) & 1 ? 200 : 60)));
     if (keyed) {
-        uint16_t key = Rgb(255, 0, 255);
+        uint16_t key = rgb(255, 0, 255);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 if ((x / 2 + y / 2) % 3 == 0)
@@ -386,36 +389,53 @@ TEST(SoftwareDevice, VectorLoopsMatchThePlainOnes)
     if (!raster::VectorSpansAvailable())
         GTEST_SKIP() << "no vector loops on this processor";
     auto scene = [](const std::shared_ptr<PixelSurface>& target) {
+        const PixelFormat& format = target->Format();
         std::mt19937 random(11);
         std::uniform_real_distribution<float> pos(-40, 200), uv(-1.5f, 2.5f);
         std::uniform_int_distribution<uint32_t> colour(0, 0xFFFFFFFF);
-        auto keyed = Texture(32, 64, true), odd = Texture(24, 10, false);
+        // Colours at the ends of the channels' range, where the loops clamp.
+        const uint32_t extremes[] = {kRed, kWhite, 0xFF000000, kCyan, kViolet};
+        std::uniform_int_distribution<size_t> extreme(0, std::size(extremes) - 1);
+        // Textures narrower than a row read, and as narrow as one.
+        auto keyed = Texture(32, 64, true, format), odd = Texture(24, 10, false, format);
+        auto narrow = Texture(4, 4, false, format), eight = Texture(8, 16, true, format);
         auto d = Device(target);
         d->SetRenderState(RenderState::CullMode, kCullNone);
         for (int k = 0; k < 400; ++k) {
             d->SetRenderState(RenderState::ShadeMode, k % 2 ? kShadeGouraud : kShadeFlat);
             d->SetRenderState(RenderState::ColourKeyEnable, (k / 2) % 2);
-            d->SetTexture(0, k % 5 == 4 ? nullptr : (k % 7 == 3 ? odd : keyed));
+            const std::shared_ptr<PixelSurface> textures[] = {keyed, keyed, odd, narrow, eight, nullptr};
+            d->SetTexture(0, textures[k % 7 == 3 ? 2 : k % 5 == 4 ? 5 : k % 11 == 6 ? 3 : k % 13 == 8 ? 4 : 0]);
             uint32_t c = k % 3 ? colour(random) : kWhite;
+            auto corner = [&] {
+                return k % 8 == 5 ? extremes[extreme(random)] : k % 4 == 1 ? colour(random) : c;
+            };
             std::vector<TLVertex> t;
             for (int i = 0; i < 3; ++i)
-                t.push_back(V(pos(random), pos(random), k % 4 == 1 ? colour(random) : c, uv(random), uv(random)));
+                t.push_back(V(pos(random), pos(random), corner(), uv(random), uv(random)));
             Draw(*d, PrimitiveType::TriangleList, t);
             // Quads the texture is not turned on: read along texture rows,
-            // stretched, shrunk, mirrored, wrapping.
+            // stretched, shrunk, mirrored, wrapping, shaded from corner to
+            // corner.
             float l = pos(random), t0 = pos(random), u0 = uv(random) * 4, v0 = uv(random);
-            Draw(*d, PrimitiveType::TriangleFan,
-                 Quad(l, t0, l + 20 + pos(random), t0 + 3 + pos(random) / 8, c, u0, v0, u0 + uv(random) * 3, uv(random)));
+            auto quad = Quad(l, t0, l + 20 + pos(random), t0 + 3 + pos(random) / 8, c, u0, v0, u0 + uv(random) * 3,
+                             uv(random));
+            for (TLVertex& v : quad)
+                v.diffuse = corner();
+            Draw(*d, PrimitiveType::TriangleFan, quad);
         }
     };
-    VectorSwitch restore;
-    raster::UseVectorSpans(true);
-    auto fast = Target(160, 160);
-    scene(fast);
-    raster::UseVectorSpans(false);
-    auto plain = Target(160, 160);
-    scene(plain);
-    EXPECT_EQ(Pixels(*fast), Pixels(*plain));
+    for (const PixelFormat& format : {Format565(), Format555()}) {
+        SCOPED_TRACE(format.greenMask);
+        VectorSwitch restore;
+        raster::UseVectorSpans(true);
+        auto fast = Target(160, 160, Rgb(40, 40, 48), format);
+        scene(fast);
+        raster::UseVectorSpans(false);
+        auto plain = Target(160, 160, Rgb(40, 40, 48), format);
+        scene(plain);
+        EXPECT_EQ(Pixels(*fast), Pixels(*plain));
+    }
 }
 
 TEST(SoftwareDevice, TexturesOfAnySizeWrap)

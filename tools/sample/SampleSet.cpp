@@ -12,6 +12,7 @@
 namespace sample {
 
 bool WriteWorldMapGrid(SampleContext& ctx);
+bool WriteTitlePictures(SampleContext& ctx);
 
 bool SampleContext::Write(const std::string& name, const datakit::Bytes& data)
 {
@@ -49,6 +50,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"mesfile.tv4", WriteMessageCatalogue},
         {"World.dat", WriteWorldMapGrid},
         {"infobox.tv4", WriteInfobox},
+        {"Title.tv4", WriteTitlePictures},
         {"infobox2.tv4", WriteInfobox2},
         {"combtn.tv4", WriteComButtons},
         {"mainbox.tv4", WriteMainbox},

@@ -12,7 +12,6 @@
 namespace sample {
 
 bool WriteWorldMapGrid(SampleContext& ctx);
-bool WriteTitlePictures(SampleContext& ctx);
 
 bool SampleContext::Write(const std::string& name, const datakit::Bytes& data)
 {

@@ -7,7 +7,7 @@
 #include "tools/datakit/Canvas.h"
 #include "tools/datakit/CanvasText.h"
 #include "tools/datakit/PictureWriter.h"
-#include "tools/sample/SampleSet.h"
+#include "tools/sample/UiPictures.h"
 
 namespace sample {
 namespace {

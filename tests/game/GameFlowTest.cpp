@@ -236,6 +236,42 @@ TEST_F(GameFlowTest, TheItemMuseumWithoutItemsSaysSoAndGreysItsRowOut)
     }
 }
 
+int g_setups = 0;
+
+TEST_F(GameFlowTest, ANewGameTakesTheConfirmedSeedAndTheFourthHeroBeginsAtSea)
+{
+    // The first hero choice is cancelled: the menu comes back; the second
+    // confirms hero 4.
+    STitleScreens screens;
+    screens.newGameSetup = [](SGameSeed& seed) {
+        if (g_setups++ == 0)
+            return 0;
+        seed = SGameSeed(4, 0);
+        return 1;
+    };
+    g_game.SetTitleScreens(screens);
+    g_setups = 0;
+    int menus = 0;
+    bool wasUp = false;
+    viewtest::Watcher watcher([&] {
+        bool up = ScreenOnTop() == "title" && !plat::headless::GetInput()->GetPendingCount();
+        if (up && !wasUp && menus++ < 2)
+            Script(Keys({"down", "return"}));
+        wasUp = up;
+    });
+    viewtest::QuitAfter guard(600);
+    g_gameState = kGameTitle;
+    EXPECT_EQ(g_game.RunTitle(), kTitleNewGame);
+    EXPECT_EQ(g_setups, 2);
+    EXPECT_EQ(GetHero(), 4);
+    EXPECT_FALSE(g_game.IsFairPlay());
+    EXPECT_EQ(GetFleetElement()->GetEncounterFleet(0), 4);
+    EXPECT_EQ(GetFleetElement()->GetFleet(4)->GetTown(), kNoTown);
+    EXPECT_EQ(GetFleetElement()->GetPlayerFleetData()->departureStep, 0u);
+    ASSERT_EQ(g_game.CreateScenes(), 1);
+    EXPECT_EQ(g_game.GetCurrentDesc().kind, kSceneOcean);
+}
+
 // A scene that ends the game the way the table says.
 int g_endState = kGameTitle;
 int g_scenesRun = 0;

@@ -341,25 +341,24 @@ TEST_F(SceneManagerTest, TheCommitTakesTheFleetFromSceneToScene)
 
 TEST_F(SceneManagerTest, StartEventsThatChangeTheSceneLeadToTheSceneTheyAskFor)
 {
-    // A town starts; its town-map events run for it.
+    // A town raises its town map, the ocean the leaving of the town in the
+    // fleet record, the sea area nothing.
     fleet->EnterTown(20);
-    Be(SSceneDesc(20, 13));
-    EXPECT_EQ(g_game.RunSceneStartEvents(), 1);
-    ASSERT_EQ(events.requests.size(), 1u);
-    EXPECT_EQ(events.requests[0].kind, kTriggerTownMap);
-    EXPECT_EQ(events.requests[0].subject, 20);
-    // The ocean starts: the leaving events of the town in the fleet record.
-    events.requests.clear();
-    Be(SSceneDesc::Sailing(0));
-    EXPECT_EQ(g_game.RunSceneStartEvents(), 1);
-    ASSERT_EQ(events.requests.size(), 1u);
-    EXPECT_EQ(events.requests[0].kind, kTriggerLeaving);
-    EXPECT_EQ(events.requests[0].subject, 20);
-    // The sea area raises nothing.
-    events.requests.clear();
-    Be(SSceneDesc::SeaArea(0));
-    EXPECT_EQ(g_game.RunSceneStartEvents(), 1);
-    EXPECT_TRUE(events.requests.empty());
+    struct Case {
+        SSceneDesc starting;
+        int kind; // 10 none
+    };
+    for (const Case& c : {Case{SSceneDesc(20, 13), kTriggerTownMap}, Case{SSceneDesc::Sailing(0), kTriggerLeaving},
+                          Case{SSceneDesc::SeaArea(0), kTriggerNone}}) {
+        events.requests.clear();
+        Be(c.starting);
+        EXPECT_EQ(g_game.RunSceneStartEvents(), 1) << c.starting.kind;
+        ASSERT_EQ(events.requests.size(), c.kind == kTriggerNone ? 0u : 1u) << c.starting.kind;
+        if (c.kind != kTriggerNone) {
+            EXPECT_EQ(events.requests[0].kind, c.kind);
+            EXPECT_EQ(events.requests[0].subject, 20);
+        }
+    }
 
     // A town-map event sends the fleet to sea at once: the town returns, and
     // the commit takes the fleet from the town to the ocean scene the event

@@ -9,6 +9,7 @@
 #include "ui/CScreenEffect.h"
 #include "ui/GameState.h"
 #include "world/CDllManager.h"
+#include "world/CFixedDataSource.h"
 #include "world/CSaveDataMenu.h"
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
@@ -288,6 +289,10 @@ void CTv4Game::RecordEnding()
 
 int CTv4Game::Run()
 {
+    // New games take their fixed records from the world data libraries
+    // beside the program, unless the caller chose another source.
+    if (!HasFixedDataOpener())
+        SetFixedDataOpener(CDllManager::OpenForProtagonist);
     g_gameState = kGameTitle;
     int result = 0;
     do {

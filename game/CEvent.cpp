@@ -1,5 +1,6 @@
 #include "game/CEvent.h"
 
+#include "ui/GameState.h"
 #include "world/SGameSeed.h"
 
 CEvent g_event;
@@ -19,4 +20,11 @@ int CEvent::InitNewGame(const SGameSeed& seed)
 void CEvent::Reset()
 {
     FreeEventFile();
+}
+
+SSceneDesc CEvent::RunEventsForScene(const SEventRequest& request, const SSceneDesc& scene)
+{
+    if (g_gameState != kGamePlaying || !m_handler)
+        return scene;
+    return m_handler->Run(request, scene);
 }

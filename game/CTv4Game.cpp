@@ -1,9 +1,15 @@
 #include "game/CTv4Game.h"
 
+#include "engine/CSurfaceSprite.h"
+#include "engine/Cp949.h"
 #include "game/CEvent.h"
+#include "game/CSoundManager.h"
+#include "game/GameScreens.h"
 #include "ui/CMenuBaseView.h"
+#include "ui/CScreenEffect.h"
 #include "ui/GameState.h"
 #include "world/CDllManager.h"
+#include "world/CFixedDataSource.h"
 #include "world/CSaveDataMenu.h"
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
@@ -11,6 +17,7 @@
 #include "world/SeaArea.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <type_traits>
 
@@ -42,6 +49,30 @@ constexpr int kFairPlayOnceMessage = 339;
 constexpr int kCancelledSlot = 9;
 constexpr int kEndingPoints = 4;
 
+constexpr int kTitleMusic = 22;
+constexpr int kMuseumMusic = 14;
+constexpr int kPhotoStudioMusic = 6;
+constexpr const char* kTitleBackdrop = "startup.tv4";
+constexpr uint32_t kBackdropOrder = 1;
+// The hero who begins at sea.
+constexpr int kSeaStartHero = 4;
+// Told when an event script ended the game: the force and the hero, then
+// three lines more.
+constexpr int kEventGameOverMessages[] = {368, 369, 370, 371};
+
+enum TitleRow : int {
+    kRowContinue,
+    kRowNewGame,
+    kRowMusicHall,
+    kRowItemMuseum,
+    kRowPhotoStudio,
+    kRowEventGallery,
+    kRowBonus,
+    kRowOptions,
+    kRowQuit,
+    kTitleRows,
+};
+
 // The header of a save of the running game.
 void FillHeader(CSaveDataFile& file, int saveCounter)
 {
@@ -68,7 +99,7 @@ struct SRunningGame {
     std::unique_ptr<SFixedTown[]> towns = Copy(g_townFixedData);
     int hero = g_hero;
     SCalendar calendar = g_calendar;
-    CTv4Game game = g_game;
+    CTv4Game::SFields game = g_game.GetFields();
     CEvent events = g_event;
 
     template <class T, size_t N>
@@ -85,7 +116,7 @@ struct SRunningGame {
         std::copy(towns.get(), towns.get() + kTownCount, g_townFixedData);
         g_hero = hero;
         g_calendar = calendar;
-        g_game = game;
+        g_game.SetFields(game);
         g_event = events;
     }
 };
@@ -109,8 +140,8 @@ int CTv4Game::StartNewGame(const SGameSeed& seed)
         return 0;
     }
     g_event.InitNewGame(seed);
-    m_fairPlay = seed.fairPlay ? 1 : 0;
-    m_saveCounter = 0;
+    m_fields.fairPlay = seed.fairPlay ? 1 : 0;
+    m_fields.saveCounter = 0;
     return 1;
 }
 
@@ -138,7 +169,7 @@ int CTv4Game::RunSlotMenu(int mode)
             return kCancelledSlot;
         if (mode == CSaveDataMenu::kSaveMode && !menu.IsUsed(slot))
             return slot;
-        if (mode == CSaveDataMenu::kLoadMode && g_gameState == kGamePlaying && m_fairPlay)
+        if (mode == CSaveDataMenu::kLoadMode && g_gameState == kGamePlaying && m_fields.fairPlay)
             host.ShowMessage(kLosesFairPlay);
         if (host.AskYesNo(menu.GetConfirmation(slot).c_str()))
             return slot;
@@ -166,15 +197,15 @@ int CTv4Game::SaveGameToSlot(int slot, int* quitAfter)
         host.ShowMessage(kCannotSave);
         return 0;
     }
-    int counter = m_saveCounter + 1;
-    file.SetFairPlay(m_fairPlay);
+    int counter = m_fields.saveCounter + 1;
+    file.SetFairPlay(m_fields.fairPlay);
     FillHeader(file, counter);
     SaveBody(file);
     // A fair-play save either ends the game or is stored as ordinary data;
     // asked before the file is written, so that "saved" is said only of a
     // save on the disk.
     int quit = 0;
-    if (m_fairPlay) {
+    if (m_fields.fairPlay) {
         quit = host.AskYesNoById(kFairPlayQuitQuestion);
         if (!quit)
             file.SetFairPlay(0);
@@ -183,7 +214,7 @@ int CTv4Game::SaveGameToSlot(int slot, int* quitAfter)
         host.ShowMessage(kCannotSave);
         return 0;
     }
-    m_saveCounter = counter;
+    m_fields.saveCounter = counter;
     host.ShowMessageById(kSavedMessage);
     if (quitAfter)
         *quitAfter = quit;
@@ -197,14 +228,14 @@ int CTv4Game::ChooseSlotToLoad()
     int slot = RunSlotMenu(CSaveDataMenu::kLoadMode);
     if (slot == kCancelledSlot)
         return 0;
-    m_slotToLoad = slot;
-    m_loadFromMenu = 1;
+    m_fields.slotToLoad = slot;
+    m_fields.loadFromMenu = 1;
     return 1;
 }
 
 int CTv4Game::LoadGame()
 {
-    return LoadGameFromSlot(m_slotToLoad);
+    return LoadGameFromSlot(m_fields.slotToLoad);
 }
 
 int CTv4Game::LoadGameFromSlot(int slot)
@@ -228,7 +259,7 @@ int CTv4Game::LoadGameFromSlot(int slot)
         ShowMissingLibrary(seed.protagonist);
         return 0;
     }
-    m_saveCounter = int(header.GetSaveCounter());
+    m_fields.saveCounter = int(header.GetSaveCounter());
     LoadBody(file);
     if (!file.IsIntact() || file.IsDamaged()) {
         before.Restore();
@@ -243,7 +274,7 @@ int CTv4Game::LoadGameFromSlot(int slot)
     }
     file.Close();
     host.ShowMessageById(kLoadedMessage);
-    if (m_fairPlay)
+    if (m_fields.fairPlay)
         host.ShowMessageById(kFairPlayOnceMessage);
     return 1;
 }
@@ -252,7 +283,7 @@ void CTv4Game::RecordEnding()
 {
     int hero = GetHero();
     g_systemData.RecordCollection();
-    if (m_fairPlay && !g_systemData.HasFairPlayEnding(hero)) {
+    if (m_fields.fairPlay && !g_systemData.HasFairPlayEnding(hero)) {
         g_systemData.AddPoints(kEndingPoints);
         g_systemData.SetFairPlayEnding(hero);
     }
@@ -262,4 +293,214 @@ void CTv4Game::RecordEnding()
         g_systemData.UnlockHeroProfiles(hero);
     }
     g_systemData.Save();
+}
+
+int CTv4Game::Run()
+{
+    // New games take their fixed records from the world data libraries
+    // beside the program, unless the caller chose another source.
+    if (!HasFixedDataOpener())
+        SetFixedDataOpener(CDllManager::OpenForProtagonist);
+    g_gameState = kGameTitle;
+    int result = 0;
+    do {
+        result = 0;
+        g_soundManager.PlayMusic(kTitleMusic, 0, 1);
+        CSurfaceSprite backdrop;
+        if (backdrop.LoadBitmapFile(kTitleBackdrop))
+            backdrop.Show(RECT{0, 0, 0, 0}, kBackdropOrder, nullptr);
+        else
+            std::fprintf(stderr, "The title picture %s is missing or damaged.\n", kTitleBackdrop);
+        int title = RunTitle();
+        int newGame = 0, created = 0;
+        if (g_gameState != kGameQuit) {
+            if (title == kTitleNewGame) {
+                newGame = 1;
+                created = CreateScenes();
+            } else if (title == kTitleLoaded) {
+                created = CreateScenes();
+            } else if (title == kTitleOptions) {
+                result = 1;
+            }
+        }
+        g_soundManager.StopMusic(0);
+        g_soundManager.StopAllSounds();
+        backdrop.Hide();
+        backdrop.Release();
+        if (created) {
+            g_gameState = kGamePlaying;
+            RunInGameLoop(newGame);
+        } else {
+            g_gameState = kGameQuit;
+        }
+        CloseSession();
+    } while (g_gameState != kGameQuit);
+    return result;
+}
+
+int CTv4Game::StartNewGameFromTitle()
+{
+    SGameSeed seed(0);
+    if (m_screens.newGameSetup && !m_screens.newGameSetup(seed))
+        return 0;
+    if (!StartNewGame(seed))
+        return 0;
+    m_fields.gameOverKind = 0;
+    if (GetHero() == kSeaStartHero) {
+        GetFleetElement()->SetEncounterSlot(0, GetHero(), kSidePlayer);
+        GetFleetElement()->GetPlayerFleetData()->ClearDepartureTime();
+    }
+    return 1;
+}
+
+int CTv4Game::RunTitle()
+{
+    const CWorldHost& host = GetWorldHost();
+    int showMenu = g_gameState == kGameTitle;
+    int choice = kTitleLoaded;
+    for (;;) {
+        if (showMenu)
+            choice = RunTitleMenu();
+        if (g_gameState == kGameQuit)
+            return kTitleQuit;
+        if (choice == kTitleNewGame) {
+            if (StartNewGameFromTitle())
+                return kTitleNewGame;
+        } else if (choice == kTitleLoaded) {
+            if (LoadGame()) {
+                m_fields.gameOverKind = 0;
+                return kTitleLoaded;
+            }
+        } else if (choice == kTitleQuit) {
+            if (host.AskYesNo(Cp949("게임을 종료해도 좋습니까？"))) {
+                ShowFarewell();
+                return kTitleQuit;
+            }
+        } else if (choice == kTitleOptions) {
+            if (host.AskYesNo(Cp949("설정된 옵션으로 변경하겠습니다．\n좋습니까？")))
+                return kTitleOptions;
+        }
+        if (g_gameState == kGameQuit)
+            return kTitleQuit;
+        showMenu = 1;
+    }
+}
+
+int CTv4Game::RunItemMuseum()
+{
+    g_soundManager.PlayMusic(kMuseumMusic, 0, 1);
+    // A whole new world, so that every item holds its starting data.
+    StartNewGame(SGameSeed{});
+    int items[kItemCount];
+    int count = 0;
+    for (int i = 0; i < kItemCount; ++i)
+        if (g_systemData.IsItemObtained(i))
+            items[count++] = i;
+    if (!count) {
+        GetWorldHost().ShowMessage(Cp949("입수한 아이템이 없습니다！"));
+        return 0;
+    }
+    if (m_screens.itemMuseum)
+        m_screens.itemMuseum(Cp949("입수한 아이템"), items, count);
+    return 1;
+}
+
+int CTv4Game::RunTitleMenu()
+{
+    const int anyEnding = g_systemData.HasAnyEnding();
+    const int fairPlayEnding = g_systemData.HasAnyFairPlayEnding();
+    SMenuItem rows[kTitleRows] = {
+        {Cp949("계속"), 1, 1, 0},
+        {Cp949("새로운 게임"), 1, 1, 0},
+        {Cp949("뮤직홀"), anyEnding, 1, 0},
+        {Cp949("아이템 박물관"), anyEnding, 1, 0},
+        {Cp949("사진관"), anyEnding, 1, 0},
+        {Cp949("이벤트 화랑"), anyEnding, 1, 0},
+        {Cp949("보너스"), fairPlayEnding, 1, 0},
+        {Cp949("옵션"), 1, 1, 0},
+        {Cp949("게임 종료"), 1, 1, 0},
+    };
+    int endings[kHeroCount];
+    for (int h = 0; h < kHeroCount; ++h)
+        endings[h] = g_systemData.HasEnding(h);
+    while (g_gameState != kGameQuit) {
+        if (g_soundManager.GetCurrentTrack() != kTitleMusic)
+            g_soundManager.PlayMusic(kTitleMusic, 0, 1);
+        switch (RunElementMenu(rows, kTitleRows)) {
+        case kRowContinue:
+            if (ChooseSlotToLoad())
+                return kTitleLoaded;
+            break;
+        case kRowNewGame:
+            return kTitleNewGame;
+        case kRowMusicHall:
+            if (m_screens.musicHall)
+                m_screens.musicHall();
+            break;
+        case kRowItemMuseum:
+            if (!RunItemMuseum())
+                rows[kRowItemMuseum].enabled = 0;
+            break;
+        case kRowPhotoStudio:
+            g_soundManager.PlayMusic(kPhotoStudioMusic, 0, 1);
+            if (m_screens.photoStudio)
+                m_screens.photoStudio(endings);
+            break;
+        case kRowEventGallery:
+            if (m_screens.eventGallery)
+                m_screens.eventGallery(endings);
+            break;
+        case kRowBonus:
+            if (m_screens.bonusGallery)
+                m_screens.bonusGallery();
+            break;
+        case kRowOptions:
+            if (m_screens.settingsDialog && m_screens.settingsDialog())
+                return kTitleOptions;
+            break;
+        case kRowQuit:
+            return kTitleQuit;
+        default:
+            break;
+        }
+    }
+    return kTitleQuit;
+}
+
+void CTv4Game::RunInGameLoop(int newGame)
+{
+    while (g_gameState == kGamePlaying) {
+        if (newGame)
+            g_world.RunFirstStep();
+        if (RunCurrentScene(newGame))
+            CommitSceneChange();
+        newGame = 0;
+    }
+    g_soundManager.StopMusic(0);
+    g_soundManager.StopAllSounds();
+    g_screenEffect.GetSmokeManager().Clear();
+    if (g_gameState == kGameOver) {
+        if (m_fields.gameOverKind == 1) {
+            const CForce* force = GetForceElement()->GetForce(CForceElement::GetPlayerForceIndex());
+            const CPerson* hero = GetPersonElement()->GetPlayerPerson();
+            ShowWorldMessage(kEventGameOverMessages[0], {force ? force->GetName() : "", SMessageArg::Particle(2),
+                                                         hero ? hero->GetFullName() : "", SMessageArg::Particle(1)});
+            for (int i = 1; i < 4; ++i)
+                GetWorldHost().ShowMessageById(kEventGameOverMessages[i]);
+        }
+        ShowGameOver();
+        if (g_gameState != kGameQuit)
+            g_gameState = kGameTitle;
+    } else if (g_gameState == kGameEnding) {
+        ShowEnding(1);
+        if (g_gameState != kGameQuit)
+            g_gameState = kGameTitle;
+        RecordEnding();
+    }
+}
+
+void CTv4Game::CloseSession()
+{
+    g_event.Reset();
+    DestroyScenes();
 }

@@ -5,7 +5,7 @@
 #include "platform/Driver.h"
 #include "ui/GameState.h"
 #include "ui/MessageCatalogue.h"
-#include "ui/MessageFunctions.h"
+#include "world/CWorldHost.h"
 
 #include <string>
 
@@ -22,7 +22,7 @@ int ConfirmQuit(int withOwner)
         return 1;
     int message = g_game.IsFairPlay() ? kFairPlayQuestion : kQuestion;
     if (!withOwner)
-        return AskYesNoById(message) ? 1 : 0;
+        return GetWorldHost().AskYesNoById(message) ? 1 : 0;
     std::string text = GetMessageText(message);
     plat::MessageIcon icon = message == kFairPlayQuestion ? plat::MessageIcon::Warning : plat::MessageIcon::None;
     return plat::GetDriver().video->ShowMessage(kProgramTitle, text.c_str(), plat::MessageButtons::YesNo, icon) ==

@@ -1,14 +1,13 @@
 #include "game/GameEntry.h"
 
-#include "ui/CViewManager.h"
-#include "ui/GameState.h"
+#include "game/CTv4Game.h"
+#include "game/WinMain.h"
 
-// Until the game object has its own loop: an empty title that runs frames
-// until the window is closed.
 int RunGameObject()
 {
-    g_gameState = kGameTitle;
-    while (g_gameState != kGameQuit)
-        g_viewManager.RunFrame();
-    return 0;
+    // The screens of the title's rows that live outside the game object.
+    STitleScreens screens;
+    screens.settingsDialog = &RunSettingsDialog;
+    g_game.SetTitleScreens(screens);
+    return g_game.Run();
 }

@@ -182,3 +182,54 @@ void CFleet::Form(int commander, int town)
     m_fatigue = 0;
     SetMission(11, town);
 }
+
+void CFleet::PutToSea()
+{
+    m_flags |= kAtSea;
+    if (GetIndex() == GetHero())
+        GetFleetElement()->GetPlayerFleetData()->SetDeparture(m_town, GetWorld()->GetStepCount());
+}
+
+void CFleet::EnterTown(int town)
+{
+    if (GetIndex() == GetHero()) {
+        if (CTown* t = GetTownElement()->GetTown(town)) {
+            t->SetVisited(1);
+            GetWorld()->currentArea = uint8_t(t->GetRegion());
+        }
+    }
+    m_flags &= uint8_t(~kAtSea);
+    m_town = uint8_t(town);
+}
+
+int CFleetElement::SetEncounterSlot(int place, int fleet, int side)
+{
+    SEncounterSlot* slot = GetEncounterSlot(place);
+    CFleet* f = GetFleet(fleet);
+    if (!slot || !f)
+        return 0;
+    if (f->GetTown() != kNoTown && side != kSideAbsent)
+        f->PutToSea();
+    if (!f->HasShips())
+        return 0;
+    if (slot->fleet != fleet) {
+        ClearEncounterSlot(place);
+        slot->fleet = uint8_t(fleet);
+    }
+    slot->side = uint8_t(side);
+    return 1;
+}
+
+void CFleetElement::ClearEncounterSlot(int place)
+{
+    if (SEncounterSlot* slot = GetEncounterSlot(place))
+        slot->Clear();
+}
+
+int CFleetElement::FindOpponentSlot() const
+{
+    for (int p = 0; p < kEncounterPlaces; ++p)
+        if (m_encounter[p].fleet != kNoFleet && m_encounter[p].side == kSideOpponent)
+            return p;
+    return 5;
+}

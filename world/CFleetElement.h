@@ -87,6 +87,14 @@ public:
         m_target = uint8_t(target);
     }
     int GetTownIndex() const { return m_town; }
+    // The port the fleet lies in; 98 while it is at sea.
+    int GetTown() const { return (m_flags & kAtSea) ? kNoTown : m_town; }
+    // Out of port; the player's own fleet records where and when it left.
+    void PutToSea();
+    // Into the town's port; the player's own fleet marks the town visited
+    // and makes its region the world's current one.
+    void EnterTown(int town);
+    void SetFatigue(int fatigue) { m_fatigue = uint8_t(fatigue < 0 ? 0 : fatigue > 100 ? 100 : fatigue); }
     int GetMission() const { return m_mission; }
     int GetMissionTarget() const { return m_target; }
     int GetFatigue() const { return m_fatigue; }
@@ -116,8 +124,25 @@ private:
     CTownNavigator m_navigator;
 };
 
-// One place of the current encounter at sea.
+// One place of the current encounter at sea: a fleet (70 empty) and its
+// side (0 the player, 1 on his side, 2 the opponent, 3 on the opponent's
+// side, 5 absent).
+enum EncounterSide : int { kSidePlayer = 0, kSideWithPlayer = 1, kSideOpponent = 2, kSideWithOpponent = 3, kSideAbsent = 5 };
+
 struct SEncounterSlot {
+    void Clear()
+    {
+        fleet = kNoFleet;
+        side = kSideAbsent;
+        behaviour1 = 6;
+        behaviour2 = 4;
+    }
+    int IsAbsent() const { return side == kSideAbsent; }
+
+    uint8_t fleet = kNoFleet;
+    uint8_t side = kSideAbsent;
+    uint8_t behaviour1 = 6;
+    uint8_t behaviour2 = 4;
 };
 
 // The sea incidents that the climate tests.
@@ -138,6 +163,8 @@ public:
         departureStep = 0;
         return 1;
     }
+    void ClearIncident() { incident = kNoIncident; }
+    void ClearDepartureTime() { departureStep = 0; }
 
     // The player's fleet's current sea incident; 27 none.
     int GetIncident() const { return incident; }
@@ -172,7 +199,12 @@ struct SProxyFleetReport {
 
 class CFleetElement : public CWorldElement {
 public:
-    int InitNewGame(const SGameSeed& seed) override { return InitTables(seed, m_fleets, m_playerFleetData); }
+    int InitNewGame(const SGameSeed& seed) override
+    {
+        for (SEncounterSlot& slot : m_encounter)
+            slot.Clear();
+        return InitTables(seed, m_fleets, m_playerFleetData);
+    }
     int Save(CSaveDataFile& file) override { return SaveTables(file, m_fleets, m_playerFleetData); }
     int Load(CSaveDataFile& file) override { return LoadTables(file, m_fleets, m_playerFleetData); }
     int GetKind() const override { return kElementFleets; }
@@ -191,6 +223,19 @@ public:
     SEncounterSlot* GetEncounterSlot(int place)
     {
         return place >= 0 && place < kEncounterPlaces ? &m_encounter[place] : nullptr;
+    }
+    // Puts the fleet into an encounter place on a side (a fleet in port is
+    // put to sea first, unless it is absent); 0, with the place unchanged,
+    // when the fleet has no ship.
+    int SetEncounterSlot(int place, int fleet, int side);
+    // The place becomes empty.
+    void ClearEncounterSlot(int place);
+    // The first place of a fleet on the opponent's side (2); 5 when none.
+    int FindOpponentSlot() const;
+    // The fleet of an encounter place, 70 when empty.
+    int GetEncounterFleet(int place) const
+    {
+        return place >= 0 && place < kEncounterPlaces ? m_encounter[place].fleet : kNoFleet;
     }
     CPlayerFleetData* GetPlayerFleetData() { return &m_playerFleetData; }
     SProxyFleetReport* GetProxyFleetReport(int i)

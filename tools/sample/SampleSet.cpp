@@ -51,6 +51,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"mesfile.tv4", WriteMessageCatalogue},
         {"World.dat", WriteWorldMapGrid},
         {"infobox.tv4", WriteInfobox},
+        {"Title.tv4", WriteTitlePictures},
         {"infobox2.tv4", WriteInfobox2},
         {"combtn.tv4", WriteComButtons},
         {"mainbox.tv4", WriteMainbox},

@@ -16,5 +16,7 @@ bool WriteMainbox(SampleContext& ctx);
 bool WriteComButtons(SampleContext& ctx);
 bool WriteScreenEffectPictures(SampleContext& ctx);
 bool WriteFirstGrp(SampleContext& ctx);
+// "startup.tv4" and "Title.tv4": the title's backdrop and the pictures around it.
+bool WriteTitlePictures(SampleContext& ctx);
 
 } // namespace sample

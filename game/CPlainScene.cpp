@@ -1,0 +1,97 @@
+#include "game/CPlainScene.h"
+
+#include "engine/CSurfaceTextArea.h"
+#include "engine/Cp949.h"
+#include "game/CSceneManager.h"
+#include "game/CSoundManager.h"
+#include "game/SystemMenu.h"
+#include "ui/CSurfaceSpriteStringButton.h"
+#include "ui/CSurfaceSpriteView.h"
+#include "ui/GameState.h"
+#include "world/CWorld.h"
+#include "world/SeaArea.h"
+
+namespace {
+
+constexpr uint32_t kSceneOrder = 1;
+constexpr int kMenuKey = 1;
+constexpr int kBattleMusic = 20;
+constexpr RECT kMenuButton{520, 432, 616, 456};
+
+// The backdrop of each kind: deep sea, a chart's paper, a harbour's stone.
+constexpr COLORREF kBackdrop[3] = {MakeColourRef(16, 40, 88), MakeColourRef(168, 152, 112),
+                                   MakeColourRef(96, 84, 72)};
+
+class CSceneView : public CSurfaceSpriteView {
+public:
+    int IsModal() const override { return 1; }
+};
+
+} // namespace
+
+std::string CPlainScene::Describe(const SSceneDesc& desc)
+{
+    std::string text;
+    switch (desc.GetKind()) {
+    case kSceneOcean:
+        text = Cp949(desc.IsBattle() ? "해전" : "항해");
+        if (const char* area = GetSeaAreaName(GetWorld()->currentArea))
+            text += std::string(" ") + area;
+        break;
+    case kSceneSeaArea:
+        text = Cp949("해역도");
+        if (const char* area = GetSeaAreaName(desc.GetArea()))
+            text += std::string(" ") + area;
+        break;
+    case kSceneTown:
+        if (CTown* town = GetTownElement()->GetTown(desc.GetTown()))
+            text = town->GetName();
+        break;
+    default:
+        break;
+    }
+    return text;
+}
+
+void CPlainScene::PlayMusic()
+{
+    const SSceneDesc& desc = GetCurrentSceneDesc();
+    int track = 0;
+    if (m_kind == kSceneOcean)
+        track = desc.IsBattle() ? kBattleMusic : GetSeaAreaMusic(kNoSeaArea);
+    else if (m_kind == kSceneTown)
+        track = GetTownMusic(desc.GetTown());
+    else
+        return;
+    g_soundManager.PlayMusic(track, 0, 1);
+}
+
+void CPlainScene::Run(int, int)
+{
+    if (!RunSceneStartEvents())
+        return;
+    PlayMusic();
+    CSceneView view;
+    if (!view.Create(kSceneOrder, RECT{0, 0, 640, 480}, -1, nullptr))
+        return;
+    view.FillRect(nullptr, view.MakePixel(kBackdrop[m_kind == kSceneTown ? 2 : m_kind == kSceneSeaArea ? 1 : 0]));
+    {
+        CSurfaceTextArea area(&view);
+        SIZE cell{12, 24};
+        area.SetFontSize(&cell);
+        area.SetCursor(32, 32);
+        area.Write(Describe(GetCurrentSceneDesc()).c_str());
+    }
+    view.Invalidate();
+    CSurfaceSpriteStringButton menu;
+    menu.Create(kSceneOrder + 1, kMenuButton, kMenuKey, &view, Cp949("시스템"), 1);
+    menu.Show();
+    view.Show();
+    while (g_gameState == kGamePlaying) {
+        if (view.RunModal(-1) == kMenuKey && g_gameState == kGamePlaying)
+            RunSystemMenu(m_kind == kSceneOcean);
+    }
+    view.Hide();
+    menu.Release();
+    view.Release();
+}

@@ -331,6 +331,8 @@ int CItemElement::Load(CSaveDataFile& file)
         // A place outside the table keeps the one drawn at the new game.
         if (file.Check(read < kTokenPlaceCount))
             place = read;
+        else
+            ok = 0;
     }
     PlaceTokens();
     return ok;

@@ -1,6 +1,9 @@
 // Items: who holds one, giving it away, discovery, the month's rent, who may
 // use it, the list filters, the tokens' hiding places and the save.
+#include "engine/CSurface.h"
+#include "tests/support/TempFolder.h"
 #include "tests/world/PeopleFixture.h"
+#include "tools/sample/ItemPictures.h"
 #include "engine/Cp949.h"
 #include "engine/Random.h"
 #include "world/CItemElement.h"
@@ -10,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -442,6 +446,41 @@ TEST_F(ItemTest, KindNamesAndFigureheadNumbers)
             EXPECT_EQ(GetFigureheadItem(p[1]), p[0]);
     }
     EXPECT_EQ(GetFigureheadItem(12), kEmptyEquipmentSlot);
+}
+
+uint32_t Pixel(CSurface* s, int x, int y)
+{
+    return uint32_t(s->ReadPixel(POINT{x, y}, CSurfaceBase::kNoColour));
+}
+
+TEST_F(ItemTest, IconsShowTheItemsOwnPicture)
+{
+    testsupport::TempFolder dir;
+    // Without the archives the surfaces come blank, at their size.
+    std::unique_ptr<CSurface> blank(Item(40)->CreateIcon());
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(blank->GetSize().cx, 56);
+    EXPECT_EQ(Pixel(blank.get(), 28, 28), 0u);
+
+    sample::SampleContext ctx(dir.Path());
+    ASSERT_TRUE(sample::WriteItemIcons(ctx) && sample::WriteItemSmallIcons(ctx)) << ctx.Error();
+    for (int i : {0, 42, 114, 207}) {
+        std::unique_ptr<CSurface> big(Item(i)->CreateIcon());
+        std::unique_ptr<CSurface> small(Item(i)->CreateSmallIcon());
+        ASSERT_NE(big, nullptr);
+        ASSERT_NE(small, nullptr);
+        EXPECT_EQ(big->GetSize().cx, 56);
+        EXPECT_EQ(big->GetSize().cy, 56);
+        EXPECT_EQ(small->GetSize().cx, 32);
+        EXPECT_EQ(small->GetSize().cy, 32);
+        EXPECT_NE(Pixel(big.get(), 10, 10), 0u) << i; // the card
+        EXPECT_NE(Pixel(small.get(), 5, 5), 0u) << i;
+    }
+    // Every item has a picture of its own.
+    for (int i = 1; i < kItemCount; ++i) {
+        datakit::Canvas a = sample::DrawItemPicture(i - 1, 56), b = sample::DrawItemPicture(i, 56);
+        EXPECT_FALSE(a.Pixels() == b.Pixels()) << i;
+    }
 }
 
 } // namespace

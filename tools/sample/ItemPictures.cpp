@@ -94,10 +94,13 @@ void Gun(Painter& p)
 
 void Bow(Painter& p, Rgb col)
 {
-    for (int k = 0; k < 3; ++k)
-        p.Ring(16 + k, 28, 20, col);
-    p.Rect(0, 0, 14, 56, kCardColour[2]);
+    // The limbs bend away from the string in a flat arc.
+    static const int arc[][2] = {{18, 8}, {26, 12}, {32, 20}, {34, 28}, {32, 36}, {26, 44}, {18, 48}};
+    for (int k = 0; k + 1 < 7; ++k)
+        p.Thick(arc[k][0], arc[k][1], arc[k + 1][0], arc[k + 1][1], col);
     p.Line(18, 8, 18, 48, kWhite);
+    p.Thick(14, 28, 44, 28, kWoodDark); // an arrow on the string
+    p.Poly({{44, 25}, {50, 28}, {44, 31}}, kSteel);
 }
 
 void Spear(Painter& p, int forks)

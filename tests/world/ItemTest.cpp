@@ -400,6 +400,16 @@ TEST_F(ItemTest, SaveKeepsHoldersFlagsAndHidingPlaces)
         EXPECT_EQ(Item(148 + n)->GetPosition(), g_tokenPlaces[n][places[n]]);
     }
 
+    // The whole world's save carries them in its order as well.
+    peopletest::RoundTrip([](CSaveDataFile& f) { EXPECT_EQ(g_world.SaveAll(f), 1); },
+                          [&](CSaveDataFile& f) {
+                              SeedRandom(6);
+                              NewGame(0);
+                              EXPECT_EQ(g_world.Load(f), 1);
+                          });
+    EXPECT_EQ(Item(40)->GetOwner(), SItemOwner::ForTown(33));
+    EXPECT_EQ(Item(154)->GetPosition(), g_tokenPlaces[6][places[6]]);
+
     // A town outside the table or a hiding place outside 0-7 marks the file
     // damaged; neither is taken.
     for (size_t at : {size_t(80), bytes.size() - 1}) {

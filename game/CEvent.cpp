@@ -2,10 +2,19 @@
 
 #include "ui/GameState.h"
 #include "world/SGameSeed.h"
+#include "world/WorldEventFlags.h"
 
 CEvent g_event;
 
 SEventFlags& g_eventFlags = g_event.GetFlags();
+
+namespace {
+
+// The world's rules set event flags as well.
+[[maybe_unused]] const bool s_worldFlags =
+    (SetEventFlagSink([](int flag, bool on) { g_eventFlags.Set(flag, on); }), true);
+
+} // namespace
 
 const char* CEvent::GetName() const
 {

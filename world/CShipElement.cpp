@@ -93,7 +93,7 @@ void CShip::Clear()
         return;
     int item = RemoveFigurehead();
     if (CItem* figurehead = GetItemElement()->GetItem(item))
-        figurehead->GiveToPlayer();
+        figurehead->SetOwner(SItemOwner(SItemOwner::kPlayer), CItem::kAnySlot, 0);
     m_type = kNoShipType;
 }
 

@@ -227,14 +227,7 @@ void CWorld::FormTradingFleet(int hero, int* nextShip)
 // none.
 void CWorld::GiveStartItem()
 {
-    CItem* item = GetItem(kStartItem);
-    CPerson* person = GetPerson(kStartItemPerson);
-    int slot = person->GetSlotForItem(kStartItem, 0);
-    if (slot >= kEquipmentSlots)
-        return;
-    item->ClearHolder();
-    item->m_flags = uint8_t(item->m_flags & ~CItem::kPlaced);
-    person->SetEquipment(slot, kStartItem);
+    GetItem(kStartItem)->SetOwner(SItemOwner::ForPerson(kStartItemPerson), CItem::kAnySlot, 0);
 }
 
 int CWorld::SaveAll(CSaveDataFile& file)

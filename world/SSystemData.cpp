@@ -155,10 +155,30 @@ int SSystemData::Save() const
     return path && plat::WriteFileAtomically(path, bytes, sizeof bytes) ? 1 : 0;
 }
 
+namespace {
+
+// Held or lent by the player, worn by a person of his force or carried by
+// one of the ships 0-99.
+bool IsInPlayersKeeping(const SItemOwner& owner)
+{
+    switch (owner.kind) {
+    case SItemOwner::kPlayer:
+    case SItemOwner::kLent: return true;
+    case SItemOwner::kPerson: {
+        const CPerson* person = GetPersonElement()->GetPerson(owner.index);
+        return person && person->IsInPlayerForce();
+    }
+    case SItemOwner::kShip: return owner.index >= 0 && owner.index < kOwnShipCount;
+    }
+    return false;
+}
+
+} // namespace
+
 void SSystemData::RecordCollection()
 {
     for (int i = 0; i < kItemCount; ++i)
-        if (!IsItemObtained(i) && GetItemElement()->GetItem(i)->IsInPlayersKeeping())
+        if (!IsItemObtained(i) && IsInPlayersKeeping(GetItemElement()->GetItem(i)->GetOwner()))
             SetItemObtained(i);
     for (int j = 0; j < kRemainsCount; ++j)
         if (GetRemainsElement()->GetRemains(j)->IsFound())

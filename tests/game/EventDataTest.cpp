@@ -7,6 +7,9 @@
 #include "tests/support/TempFolder.h"
 #include "tools/datakit/EventFileCompiler.h"
 #include "world/CSaveDataFile.h"
+#include "world/CWorld.h"
+#include "world/SGameSeed.h"
+#include "world/SSystemData.h"
 #include "world/CWorldHost.h"
 
 #include <gtest/gtest.h>
@@ -481,6 +484,21 @@ TEST(EventFlagsTest, SetsTestsAndPackedFlagWords)
     EXPECT_TRUE(SEventFlags(words) == f);
     f.Clear();
     EXPECT_TRUE(f.IsEmpty());
+}
+
+TEST(EventFlagsTest, TheWorldsRulesReachTheFlags)
+{
+    // A local product the player receives raises flag 29.
+    SSystemData collection = g_systemData;
+    g_world.InitNewGame(SGameSeed{});
+    g_eventFlags.Set(29, false);
+    CItem* product = GetItemElement()->GetItem(3);
+    product->m_kind = 0;
+    ASSERT_EQ(product->SetOwner(SItemOwner(SItemOwner::kPlayer), CItem::kAnySlot, 0), 1);
+    EXPECT_TRUE(g_eventFlags.Test(29));
+    g_eventFlags.Set(29, false);
+    g_world.InitNewGame(SGameSeed{});
+    g_systemData = collection;
 }
 
 TEST(EventFileCompilerTest, MistakesAreReportedWithTheirLine)

@@ -2,6 +2,7 @@
 
 #include "tools/sample/CharaSample.h"
 #include "tools/sample/GallerySample.h"
+#include "tools/sample/ItemPictures.h"
 #include "tools/sample/SampleSound.h"
 #include "tools/sample/ShipPictures.h"
 #include "tools/sample/MessageCatalogueGenerator.h"
@@ -61,6 +62,8 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"CHARA00-41.tv4", WriteFigures},
         {"StlShip.tv4", WriteShipPictures},
         {"Gun.tv4", WriteGunPictures},
+        {"Item56.tv4", WriteItemIcons},
+        {"Item32.tv4", WriteItemSmallIcons},
         {"ev0-6.tv4", WriteEventFiles},
     };
     return generators;

@@ -1,6 +1,7 @@
 #include "tools/sample/SampleSet.h"
 
 #include "tools/sample/CharaSample.h"
+#include "tools/sample/ExtraPictures.h"
 #include "tools/sample/GallerySample.h"
 #include "tools/sample/SampleSound.h"
 #include "tools/sample/ShipPictures.h"
@@ -61,6 +62,8 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"StlShip.tv4", WriteShipPictures},
         {"Gun.tv4", WriteGunPictures},
         {"ev0-6.tv4", WriteEventFiles},
+        {"Extra.tv4", WriteExtraPictures},
+        {"Portrait.tv4", WriteStudioPortraits},
     };
     return generators;
 }

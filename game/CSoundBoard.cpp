@@ -78,9 +78,6 @@ int CSoundBoard::Create()
     m_item = 0;
     m_number = 0;
     m_playing = 0;
-    // Loaded before the view: the view's own surface is made last.
-    m_arrows[0] = LoadPadPicture(kPictures, kPreviousPicture);
-    m_arrows[1] = LoadPadPicture(kPictures, kNextPicture);
     int w = g_displayManager.GetScreenWidth();
     int h = g_displayManager.GetScreenHeight();
     int x = (w - kBoardWidth) / 2, y = (h - kBoardHeight) / 2;
@@ -89,6 +86,9 @@ int CSoundBoard::Create()
     uint32_t magenta = MakePixel(MakeColourRef(255, 0, 255));
     FillRect(nullptr, magenta);
     SetColourKey(magenta);
+    // Kept after the view is made: making its surface releases what it holds.
+    m_arrows[0] = LoadPadPicture(kPictures, kPreviousPicture);
+    m_arrows[1] = LoadPadPicture(kPictures, kNextPicture);
     for (const SBoardButton& b : kButtons) {
         if (b.picture >= 0) {
             auto* button = new CSurfaceSpriteRepeatButton;

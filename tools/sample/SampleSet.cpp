@@ -1,6 +1,7 @@
 #include "tools/sample/SampleSet.h"
 
 #include "tools/sample/CharaSample.h"
+#include "tools/sample/ExtraPictures.h"
 #include "tools/sample/GallerySample.h"
 #include "tools/sample/ItemPictures.h"
 #include "tools/sample/SampleSound.h"
@@ -65,6 +66,8 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"Item56.tv4", WriteItemIcons},
         {"Item32.tv4", WriteItemSmallIcons},
         {"ev0-6.tv4", WriteEventFiles},
+        {"Extra.tv4", WriteExtraPictures},
+        {"Portrait.tv4", WriteStudioPortraits},
     };
     return generators;
 }

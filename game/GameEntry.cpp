@@ -1,5 +1,8 @@
 #include "game/GameEntry.h"
 
+#include "game/CExtraHall.h"
+#include "game/CShowPortrait.h"
+#include "game/CSoundBoard.h"
 #include "game/CTv4Game.h"
 #include "game/WinMain.h"
 
@@ -8,6 +11,9 @@ int RunGameObject()
     // The screens of the title's rows that live outside the game object.
     STitleScreens screens;
     screens.settingsDialog = &RunSettingsDialog;
+    screens.musicHall = &RunMusicHall;
+    screens.bonusGallery = &RunBonusGallery;
+    screens.photoStudio = &RunPhotoStudio;
     g_game.SetTitleScreens(screens);
     return g_game.Run();
 }

@@ -3,6 +3,8 @@
 #include "tests/world/PeopleFixture.h"
 #include "engine/Cp949.h"
 #include "world/CForce.h"
+#include "world/CShipTypeElement.h"
+#include "world/PersonTables.h"
 
 #include <string>
 #include <vector>
@@ -423,6 +425,75 @@ TEST_F(TownTest, TheTownsSaveTheirFieldsAndRefuseDamagedOnes)
     datakit::Bytes bad = bytes;
     bad[bytes.size() - 2] = 97; // the promoter in town 97
     EXPECT_FALSE(peopletest::LoadsSound(bad, load));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TownTest, ShipyardsBuildTheTypesOfTheirRegionAndTechnology)
+{
+    // The region's types by technology: none beyond the town's reach, every
+    // one within it, stock ships 100 + type.
+    const int region = town->GetRegion();
+    struct Case {
+        int development, armament, sizeClass;
+    };
+    const Case cases[] = {{0, 0, kAnySizeClass}, {1000, 2000, kAnySizeClass}, {9999, 9999, kAnySizeClass},
+                          {9999, 9999, 1}};
+    int previous = -1;
+    for (const Case& c : cases) {
+        town->m_levels[0] = uint16_t(c.development);
+        town->m_levels[1] = uint16_t(c.armament);
+        const int reach = (c.armament / 2 + c.development) / 5;
+        int out[kShipTypeCount];
+        int n = town->ListBuildableShipTypes(out, c.sizeClass);
+        int expected = 0;
+        for (int t = 0; t < kShipTypeCount; ++t) {
+            const CShipType* type = GetShipTypeElement()->GetShipType(t);
+            bool builds = (type->GetRegionMask() >> region & 1) && type->GetTechnology() <= reach &&
+                          (c.sizeClass == kAnySizeClass || type->GetSizeClass() == c.sizeClass);
+            if (builds && expected < n)
+                EXPECT_EQ(out[expected], 100 + t);
+            expected += builds;
+        }
+        EXPECT_EQ(n, expected) << c.development;
+        if (c.sizeClass == kAnySizeClass) {
+            EXPECT_GE(n, previous);
+            previous = n;
+        }
+    }
+    EXPECT_GT(previous, 0);
+    // Thirty points of technology more with each whole year played.
+    town->m_levels[0] = 0;
+    town->m_levels[1] = 0;
+    int out[kShipTypeCount];
+    int now = town->ListBuildableShipTypes(out, kAnySizeClass);
+    GetWorld()->stepCount = 17520 * 40;
+    EXPECT_GT(town->ListBuildableShipTypes(out, kAnySizeClass), now);
+    GetWorld()->stepCount = 0;
+    // A town without a culture has no region and builds nothing.
+    town->m_culture = kNoCulture;
+    EXPECT_EQ(town->ListBuildableShipTypes(out, kAnySizeClass), 0);
+    EXPECT_EQ(town->GetPlacePerson(kPlaceMarket), nullptr);
+}
+
+TEST_F(TownTest, PlacePersonsComeFromTheCulture)
+{
+    town->m_places = 1u << kPlaceGovernor;
+    EXPECT_EQ(town->GetPlacePerson(kPlaceBar),
+              GetPersonElement()->GetPerson(GetTownStaffPerson(0, kPlaceBar)));
+    EXPECT_EQ(town->GetRulerPerson(), GetPersonElement()->GetPerson(GetTownStaffEntry(0, 7)));
+    town->SetPlace(kPlacePalace, 1);
+    EXPECT_EQ(town->GetRulerPerson(), GetPersonElement()->GetPerson(GetTownStaffEntry(0, 6)));
+    town->m_places = 0;
+    EXPECT_EQ(town->GetRulerPerson(), GetPersonElement()->GetPerson(GetTownStaffEntry(0, 12)));
+    EXPECT_STREQ(town->GetKindName(), Cp949("항구"));
+    town->m_anchorage = {1000, 1000};
+    EXPECT_TRUE(town->IsNearAnchorage({1095, 905}));
+    EXPECT_FALSE(town->IsNearAnchorage({1096, 1000}));
+    town->m_anchorage = {10, 1000};
+    EXPECT_TRUE(town->IsNearAnchorage({39950, 1000})); // across the wrap
 }
 
 } // namespace

@@ -164,8 +164,13 @@ void CTown::InitFromFixed(const SFixedTown& fixed)
     m_pending[0] = std::min(fixed.pendingDevelopment, kInvestmentMax);
     m_pending[1] = std::min(fixed.pendingArmament, kInvestmentMax);
     std::copy(std::begin(fixed.productStates), std::end(fixed.productStates), m_productState);
-    std::copy(std::begin(fixed.demands), std::end(fixed.demands), m_demands);
-    m_status = fixed.status;
+    // Values the world data cannot mean read as none and normal.
+    for (int i = 0; i < kTownDemandPairs; ++i) {
+        const STownDemand& d = fixed.demands[i];
+        m_demands[i] = d.goods < kTradingItemCount ? STownDemand{d.goods, uint8_t(std::min<int>(d.value, 200))}
+                                                   : STownDemand{kNoGoods, 0};
+    }
+    m_status = fixed.status <= kStatusNormal ? fixed.status : uint8_t(kStatusNormal);
     m_statusAge = fixed.statusAge;
     std::fill(std::begin(m_priceRates), std::end(m_priceRates), uint16_t(100));
 }

@@ -1,71 +1,141 @@
 #include "world/CTownElement.h"
 
-#include "world/BuiltInTables.h"
+#include "world/CSaveDataFile.h"
+#include "world/CTownRoute.h"
+#include "world/CTradingItemElement.h"
 #include "world/CWorld.h"
-#include "world/PlaceNames.h"
+#include "world/Random.h"
 
-#include <algorithm>
-#include <iterator>
+namespace {
 
-const char* CTown::GetName() const
+bool InRegion(const CTown& t, int region)
 {
-    return GetTownName(GetIndex());
+    return region == kNoSeaArea || t.GetRegion() == region;
 }
 
-int CTown::GetSiteIndex() const
+} // namespace
+
+// ---- the promoter
+
+int CAdman::Save(CSaveDataFile& file)
 {
-    const SFixedTown* fixed = GetTownFixedData(GetIndex());
-    return fixed ? fixed->site : kNoRemains;
+    return file.Field(&town, 0) & file.Field(&goods, 0);
 }
 
-CCulture* CTown::GetCulture() const
+int CAdman::Load(CSaveDataFile& file)
 {
-    return GetCultureElement()->GetCulture(m_culture);
+    if (!Save(file))
+        return 0;
+    return file.Check((town < kTownCount || town == kNoTown) && (goods < kTradingItemCount || goods == kNoGoods));
 }
 
-int CTown::GetRegion() const
+int CAdman::Promote(int value)
 {
-    const CCulture* c = GetCulture();
-    return c ? c->GetRegion() : kNoSeaArea;
+    CTown* t = GetTownElement()->GetTown(town);
+    if (!t || goods == kNoGoods || t->GetStatus() != kStatusNormal || t->SellsGoods(goods) ||
+        t->FindDemand(goods) != kNoDemandPair)
+        return 0;
+    t->SetSecondDemand(goods, value);
+    return 1;
 }
 
-int CTown::GetShare(int force) const
+// ---- lists
+
+int CTownElement::ListTownsWhere(uint8_t out[kTownCount], const TownTest& test)
 {
-    for (const STownShare& s : m_shares)
-        if (s.force == force && force != kNoForce)
-            return s.share;
-    return 0;
+    int n = 0;
+    for (int i = 0; i < kTownCount; ++i) {
+        const CTown& t = *m_towns.Get(i);
+        if (t.IsInUse() && test(t))
+            out[n++] = uint8_t(i);
+    }
+    return n;
 }
 
-const STownShare* CTown::GetShareEntry(int i) const
+int CTownElement::ListTownsOfRegion(uint8_t out[kTownCount], int region)
 {
-    if (i < 0 || i >= kTownShareSlots || m_shares[i].force == kNoForce)
-        return nullptr;
-    return &m_shares[i];
+    return ListTownsWhere(out, [&](const CTown& t) { return InRegion(t, region); });
 }
 
-int CTown::GetSoleOwner() const
+int CTownElement::CountTownsWithShare(int force, int region)
 {
-    return m_shares[0].force != kNoForce && m_shares[0].share == 100 ? m_shares[0].force : kNoForce;
+    uint8_t towns[kTownCount];
+    return ListTownsWithShare(towns, kNoTown, force, region);
 }
 
-void CTown::RemoveForce(int force)
+int CTownElement::ListTownsWithShare(uint8_t out[kTownCount], int exceptTown, int force, int region)
 {
-    for (STownShare& s : m_shares)
-        if (s.force == force)
-            s = STownShare{};
+    return ListTownsWhere(out, [&](const CTown& t) {
+        return t.GetIndex() != exceptTown && InRegion(t, region) && t.GetShare(force) > 0;
+    });
 }
 
-int CTown::GetProductGoods(int slot, int onlyAvailable) const
+int CTownElement::ListTownsSellingTo(uint8_t out[kTownCount], int exceptTown, int force, int goods, int region)
 {
-    if (slot < 0 || slot >= kProductSlots || (onlyAvailable && !m_productAvailable[slot]))
-        return kNoGoods;
-    return m_productGoods[slot];
+    return ListTownsWhere(out, [&](const CTown& t) {
+        int slot = t.FindProduct(goods);
+        return t.GetIndex() != exceptTown && InRegion(t, region) && t.GetShare(force) > 0 &&
+               slot != kNoProductSlot && t.GetBuyableAmount(slot, force) > 0;
+    });
 }
 
-int CTown::GetProductGrade(int slot) const
+int CTownElement::ListTownsWithDemand(uint8_t out[kTownCount], int exceptTown, int force, int goods, int region)
 {
-    return slot >= 0 && slot < kProductSlots ? m_productGrade[slot] : kNoGrade;
+    return ListTownsWhere(out, [&](const CTown& t) {
+        return t.GetIndex() != exceptTown && InRegion(t, region) && t.GetShare(force) > 0 &&
+               t.FindDemand(goods) != kNoDemandPair;
+    });
+}
+
+int CTownElement::ListNeighbours(uint8_t out[8], int town, int region)
+{
+    int neighbours[CTownRoute::kMaxNeighbours];
+    int count = GetTown(town) ? g_townRoute.GetNeighbours(town, neighbours) : 0;
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        const CTown* t = GetTown(neighbours[i]);
+        if (t && t->IsInUse() && InRegion(*t, region))
+            out[n++] = uint8_t(neighbours[i]);
+    }
+    return n;
+}
+
+int CTownElement::ListNeighboursWithShare(uint8_t out[8], int town, int force, int region)
+{
+    uint8_t all[8];
+    int count = ListNeighbours(all, town, region), n = 0;
+    for (int i = 0; i < count; ++i)
+        if (GetTown(all[i])->GetShare(force) > 0)
+            out[n++] = all[i];
+    return n;
+}
+
+int CTownElement::ListNeighboursOpenToForce(uint8_t out[8], int town, int force, int region)
+{
+    uint8_t all[8];
+    int count = ListNeighbours(all, town, region), n = 0;
+    for (int i = 0; i < count; ++i)
+        if (GetTown(all[i])->CanTakeShareSlot(force))
+            out[n++] = all[i];
+    return n;
+}
+
+int CTownElement::PickRandomTown(int region)
+{
+    uint8_t towns[kTownCount];
+    int n = ListTownsOfRegion(towns, region);
+    return n > 0 ? towns[GetRandom(n)] : kNoTown;
+}
+
+int ListCities(uint8_t out[kTownCount], int region)
+{
+    int n = 0;
+    for (int i = 0; i < kTownCount; ++i) {
+        const CTown& t = *GetTownElement()->GetTown(i);
+        if (t.IsCity() && InRegion(t, region))
+            out[n++] = uint8_t(i);
+    }
+    return n;
 }
 
 // ---- new game
@@ -90,43 +160,4 @@ SFixedTown MakeEmptyFixedTown()
         d.goods = kNoGoods;
     r.status = 12;
     return r;
-}
-
-int CTown::InitNewGame(const SGameSeed&)
-{
-    const SFixedTown* fixed = GetTownFixedData(GetIndex());
-    InitFromFixed(fixed ? *fixed : MakeEmptyFixedTown());
-    return 1;
-}
-
-void CTown::InitFromFixed(const SFixedTown& fixed)
-{
-    m_position = {fixed.x, fixed.y};
-    m_anchorage = {fixed.anchorX, fixed.anchorY};
-    m_isCity = fixed.isCity ? 1 : 0;
-    m_culture = fixed.culture;
-    m_flags = fixed.flags;
-    m_places = fixed.places;
-    // A pair without share starts empty.
-    for (int i = 0; i < kTownShareSlots; ++i)
-        m_shares[i] = fixed.shares[i].share ? STownShare{fixed.shares[i].force, fixed.shares[i].share} : STownShare{};
-    m_levels[0] = fixed.development;
-    m_levels[1] = fixed.armament;
-    m_pending[0] = fixed.pendingDevelopment;
-    m_pending[1] = fixed.pendingArmament;
-    std::copy(std::begin(fixed.productStates), std::end(fixed.productStates), m_productState);
-    std::copy(std::begin(fixed.demands), std::end(fixed.demands), m_demands);
-    m_status = fixed.status;
-    m_statusAge = fixed.statusAge;
-    std::fill(std::begin(m_priceRates), std::end(m_priceRates), uint16_t(100));
-    for (int slot = 0; slot < kProductSlots; ++slot) {
-        const SFixedProduct& p = fixed.products[slot];
-        m_productGoods[slot] = p.goods;
-        bool onSale = p.goods < kTradingItemCount && (g_goodsTable[p.goods].flags & 1) &&
-                      m_levels[0] >= p.development && !(m_productState[slot].flags & 1);
-        m_productAvailable[slot] = onSale ? 1 : 0;
-        int step = onSale ? g_goodsTable[p.goods].developmentPerGrade : 0;
-        int grade = !onSale ? kNoGrade : step == 0 ? 5 : std::clamp(6 - (m_levels[0] - p.development) / step, 1, 5);
-        m_productGrade[slot] = uint8_t(grade);
-    }
 }

@@ -1,97 +1,9 @@
 #pragma once
 // The 97 towns and the travelling promoter.
-#include "world/CLocator.h"
-#include "world/SFixedRecords.h"
-#include "world/TWorldRecord.h"
-#include "world/WorldTables.h"
+#include "world/CTown.h"
 
 #include <cstdint>
-
-class CCulture;
-
-// One of a town's three share slots (force 26 = empty).
-struct STownShare {
-    uint8_t force = kNoForce;
-    uint8_t share = 0;
-};
-
-constexpr int kTownShareSlots = 3;
-constexpr int kProductSlots = 5;
-constexpr int kNoGrade = 6;
-constexpr int kTownDemandPairs = 2;
-
-class CTown : public TWorldRecord<kClassTown, 16>, public CLocator {
-public:
-    int GetIndex() const override;
-    const char* GetName() const override;
-    int IsInUse() const override { return (m_flags & kInUse) != 0; }
-    // A new game: the town's fixed record.
-    int InitNewGame(const SGameSeed& seed) override;
-    void InitFromFixed(const SFixedTown& fixed);
-    SWorldPos GetPosition() const override { return m_position; }
-    SWorldPos GetAnchorPosition() const override { return m_anchorage; }
-    LocatorId GetLocatorId() const override { return MakeLocatorId(kLocatorTown, GetIndex()); }
-
-    int IsCity() const { return m_isCity; }
-    int IsVisited() const { return (m_flags & kVisited) != 0; }
-    void SetVisited(int on) { m_flags = uint16_t(on ? m_flags | kVisited : m_flags & ~kVisited); }
-    int HasPlace(int place) const { return place >= 0 && place < 32 && (m_places >> place & 1) != 0; }
-    // The site near the town, 25 none.
-    int GetSiteIndex() const;
-    int GetStatus() const { return m_status; }
-    int GetPendingInvestment(int which) const { return which == 0 || which == 1 ? int(m_pending[which]) : 0; }
-    const STownProduct* GetProductState(int slot) const
-    {
-        return slot >= 0 && slot < kProductSlots ? &m_productState[slot] : nullptr;
-    }
-    int GetPriceRate(int kind) const { return kind >= 0 && kind < kGoodsKindCount ? m_priceRates[kind] : 100; }
-    const STownDemand* GetDemandEntry(int i) const
-    {
-        return i >= 0 && i < kTownDemandPairs ? &m_demands[i] : nullptr;
-    }
-    int GetCultureIndex() const { return m_culture; }
-    CCulture* GetCulture() const;
-    // The region of the town's culture, 8 without one.
-    int GetRegion() const;
-
-    // The share 0-100 a force holds, 0 when none.
-    int GetShare(int force) const;
-    // Slot 0-2 when it holds a share; null when empty or outside.
-    const STownShare* GetShareEntry(int i) const;
-    // The force holding all 100, else 26.
-    int GetSoleOwner() const;
-    // A ruined force's slots become empty.
-    void RemoveForce(int force);
-    // Level 0 development, 1 armament; 0 outside.
-    int GetLevel(int which) const { return which == 0 || which == 1 ? m_levels[which] : 0; }
-    // The goods of product slot 0-4 (only while on sale when asked), 106 for
-    // none; its quality grade 1-5, 6 not on sale.
-    int GetProductGoods(int slot, int onlyAvailable) const;
-    int GetProductGrade(int slot) const;
-
-    // The fields the new game fills (saving them comes with the towns'
-    // rules). What a product slot sells now and at which grade follow from
-    // its state at the new game.
-    static constexpr uint16_t kInUse = 1 << 0;
-    static constexpr uint16_t kVisited = 1 << 1;
-    SWorldPos m_position;
-    SWorldPos m_anchorage;
-    uint16_t m_flags = 0;
-    uint8_t m_isCity = 0;
-    uint8_t m_culture = kNoCulture;
-    STownShare m_shares[kTownShareSlots];
-    uint16_t m_levels[2] = {};
-    uint8_t m_productGoods[kProductSlots] = {kNoGoods, kNoGoods, kNoGoods, kNoGoods, kNoGoods};
-    uint8_t m_productGrade[kProductSlots] = {kNoGrade, kNoGrade, kNoGrade, kNoGrade, kNoGrade};
-    uint8_t m_productAvailable[kProductSlots] = {};
-    uint32_t m_places = 0;
-    uint32_t m_pending[2] = {};
-    STownProduct m_productState[kProductSlots] = {};
-    uint16_t m_priceRates[kGoodsKindCount] = {};
-    STownDemand m_demands[kTownDemandPairs] = {{kNoGoods, 0}, {kNoGoods, 0}};
-    uint8_t m_status = 12;
-    uint8_t m_statusAge = 0;
-};
+#include <functional>
 
 class CAdman : public TWorldRecord<kClassAdman, 6> {
 public:
@@ -104,6 +16,13 @@ public:
         return 1;
     }
     const char* GetName() const override { return "\xC0\xFC\xB5\xB5\xBB\xE7"; } // 전도사
+    // The town and the goods; Load refuses others than a town or 98 and
+    // goods or 106.
+    int Save(CSaveDataFile& file) override;
+    int Load(CSaveDataFile& file) override;
+    // A second demand for its goods in its town, when the town is normal and
+    // neither sells nor demands them; 1 when planted.
+    int Promote(int value);
 
     uint8_t town = kNoTown;
     uint8_t goods = kNoGoods;
@@ -111,6 +30,8 @@ public:
 
 class CTownElement : public CWorldElement {
 public:
+    using TownTest = std::function<bool(const CTown&)>;
+
     int InitNewGame(const SGameSeed& seed) override { return InitTables(seed, m_towns, m_adman); }
     int Save(CSaveDataFile& file) override { return SaveTables(file, m_towns, m_adman); }
     int Load(CSaveDataFile& file) override { return LoadTables(file, m_towns, m_adman); }
@@ -121,6 +42,20 @@ public:
     CAdman* GetAdman() { return &m_adman; }
     int IndexOf(const CTown* town) const { return m_towns.IndexOf(town); }
 
+    // Lists of the towns in use (region 8: any region); their counts.
+    int ListTownsWhere(uint8_t out[kTownCount], const TownTest& test);
+    int ListTownsOfRegion(uint8_t out[kTownCount], int region);
+    int CountTownsWithShare(int force, int region);
+    int ListTownsWithShare(uint8_t out[kTownCount], int exceptTown, int force, int region);
+    int ListTownsSellingTo(uint8_t out[kTownCount], int exceptTown, int force, int goods, int region);
+    int ListTownsWithDemand(uint8_t out[kTownCount], int exceptTown, int force, int goods, int region);
+    // The town's route neighbours in use in the region (at most 8).
+    int ListNeighbours(uint8_t out[8], int town, int region);
+    int ListNeighboursWithShare(uint8_t out[8], int town, int force, int region);
+    int ListNeighboursOpenToForce(uint8_t out[8], int town, int force, int region);
+    // 98 when the region has no town.
+    int PickRandomTown(int region);
+
 protected:
     ~CTownElement() = default;
 
@@ -128,6 +63,9 @@ private:
     TRecordArray<CTown, kTownCount> m_towns;
     CAdman m_adman;
 };
+
+// The cities of a region (8 any) among all 97 records; their count.
+int ListCities(uint8_t out[kTownCount], int region);
 
 // The fixed records of the 97 towns of the running game's world data, kept
 // for the game's lifetime: the towns' constant fields are read there.

@@ -122,6 +122,18 @@ struct SFixedTownShare {
 struct STownDemand {
     uint8_t goods;
     uint8_t value;
+
+    // Grows by n while the value stays within 200 (1); past it the demand is
+    // satisfied: goods 106, the value kept (0).
+    int Add(int n)
+    {
+        if (value + n <= 200 && value + n >= 0) {
+            value = uint8_t(value + n);
+            return 1;
+        }
+        goods = 106;
+        return 0;
+    }
 };
 
 // One per town 0-96.

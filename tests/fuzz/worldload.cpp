@@ -1,6 +1,6 @@
 // Any bytes as the world's part of a save file: loading never reaches outside
 // a table, every voyage read back names real routes, slots and towns, and the
-// persons, forces, goods and ships read back (sound or refused) answer every
+// persons, forces, goods, towns and ships read back (sound or refused) answer every
 // question and run their periodic rules.
 #include "world/CSaveDataFile.h"
 #include "world/CWorldHost.h"
@@ -83,6 +83,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         GetForceElement()->GetForceFailure(i)->GetName();
     for (int i = 0; i < kBattleResultCount; ++i)
         GetForceElement()->GetBattleResult(i)->GetName();
+    for (int t = 0; t < kTownCount; ++t) {
+        CTown* town = GetTownElement()->GetTown(t);
+        town->GetStatusName();
+        town->GetRulerPerson();
+        int types[kShipTypeCount];
+        town->ListBuildableShipTypes(types, kAnySizeClass);
+        for (int slot = 0; slot < kProductSlots; ++slot) {
+            town->GetProductGrade(slot);
+            town->GetBuyableAmount(slot, CForceElement::GetPlayerForceIndex());
+            town->GetProductPrice(slot);
+        }
+        for (int g = 0; g < kTradingItemCount; g += 13)
+            town->GetCulturePrice(g, 1);
+        town->ChangeShare(t % kForceCount, 7, 1, 1);
+        town->ConvertInvestments();
+    }
+    GetTownElement()->GetAdman()->Promote(5);
     GetPersonElement()->OnCalendarStep(g_calendar);
     GetForceElement()->OnCalendarStep(g_calendar);
     GetTradingItemElement()->OnCalendarStep(g_calendar);

@@ -27,13 +27,18 @@ protected:
         CTown* town = GetTownElement()->GetTown(t);
         town->m_flags = CTown::kInUse;
         town->m_shares[0] = {0, 100};
+        // At full development each slot's requirement gives its grade.
+        town->m_levels[0] = kTownLevelMax;
         int slot = 0;
         for (auto [goods, grade] : products) {
-            town->m_productGoods[slot] = uint8_t(goods);
-            town->m_productGrade[slot] = uint8_t(grade);
-            town->m_productAvailable[slot] = 1;
+            CTradingItem* g = GetTradingItemElement()->GetTradingItem(goods);
+            g->SetOnMarket();
+            int required = kTownLevelMax - (6 - grade) * g->GetDevelopmentPerGrade();
+            g_townFixedData[t].products[slot] = {uint8_t(goods), 0, uint16_t(required), 10, 0};
             ++slot;
         }
+        for (int i = 0; i < slot; ++i)
+            EXPECT_EQ(town->GetProductGrade(i), products.begin()[i].second);
         return town;
     }
 
@@ -126,7 +131,7 @@ TEST_F(TradeTest, TheFashionOfTheYearComesFromThePlayersOwnTowns)
     CTown* notWhole = OwnedTown(9, {{60, 1}});
     notWhole->m_shares[0] = {0, 90};
     notWhole->m_shares[1] = {4, 10};
-    OwnedTown(10, {{61, 1}})->m_productAvailable[0] = 0;
+    OwnedTown(10, {{61, 1}})->m_productState[0].flags = CTown::kProductBlocked;
     uint8_t candidates[kTradingItemCount];
     ASSERT_EQ(goods->CollectFashionCandidates(candidates), 3);
     EXPECT_EQ(candidates[0], 22);
@@ -143,8 +148,8 @@ TEST_F(TradeTest, TheFashionOfTheYearComesFromThePlayersOwnTowns)
     ASSERT_EQ(host.shown.size(), 1u);
     EXPECT_EQ(host.shown[0], std::string("130:") + name + "|P0");
     // The same goods again: message 132.
-    GetTownElement()->GetTown(3)->m_productAvailable[0] = 0;
-    GetTownElement()->GetTown(8)->m_productAvailable[0] = 0;
+    GetTownElement()->GetTown(3)->m_productState[0].flags = CTown::kProductBlocked;
+    GetTownElement()->GetTown(8)->m_productState[0].flags = CTown::kProductBlocked;
     *GetTownElement()->GetTown(3) = CTown{};
     *GetTownElement()->GetTown(8) = CTown{};
     OwnedTown(5, {{expected, 1}});

@@ -3,6 +3,7 @@
 // or in a battle; the sea-area map; a town and its place) with the arguments
 // of that scene. The ocean's and the sea area's descriptors each take one
 // number, so they are made by the named makers below.
+#include "world/CTown.h"
 #include "world/WorldTables.h"
 
 enum SceneKind : int {
@@ -14,23 +15,7 @@ enum SceneKind : int {
 
 enum OceanSubKind : int { kOceanSailing = 0, kOceanBattle = 1 };
 
-// TownPlace: the town's places; 13 is the town map.
-enum TownPlace : int {
-    kPlacePlaza = 0,
-    kPlaceMarket = 1,
-    kPlaceShipyard = 2,
-    kPlacePort = 3,
-    kPlaceBar = 4,
-    kPlaceGuild = 5,
-    kPlacePalace = 6,
-    kPlaceGovernor = 7,
-    kPlaceInn = 8,
-    kPlaceRuins = 9,
-    kPlaceChurch = 10,
-    kPlaceCityGate = 11,
-    kPlaceTownMap = 13,
-};
-
+// The town's places are TownPlace (world/CTown.h); 13 is the town map.
 // No sea creature in a battle.
 constexpr int kNoCreature = 7;
 // The person who commands the sea creatures, and the first ship type of

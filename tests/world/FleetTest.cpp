@@ -1,0 +1,370 @@
+// Fleets: names and standing, ship places, the two cargo models, the
+// lookups with their none-results, set-up and tear-down; the player's fleet
+// data with posts, speakers, person lists, layouts and days at sea; the
+// encounter places; the fleet element's save, byte for byte.
+#include "tests/world/PeopleFixture.h"
+#include "engine/Cp949.h"
+#include "world/CWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+using peopletest::CTestFixedData;
+
+constexpr int kPlayerForce = 0; // hero 0's
+constexpr int kOtherForce = 5;
+constexpr int kThirdForce = 6;
+constexpr int kSailor = 167;
+constexpr int kCargoHold = 10;
+
+// Hero 0's force, two other forces with leaders; fleets all empty.
+class FleetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        data.persons[0].force = kPlayerForce;
+        for (int p : {20, 21, 22, 27, 30, 31, 50})
+            data.persons[p].force = kPlayerForce;
+        data.persons[40].force = kOtherForce;
+        data.persons[41].force = kOtherForce;
+        data.persons[45].force = kThirdForce;
+        data.persons[41].personType = 2;
+        data.forces[kPlayerForce].leader = 0;
+        data.forces[kOtherForce].leader = 40;
+        data.forces[kThirdForce].leader = 45;
+        peopletest::NewGame(data, 0);
+        GetWorld()->stepCount = 1000;
+    }
+    void TearDown() override { g_world.InitNewGame(SGameSeed{}); }
+
+    CFleet* Fleet(int f) { return GetFleetElement()->GetFleet(f); }
+    CPlayerFleetData* Data() { return GetFleetElement()->GetPlayerFleetData(); }
+    // Ship record r, a copy of built-in ship 100, with `holds` cargo holds
+    // first and no other cabin.
+    int MakeShip(int r, int holds)
+    {
+        CShip* s = GetShipElement()->GetShip(r);
+        s->InitFromShip(100, kNoTown);
+        for (int c = 0; c < kShipCabinCount; ++c)
+            s->SetCabinKind(c, c < holds ? kCargoHold : kNoCabin);
+        return r;
+    }
+    // A fleet in use under the commander with the ships in places 0, 1, ...
+    CFleet* MakeFleet(int f, int commander, std::initializer_list<int> ships)
+    {
+        CFleet* fleet = Fleet(f);
+        fleet->Form(commander, kNoTown);
+        int place = 0;
+        for (int s : ships)
+            fleet->AddShip(s, place++);
+        return fleet;
+    }
+
+    CTestFixedData data;
+};
+
+// ---- names, standing, lookups
+
+TEST_F(FleetTest, NamesFollowTheForceTheCommanderAndTheRank)
+{
+    MakeFleet(10, 41, {});
+    MakeFleet(12, 40, {});
+    MakeFleet(11, 45, {}); // another force's fleet between them does not count
+    MakeFleet(20, 20, {});
+    MakeFleet(21, 60, {}); // person 60 serves nobody
+    MakeFleet(22, kNoPerson, {});
+    auto name = [&](int f) { return std::string(Fleet(f)->GetName()); };
+    const std::string force = GetForceElement()->GetForce(kOtherForce)->GetName();
+    EXPECT_EQ(name(12), force + " " + Cp949("제２함대"));
+    EXPECT_EQ(name(10), force + " " + Cp949("제１함대"));
+    EXPECT_EQ(name(20), std::string(GetPersonElement()->GetPerson(20)->GetFirstName()) + Cp949("함대"));
+    EXPECT_EQ(name(21), std::string(Cp949("해적 ")) + GetPersonElement()->GetPerson(60)->GetFamilyName());
+    EXPECT_EQ(name(22), Cp949("소속 불명함대"));
+    // A fleet out of use is not counted either.
+    Fleet(10)->Disband(kNoTown);
+    EXPECT_EQ(name(12), force + " " + Cp949("제１함대"));
+    EXPECT_STREQ(Fleet(12)->GetMissionName(), Cp949("불명")); // newly formed
+    Fleet(12)->SetMission(kMissionWander, 3);
+    EXPECT_STREQ(Fleet(12)->GetMissionName(), Cp949("배회"));
+}
+
+TEST_F(FleetTest, RelationToThePlayerIsTestedInItsOrder)
+{
+    CForceElement* forces = GetForceElement();
+    MakeFleet(0, 0, {});
+    MakeFleet(10, 20, {});
+    MakeFleet(11, 40, {});
+    MakeFleet(12, 45, {});
+    MakeFleet(13, 60, {});
+    EXPECT_EQ(Fleet(0)->GetRelationToPlayer(), kFleetOwn);
+    EXPECT_EQ(Fleet(10)->GetRelationToPlayer(), kFleetOfPlayerForce);
+    EXPECT_EQ(Fleet(11)->GetRelationToPlayer(), kFleetNeutral);
+    EXPECT_EQ(Fleet(13)->GetRelationToPlayer(), kFleetWithoutForce);
+    forces->GetForce(kOtherForce)->SetRelation(kPlayerForce, kRelationAtWar, kNoForce);
+    forces->GetForce(kThirdForce)->SetRelation(kPlayerForce, kRelationAllied, kNoForce);
+    EXPECT_EQ(Fleet(11)->GetRelationToPlayer(), kFleetAtWar);
+    EXPECT_EQ(Fleet(12)->GetRelationToPlayer(), kFleetAllied);
+    // A vassal at war is still a vassal; the overlord comes next.
+    forces->GetForce(kOtherForce)->SetOverlord(kPlayerForce);
+    EXPECT_EQ(Fleet(11)->GetRelationToPlayer(), kFleetVassal);
+    forces->GetForce(kPlayerForce)->SetOverlord(kThirdForce);
+    EXPECT_EQ(Fleet(12)->GetRelationToPlayer(), kFleetOverlord);
+}
+
+TEST_F(FleetTest, LookupsAnswerNoneWhenNothingFits)
+{
+    CFleetElement* e = GetFleetElement();
+    EXPECT_EQ(e->FindFreeProxyFleet(), 63);
+    for (int f = 63; f <= 67; ++f)
+        MakeFleet(f, 30, {});
+    EXPECT_EQ(e->FindFreeProxyFleet(), 68);
+    // Fleet 68 under a hired commander is not free, even out of use.
+    Fleet(68)->m_commander = 50;
+    EXPECT_EQ(e->FindFreeProxyFleet(), kNoFleet);
+    Fleet(68)->m_commander = 38;
+    EXPECT_EQ(e->FindFreeProxyFleet(), 68);
+
+    EXPECT_EQ(e->FindFleetByCommander(kNoPerson), kNoFleet);
+    EXPECT_EQ(e->FindFleetByCommander(99), kNoFleet);
+    EXPECT_EQ(e->FindFleetInUseByCommander(99), kNoFleet);
+    MakeFleet(30, 99, {})->Disband(kNoTown);
+    Fleet(30)->m_commander = 99; // a wiped-out fleet keeps its commander
+    EXPECT_EQ(e->FindFleetByCommander(99), 30);
+    EXPECT_EQ(e->FindFleetInUseByCommander(99), kNoFleet);
+
+    int list[kFleetCount];
+    EXPECT_EQ(e->ListFleetsOfForce(kOtherForce, list), 0);
+    EXPECT_EQ(e->ListFleetsOfForce(kNoForce, list), 0);
+    EXPECT_EQ(e->CountFleetsOfForce(kPlayerForce), 5);
+    EXPECT_EQ(Fleet(30)->GetNumberInForce(), -1);
+    EXPECT_EQ(Fleet(30)->GetProxyReport(), nullptr);
+    EXPECT_EQ(Fleet(63)->GetProxyReport(), e->GetProxyFleetReport(0));
+}
+
+TEST_F(FleetTest, FormingMakesTheLeaderKnownAndClearsTheReport)
+{
+    CPerson* leader = GetPersonElement()->GetPerson(40);
+    ASSERT_EQ(leader->GetAcquaintance(), 0);
+    SProxyFleetReport* report = GetFleetElement()->GetProxyFleetReport(2);
+    report->sales = 500;
+    report->expenses = 100;
+    report->CloseMonth();
+    EXPECT_EQ(report->lastSales, 500);
+    EXPECT_EQ(report->GetLastResult(), 400);
+    EXPECT_EQ(report->sales, 0);
+    MakeFleet(65, 41, {});
+    EXPECT_EQ(report->lastSales, 0);
+    EXPECT_TRUE(Fleet(65)->IsInUse());
+    EXPECT_TRUE(Fleet(65)->GetFlags() & CFleet::kKnown);
+    EXPECT_EQ(Fleet(65)->GetMission(), kMissionNewlyFormed);
+    EXPECT_EQ(leader->GetAcquaintance(), 1);
+    GetFleetElement()->ForgetAllFleets();
+    EXPECT_FALSE(Fleet(65)->GetFlags() & CFleet::kKnown);
+}
+
+// ---- ship places
+
+TEST_F(FleetTest, PlacesFillPackAndEmpty)
+{
+    CFleet* f = MakeFleet(10, 41, {});
+    EXPECT_EQ(f->AddShip(MakeShip(8, 0), 6), 1);
+    EXPECT_EQ(f->GetPlaceShipIndex(0), 8);
+    EXPECT_EQ(f->AddShip(MakeShip(9, 0), 0), 0); // taken
+    // (empty, A, empty, B, empty) packs to (A, B, ...).
+    f->RemoveShip(0, 7);
+    EXPECT_EQ(GetShipElement()->GetShip(8)->GetDockTown(), 7);
+    f->AddShip(9, 1);
+    f->AddShip(150, 3);
+    EXPECT_EQ(f->FindFreePlace(), 0);
+    EXPECT_EQ(f->FindLastShipPlace(), 3);
+    EXPECT_EQ(f->PackShips(), 2);
+    EXPECT_EQ(f->GetPlaceShipIndex(0), 9);
+    EXPECT_EQ(f->GetPlaceShipIndex(1), 150);
+    EXPECT_EQ(f->GetPlaceShipIndex(2), kNoShip);
+    for (int s : {10, 11, 12})
+        f->AddShip(MakeShip(s, 0), 6);
+    EXPECT_EQ(f->AddShip(13, 6), 0); // full: nothing changes
+    EXPECT_EQ(f->FindFreePlace(), 6);
+    // Losing a ship frees a ship record, never a built-in ship.
+    f->LoseShip(0);
+    f->LoseShip(1);
+    EXPECT_FALSE(GetShipElement()->GetShip(9)->IsInUse());
+    EXPECT_TRUE(GetShipElement()->GetShip(150)->IsInUse());
+    EXPECT_GT(f->SellShip(2), 0);
+    EXPECT_EQ(f->SellShip(2), 0);
+    // Disbanding at sea moors at the given town.
+    f->PutToSea();
+    f->Disband(4);
+    EXPECT_EQ(GetShipElement()->GetShip(11)->GetDockTown(), 4);
+    EXPECT_FALSE(f->IsInUse());
+    EXPECT_EQ(f->GetCommanderIndex(), kNoPerson);
+    // The event fleet: one built-in ship, in use.
+    EXPECT_EQ(Fleet(62)->SetEventShip(2), 0);
+    EXPECT_EQ(Fleet(62)->GetPlaceShipIndex(0), 204);
+    EXPECT_EQ(Fleet(62)->SetEventShip(0), 1);
+}
+
+// ---- cargo
+
+TEST_F(FleetTest, ComputerFleetsKeepOneSummaryLoad)
+{
+    CFleet* f = MakeFleet(10, 41, {MakeShip(8, 3)});
+    SCargoEntry list[60];
+    f->m_cargo.goods = kNoGoods;
+    f->m_loadCount = 4;
+    EXPECT_EQ(f->ListCargo(list), 0);
+    f->LoadCargo(12, 3, 700, 4);
+    EXPECT_EQ(f->ListCargo(list), 4);
+    EXPECT_EQ(list[3].price, 700);
+    EXPECT_EQ(f->CountCargo(12), 4);
+    EXPECT_EQ(f->CountCargo(13), 0);
+    // Removing more than it holds empties the hold, never wraps.
+    struct Case {
+        int loads;
+        int change; // ChangeCargo of goods 12, or RemoveLoads of -change
+        bool remove;
+        int left;
+        int goods;
+    };
+    const Case cases[] = {
+        {2, -3, false, 0, kNoGoods}, {5, -3, false, 2, 12}, {2, -2, false, 0, kNoGoods},
+        {2, 30, false, 25, 12},      {2, -3, true, 0, kNoGoods}, {5, -3, true, 2, 12},
+    };
+    for (const Case& c : cases) {
+        f->LoadCargo(12, 2, 0, c.loads);
+        if (c.remove)
+            f->RemoveLoads(-c.change);
+        else
+            f->ChangeCargo(12, 2, c.change);
+        EXPECT_EQ(f->GetLoadCount(), c.left) << c.loads << " " << c.change;
+        EXPECT_EQ(f->GetSummaryCargo().goods, c.goods) << c.loads << " " << c.change;
+    }
+    f->LoadCargo(12, 2, 0, 3);
+    f->ChangeCargo(13, 2, -1); // other goods: nothing
+    EXPECT_EQ(f->GetLoadCount(), 3);
+    f->ClearCargo();
+    EXPECT_EQ(f->GetSummaryCargo().goods, kNoGoods);
+    EXPECT_EQ(f->GetLoadCount(), 3); // the count is left
+}
+
+TEST_F(FleetTest, PlayerForceFleetsKeepCargoInTheirHolds)
+{
+    // Three holds and seven (five usable: a ship has five slots).
+    CFleet* f = MakeFleet(10, 20, {MakeShip(8, 3), MakeShip(9, 7)});
+    CShip* a = GetShipElement()->GetShip(8);
+    CShip* b = GetShipElement()->GetShip(9);
+    EXPECT_EQ(f->GetCargoCapacity(), 8);
+    f->LoadCargo(40, 1, 90, 2);
+    EXPECT_EQ(f->CountCargo(40), 2);
+    EXPECT_EQ(f->GetSummaryCargo().goods, kNoGoods); // the summary is not used
+    // 30 loads asked: only the six free holds take new loads, and the two
+    // loads already carried stay.
+    f->ChangeCargo(41, 2, 30);
+    EXPECT_EQ(f->CountCargo(41), 6);
+    EXPECT_EQ(f->CountCargo(40), 2);
+    SCargoEntry list[60];
+    ASSERT_EQ(f->ListCargo(list), 8);
+    // Written back from the list's end: the old loads land last.
+    EXPECT_EQ(a->GetCargo(0)->goods, 41);
+    EXPECT_EQ(b->GetCargo(4)->goods, 40);
+    EXPECT_EQ(b->GetCargo(4)->price, 90);
+    // Full: nothing is pushed out, and the order turns round again.
+    f->ChangeCargo(41, 2, 5);
+    EXPECT_EQ(f->CountCargo(40), 2);
+    EXPECT_EQ(f->CountCargo(41), 6);
+    EXPECT_EQ(a->GetCargo(0)->goods, 40);
+    // Removing goes by ships in place order: a's one load, then three of b's.
+    f->ChangeCargo(41, 2, -4);
+    EXPECT_EQ(f->CountCargo(41), 2);
+    EXPECT_EQ(a->CountCargo(), 2);
+    EXPECT_EQ(b->CountCargo(), 2);
+    f->RemoveLoads(7); // a's five slots, empty ones counting too, and b's first two
+    EXPECT_EQ(a->CountCargo(), 0);
+    EXPECT_EQ(b->GetCargo(3)->goods, 41);
+    EXPECT_EQ(b->GetCargo(4)->goods, 41);
+    f->ClearCargo();
+    EXPECT_EQ(f->ListCargo(list), 0);
+}
+
+// ---- save
+
+TEST_F(FleetTest, TheFleetElementSavesEveryFieldByteForByte)
+{
+    CFleetElement* e = GetFleetElement();
+    CFleet* f = MakeFleet(7, 41, {MakeShip(8, 2), 150});
+    f->m_position = {-3, 19999};
+    f->m_fatigue = 77;
+    f->SetMission(kMissionPiracy, 96);
+    f->LoadCargo(104, 4, 65535, 9);
+    f->GetShipPlace(1)->SetMobileShip(19);
+    f->GetTownNavigator()->route = 199;
+    Data()->SetCabinPerson(3, 30);
+    Data()->SetIncident(25);
+    Data()->SetFlag(CPlayerFleetData::kFlagInBattle, 1);
+    Data()->SetCameraAngle(SAngle(200));
+    Data()->StoreLayout(kLayoutNormal);
+    Data()->StampLayoutTime();
+    e->GetProxyFleetReport(5)->investments = -2;
+    e->GetEncounterSlot(3)->SetFleet(7);
+    e->GetEncounterSlot(3)->side = SEncounterSlot::kOpponentSide;
+
+    datakit::Bytes fleet = peopletest::RoundTrip([&](CSaveDataFile& s) { f->Save(s); },
+                                                 [&](CSaveDataFile& s) { Fleet(8)->Load(s); });
+    ASSERT_EQ(fleet.size(), size_t(CFleet::kSavedBytes + 35));
+    const datakit::Bytes head = {41, 8, kNoMobileShip, 150, 19, kNoShip, kNoMobileShip, kNoShip, kNoMobileShip,
+                                 kNoShip, kNoMobileShip, 0xFD, 0xFF, 0xFF, 0xFF, 0x1F, 0x4E, 0, 0, kNoTown, 77, 9, 96,
+                                 104, 4, 0xFF, 0xFF, 9, CFleet::kKnown, 199};
+    EXPECT_EQ(datakit::Bytes(fleet.begin(), fleet.begin() + 30), head);
+    datakit::Bytes record = peopletest::RoundTrip([&](CSaveDataFile& s) { Data()->Save(s); },
+                                                [&](CSaveDataFile& s) { Data()->Load(s); });
+    EXPECT_EQ(record.size(), size_t(CPlayerFleetData::kSavedBytes));
+
+    // The element's own operations: the world answers new game and load as
+    // a whole.
+    datakit::Bytes saved = peopletest::RoundTrip([&](CSaveDataFile& s) { EXPECT_EQ(e->CFleetElement::Save(s), 1); },
+                                                 [&](CSaveDataFile& s) {
+                                                     e->CFleetElement::InitNewGame(SGameSeed{});
+                                                     EXPECT_EQ(e->CFleetElement::Load(s), 1);
+                                                 });
+    ASSERT_EQ(saved.size(), size_t(69 * 64 + 295 + 6 * 24 + 4 * 4));
+    // Fleets, player data, reports, then the encounter places.
+    EXPECT_EQ(saved[saved.size() - 4], 7);
+    EXPECT_EQ(saved[saved.size() - 3], SEncounterSlot::kOpponentSide);
+    EXPECT_EQ(saved[saved.size() - 4 * 4 - 4], 0xFE); // the last report's investments, -2
+    CSaveDataFile again;
+    again.BeginFields(CSaveDataFile::kWriting, 0);
+    e->CFleetElement::Save(again);
+    EXPECT_EQ(again.GetBody(), saved);
+    EXPECT_EQ(Data()->GetCabinPerson(3), 30);
+    EXPECT_EQ(Data()->GetIncident(), 25);
+    EXPECT_EQ(Data()->GetIncidentTime(), 1000u);
+    EXPECT_EQ(Data()->GetLayoutTime(), 1000u);
+    EXPECT_EQ(Fleet(7)->GetPosition(), (SWorldPos{-3, 19999}));
+    EXPECT_EQ(Fleet(7)->GetSummaryCargo().price, 65535);
+    EXPECT_EQ(e->GetEncounterSlot(3)->behaviour1, 3); // person type 2
+}
+
+TEST_F(FleetTest, ANewGameEmptiesTheEncounterAndResetsThePlayerData)
+{
+    CPlayerFleetData* d = Data();
+    EXPECT_EQ(d->GetCabinPerson(kHeroCabin), 0);
+    EXPECT_TRUE(d->TestFlag(CPlayerFleetData::kFlagFullSail));
+    EXPECT_EQ(d->GetIncident(), kNoIncident);
+    EXPECT_EQ(d->GetDeparturePort(), 11); // the hero's fleet lies nowhere
+    EXPECT_EQ(d->GetDaysAtSea(), 0);      // no departure recorded
+    for (int s = 0; s < kEncounterPlaces; ++s) {
+        const SEncounterSlot* slot = GetFleetElement()->GetEncounterSlot(s);
+        EXPECT_EQ(slot->fleet, kNoFleet);
+        EXPECT_TRUE(slot->IsAbsent());
+        EXPECT_EQ(slot->behaviour1, 6);
+        EXPECT_EQ(slot->behaviour2, 4);
+    }
+    EXPECT_STREQ(GetSeaIncidentName(25, "x"), Cp949("상어"));
+    EXPECT_STREQ(GetSeaIncidentName(26, "x"), "x");
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "tests/world/PeopleFixture.h"
 #include "engine/Cp949.h"
 #include "world/CWorld.h"
+#include "world/SCabinKind.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,20 @@ protected:
         for (int s : ships)
             fleet->AddShip(s, place++);
         return fleet;
+    }
+
+    // The hero's flagship: masts 0-2, first mate 3, staff officer 4, doctor
+    // 5, cook 6, two private rooms 7 and 8 (anyone), the captain's cabin 14.
+    void MakeFlagship()
+    {
+        MakeShip(0, 0);
+        CShip* s = GetShipElement()->GetShip(0);
+        const int kinds[][2] = {{0, 0}, {1, 0}, {2, 0}, {3, 6}, {4, 19}, {5, 14}, {6, 15}, {7, 12}, {8, 12}, {14, 5}};
+        for (const auto& k : kinds)
+            s->SetCabinKind(k[0], k[1]);
+        Fleet(0)->m_commander = 0;
+        Fleet(0)->m_flags = 0;
+        Fleet(0)->AddShip(0, 0);
     }
 
     CTestFixedData data;
@@ -365,6 +380,163 @@ TEST_F(FleetTest, ANewGameEmptiesTheEncounterAndResetsThePlayerData)
     }
     EXPECT_STREQ(GetSeaIncidentName(25, "x"), Cp949("상어"));
     EXPECT_STREQ(GetSeaIncidentName(26, "x"), "x");
+}
+
+// ---- the player's fleet data
+
+TEST_F(FleetTest, ThePostSpeakerFallsBackInItsOrder)
+{
+    MakeFlagship();
+    CPlayerFleetData* d = Data();
+    struct Case {
+        const char* what;
+        std::initializer_list<std::pair<int, int>> cabins; // cabin, person
+        int post;
+        int speaker;
+    };
+    const Case cases[] = {
+        {"the hero alone speaks as captain", {}, 0, 0},
+        {"the hero alone as first mate: the sailor", {{3, 0}}, 1, kSailor},
+        {"a first mate beside the hero", {{3, 0}, {14, 0}}, 1, kSailor},
+        {"the first mate", {{3, 20}}, 1, 20},
+        {"no cook: posts after 12 first, then 1", {{3, 20}, {5, 21}}, 12, 20},
+        {"no cook, no first mate: the doctor", {{5, 21}}, 12, 21},
+        {"person 27 never speaks for another post", {{5, 27}}, 12, kSailor},
+        {"nobody: the sailor", {}, 12, kSailor},
+        {"an empty captain's post is not looked past", {{3, 20}}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        d->ClearCabins();
+        for (auto [cabin, person] : c.cabins)
+            d->SetCabinPerson(cabin, person);
+        EXPECT_EQ(d->FindPostSpeaker(c.post), c.speaker) << c.what;
+    }
+    // Post holders and their skills.
+    d->ClearCabins();
+    d->SetCabinPerson(3, 20);
+    EXPECT_EQ(d->FindPostHolder(1), 20);
+    EXPECT_EQ(d->FindPostHolder(2), kNoPerson);
+    EXPECT_EQ(d->GetPostHolder(2), nullptr);
+    EXPECT_EQ(d->GetPostSkill(2, 0, -7), -7);
+    EXPECT_EQ(d->GetPostSkill(1, 7, -7), GetPersonElement()->GetPerson(20)->GetSkillIn(7, 6));
+    EXPECT_EQ(d->GetPostAttribute(2, 0), 0);
+    EXPECT_EQ(d->GivePostExperience(2, 10, 10), 0);
+    EXPECT_EQ(d->GivePostExperience(1, 10, 0), 1);
+    EXPECT_EQ(GetPersonElement()->GetPerson(20)->GetExperienceA(), 10u);
+    EXPECT_EQ(d->GetPostOfPerson(20), 1);
+    EXPECT_EQ(d->GetPostOfPerson(21), kNoPost);
+    EXPECT_EQ(d->FindCabinOfPerson(21), kNoFlagshipCabin);
+}
+
+TEST_F(FleetTest, CabinsNeedAFlagshipAndCabinFourteenIsTheHeros)
+{
+    CPlayerFleetData* d = Data();
+    int person = 0, kind = 0;
+    EXPECT_EQ(d->GetCabinAndKind(3, &person, &kind), 0);
+    EXPECT_EQ(d->FindFreeCabinOfKind(12), kNoFlagshipCabin);
+    EXPECT_EQ(d->GetCabinKindOfPerson(0), kNoCabinKind);
+    MakeFlagship();
+    EXPECT_EQ(d->FindFreeCabinOfKind(12), 7);
+    EXPECT_EQ(d->FindFreeCabinOfKind(kNoCabinKind), kNoFlagshipCabin);
+    EXPECT_EQ(d->GetCabinKindOfPerson(0), 5);
+    EXPECT_EQ(d->CanPlaceInCabin(7, 20), 1);
+    EXPECT_EQ(d->CanPlaceInCabin(20, 20), 0); // no such cabin on the flagship
+    for (int p : {1, 20, 27, 99})
+        EXPECT_EQ(d->CanPlaceInCabin(kHeroCabin, p), 0) << p;
+    EXPECT_EQ(d->ClearCabin(7), 7);
+}
+
+TEST_F(FleetTest, PersonListsFollowTheirBitsInOrder)
+{
+    MakeFlagship();
+    CPlayerFleetData* d = Data();
+    d->SetCabinPerson(3, 20);
+    MakeShip(8, 0);
+    GetShipElement()->GetShip(8)->SetCaptain(21);
+    Fleet(0)->AddShip(8, 1);
+    MakeFleet(30, 22, {}); // commands a fleet of the player's force
+    GetPersonElement()->GetPerson(31)->SetHealth(kDead);
+    int persons[kPlayerSideListMax], kinds[kPlayerSideListMax];
+    // 15: the hero in his cabin, the first mate, then the other members
+    // with no cabin kind; the captain is one of them, 22 and the dead are
+    // not.
+    int n = d->ListPersons(15, persons, kinds);
+    ASSERT_EQ(n, 6);
+    const int expected[][2] = {{0, 5}, {20, 6}, {21, 24}, {27, 24}, {30, 24}, {50, 24}};
+    for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(persons[i], expected[i][0]) << i;
+        EXPECT_EQ(kinds[i], expected[i][1]) << i;
+    }
+    // Bit 4 lists the captain as a captain, before the other members.
+    SPersonKind pairs[kPlayerSideListMax];
+    n = d->ListPersonPairs(kListShipCaptains | kListForceMembers, pairs);
+    ASSERT_GE(n, 2);
+    EXPECT_EQ(pairs[0].person, 21);
+    EXPECT_EQ(pairs[0].kind, kCaptainCabinKind);
+    EXPECT_EQ(d->ListPersonIndexes(kListHeroWithoutCabin, persons), 0);
+}
+
+TEST_F(FleetTest, ARestoredLayoutPlacesOnlyThoseStillAvailable)
+{
+    MakeFlagship();
+    CPlayerFleetData* d = Data();
+    d->SetCabinPerson(7, 20);
+    d->SetCabinPerson(8, 21);
+    d->SetCabinPerson(3, 27);
+    d->StoreLayout(kLayoutTrade);
+    EXPECT_TRUE(d->IsLayoutStored(kLayoutTrade));
+    EXPECT_FALSE(d->IsLayoutStored(kLayoutBattle));
+    EXPECT_EQ(d->GetLayoutEntry(kLayoutTrade, 8).person, 21);
+    EXPECT_EQ(d->GetLayoutEntry(kLayoutTrade, 8).kind, 12);
+    EXPECT_EQ(d->GetLayoutEntry(kLayoutTrade, 9).person, kNoPerson);
+    // 21 left the force; 27 no longer fits the first mate's cabin.
+    GetPersonElement()->GetPerson(21)->SetForce(kNoForce);
+    d->ClearCabins();
+    d->SetCabinPerson(3, 30);
+    d->RestoreLayout(kLayoutTrade);
+    EXPECT_EQ(d->GetCabinPerson(7), 20);
+    EXPECT_EQ(d->GetCabinPerson(8), kNoPerson);
+    EXPECT_EQ(d->GetCabinPerson(kHeroCabin), 0);
+    EXPECT_EQ(d->GetCabinPerson(3), GetPersonElement()->GetPerson(27)->CanTakeCabin(6) ? 27 : kNoPerson);
+    EXPECT_EQ(d->FindCabinOfPerson(30), kNoFlagshipCabin);
+    // The hero keeps his cabin even when a cabin of its kind comes first.
+    GetShipElement()->GetShip(0)->SetCabinKind(2, 5);
+    d->StoreLayout(kLayoutBattle);
+    d->RestoreLayout(kLayoutBattle);
+    EXPECT_EQ(d->GetCabinPerson(kHeroCabin), 0);
+    EXPECT_EQ(d->GetCabinPerson(2), kNoPerson);
+}
+
+TEST_F(FleetTest, DaysAtSeaCountWholeDaysFromTheDeparture)
+{
+    CPlayerFleetData* d = Data();
+    d->SetDeparture(12);
+    EXPECT_EQ(d->GetDeparturePort(), 12);
+    EXPECT_EQ(d->GetDepartureTime(), 1000u);
+    const int cases[][2] = {{0, 0}, {47, 0}, {48, 1}, {480, 10}};
+    for (const auto& c : cases) {
+        GetWorld()->stepCount = 1000 + uint32_t(c[0]);
+        EXPECT_EQ(d->GetDaysAtSea(), c[1]) << c[0];
+    }
+    d->ClearDepartureTime();
+    EXPECT_EQ(d->GetDaysAtSea(), 0); // not a day count from step 2^32 - 1
+    d->RestartDepartureTime();
+    EXPECT_EQ(d->GetDepartureTime(), 1480u);
+    EXPECT_EQ(d->GetDeparturePort(), 12);
+    d->SetIncident(kIncidentBlizzard);
+    EXPECT_TRUE(d->IsStormIncident());
+    EXPECT_STREQ(d->GetIncidentName(""), Cp949("눈보라"));
+    GetWorld()->stepCount = 2000;
+    EXPECT_EQ(d->ClearIncident(), 2000);
+    EXPECT_FALSE(d->IsStormIncident());
+    EXPECT_EQ(d->ToggleFlag(CPlayerFleetData::kFlagFullSail), 0);
+    // The player's fleet putting to sea records its departure.
+    MakeFlagship();
+    Fleet(0)->m_town = 9;
+    Fleet(0)->PutToSea();
+    EXPECT_EQ(d->GetDeparturePort(), 9);
+    EXPECT_EQ(Fleet(0)->GetTown(), kNoTown);
+    EXPECT_EQ(Fleet(0)->GetTownIndex(), 9);
 }
 
 } // namespace

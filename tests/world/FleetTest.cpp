@@ -6,6 +6,7 @@
 #include "engine/Cp949.h"
 #include "world/CWorld.h"
 #include "world/SCabinKind.h"
+#include "world/ShipReference.h"
 
 #include <gtest/gtest.h>
 
@@ -537,6 +538,193 @@ TEST_F(FleetTest, DaysAtSeaCountWholeDaysFromTheDeparture)
     EXPECT_EQ(d->GetDeparturePort(), 9);
     EXPECT_EQ(Fleet(0)->GetTown(), kNoTown);
     EXPECT_EQ(Fleet(0)->GetTownIndex(), 9);
+}
+
+// ---- the encounter
+
+class EncounterTest : public FleetTest {
+protected:
+    void SetUp() override
+    {
+        FleetTest::SetUp();
+        GetForceElement()->GetForce(kOtherForce)->SetRelation(kPlayerForce, kRelationAtWar, kNoForce);
+    }
+    // A fleet of one ship (a ship record of its own) in port.
+    int ArmedFleet(int f, int commander, int mission = kMissionTrade)
+    {
+        CFleet* fleet = MakeFleet(f, commander, {MakeShip(8 + f, 0)});
+        fleet->m_town = 5;
+        fleet->SetMission(mission, 5);
+        return f;
+    }
+    SEncounterSlot* Slot(int s) { return GetFleetElement()->GetEncounterSlot(s); }
+    CFleetElement* E() { return GetFleetElement(); }
+};
+
+TEST_F(EncounterTest, APlaceTakesAFleetWithShipsAndWritesItsShipsBack)
+{
+    // No ship: refused, the place unchanged, the fleet at sea all the same.
+    MakeFleet(10, 41, {})->m_town = 5;
+    EXPECT_EQ(E()->SetEncounterSlot(1, 10, SEncounterSlot::kOpponent), 0);
+    EXPECT_TRUE(Slot(1)->IsEmpty());
+    EXPECT_TRUE(Fleet(10)->IsAtSea());
+    // A fleet of the player's force keeps its ships' figures; the mobile
+    // ships of group 2 stand for them.
+    ArmedFleet(20, 20);
+    CShip* ship = GetShipElement()->GetShip(28);
+    ship->SetDurability(40);
+    ship->SetCrew(7);
+    Fleet(20)->m_position = {100, 200};
+    ASSERT_EQ(E()->SetEncounterSlot(2, 20, SEncounterSlot::kPlayerSide), 1);
+    EXPECT_EQ(E()->FindEncounterSlot(20), 2);
+    EXPECT_TRUE(Fleet(20)->IsInEncounter());
+    EXPECT_EQ(Fleet(20)->GetShipPlace(0)->mobileShip, 10);
+    CMobileShip* mobile = GetMobileShipElement()->GetShip(10);
+    EXPECT_EQ(mobile->ship, 28);
+    EXPECT_EQ(mobile->durability, 40);
+    EXPECT_EQ(mobile->state, CMobileShip::kStateSetUp);
+    EXPECT_EQ(mobile->x, 100 * kFineScale);
+    EXPECT_EQ(Fleet(20)->GetExactPosition(), (SWorldPos{100, 200}));
+    EXPECT_EQ(Fleet(20)->GetShipPlace(0)->GetShipObject(), mobile);
+    EXPECT_EQ(Fleet(20)->GetShipPlace(0)->GetShipReference(), MakeShipReference(kShipReferenceMobile, 10));
+    mobile->durability = 33;
+    // The same fleet again changes only the side.
+    EXPECT_EQ(E()->SetEncounterSlot(2, 20, SEncounterSlot::kAbsent), 1);
+    EXPECT_EQ(mobile->durability, 33);
+    E()->ClearEncounterSlot(2);
+    EXPECT_EQ(ship->GetDurability(), 33);
+    EXPECT_FALSE(mobile->IsInUse());
+    EXPECT_EQ(Fleet(20)->GetShipPlace(0)->mobileShip, kNoMobileShip);
+    // A computer fleet's ships are made ready for battle.
+    ArmedFleet(11, 41);
+    GetShipElement()->GetShip(19)->SetDurability(1);
+    ASSERT_EQ(E()->SetEncounterSlot(3, 11, SEncounterSlot::kOpponent), 1);
+    EXPECT_EQ(GetMobileShipElement()->GetShip(15)->durability, GetMobileShipElement()->GetShip(15)->GetMaxDurability());
+    EXPECT_EQ(Slot(3)->behaviour1, 3); // person type 2
+    EXPECT_EQ(E()->FindOpponentSlot(), 3);
+}
+
+TEST_F(EncounterTest, AFleetDisbandedWhilePlacedLeavesItsGroupFree)
+{
+    ArmedFleet(11, 41);
+    ASSERT_EQ(E()->SetEncounterSlot(1, 11, SEncounterSlot::kOpponent), 1);
+    Fleet(11)->Disband(kNoTown);
+    E()->ClearEncounterSlot(1);
+    EXPECT_EQ(GetMobileShipElement()->FindFreeShip(1), 5);
+    ArmedFleet(12, 41);
+    ASSERT_EQ(E()->SetEncounterSlot(1, 12, SEncounterSlot::kOpponent), 1);
+    EXPECT_EQ(Fleet(12)->GetShipPlace(0)->mobileShip, 5);
+}
+
+TEST_F(EncounterTest, HostilityNeedsTwoPresentFleetsOnOppositeSides)
+{
+    ArmedFleet(10, 41);
+    ArmedFleet(11, 41);
+    E()->SetEncounterSlot(1, 10, SEncounterSlot::kPlayer);
+    E()->SetEncounterSlot(2, 11, SEncounterSlot::kPlayer);
+    const int cases[][3] = {{0, 1, 0}, {1, 0, 0}, {0, 3, 1}, {1, 2, 1}, {2, 3, 0}, {5, 2, 0}, {0, 5, 0}};
+    for (const auto& c : cases) {
+        Slot(1)->side = uint8_t(c[0]);
+        Slot(2)->side = uint8_t(c[1]);
+        EXPECT_EQ(E()->AreSlotsHostile(1, 2), c[2]) << c[0] << " " << c[1];
+        EXPECT_EQ(E()->AreSlotsHostile(2, 1), c[2]) << c[0] << " " << c[1];
+    }
+    EXPECT_EQ(E()->AreSlotsHostile(1, 3), 0); // an empty place
+    EXPECT_EQ(E()->AreSlotsHostile(1, 4), 0);
+    EXPECT_EQ(E()->GetEncounterFleet(3), nullptr);
+    EXPECT_EQ(E()->RemoveFromEncounter(30), 0);
+    EXPECT_EQ(E()->RemoveFromEncounter(11), 1);
+    EXPECT_TRUE(Slot(2)->IsEmpty());
+}
+
+TEST_F(EncounterTest, MeetingAFleetClearsTheOthers)
+{
+    ArmedFleet(10, 41);
+    ArmedFleet(11, 41);
+    ArmedFleet(12, 41);
+    E()->SetEncounterSlot(2, 11, SEncounterSlot::kOpponent);
+    EXPECT_EQ(E()->MeetFleet(10, SEncounterSlot::kOpponent), 1);
+    EXPECT_EQ(Slot(1)->fleet, 10);
+    EXPECT_TRUE(Slot(2)->IsEmpty());
+    EXPECT_EQ(GetMobileShipElement()->GetTrack(1)[64].x, Fleet(10)->GetPosition().x * kFineScale);
+    // Met again: the side changes, the track stays.
+    Fleet(10)->m_position = {77, 77};
+    EXPECT_EQ(E()->MeetFleet(10, SEncounterSlot::kPlayerSide), 1);
+    EXPECT_EQ(Slot(1)->side, SEncounterSlot::kPlayerSide);
+    EXPECT_NE(GetMobileShipElement()->GetTrack(1)[0].x, 77 * kFineScale);
+    EXPECT_EQ(E()->MeetFleet(13, SEncounterSlot::kOpponent), 0); // no fleet with ships
+}
+
+TEST_F(EncounterTest, TheLastPlaceIsForChasersFleeingOrWanderingFleets)
+{
+    ArmedFleet(10, 41);
+    ArmedFleet(11, 41);
+    E()->SetEncounterSlot(1, 10, SEncounterSlot::kOpponent);
+    E()->SetEncounterSlot(2, 11, SEncounterSlot::kOpponent);
+    struct Case {
+        int mission;
+        int replaceAbsent;
+        int joined;
+    };
+    const Case cases[] = {{kMissionTrade, 0, 0}, {kMissionPatrol, 0, 0}, {kMissionChase, 0, 1},
+                          {kMissionFlee, 0, 1},  {kMissionWander, 0, 1}, {kMissionTrade, 1, 1}};
+    for (const Case& c : cases) {
+        E()->ClearEncounterSlot(3);
+        ArmedFleet(12, 41, c.mission);
+        EXPECT_EQ(E()->JoinEncounter(12, SEncounterSlot::kOpponentSide, c.replaceAbsent), c.joined) << c.mission;
+        EXPECT_EQ(Slot(3)->fleet, c.joined ? 12 : kNoFleet) << c.mission;
+    }
+    // Present already: the side changes.
+    EXPECT_EQ(E()->JoinEncounter(10, SEncounterSlot::kOpponentSide, 0), 1);
+    EXPECT_EQ(Slot(1)->side, SEncounterSlot::kOpponentSide);
+    // An absent fleet's place goes to a newcomer only with replaceAbsent.
+    Slot(2)->side = SEncounterSlot::kAbsent;
+    E()->ClearEncounterSlot(3);
+    ArmedFleet(13, 41);
+    E()->SetEncounterSlot(3, 13, SEncounterSlot::kOpponent);
+    ArmedFleet(14, 41, kMissionChase);
+    EXPECT_EQ(E()->JoinEncounter(14, SEncounterSlot::kOpponent, 0), 0);
+    EXPECT_EQ(E()->JoinEncounter(14, SEncounterSlot::kOpponent, 1), 1);
+    EXPECT_EQ(Slot(2)->fleet, 14);
+}
+
+TEST_F(EncounterTest, BringingIntoContactMakesRoomInItsOrder)
+{
+    ArmedFleet(10, 41);
+    ArmedFleet(11, 41);
+    ArmedFleet(12, 20);
+    E()->SetEncounterSlot(1, 10, SEncounterSlot::kOpponent);
+    E()->SetEncounterSlot(2, 11, SEncounterSlot::kOpponent);
+    E()->SetEncounterSlot(3, 12, SEncounterSlot::kPlayerSide);
+    // Present on a side other than absent: nothing changes.
+    EXPECT_EQ(E()->BringIntoContact(11), 1);
+    EXPECT_EQ(Slot(2)->side, SEncounterSlot::kOpponent);
+    // At war with an opponent present: side 3; no place is absent or on
+    // side 3, so the fleets on sides 1 and 3 make room.
+    ArmedFleet(13, 41);
+    Fleet(13)->m_flags |= CFleet::kNotInUse;
+    EXPECT_EQ(E()->BringIntoContact(13), 1);
+    EXPECT_EQ(Slot(3)->fleet, 13);
+    EXPECT_EQ(Slot(3)->side, SEncounterSlot::kOpponentSide);
+    EXPECT_TRUE(Fleet(13)->IsInUse());
+    // A force not at war joins the player's side; the absent place goes
+    // first, and the last of several is taken.
+    Slot(1)->side = SEncounterSlot::kAbsent;
+    Slot(2)->side = SEncounterSlot::kAbsent;
+    ArmedFleet(14, 45);
+    Slot(3)->side = SEncounterSlot::kOpponent;
+    EXPECT_EQ(E()->BringIntoContact(14), 1);
+    EXPECT_EQ(Slot(2)->fleet, 14);
+    EXPECT_EQ(Slot(2)->side, SEncounterSlot::kPlayerSide);
+    EXPECT_TRUE(Slot(1)->IsEmpty());
+    // An absent fleet brought back keeps its place.
+    Slot(2)->side = SEncounterSlot::kAbsent;
+    EXPECT_EQ(E()->BringIntoContact(14), 1);
+    EXPECT_EQ(Slot(2)->side, SEncounterSlot::kPlayerSide);
+    // A fleet without ships finds no place and stays out of use.
+    MakeFleet(15, 41, {})->Disband(kNoTown);
+    EXPECT_EQ(E()->BringIntoContact(15), 0);
+    EXPECT_FALSE(Fleet(15)->IsInUse());
 }
 
 } // namespace

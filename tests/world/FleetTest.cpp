@@ -604,6 +604,25 @@ TEST_F(EncounterTest, APlaceTakesAFleetWithShipsAndWritesItsShipsBack)
     EXPECT_EQ(E()->FindOpponentSlot(), 3);
 }
 
+TEST_F(EncounterTest, RevivingKeepsAFleetWhoseShipsStillFight)
+{
+    ArmedFleet(11, 41);
+    ASSERT_EQ(E()->SetEncounterSlot(1, 11, SEncounterSlot::kOpponent), 1);
+    Fleet(11)->m_flags |= CFleet::kNotInUse;
+    Fleet(11)->Revive();
+    EXPECT_TRUE(Fleet(11)->IsInUse());
+    EXPECT_EQ(Fleet(11)->GetCommanderIndex(), 41);
+    // Beaten ships do not count: the fleet comes back as its fixed record.
+    GetMobileShipElement()->GetShip(5)->state = CMobileShip::kStateBeaten;
+    int ships[kFleetShipPlaces];
+    EXPECT_EQ(Fleet(11)->ListShipIndexes(ships, 0, 1), 0);
+    EXPECT_EQ(Fleet(11)->ListShipIndexes(ships, 0, 0), 1);
+    Fleet(11)->Revive();
+    EXPECT_TRUE(Fleet(11)->IsInUse());
+    EXPECT_EQ(Fleet(11)->GetCommanderIndex(), kNoPerson);
+    EXPECT_FALSE(Fleet(11)->HasShips());
+}
+
 TEST_F(EncounterTest, AFleetDisbandedWhilePlacedLeavesItsGroupFree)
 {
     ArmedFleet(11, 41);

@@ -519,10 +519,7 @@ void CFleet::ChangeCargo(int goods, int grade, int count)
     CShip* ships[kFleetShipPlaces];
     int holds[kFleetShipPlaces];
     int shipCount = ListHoldShips(ships, holds);
-    for (const CFleetShip& p : m_places)
-        if (CShip* record = p.GetShip())
-            for (int s = 0; s < kShipCargoSlots; ++s)
-                record->PutCargo(s, kNoGoods, 1, 0);
+    ClearCargo();
     for (int i = 0; i < shipCount; ++i)
         for (int s = 0; s < holds[i] && n > 0; ++s)
             ships[i]->SetCargo(s, list[--n]);

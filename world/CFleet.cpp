@@ -18,6 +18,7 @@ namespace {
 constexpr int kNoPlace = 6;
 constexpr int kFirstHiredCommander = 39;
 constexpr int kEventShipFirst = 202;
+static_assert(kMaxFleetLoads == kFleetShipPlaces * kShipCargoSlots);
 
 const char* NamePart(const char* part)
 {
@@ -397,7 +398,9 @@ int CFleet::ListCargo(SCargoEntry* out) const
     if (!IsPlayerForceFleet()) {
         if (m_cargo.goods == kNoGoods)
             return 0;
-        for (int i = 0; i < m_loadCount; ++i)
+        // A count beyond what five ships hold (from a damaged record, say)
+        // never writes past the caller's list.
+        for (int i = 0; i < m_loadCount && n < kMaxFleetLoads; ++i)
             out[n++] = m_cargo;
         return n;
     }
@@ -511,7 +514,7 @@ void CFleet::ChangeCargo(int goods, int grade, int count)
     // list over the cargo-hold slots in order. Only as many new loads are
     // taken as there are free hold slots, so no load already carried is
     // pushed out.
-    SCargoEntry list[kFleetShipPlaces * kShipCargoSlots + kMaxCargoChange];
+    SCargoEntry list[kMaxFleetLoads + kMaxCargoChange];
     int n = ListCargo(list);
     int room = std::max(0, GetCargoCapacity() - n);
     for (int i = 0; i < std::min(count, room); ++i)

@@ -86,6 +86,9 @@ enum FleetMission : int {
 
 // The loads ChangeCargo moves at once.
 constexpr int kMaxCargoChange = 25;
+// The most loads a fleet carries (five ships of five cargo slots): what
+// ListCargo writes at most.
+constexpr int kMaxFleetLoads = 25;
 // The mobile-ship state of a ship out of the battle.
 constexpr int kMobileOutOfBattle1 = 4;
 constexpr int kMobileOutOfBattle2 = 5;
@@ -188,6 +191,7 @@ public:
     void ReleaseMobileShips();
 
     // ---- cargo
+    // Into kMaxFleetLoads entries at most.
     int ListCargo(SCargoEntry* out) const;
     int CountCargo(int goods) const;
     // The loads the fleet can carry: the cargo-hold cabins of its ships, at

@@ -238,6 +238,8 @@ TEST_F(FleetTest, ComputerFleetsKeepOneSummaryLoad)
     EXPECT_EQ(list[3].price, 700);
     EXPECT_EQ(f->CountCargo(12), 4);
     EXPECT_EQ(f->CountCargo(13), 0);
+    f->LoadCargo(12, 3, 700, 200); // no list grows beyond five ships' slots
+    EXPECT_EQ(f->ListCargo(list), kMaxFleetLoads);
     // Removing more than it holds empties the hold, never wraps.
     struct Case {
         int loads;

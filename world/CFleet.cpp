@@ -674,6 +674,9 @@ bool CFleet::IsSound() const
     auto isTown = [](int t) { return t < kTownCount || t == kNoTown; };
     if (m_commander > kNoPerson || !isTown(m_town) || !isTown(m_target))
         return false;
+    // Positions are kept on the map: x wrapped, y within its rows.
+    if (m_position.x < 0 || m_position.x >= kWorldWidth || m_position.y < 0 || m_position.y >= kWorldHeight)
+        return false;
     if (m_cargo.goods >= kTradingItemCount && m_cargo.goods != kNoGoods)
         return false;
     for (const CFleetShip& p : m_places)

@@ -268,6 +268,7 @@ TEST_F(SaveGameTest, DamagedSlotsAreRefusedAndTheGameIsUntouched)
         {"area 7", field(body + 11, 7)},
         {"fleet commander 245", field(body + 12, 245)},
         {"fleet ship 207", field(body + 12 + 3 * fleet + 1, 207)},
+        {"fleet off the map", field(body + 12 + 18, 0x80, 24)},
         {"voyage count 29", field(body + 12 + 29 + 34, 29)},
         {"voyage to town 97", field(body + 12 + 12 * fleet + 29 + 5, 97)},
         {"cabin person 245", field(body + 12 + 69 * fleet + 2, 245)},

@@ -314,7 +314,7 @@ TEST_F(FleetTest, TheFleetElementSavesEveryFieldByteForByte)
 {
     CFleetElement* e = GetFleetElement();
     CFleet* f = MakeFleet(7, 41, {MakeShip(8, 2), 150});
-    f->m_position = {-3, 19999};
+    f->m_position = {39997, 19999};
     f->m_fatigue = 77;
     f->SetMission(kMissionPiracy, 96);
     f->LoadCargo(104, 4, 65535, 9);
@@ -334,7 +334,7 @@ TEST_F(FleetTest, TheFleetElementSavesEveryFieldByteForByte)
                                                  [&](CSaveDataFile& s) { Fleet(8)->Load(s); });
     ASSERT_EQ(fleet.size(), size_t(CFleet::kSavedBytes + 35));
     const datakit::Bytes head = {41, 8, kNoMobileShip, 150, 19, kNoShip, kNoMobileShip, kNoShip, kNoMobileShip,
-                                 kNoShip, kNoMobileShip, 0xFD, 0xFF, 0xFF, 0xFF, 0x1F, 0x4E, 0, 0, kNoTown, 77, 9, 96,
+                                 kNoShip, kNoMobileShip, 0x3D, 0x9C, 0, 0, 0x1F, 0x4E, 0, 0, kNoTown, 77, 9, 96,
                                  104, 4, 0xFF, 0xFF, 9, CFleet::kKnown, 199};
     EXPECT_EQ(datakit::Bytes(fleet.begin(), fleet.begin() + 30), head);
     datakit::Bytes record = peopletest::RoundTrip([&](CSaveDataFile& s) { Data()->Save(s); },
@@ -361,7 +361,7 @@ TEST_F(FleetTest, TheFleetElementSavesEveryFieldByteForByte)
     EXPECT_EQ(Data()->GetIncident(), 25);
     EXPECT_EQ(Data()->GetIncidentTime(), 1000u);
     EXPECT_EQ(Data()->GetLayoutTime(), 1000u);
-    EXPECT_EQ(Fleet(7)->GetPosition(), (SWorldPos{-3, 19999}));
+    EXPECT_EQ(Fleet(7)->GetPosition(), (SWorldPos{39997, 19999}));
     EXPECT_EQ(Fleet(7)->GetSummaryCargo().price, 65535);
     EXPECT_EQ(e->GetEncounterSlot(3)->behaviour1, 3); // person type 2
 }

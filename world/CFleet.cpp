@@ -602,7 +602,10 @@ int CFleet::SetEventShip(int n)
     int wasInUse = IsInUse();
     for (CFleetShip& p : m_places)
         p.SetShip(kNoShip);
-    AddShip(kEventShipFirst + n, 0);
+    // Only the built-in ships 202-206 exist for it; another number from an
+    // event leaves the fleet without a ship rather than name no ship record.
+    if (n >= 0 && kEventShipFirst + n < kShipCount)
+        AddShip(kEventShipFirst + n, 0);
     m_flags = uint8_t(m_flags & ~kNotInUse);
     return wasInUse;
 }

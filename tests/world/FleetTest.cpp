@@ -222,6 +222,8 @@ TEST_F(FleetTest, PlacesFillPackAndEmpty)
     EXPECT_EQ(Fleet(62)->SetEventShip(2), 0);
     EXPECT_EQ(Fleet(62)->GetPlaceShipIndex(0), 204);
     EXPECT_EQ(Fleet(62)->SetEventShip(0), 1);
+    Fleet(62)->SetEventShip(5); // no ship 207
+    EXPECT_FALSE(Fleet(62)->HasShips());
 }
 
 // ---- cargo

@@ -81,7 +81,7 @@ void CSceneManager::ChooseFirstScene()
     CFleetElement* fleets = GetFleetElement();
     CFleet* fleet = PlayerFleet();
     SSceneDesc first;
-    if (fleets->GetEncounterFleet(0) == kNoFleet) {
+    if (!fleets->GetEncounterFleet(0)) {
         int town = fleet ? fleet->GetTown() : kNoTown;
         if (town == kNoTown)
             first = SSceneDesc::SeaArea(GetWorld()->currentArea);
@@ -89,7 +89,8 @@ void CSceneManager::ChooseFirstScene()
             first = SSceneDesc(town, kPlaceTownMap);
     } else if (GetMobileShipElement()->IsBattleActive()) {
         int place = fleets->FindOpponentSlot();
-        first = SSceneDesc::Battle(fleets->GetEncounterFleet(place));
+        const SEncounterSlot* slot = fleets->GetEncounterSlot(place);
+        first = SSceneDesc::Battle(slot ? slot->fleet : kNoFleet);
     } else {
         int route = fleet ? fleet->GetTownNavigator()->route : kNoRoute;
         first = SSceneDesc::Sailing(route == kNoRoute ? 0 : 1);
@@ -168,7 +169,7 @@ void CSceneManager::CommitSceneChange()
             if (now == kSceneTown)
                 fleet->PutToSea();
             if (now == kSceneSeaArea || now == kSceneTown)
-                fleets->SetEncounterSlot(0, GetHero(), kSidePlayer);
+                fleets->SetEncounterSlot(0, GetHero(), SEncounterSlot::kPlayer);
         } else if (next == kSceneSeaArea) {
             if (now == kSceneTown)
                 fleet->PutToSea();

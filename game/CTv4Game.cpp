@@ -347,7 +347,7 @@ int CTv4Game::StartNewGameFromTitle()
         return 0;
     m_fields.gameOverKind = 0;
     if (GetHero() == kSeaStartHero) {
-        GetFleetElement()->SetEncounterSlot(0, GetHero(), kSidePlayer);
+        GetFleetElement()->SetEncounterSlot(0, GetHero(), SEncounterSlot::kPlayer);
         GetFleetElement()->GetPlayerFleetData()->ClearDepartureTime();
     }
     return 1;

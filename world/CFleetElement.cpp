@@ -1,68 +1,141 @@
 #include "world/CFleetElement.h"
 
+#include "world/CSaveDataFile.h"
 #include "world/CWorld.h"
-#include "world/PersonTables.h"
-#include "world/ShipTables.h"
 
-int CFleet::GetIndex() const
+#include <initializer_list>
+
+namespace {
+
+// The two behaviour values of a commander's person type 0-8.
+constexpr uint8_t kBehaviour[9][2] = {{0, 2}, {0, 1}, {3, 1}, {3, 2}, {1, 2}, {3, 0}, {0, 1}, {3, 0}, {3, 0}};
+// An empty place, and a fleet without commander.
+constexpr uint8_t kNoBehaviour[2] = {6, 4};
+
+constexpr int kFirstMetPlace = 1;
+
+} // namespace
+
+// ---- proxy reports
+
+void SProxyFleetReport::CloseMonth()
 {
-    return GetFleetElement()->IndexOf(this);
+    lastExpenses = expenses;
+    lastSales = sales;
+    lastInvestments = investments;
+    expenses = sales = investments = 0;
 }
 
-int CFleet::GetForceIndex() const
+int SProxyFleetReport::Save(CSaveDataFile& file)
 {
-    const CPerson* commander = GetPersonElement()->GetPerson(m_commander);
-    return commander ? commander->GetForce() : kNoForce;
+    int ok = 1;
+    for (int32_t* v : {&lastExpenses, &lastSales, &lastInvestments, &expenses, &sales, &investments}) {
+        uint32_t u = uint32_t(*v);
+        ok &= file.WriteU32(&u, 0);
+    }
+    return ok;
 }
 
-int CFleet::GetNumberInForce() const
+int SProxyFleetReport::Load(CSaveDataFile& file)
 {
-    int force = GetForceIndex();
+    int ok = 1;
+    for (int32_t* v : {&lastExpenses, &lastSales, &lastInvestments, &expenses, &sales, &investments}) {
+        uint32_t u = 0;
+        ok &= file.ReadU32(&u, 0);
+        *v = int32_t(u);
+    }
+    return ok;
+}
+
+// ---- encounter places
+
+void SEncounterSlot::SetFleet(int number)
+{
+    fleet = uint8_t(number);
+    const CFleet* f = GetFleetElement()->GetFleet(number);
+    const CPerson* commander = f ? f->GetCommander() : nullptr;
+    int type = commander ? commander->GetPersonType() : -1;
+    const uint8_t* pair = type >= 0 && type <= 8 ? kBehaviour[type] : kNoBehaviour;
+    behaviour1 = pair[0];
+    behaviour2 = pair[1];
+}
+
+// ---- the element
+
+int CFleetElement::InitNewGame(const SGameSeed& seed)
+{
+    InitTables(seed, m_fleets, m_playerFleetData);
+    for (SProxyFleetReport& r : m_reports)
+        r.Clear();
+    for (SEncounterSlot& s : m_encounter)
+        s.Clear();
+    return 1;
+}
+
+int CFleetElement::Transfer(CSaveDataFile& f)
+{
+    int writing = f.IsWriting();
+    int ok = writing ? SaveTables(f, m_fleets, m_playerFleetData) : LoadTables(f, m_fleets, m_playerFleetData);
+    for (SProxyFleetReport& r : m_reports)
+        ok &= writing ? r.Save(f) : r.Load(f);
+    for (SEncounterSlot& s : m_encounter)
+        for (uint8_t* b : {&s.fleet, &s.side, &s.behaviour1, &s.behaviour2})
+            ok &= f.Field(b, 0);
+    return ok;
+}
+
+int CFleetElement::Save(CSaveDataFile& file)
+{
+    return Transfer(file);
+}
+
+int CFleetElement::Load(CSaveDataFile& file)
+{
+    int ok = Transfer(file);
+    for (SEncounterSlot& s : m_encounter) {
+        bool fleet = s.fleet < kFleetCount || s.fleet == kNoFleet;
+        bool side = s.side <= SEncounterSlot::kOpponentSide || s.side == SEncounterSlot::kAbsent;
+        if (!file.Check(fleet && side))
+            s.Clear();
+    }
+    return ok;
+}
+
+// ---- lookups
+
+int CFleetElement::FindFreeProxyFleet() const
+{
+    for (int f = kFirstProxyFleet; f <= kLastProxyFleet; ++f) {
+        const CFleet* fleet = GetFleet(f);
+        if (!fleet->IsInUse() && !(f == kLastProxyFleet && fleet->HasHiredCommander()))
+            return f;
+    }
+    return kNoFleet;
+}
+
+int CFleetElement::ListFleetsOfForce(int force, int out[kFleetCount]) const
+{
+    int n = 0;
     if (force == kNoForce)
-        return -1;
+        return 0;
+    for (int f = 0; f < kFleetCount; ++f)
+        if (GetFleet(f)->IsInUse() && GetFleet(f)->GetForceIndex() == force)
+            out[n++] = f;
+    return n;
+}
+
+int CFleetElement::CountFleetsOfForce(int force) const
+{
+    int fleets[kFleetCount];
+    return ListFleetsOfForce(force, fleets);
+}
+
+int CFleetElement::GetFleetNumberInForce(int fleet, int force) const
+{
     int rank = 0;
-    for (int f = 0; f < GetIndex(); ++f) {
-        const CFleet* other = GetFleetElement()->GetFleet(f);
-        rank += other->IsInUse() && other->GetForceIndex() == force;
-    }
+    for (int f = 0; f < fleet && f < kFleetCount; ++f)
+        rank += GetFleet(f)->IsInUse() && GetFleet(f)->GetForceIndex() == force;
     return rank;
-}
-
-int CFleet::GetDefaultSpeaker() const
-{
-    const CForce* force = GetForceElement()->GetForce(GetForceIndex());
-    const CTown* home = force ? force->GetHomePortTown() : nullptr;
-    return GetStockSailorOfCulture(home ? home->GetCultureIndex() : kNoCulture);
-}
-
-int CPlayerFleetData::FindPostSpeaker(int post) const
-{
-    constexpr int kLastPost = 15;
-    constexpr int kNeverSpeaker = 27;
-    const int hero = GetHero();
-    int holders[kShipCabins];
-    if (int n = ListPostHolders(post, holders); n > 0) {
-        for (int i = 0; i < n; ++i)
-            if (holders[i] != hero)
-                return holders[i];
-        if (post == 0)
-            return hero;
-    } else if (post != 0) {
-        for (int pass = 0; pass < 2; ++pass)
-            for (int q = pass == 0 ? post + 1 : 1; q <= kLastPost; ++q) {
-                int m = ListPostHolders(q, holders);
-                for (int i = 0; i < m; ++i)
-                    if (holders[i] != hero && holders[i] != kNeverSpeaker)
-                        return holders[i];
-            }
-    }
-    const CFleet* own = GetFleetElement()->GetFleet(hero);
-    return own ? own->GetDefaultSpeaker() : GetStockSailorOfCulture(kNoCulture);
-}
-
-CPerson* CPlayerFleetData::GetPostSpeaker(int post) const
-{
-    return GetPersonElement()->GetPerson(FindPostSpeaker(post));
 }
 
 int CFleetElement::FindFleetByCommander(int person) const
@@ -70,40 +143,241 @@ int CFleetElement::FindFleetByCommander(int person) const
     if (person < 0 || person >= kNoPerson)
         return kNoFleet;
     for (int f = 0; f < kFleetCount; ++f)
-        if (m_fleets.Get(f)->IsInUse() && m_fleets.Get(f)->GetCommanderIndex() == person)
+        if (GetFleet(f)->GetCommanderIndex() == person)
             return f;
     return kNoFleet;
 }
 
-// ---- ship places
-
-CShip* CFleetShip::GetShip() const
+int CFleetElement::FindFleetInUseByCommander(int person) const
 {
-    return ship == kNoShip ? nullptr : GetShipElement()->GetShip(ship);
+    if (person < 0 || person >= kNoPerson)
+        return kNoFleet;
+    for (int f = 0; f < kFleetCount; ++f)
+        if (GetFleet(f)->IsInUse() && GetFleet(f)->GetCommanderIndex() == person)
+            return f;
+    return kNoFleet;
 }
 
-int CFleet::FindPlaceCaptainedBy(int person) const
+void CFleetElement::ForgetAllFleets()
 {
-    for (int p = 0; p < kFleetShipPlaces; ++p) {
-        const CShip* s = m_places[p].GetShip();
-        if (m_places[p].ship < kNamedShipFirst && s && s->IsInUse() && s->GetCaptainIndex() == person)
-            return p;
+    for (int f = 0; f < kFleetCount; ++f)
+        GetFleet(f)->SetKnown(0);
+}
+
+// ---- the encounter
+
+int CFleetElement::FindEncounterSlot(int fleet) const
+{
+    if (fleet == kNoFleet)
+        return kNoEncounterSlot;
+    for (int s = 0; s < kEncounterPlaces; ++s)
+        if (m_encounter[s].fleet == fleet)
+            return s;
+    return kNoEncounterSlot;
+}
+
+int CFleetElement::FindOpponentSlot() const
+{
+    for (int s = 0; s < kEncounterPlaces; ++s)
+        if (!m_encounter[s].IsEmpty() && m_encounter[s].side == SEncounterSlot::kOpponent)
+            return s;
+    return kNoEncounterSlot;
+}
+
+CFleet* CFleetElement::GetEncounterFleet(int place)
+{
+    const SEncounterSlot* s = GetEncounterSlot(place);
+    return s ? GetFleet(s->fleet) : nullptr;
+}
+
+int CFleetElement::AreSlotsHostile(int a, int b) const
+{
+    if (a < 0 || a >= kEncounterPlaces || b < 0 || b >= kEncounterPlaces)
+        return 0;
+    const SEncounterSlot& x = m_encounter[a];
+    const SEncounterSlot& y = m_encounter[b];
+    if (x.IsEmpty() || y.IsEmpty() || x.IsAbsent() || y.IsAbsent())
+        return 0;
+    return (x.IsPlayerSide() && y.IsOpponentSide()) || (x.IsOpponentSide() && y.IsPlayerSide());
+}
+
+int CFleetElement::SetEncounterSlot(int place, int fleet, int side)
+{
+    SEncounterSlot* slot = GetEncounterSlot(place);
+    CFleet* f = GetFleet(fleet);
+    if (!slot || !f)
+        return 0;
+    if (!f->IsAtSea() && side != SEncounterSlot::kAbsent)
+        f->PutToSea();
+    if (f->PackShips() == 0)
+        return 0;
+    if (slot->fleet == fleet) {
+        slot->side = uint8_t(side);
+        return 1;
     }
-    return -1;
+    if (!slot->IsEmpty())
+        ClearEncounterSlot(place);
+    slot->SetFleet(fleet);
+    slot->side = uint8_t(side);
+    f->SetupMobileShips(place);
+    return 1;
 }
 
-const char* CFleet::GetPlaceShipName(int place) const
+void CFleetElement::ClearEncounterSlot(int place)
 {
-    const CShip* s = place >= 0 && place < kFleetShipPlaces ? m_places[place].GetShip() : nullptr;
-    return s ? s->GetName() : "";
+    SEncounterSlot* slot = GetEncounterSlot(place);
+    if (!slot)
+        return;
+    CFleet* f = GetFleet(slot->fleet);
+    if (f && f->IsInUse())
+        f->ReleaseMobileShips();
+    // A fleet that left use while placed (disbanded, wiped out) no longer
+    // names its mobile ships; the group's ships are freed all the same, or
+    // the next fleet in this place would find none.
+    for (int m = 5 * place; m < 5 * place + 5; ++m)
+        GetMobileShipElement()->GetShip(m)->Clear();
+    if (f)
+        for (int p = 0; p < kFleetShipPlaces; ++p) {
+            CFleetShip* ship = f->GetShipPlace(p);
+            if (ship->mobileShip >= 5 * place && ship->mobileShip < 5 * place + 5)
+                ship->SetMobileShip(kNoMobileShip);
+        }
+    slot->Clear();
 }
 
-int CFleet::HasShips() const
+int CFleetElement::RemoveFromEncounter(int fleet)
 {
-    for (const CFleetShip& p : m_places)
-        if (p.ship != kNoShip)
+    int place = FindEncounterSlot(fleet);
+    if (place == kNoEncounterSlot)
+        return 0;
+    ClearEncounterSlot(place);
+    return 1;
+}
+
+void CFleetElement::FillStartTrack(int place, int fleet)
+{
+    const CFleet* f = GetFleet(fleet);
+    STrackEntry point;
+    f->GetHeading(&point.heading);
+    point.x = f->GetPosition().x * kFineScale;
+    point.y = f->GetPosition().y * kFineScale;
+    GetMobileShipElement()->FillTrack(place, point);
+}
+
+int CFleetElement::MeetFleet(int fleet, int side)
+{
+    bool found = false;
+    for (int s = kFirstMetPlace; s < kEncounterPlaces; ++s) {
+        if (m_encounter[s].IsEmpty())
+            continue;
+        if (m_encounter[s].fleet == fleet) {
+            SetEncounterSlot(s, fleet, side);
+            found = true;
+        } else {
+            ClearEncounterSlot(s);
+        }
+    }
+    if (found)
+        return 1;
+    if (!SetEncounterSlot(kFirstMetPlace, fleet, side))
+        return 0;
+    FillStartTrack(kFirstMetPlace, fleet);
+    return 1;
+}
+
+int CFleetElement::JoinEncounter(int fleet, int side, int replaceAbsent)
+{
+    int present = FindEncounterSlot(fleet);
+    if (present != kNoEncounterSlot) {
+        SetEncounterSlot(present, fleet, side);
+        return 1;
+    }
+    const CFleet* f = GetFleet(fleet);
+    if (!f)
+        return 0;
+    int mission = f->GetMission();
+    bool mayTakeLast = mission == kMissionChase || mission == kMissionFlee || mission == kMissionWander;
+    for (int s = kFirstMetPlace; s < kEncounterPlaces; ++s) {
+        const SEncounterSlot& slot = m_encounter[s];
+        bool qualifies = slot.IsEmpty() || (replaceAbsent && slot.IsAbsent());
+        if (!replaceAbsent && s == kEncounterPlaces - 1 && !mayTakeLast)
+            qualifies = false;
+        if (qualifies && SetEncounterSlot(s, fleet, side)) {
+            FillStartTrack(s, fleet);
             return 1;
+        }
+    }
     return 0;
+}
+
+int CFleetElement::BringIntoContact(int fleet)
+{
+    CFleet* f = GetFleet(fleet);
+    if (!f)
+        return 0;
+    int absentPlace = kNoEncounterSlot, emptyPlace = kNoEncounterSlot;
+    bool opponentPresent = false;
+    for (int s = kFirstMetPlace; s < kEncounterPlaces; ++s) {
+        const SEncounterSlot& slot = m_encounter[s];
+        if (slot.fleet == fleet) {
+            if (!slot.IsAbsent())
+                return 1;
+            absentPlace = s;
+        } else if (slot.IsEmpty()) {
+            if (emptyPlace == kNoEncounterSlot)
+                emptyPlace = s;
+        } else if (slot.side == SEncounterSlot::kOpponent) {
+            opponentPresent = true;
+        }
+    }
+    int side = SEncounterSlot::kOpponent;
+    if (opponentPresent) {
+        const CForce* force = f->GetForce();
+        bool friendly = force && !force->IsAtWarWith(CForceElement::GetPlayerForceIndex());
+        side = friendly ? SEncounterSlot::kPlayerSide : SEncounterSlot::kOpponentSide;
+    }
+    // The fleet is put in use only once it has a place: a call that fails
+    // leaves it as it was.
+    bool wasOutOfUse = !f->IsInUse();
+    f->m_flags = uint8_t(f->m_flags & ~CFleet::kNotInUse);
+    auto fail = [&] {
+        if (wasOutOfUse)
+            f->m_flags |= CFleet::kNotInUse;
+        return 0;
+    };
+    if (absentPlace != kNoEncounterSlot) {
+        if (!SetEncounterSlot(absentPlace, fleet, side))
+            return fail();
+        return 1;
+    }
+    int place = emptyPlace;
+    if (place == kNoEncounterSlot) {
+        // Make room: absent fleets first, then fleets on the new side, then
+        // any fleet on a side other than the two leading ones; the last of
+        // those cleared takes the fleet.
+        auto clearWhere = [&](auto test) {
+            int last = kNoEncounterSlot;
+            for (int s = kFirstMetPlace; s < kEncounterPlaces; ++s)
+                if (!m_encounter[s].IsEmpty() && test(m_encounter[s])) {
+                    ClearEncounterSlot(s);
+                    last = s;
+                }
+            return last;
+        };
+        place = clearWhere([](const SEncounterSlot& s) { return s.IsAbsent(); });
+        if (place == kNoEncounterSlot)
+            place = clearWhere([side](const SEncounterSlot& s) { return s.side == side; });
+        if (place == kNoEncounterSlot)
+            place = clearWhere([](const SEncounterSlot& s) {
+                return s.side == SEncounterSlot::kPlayerSide || s.side == SEncounterSlot::kOpponentSide;
+            });
+        if (place == kNoEncounterSlot)
+            return fail();
+    }
+    if (!SetEncounterSlot(place, fleet, side))
+        return fail();
+    FillStartTrack(place, fleet);
+    return 1;
 }
 
 // ---- new game
@@ -122,114 +396,9 @@ SFixedFleet MakeEmptyFixedFleet()
     for (uint8_t& s : r.ships)
         s = kNoShip;
     r.town = kNoTown;
-    r.mission = 11;
+    r.mission = kMissionNewlyFormed;
     r.target = kNoTown;
     r.cargoGoods = kNoGoods;
     r.flags = CFleet::kNotInUse;
     return r;
-}
-
-int CFleet::InitNewGame(const SGameSeed&)
-{
-    const SFixedFleet* fixed = GetFleetFixedData(GetIndex());
-    InitFromFixed(fixed ? *fixed : MakeEmptyFixedFleet());
-    return 1;
-}
-
-void CFleet::InitFromFixed(const SFixedFleet& fixed)
-{
-    m_commander = fixed.commander;
-    for (int p = 0; p < kFleetShipPlaces; ++p)
-        m_places[p].SetShip(fixed.ships[p]);
-    m_position = {fixed.x, fixed.y};
-    m_town = fixed.town;
-    m_fatigue = fixed.fatigue;
-    m_mission = fixed.mission;
-    m_target = fixed.target;
-    // The fixed record has no price for the summary: 0, rather than what an
-    // earlier game left in the record.
-    m_cargo.goods = fixed.cargoGoods;
-    m_cargo.grade = 5;
-    m_cargo.price = 0;
-    m_loadCount = 1;
-    m_flags = fixed.flags;
-    m_navigator.Reset();
-    const SFixedTown* town = GetTownFixedData(m_town);
-    if (!town)
-        return;
-    SWorldPos anchorage{town->anchorX, town->anchorY};
-    if (GetIndex() == GetHero()) {
-        // The protagonist's own fleet keeps its place unless it has none.
-        if (m_position.x == 0 || m_position.y == 0)
-            m_position = anchorage;
-        return;
-    }
-    m_position = anchorage;
-    SetMission(GetPersonCategory(m_commander) == 2 ? 8 : 3, m_town);
-}
-
-void CFleet::Form(int commander, int town)
-{
-    for (CFleetShip& p : m_places)
-        p.SetShip(kNoShip);
-    m_commander = uint8_t(commander);
-    m_town = uint8_t(town);
-    if (const CTown* t = GetTownElement()->GetTown(town))
-        m_position = t->GetAnchorPosition();
-    // In use and known (the leader's acquaintance comes with the fleets'
-    // rules).
-    m_flags = kKnown;
-    m_fatigue = 0;
-    SetMission(11, town);
-}
-
-void CFleet::PutToSea()
-{
-    m_flags |= kAtSea;
-    if (GetIndex() == GetHero())
-        GetFleetElement()->GetPlayerFleetData()->SetDeparture(m_town, GetWorld()->GetStepCount());
-}
-
-void CFleet::EnterTown(int town)
-{
-    if (GetIndex() == GetHero()) {
-        if (CTown* t = GetTownElement()->GetTown(town)) {
-            t->SetVisited(1);
-            GetWorld()->currentArea = uint8_t(t->GetRegion());
-        }
-    }
-    m_flags &= uint8_t(~kAtSea);
-    m_town = uint8_t(town);
-}
-
-int CFleetElement::SetEncounterSlot(int place, int fleet, int side)
-{
-    SEncounterSlot* slot = GetEncounterSlot(place);
-    CFleet* f = GetFleet(fleet);
-    if (!slot || !f)
-        return 0;
-    if (f->GetTown() != kNoTown && side != kSideAbsent)
-        f->PutToSea();
-    if (!f->HasShips())
-        return 0;
-    if (slot->fleet != fleet) {
-        ClearEncounterSlot(place);
-        slot->fleet = uint8_t(fleet);
-    }
-    slot->side = uint8_t(side);
-    return 1;
-}
-
-void CFleetElement::ClearEncounterSlot(int place)
-{
-    if (SEncounterSlot* slot = GetEncounterSlot(place))
-        slot->Clear();
-}
-
-int CFleetElement::FindOpponentSlot() const
-{
-    for (int p = 0; p < kEncounterPlaces; ++p)
-        if (m_encounter[p].fleet != kNoFleet && m_encounter[p].side == kSideOpponent)
-            return p;
-    return 5;
 }

@@ -2,211 +2,70 @@
 // The fleets: 69 fleet records (each with its five ship places and its
 // voyage), the four encounter places, the player's fleet data and the
 // reports of the proxy fleets.
-#include "world/CLocator.h"
-#include "world/CTownNavigator.h"
+#include "world/CFleet.h"
+#include "world/CPlayerFleetData.h"
 #include "world/SFixedRecords.h"
 #include "world/TWorldRecord.h"
 #include "world/WorldTables.h"
 
-class CPerson;
-class CShip;
 
-// One ship place of a fleet: a ship record (208 empty) and the mobile ship
-// that stands for it in the current sea encounter (21 none).
-class CFleetShip {
-public:
-    virtual ~CFleetShip() = default;
-    // The ship record, null for an empty place.
-    CShip* GetShip() const;
-    // Sets the ship; the mobile ship becomes 21.
-    void SetShip(int ship)
-    {
-        this->ship = uint8_t(ship);
-        mobileShip = kNoMobileShip;
-    }
-
-    uint8_t ship = kNoShip;
-    uint8_t mobileShip = kNoMobileShip;
-};
-
-// One load of cargo: goods (106 empty), quality grade 1 (best) to 5, the
-// price paid for it.
-struct SCargoEntry {
-    // The goods now in fashion at grade 1, bought: shown with a star.
-    bool IsFashionTopGrade() const;
-
-    uint8_t goods = kNoGoods;
-    uint8_t grade = 1;
-    uint16_t price = 0;
-};
-
-class CFleet : public TWorldRecord<kClassFleet, 26>, public CLocator {
-public:
-    int GetIndex() const override;
-    SWorldPos GetPosition() const override { return m_position; }
-    LocatorId GetLocatorId() const override { return MakeLocatorId(kLocatorFleet, GetIndex()); }
-    // A new game: the fixed record of the fleet's number.
-    int InitNewGame(const SGameSeed& seed) override;
-    void InitFromFixed(const SFixedFleet& fixed);
-    // The fleet's own fields, then its voyage.
-    int Save(CSaveDataFile& file) override { return m_navigator.Save(file); }
-    int Load(CSaveDataFile& file) override { return m_navigator.Load(file); }
-
-    CTownNavigator* GetTownNavigator() { return &m_navigator; }
-    CRouteNavigator* GetRouteNavigator() { return &m_navigator; }
-    CFleetShip* GetShipPlace(int place) { return place >= 0 && place < kFleetShipPlaces ? &m_places[place] : nullptr; }
-
-    int IsInUse() const override { return (m_flags & kNotInUse) == 0; }
-    int GetCommanderIndex() const { return m_commander; }
-    // The force of the commander, 26 without commander.
-    int GetForceIndex() const;
-    // The fleet's 0-based rank among the fleets in use of its force, -1
-    // without force.
-    int GetNumberInForce() const;
-    // The place whose ship (a ship record 0-99) the person captains, -1 when
-    // none, and the name of the ship in a place ("" when empty).
-    int FindPlaceCaptainedBy(int person) const;
-    const char* GetPlaceShipName(int place) const;
-    // The ship record of a place, 208 when empty or outside.
-    int GetPlaceShipIndex(int place) const
-    {
-        return place >= 0 && place < kFleetShipPlaces ? m_places[place].ship : kNoShip;
-    }
-    int HasShips() const;
-    // Who speaks for the crew when no officer fits: the stock sailor of the
-    // culture of the home port of the fleet's force (167 without force or
-    // home port).
-    int GetDefaultSpeaker() const;
-
-    // A new fleet of the commander lying in the town: no ships, at the
-    // town's anchorage, known, mission 11 with the town as target, in use.
-    void Form(int commander, int town);
-    void SetMission(int mission, int target)
-    {
-        m_mission = uint8_t(mission);
-        m_target = uint8_t(target);
-    }
-    int GetTownIndex() const { return m_town; }
-    // The port the fleet lies in; 98 while it is at sea.
-    int GetTown() const { return (m_flags & kAtSea) ? kNoTown : m_town; }
-    // Out of port; the player's own fleet records where and when it left.
-    void PutToSea();
-    // Into the town's port; the player's own fleet marks the town visited
-    // and makes its region the world's current one.
-    void EnterTown(int town);
-    void SetFatigue(int fatigue) { m_fatigue = uint8_t(fatigue < 0 ? 0 : fatigue > 100 ? 100 : fatigue); }
-    int GetMission() const { return m_mission; }
-    int GetMissionTarget() const { return m_target; }
-    int GetFatigue() const { return m_fatigue; }
-    int GetFlags() const { return m_flags; }
-    const SCargoEntry& GetSummaryCargo() const { return m_cargo; }
-    int GetLoadCount() const { return m_loadCount; }
-
-    // The flags; the fields below are set by the new game (saving them comes
-    // with the fleets' rules).
-    static constexpr uint8_t kNotInUse = 1 << 0;
-    static constexpr uint8_t kKnown = 1 << 1;
-    static constexpr uint8_t kMet = 1 << 2;
-    static constexpr uint8_t kAtSea = 1 << 3;
-    static constexpr uint8_t kDestroyed = 1 << 4;
-    SWorldPos m_position;
-    uint8_t m_commander = kNoPerson;
-    uint8_t m_town = kNoTown;
-    uint8_t m_fatigue = 0;
-    uint8_t m_mission = 11;
-    uint8_t m_target = kNoTown;
-    SCargoEntry m_cargo;
-    uint8_t m_loadCount = 0;
-    uint8_t m_flags = kNotInUse;
-
-private:
-    CFleetShip m_places[kFleetShipPlaces];
-    CTownNavigator m_navigator;
-};
-
-// One place of the current encounter at sea: a fleet (70 empty) and its
-// side (0 the player, 1 on his side, 2 the opponent, 3 on the opponent's
-// side, 5 absent).
-enum EncounterSide : int { kSidePlayer = 0, kSideWithPlayer = 1, kSideOpponent = 2, kSideWithOpponent = 3, kSideAbsent = 5 };
-
+// One place of the current encounter at sea: place 0 is the player's fleet,
+// 1-3 the fleets met. The fleet in place s has its ships stand in mobile ships
+// 5s to 5s+4.
 struct SEncounterSlot {
+    enum Side : int { kPlayer = 0, kPlayerSide = 1, kOpponent = 2, kOpponentSide = 3, kAbsent = 5 };
+
+    // Fleet 70, absent, behaviour (6, 4).
     void Clear()
     {
-        fleet = kNoFleet;
-        side = kSideAbsent;
-        behaviour1 = 6;
-        behaviour2 = 4;
+        SetFleet(kNoFleet);
+        side = kAbsent;
     }
-    int IsAbsent() const { return side == kSideAbsent; }
+    // The fleet and the behaviour of its commander's person type; 70 (and a
+    // fleet without commander) the empty pair.
+    void SetFleet(int fleet);
+    int IsPlayerSide() const { return side == kPlayer || side == kPlayerSide; }
+    int IsOpponentSide() const { return side == kOpponent || side == kOpponentSide; }
+    int IsAbsent() const { return side == kAbsent; }
+    int IsEmpty() const { return fleet == kNoFleet; }
 
     uint8_t fleet = kNoFleet;
-    uint8_t side = kSideAbsent;
+    uint8_t side = kAbsent;
     uint8_t behaviour1 = 6;
     uint8_t behaviour2 = 4;
 };
 
-// The sea incidents that the climate tests.
-enum SeaIncident : int {
-    kIncidentRain = 4,
-    kIncidentBecalmed = 24,
-    kNoIncident = 27,
-};
-
-class CPlayerFleetData : public TWorldRecord<kClassPlayerFleetData, 20> {
-public:
-    int GetIndex() const override { return 0; }
-    int IsInUse() const override { return 1; }
-    int InitNewGame(const SGameSeed&) override
-    {
-        incident = kNoIncident;
-        departurePort = kNoTown;
-        departureStep = 0;
-        return 1;
-    }
-    void ClearIncident() { incident = kNoIncident; }
-    void ClearDepartureTime() { departureStep = 0; }
-
-    // The player's fleet's current sea incident; 27 none.
-    int GetIncident() const { return incident; }
-    // Where and when the fleet last left port.
-    void SetDeparture(int town, uint32_t step)
-    {
-        departurePort = uint8_t(town);
-        departureStep = step;
-    }
-    // The flagship cabin (0-30, 32 when not placed) and its cabin kind (24)
-    // a person holds. (The cabins come with the player's fleet data.)
-    int FindCabinOfPerson(int person) const { return 32; }
-    int GetCabinKindOfPerson(int person) const { return 24; }
-    // The persons holding a post (CrewPost 0-15) in cabin order; their count.
-    // (Until the cabins are kept nobody holds a post.)
-    int ListPostHolders(int post, int* persons) const { return 0; }
-    // Who speaks for a post: its first holder who is not the hero (the hero
-    // himself only for post 0); for an empty post other than 0 the first
-    // holder of posts post+1 ... 15, then 1 ... 15, who is neither the hero
-    // nor person 27; otherwise the stock sailor of the player's fleet.
-    int FindPostSpeaker(int post) const;
-    // His record (the protagonist's own for the hero).
-    CPerson* GetPostSpeaker(int post) const;
-
-    uint8_t incident = kNoIncident;
-    uint8_t departurePort = kNoTown;
-    uint32_t departureStep = 0;
-};
-
+// The monthly accounts of a proxy fleet, in gold.
 struct SProxyFleetReport {
+    void Clear() { *this = SProxyFleetReport{}; }
+    // This month's three become last month's; this month's start at 0.
+    void CloseMonth();
+    int32_t GetLastResult() const { return lastSales - lastInvestments - lastExpenses; }
+    int Save(CSaveDataFile& file);
+    int Load(CSaveDataFile& file);
+
+    int32_t lastExpenses = 0;
+    int32_t lastSales = 0;
+    int32_t lastInvestments = 0;
+    int32_t expenses = 0;
+    int32_t sales = 0;
+    int32_t investments = 0;
 };
 
 class CFleetElement : public CWorldElement {
 public:
-    int InitNewGame(const SGameSeed& seed) override
-    {
-        for (SEncounterSlot& slot : m_encounter)
-            slot.Clear();
-        return InitTables(seed, m_fleets, m_playerFleetData);
-    }
-    int Save(CSaveDataFile& file) override { return SaveTables(file, m_fleets, m_playerFleetData); }
-    int Load(CSaveDataFile& file) override { return LoadTables(file, m_fleets, m_playerFleetData); }
+    static constexpr int kFirstProxyFleet = 63;
+    static constexpr int kLastProxyFleet = 68;
+    static constexpr int kEventFleet = 62;
+    static constexpr int kNoEncounterSlot = 5;
+
+    // The fleets, the player's fleet data, no proxy accounts and no
+    // encounter.
+    int InitNewGame(const SGameSeed& seed) override;
+    // The 69 fleets, the player's fleet data, the six proxy reports, the
+    // four encounter places.
+    int Save(CSaveDataFile& file) override;
+    int Load(CSaveDataFile& file) override;
     int GetKind() const override { return kElementFleets; }
     // After every world step: fleets that lost all their ships end or
     // regroup.
@@ -214,39 +73,66 @@ public:
 
     // Fleet 0-68, null outside.
     CFleet* GetFleet(int index) { return m_fleets.Get(index); }
-    // The fleet the person commands, 70 when none.
-    int FindFleetByCommander(int person) const;
-    // What becomes of the fleets of a ruined force. (With the computer
-    // fleets' rules.)
-    void DisposeForceFleets(int force) {}
+    const CFleet* GetFleet(int index) const { return m_fleets.Get(index); }
     int IndexOf(const CFleet* fleet) const { return m_fleets.IndexOf(fleet); }
-    SEncounterSlot* GetEncounterSlot(int place)
-    {
-        return place >= 0 && place < kEncounterPlaces ? &m_encounter[place] : nullptr;
-    }
-    // Puts the fleet into an encounter place on a side (a fleet in port is
-    // put to sea first, unless it is absent); 0, with the place unchanged,
-    // when the fleet has no ship.
-    int SetEncounterSlot(int place, int fleet, int side);
-    // The place becomes empty.
-    void ClearEncounterSlot(int place);
-    // The first place of a fleet on the opponent's side (2); 5 when none.
-    int FindOpponentSlot() const;
-    // The fleet of an encounter place, 70 when empty.
-    int GetEncounterFleet(int place) const
-    {
-        return place >= 0 && place < kEncounterPlaces ? m_encounter[place].fleet : kNoFleet;
-    }
     CPlayerFleetData* GetPlayerFleetData() { return &m_playerFleetData; }
     SProxyFleetReport* GetProxyFleetReport(int i)
     {
         return i >= 0 && i < kProxyFleetReports ? &m_reports[i] : nullptr;
     }
 
+    // ---- lookups; 70 for none
+    // The first of fleets 63-68 not in use; 68 only while no hired
+    // commander holds it.
+    int FindFreeProxyFleet() const;
+    // The fleets in use of the force, in number order; their count.
+    int ListFleetsOfForce(int force, int out[kFleetCount]) const;
+    int CountFleetsOfForce(int force) const;
+    // The fleet's rank among the force's fleets in use before it.
+    int GetFleetNumberInForce(int fleet, int force) const;
+    // Any fleet, in use or not.
+    int FindFleetByCommander(int person) const;
+    int FindFleetInUseByCommander(int person) const;
+    // Bit 1 of every fleet cleared.
+    void ForgetAllFleets();
+    // What becomes of the fleets of a ruined force. (With the computer
+    // fleets' rules.)
+    void DisposeForceFleets(int force) {}
+
+    // ---- the encounter
+    SEncounterSlot* GetEncounterSlot(int place)
+    {
+        return place >= 0 && place < kEncounterPlaces ? &m_encounter[place] : nullptr;
+    }
+    // The place 0-3 holding the fleet, 5 when none.
+    int FindEncounterSlot(int fleet) const;
+    // The first place with an opponent (side 2), 5 when none.
+    int FindOpponentSlot() const;
+    CFleet* GetEncounterFleet(int place);
+    // Both hold a present fleet, one on each side.
+    int AreSlotsHostile(int a, int b) const;
+    // 0, with the place unchanged, when the fleet has no ship.
+    int SetEncounterSlot(int place, int fleet, int side);
+    // The fleet's mobile ships are written back and freed; the place is
+    // empty.
+    void ClearEncounterSlot(int place);
+    // 0 when no place holds the fleet.
+    int RemoveFromEncounter(int fleet);
+    // The fleet becomes the only fleet met (place 1).
+    int MeetFleet(int fleet, int side);
+    // A further fleet joins; 1 when it joined or was there already.
+    int JoinEncounter(int fleet, int side, int replaceAbsent);
+    // The event command that brings a fleet to the player.
+    int BringIntoContact(int fleet);
+
 protected:
     ~CFleetElement() = default;
 
 private:
+    // The group's ships start together at the fleet's position.
+    void FillStartTrack(int place, int fleet);
+    int Transfer(CSaveDataFile& file);
+
     TRecordArray<CFleet, kFleetCount> m_fleets;
     SEncounterSlot m_encounter[kEncounterPlaces];
     CPlayerFleetData m_playerFleetData;

@@ -4,6 +4,9 @@
 #include "world/CWorld.h"
 #include "world/ShipReference.h"
 
+#include "world/Random.h"
+
+#include <algorithm>
 #include <initializer_list>
 
 int CMobileShip::GetIndex() const
@@ -24,6 +27,52 @@ void CMobileShip::Clear()
         if (CBattleGun* gun = GetMobileShipElement()->GetGun(GetIndex()))
             gun->Clear();
     }
+}
+
+int CMobileShip::SetupFromFleet(CFleet* fleet, int place)
+{
+    const CShip* record = fleet ? fleet->GetShipPlace(place) ? fleet->GetShipPlace(place)->GetShip() : nullptr : nullptr;
+    if (!record)
+        return 0;
+    ship = uint8_t(record->GetIndex());
+    SWorldPos pos = fleet->GetPosition();
+    x = pos.x * kFineScale;
+    y = pos.y * kFineScale;
+    fleet->GetHeading(&heading);
+    durability = uint16_t(record->GetDurability());
+    crew = uint16_t(record->GetCrew());
+    state = kStateSetUp;
+    secondState = 0;
+    return 1;
+}
+
+int CMobileShip::StoreToShip()
+{
+    CShip* record = GetShipRecord();
+    if (!record)
+        return 0;
+    if (ship < kOwnShipCount) {
+        record->SetDurability(durability);
+        record->SetCrew(crew);
+    }
+    return 1;
+}
+
+void CMobileShip::Replenish(CFleet* fleet)
+{
+    const CForce* force = fleet ? fleet->GetForce() : nullptr;
+    const CPerson* judge = force ? force->GetLeader() : fleet ? fleet->GetCommander() : nullptr;
+    int skills = 0;
+    if (judge) {
+        for (int s = 0; s < kSkillCount; ++s)
+            skills += judge->GetSkill(s);
+    } else {
+        skills = 300 + GetRandom(300);
+    }
+    int required = GetRequiredCrew(), most = GetMaxCrew();
+    int value = required + (most - required) * skills / 600 - GetRandom(6) + 5;
+    SetCrew(std::clamp(value, 0, most));
+    SetDurability(GetMaxDurability());
 }
 
 const char* CMobileShip::GetName() const

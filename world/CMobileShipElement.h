@@ -8,8 +8,15 @@
 #include "world/TWorldRecord.h"
 #include "world/WorldTables.h"
 
+class CFleet;
+
 class CMobileShip : public CShipObject, public CLocator, public TWorldRecord<kClassMobileShip, 18> {
 public:
+    // The state a ship set up from its fleet starts in; 4 and 5 are out of
+    // the battle.
+    static constexpr uint8_t kStateSetUp = 8;
+    static constexpr uint8_t kStateBeaten = 4;
+    static constexpr uint8_t kStateLeft = 5;
     int GetIndex() const override;
     int IsInUse() const override { return ship != kNoShip; }
     // The name of its ship record, "" without one.
@@ -34,6 +41,18 @@ public:
     void Clear() override;
     void SetCrew(int value) override { crew = uint16_t(value); }
     int GetShipIndex() const override { return ship; }
+
+    // Stands for the ship of a fleet place: its number, the fleet's position
+    // and heading, the record's durability and crew, state 8. 0 for an
+    // empty place.
+    int SetupFromFleet(CFleet* fleet, int place);
+    // Durability and crew back into its ship record (records 0-99 only); 0
+    // when it holds no ship.
+    int StoreToShip();
+    // A computer fleet's ship made ready for battle: crew between the
+    // required and the most by the skills of the force's leader (or the
+    // commander), full durability.
+    void Replenish(CFleet* fleet);
 
     uint8_t ship = 0; // ship record, 208 empty
     int32_t x = 0;    // fine units

@@ -538,7 +538,7 @@ CSurface* CPerson::CreateFaceSurface() const
 
 int GetCommandedFleet(int person)
 {
-    return GetFleetElement()->FindFleetByCommander(person);
+    return GetFleetElement()->FindFleetInUseByCommander(person);
 }
 
 int IsPlayerShipOfficer(int person)

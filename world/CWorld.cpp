@@ -155,7 +155,7 @@ int CWorld::InitNewGame(const SGameSeed& seed)
         GiveStartItem();
     // 12. The port the protagonist's fleet leaves from.
     if (own->GetTownIndex() != kNoTown && hero != kNoDepartureHero)
-        GetPlayerFleetData()->SetDeparture(own->GetTownIndex(), GetStepCount());
+        GetPlayerFleetData()->SetDeparture(own->GetTownIndex());
     return 1;
 }
 

@@ -1,11 +1,12 @@
 // Any bytes as the world's part of a save file: loading never reaches outside
 // a table, every voyage read back names real routes, slots and towns, and the
-// persons, forces, goods, towns and ships read back (sound or refused) answer every
-// question and run their periodic rules.
+// persons, forces, goods, towns, ships and fleets read back (sound or
+// refused) answer every question and run their periodic rules.
 #include "world/CSaveDataFile.h"
 #include "world/CWorldHost.h"
 #include "world/CWorld.h"
 #include "world/ObjectHandle.h"
+#include "world/SCabinKind.h"
 #include "world/ShipReference.h"
 
 #include <cstdlib>
@@ -100,6 +101,43 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         town->ConvertInvestments();
     }
     GetTownElement()->GetAdman()->Promote(5);
+    // The fleets, the player's fleet data and the encounter as loaded.
+    CFleetElement* fleets = GetFleetElement();
+    for (int i = 0; i < kFleetCount; ++i) {
+        CFleet* fleet = fleets->GetFleet(i);
+        SCargoEntry cargo[kMaxFleetLoads];
+        int places[kFleetShipPlaces];
+        SAngle heading;
+        fleet->GetName();
+        fleet->GetMissionName();
+        fleet->GetRelationToPlayer();
+        fleet->GetExactPosition();
+        fleet->GetHeading(&heading);
+        fleet->GetDefaultSpeakerPerson();
+        fleet->ListCargo(cargo);
+        fleet->GetCargoCapacity();
+        fleet->ListShipIndexes(places, 0, 1);
+        for (int p = 0; p < kFleetShipPlaces; ++p)
+            figures(fleet->GetShipPlace(p)->GetShipObject());
+    }
+    CPlayerFleetData* own = fleets->GetPlayerFleetData();
+    for (int post = 0; post <= kNoPost; ++post) {
+        own->GetPostSpeaker(post);
+        own->GetPostSkill(post, 0, 0);
+    }
+    int persons[kPlayerSideListMax], kinds[kPlayerSideListMax];
+    own->ListPersons(31, persons, kinds);
+    own->GetDaysAtSea();
+    own->GetIncidentName("");
+    for (int layout = 0; layout < kCabinLayouts; ++layout)
+        own->RestoreLayout(layout);
+    for (int a = 0; a < kEncounterPlaces; ++a) {
+        fleets->GetEncounterFleet(a);
+        for (int b = 0; b < kEncounterPlaces; ++b)
+            fleets->AreSlotsHostile(a, b);
+    }
+    for (int a = 0; a < kEncounterPlaces; ++a)
+        fleets->ClearEncounterSlot(a);
     GetPersonElement()->OnCalendarStep(g_calendar);
     GetForceElement()->OnCalendarStep(g_calendar);
     GetTradingItemElement()->OnCalendarStep(g_calendar);

@@ -265,9 +265,9 @@ TEST_F(GameFlowTest, ANewGameTakesTheConfirmedSeedAndTheFourthHeroBeginsAtSea)
     EXPECT_EQ(g_setups, 2);
     EXPECT_EQ(GetHero(), 4);
     EXPECT_FALSE(g_game.IsFairPlay());
-    EXPECT_EQ(GetFleetElement()->GetEncounterFleet(0), 4);
+    EXPECT_EQ(GetFleetElement()->GetEncounterSlot(0)->fleet, 4);
     EXPECT_EQ(GetFleetElement()->GetFleet(4)->GetTown(), kNoTown);
-    EXPECT_EQ(GetFleetElement()->GetPlayerFleetData()->departureStep, 0u);
+    EXPECT_EQ(GetFleetElement()->GetPlayerFleetData()->GetDepartureTime(), kNoDepartureStep);
     ASSERT_EQ(g_game.CreateScenes(), 1);
     EXPECT_EQ(g_game.GetCurrentDesc().kind, kSceneOcean);
 }

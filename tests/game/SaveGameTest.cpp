@@ -202,6 +202,10 @@ TEST_F(SaveGameTest, DamagedSlotsAreRefusedAndTheGameIsUntouched)
     ASSERT_EQ(g_game.SaveGameToSlot(0, &quit), 1);
     const datakit::Bytes good = folder.Read("SaveDat0.TV4");
     const size_t body = 256;
+    // A fleet's 29 bytes and its voyage's 35; the fleets, the player's fleet
+    // data, six reports and four encounter places.
+    const size_t fleet = 29 + 35;
+    const size_t fleets = 69 * fleet + 295 + 6 * 24 + 4 * 4;
     // The running game is another one.
     g_game.StartNewGame(SGameSeed{2, 1});
     GetWorld()->stepCount = 4321;
@@ -262,10 +266,16 @@ TEST_F(SaveGameTest, DamagedSlotsAreRefusedAndTheGameIsUntouched)
         {"weather 13", field(body + 4, 13)},
         {"drift 21", field(body + 9, 21)},
         {"area 7", field(body + 11, 7)},
-        {"voyage count 29", field(body + 12 + 34, 29)},
-        {"voyage to town 97", field(body + 12 + 12 * 35 + 5, 97)},
-        {"mobile ship record 207", field(body + 12 + 69 * 35, 207)},
-        {"drifting mask 64", field(body + 12 + 69 * 35 + 20 * 16 + 21 * 4 + 100 * 30 + 3 + 4 * 65 * 9, 64)},
+        {"fleet commander 245", field(body + 12, 245)},
+        {"fleet ship 207", field(body + 12 + 3 * fleet + 1, 207)},
+        {"fleet off the map", field(body + 12 + 18, 0x80, 24)},
+        {"voyage count 29", field(body + 12 + 29 + 34, 29)},
+        {"voyage to town 97", field(body + 12 + 12 * fleet + 29 + 5, 97)},
+        {"cabin person 245", field(body + 12 + 69 * fleet + 2, 245)},
+        {"incident 26", field(body + 12 + 69 * fleet + 38, 26)},
+        {"encounter side 4", field(body + 12 + fleets - 16 + 1, 4)},
+        {"mobile ship record 207", field(body + 12 + fleets, 207)},
+        {"drifting mask 64", field(body + 12 + fleets + 20 * 16 + 21 * 4 + 100 * 30 + 3 + 4 * 65 * 9, 64)},
         {"unknown village", field(good.size() - 1, 0x01, 24)},
     };
     for (const Case& c : cases) {

@@ -162,24 +162,24 @@ TEST_F(SceneManagerTest, TheFirstSceneFollowsWhereThePlayersFleetIs)
          },
          SSceneDesc::SeaArea(3)},
         {"sailing by hand",
-         [&] { ASSERT_EQ(fleets->SetEncounterSlot(0, 0, kSidePlayer), 1); }, SSceneDesc::Sailing(0)},
+         [&] { ASSERT_EQ(fleets->SetEncounterSlot(0, 0, SEncounterSlot::kPlayer), 1); }, SSceneDesc::Sailing(0)},
         {"sailing a route",
          [&] {
-             ASSERT_EQ(fleets->SetEncounterSlot(0, 0, kSidePlayer), 1);
+             ASSERT_EQ(fleets->SetEncounterSlot(0, 0, SEncounterSlot::kPlayer), 1);
              fleet->GetTownNavigator()->route = 33;
          },
          SSceneDesc::Sailing(1)},
         {"a battle with no opponent left",
          [&] {
-             ASSERT_EQ(fleets->SetEncounterSlot(0, 0, kSidePlayer), 1);
+             ASSERT_EQ(fleets->SetEncounterSlot(0, 0, SEncounterSlot::kPlayer), 1);
              battle->battleFleet = 12;
          },
          SSceneDesc::Battle(kNoFleet)},
         {"a battle",
          [&] {
-             ASSERT_EQ(fleets->SetEncounterSlot(0, 0, kSidePlayer), 1);
-             ASSERT_EQ(fleets->SetEncounterSlot(2, 12, kSideWithPlayer), 1);
-             ASSERT_EQ(fleets->SetEncounterSlot(3, 14, kSideOpponent), 1);
+             ASSERT_EQ(fleets->SetEncounterSlot(0, 0, SEncounterSlot::kPlayer), 1);
+             ASSERT_EQ(fleets->SetEncounterSlot(2, 12, SEncounterSlot::kPlayerSide), 1);
+             ASSERT_EQ(fleets->SetEncounterSlot(3, 14, SEncounterSlot::kOpponent), 1);
              battle->battleFleet = 14;
          },
          SSceneDesc::Battle(14)},
@@ -301,9 +301,9 @@ TEST_F(SceneManagerTest, TheCommitTakesTheFleetFromSceneToScene)
     // Ocean to town: out of the encounter, fatigue cut, wind calmed, into
     // port, the town visited and its shareholders' leaders met.
     fleet->PutToSea();
-    ASSERT_EQ(fleets->SetEncounterSlot(0, 0, kSidePlayer), 1);
+    ASSERT_EQ(fleets->SetEncounterSlot(0, 0, SEncounterSlot::kPlayer), 1);
     fleet->SetFatigue(55);
-    fleets->GetPlayerFleetData()->incident = kIncidentRain;
+    fleets->GetPlayerFleetData()->SetIncident(kIncidentRain);
     GetWorld()->windDrift = 17;
     GetWorld()->gust = 1;
     GetTownElement()->GetTown(town)->SetVisited(0);
@@ -312,7 +312,7 @@ TEST_F(SceneManagerTest, TheCommitTakesTheFleetFromSceneToScene)
     g_game.CommitSceneChange();
     EXPECT_EQ(g_game.GetCurrentDesc().GetTown(), town);
     EXPECT_EQ(g_game.GetSecondDesc().kind, kSceneOcean);
-    EXPECT_EQ(fleets->GetEncounterFleet(0), kNoFleet);
+    EXPECT_EQ(fleets->GetEncounterSlot(0)->fleet, kNoFleet);
     EXPECT_EQ(fleet->GetFatigue(), 44);
     EXPECT_EQ(GetWorld()->windDrift, kCalmWindDrift);
     EXPECT_EQ(GetWorld()->gust, 0);
@@ -327,9 +327,9 @@ TEST_F(SceneManagerTest, TheCommitTakesTheFleetFromSceneToScene)
     ASSERT_EQ(g_game.ChangeScene(SSceneDesc::Sailing(0)), 1);
     g_game.CommitSceneChange();
     EXPECT_EQ(fleet->GetTown(), kNoTown);
-    EXPECT_EQ(fleets->GetEncounterFleet(0), 0);
-    EXPECT_EQ(fleets->GetPlayerFleetData()->departurePort, town);
-    EXPECT_EQ(fleets->GetPlayerFleetData()->departureStep, 4800u);
+    EXPECT_EQ(fleets->GetEncounterSlot(0)->fleet, 0);
+    EXPECT_EQ(fleets->GetPlayerFleetData()->GetDeparturePort(), town);
+    EXPECT_EQ(fleets->GetPlayerFleetData()->GetDepartureTime(), 4800u);
     EXPECT_EQ(g_game.GetSecondDesc().GetTown(), town);
 
     // Sea area to town: into port, but the fatigue and the wind stay.
@@ -346,11 +346,11 @@ TEST_F(SceneManagerTest, TheCommitTakesTheFleetFromSceneToScene)
     ASSERT_EQ(g_game.ChangeScene(SSceneDesc::SeaArea(1)), 1);
     g_game.CommitSceneChange();
     EXPECT_EQ(fleet->GetTown(), kNoTown);
-    EXPECT_EQ(fleets->GetEncounterFleet(0), kNoFleet);
+    EXPECT_EQ(fleets->GetEncounterSlot(0)->fleet, kNoFleet);
     // Sea area to ocean: into the encounter.
     ASSERT_EQ(g_game.ChangeScene(SSceneDesc::Sailing(0)), 1);
     g_game.CommitSceneChange();
-    EXPECT_EQ(fleets->GetEncounterFleet(0), 0);
+    EXPECT_EQ(fleets->GetEncounterSlot(0)->fleet, 0);
     EXPECT_EQ(g_game.GetCurrentDesc().kind, kSceneOcean);
 }
 
@@ -385,7 +385,7 @@ TEST_F(SceneManagerTest, StartEventsThatChangeTheSceneLeadToTheSceneTheyAskFor)
     EXPECT_EQ(g_game.GetCurrentDesc().kind, kSceneOcean);
     EXPECT_EQ(g_game.GetSecondDesc().kind, kSceneTown);
     EXPECT_EQ(fleet->GetTown(), kNoTown);
-    EXPECT_EQ(GetFleetElement()->GetEncounterFleet(0), 0);
+    EXPECT_EQ(GetFleetElement()->GetEncounterSlot(0)->fleet, 0);
     // The same kind with other arguments goes on with them.
     events.rewrite = [](const SEventRequest&, const SSceneDesc&) { return SSceneDesc::Sailing(1); };
     EXPECT_EQ(g_game.RunSceneStartEvents(), 1);

@@ -61,7 +61,7 @@ TEST_F(SampleStartTest, EveryProtagonistStartsAtHome)
         EXPECT_EQ(own->GetCommanderIndex(), hero) << hero;
         EXPECT_EQ(own->GetTownIndex(), s.homeTown) << hero;
         EXPECT_EQ(own->GetPosition(), home->GetAnchorPosition()) << hero;
-        EXPECT_EQ(GetFleetElement()->GetPlayerFleetData()->departurePort, hero == 4 ? kNoTown : s.homeTown);
+        EXPECT_EQ(GetFleetElement()->GetPlayerFleetData()->GetDeparturePort(), hero == 4 ? 11 : s.homeTown);
         for (int place = 0; place < kFleetShipPlaces; ++place) {
             int ship = own->GetPlaceShipIndex(place);
             EXPECT_EQ(ship != kNoShip, place < s.ships) << hero;

@@ -119,7 +119,7 @@ TEST_F(PlayerFleetClimateTest, WindAtTheFleetAddsDriftGustAndThree)
     World()->GetWind(&dir, &strength);
     EXPECT_EQ(strength, gridStrength + 3);
     // Becalmed: no wind, the direction as ever.
-    GetFleetElement()->GetPlayerFleetData()->incident = kIncidentBecalmed;
+    GetFleetElement()->GetPlayerFleetData()->SetIncident(kIncidentBecalmed);
     World()->GetWind(&dir, &strength);
     EXPECT_EQ(dir, SAngle(4));
     EXPECT_EQ(strength, 0);
@@ -158,13 +158,13 @@ TEST_F(PlayerFleetClimateTest, WeatherRunsItsCourseUnlessAnIncidentHoldsIt)
 
     // A storm at sea holds it.
     World()->SetWeather(9, 0);
-    GetFleetElement()->GetPlayerFleetData()->incident = 2;
+    GetFleetElement()->GetPlayerFleetData()->SetIncident(2);
     World()->stepCount += 10;
     for (int i = 0; i < 20; ++i)
         World()->OnCalendarStep(World()->GetCalendar());
     EXPECT_EQ(World()->weather, 9);
     // Rain gives way on some day.
-    GetFleetElement()->GetPlayerFleetData()->incident = kIncidentRain;
+    GetFleetElement()->GetPlayerFleetData()->SetIncident(kIncidentRain);
     int days = 0;
     while (World()->weatherEnd < World()->stepCount && days < 200) {
         World()->OnCalendarStep(World()->GetCalendar());

@@ -208,12 +208,13 @@ TEST(NewGameTest, StepsAfterTheRecordsInTheirOrder)
     EXPECT_FALSE(gone->IsInUse());
     EXPECT_FALSE(gone->HasShips());
     EXPECT_EQ(GetPersonElement()->GetPerson(82)->GetHealth(), 0); // not hurt by handing his ships over
-    EXPECT_EQ(GetFleetElement()->GetPlayerFleetData()->departurePort, 41);
+    EXPECT_EQ(GetFleetElement()->GetPlayerFleetData()->GetDeparturePort(), 41);
 
-    // Protagonist 4 leaves from no port.
+    // Protagonist 4 records no departure: the reset's port 11 and no time.
     data->fleets[4] = {4, {199, kNoShip, kNoShip, kNoShip, kNoShip}, {}, 0, 0, 41, 0, 11, 41, 0, 106, 3, 0};
     ASSERT_EQ(NewGame(*data, 4), 1);
-    EXPECT_EQ(GetFleetElement()->GetPlayerFleetData()->departurePort, kNoTown);
+    EXPECT_EQ(GetFleetElement()->GetPlayerFleetData()->GetDeparturePort(), 11);
+    EXPECT_EQ(GetFleetElement()->GetPlayerFleetData()->GetDepartureTime(), kNoDepartureStep);
     EXPECT_FALSE(GetFleetElement()->GetFleet(68)->IsInUse());
 }
 

@@ -203,10 +203,10 @@ TEST(SaveRecordTest, WorldSavesItsPartsInOrder)
             g_world.InitNewGame(SGameSeed{});
             EXPECT_EQ(g_world.Load(f), 1);
         });
-    // The world's clock comes first (12 bytes), then the fleets' voyages;
-    // the villages' mask comes last.
-    EXPECT_EQ(saved[12], 42);
-    EXPECT_EQ(saved[12 + 68 * 35 + 5], 7);
+    // The world's clock comes first (12 bytes), then the fleets, each its
+    // 29 bytes and its voyage; the villages' mask comes last.
+    EXPECT_EQ(saved[12 + 29], 42);
+    EXPECT_EQ(saved[12 + 68 * 64 + 29 + 5], 7);
     EXPECT_EQ(GetFleetElement()->GetFleet(0)->GetTownNavigator()->route, 42);
     EXPECT_EQ(GetFleetElement()->GetFleet(68)->GetTownNavigator()->toTown, 7);
     EXPECT_EQ(GetVillageElement()->discovered, 0x00800001u);

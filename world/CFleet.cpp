@@ -1,0 +1,716 @@
+#include "world/CFleet.h"
+
+#include "engine/Cp949.h"
+#include "ui/CRingStringBuffer.h"
+#include "world/CSaveDataFile.h"
+#include "world/CTown.h"
+#include "world/CWorld.h"
+#include "world/PersonTables.h"
+#include "world/SJunction.h"
+#include "world/SeaRouteTables.h"
+#include "world/ShipReference.h"
+#include "world/SGameSeed.h"
+#include "world/ShipTables.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kNoPlace = 6;
+constexpr int kFirstHiredCommander = 39;
+constexpr int kEventShipFirst = 202;
+static_assert(kMaxFleetLoads == kFleetShipPlaces * kShipCargoSlots);
+
+const char* NamePart(const char* part)
+{
+    return part ? part : "";
+}
+
+} // namespace
+
+const char* GetFleetMissionName(int mission)
+{
+    static const char* const names[] = {"공격", "위임", "계약", "기항", "초계", "공격", "패주", "도망", "배회", "해적"};
+    return Cp949(mission >= 0 && mission <= kMissionPiracy ? names[mission] : "불명");
+}
+
+// ---- ship places
+
+CShip* CFleetShip::GetShip() const
+{
+    return ship == kNoShip ? nullptr : GetShipElement()->GetShip(ship);
+}
+
+CMobileShip* CFleetShip::GetMobileShip() const
+{
+    return mobileShip == kNoMobileShip ? nullptr : GetMobileShipElement()->GetShip(mobileShip);
+}
+
+CShipObject* CFleetShip::GetShipObject() const
+{
+    if (CMobileShip* mobile = GetMobileShip())
+        return mobile;
+    return GetShip();
+}
+
+int CFleetShip::GetShipReference() const
+{
+    if (GetMobileShip())
+        return MakeShipReference(kShipReferenceMobile, mobileShip);
+    return GetShip() ? MakeShipReference(kShipReferenceRecord, ship) : kNoShipReference;
+}
+
+void CFleetShip::FreeShipObjects()
+{
+    if (CShip* record = GetShip())
+        record->Clear();
+    if (CMobileShip* mobile = GetMobileShip())
+        mobile->Clear();
+}
+
+// ---- identity and standing
+
+int CFleet::GetIndex() const
+{
+    return GetFleetElement()->IndexOf(this);
+}
+
+SWorldPos CFleet::GetExactPosition() const
+{
+    if (const CMobileShip* flagship = m_places[0].GetMobileShip())
+        return flagship->GetPosition();
+    return m_position;
+}
+
+CPerson* CFleet::GetCommander() const
+{
+    return GetPersonElement()->GetPerson(m_commander);
+}
+
+int CFleet::GetForceIndex() const
+{
+    const CPerson* commander = GetCommander();
+    return commander ? commander->GetForce() : kNoForce;
+}
+
+CForce* CFleet::GetForce() const
+{
+    return GetForceElement()->GetForce(GetForceIndex());
+}
+
+int CFleet::GetHomePort() const
+{
+    const CForce* force = GetForce();
+    return force ? force->GetHomePort() : kNoTown;
+}
+
+int CFleet::IsPlayerFleet() const
+{
+    return GetIndex() == GetHero();
+}
+
+int CFleet::IsPlayerForceFleet() const
+{
+    int force = GetForceIndex();
+    return force != kNoForce && force == CForceElement::GetPlayerForceIndex();
+}
+
+int CFleet::IsPlayerVassalFleet() const
+{
+    const CForce* force = GetForce();
+    return force && force->IsVassalOfPlayer();
+}
+
+int CFleet::IsPlayerOverlordFleet() const
+{
+    const CForce* force = GetForce();
+    return force && force->IsOverlordOfPlayer();
+}
+
+int CFleet::GetRelationToPlayer() const
+{
+    if (IsPlayerFleet())
+        return kFleetOwn;
+    if (IsPlayerForceFleet())
+        return kFleetOfPlayerForce;
+    if (IsPlayerVassalFleet())
+        return kFleetVassal;
+    if (IsPlayerOverlordFleet())
+        return kFleetOverlord;
+    const CForce* force = GetForce();
+    if (!force)
+        return kFleetWithoutForce;
+    switch (force->GetRelation(CForceElement::GetPlayerForceIndex())) {
+    case kRelationAllied: return kFleetAllied;
+    case kRelationAtWar: return kFleetAtWar;
+    default: return kFleetNeutral;
+    }
+}
+
+int CFleet::GetNumberInForce() const
+{
+    int force = GetForceIndex();
+    return force == kNoForce ? -1 : GetFleetElement()->GetFleetNumberInForce(GetIndex(), force);
+}
+
+const char* CFleet::GetNumberName() const
+{
+    return g_ringStringBuffer.Format(Cp949("제%s함대"), FormatFullWidthNumber(GetNumberInForce() + 1));
+}
+
+const char* CFleet::GetName() const
+{
+    const CForce* force = GetForce();
+    const CPerson* commander = GetCommander();
+    if (force) {
+        if (force->IsPlayerForce() && commander)
+            return g_ringStringBuffer.Format(Cp949("%s함대"), NamePart(commander->GetFirstName()));
+        return g_ringStringBuffer.Format("%s %s", force->GetName(), GetNumberName());
+    }
+    if (commander)
+        return g_ringStringBuffer.Format(Cp949("해적 %s"), NamePart(commander->GetFamilyName()));
+    return g_ringStringBuffer.Format("%s", Cp949("소속 불명함대"));
+}
+
+int CFleet::GetDefaultSpeaker() const
+{
+    const CForce* force = GetForce();
+    const CTown* home = force ? force->GetHomePortTown() : nullptr;
+    return GetStockSailorOfCulture(home ? home->GetCultureIndex() : kNoCulture);
+}
+
+CPerson* CFleet::GetDefaultSpeakerPerson() const
+{
+    return GetPersonElement()->GetPerson(GetDefaultSpeaker());
+}
+
+void CFleet::SetKnown(int on)
+{
+    if (!on) {
+        m_flags = uint8_t(m_flags & ~kKnown);
+        return;
+    }
+    m_flags |= kKnown;
+    if (const CForce* force = GetForce())
+        if (CPerson* leader = force->GetLeader())
+            leader->RaiseAcquaintance(1, 1);
+}
+
+int CFleet::IsInEncounter() const
+{
+    return GetFleetElement()->FindEncounterSlot(GetIndex()) != CFleetElement::kNoEncounterSlot;
+}
+
+int CFleet::HasHiredCommander() const
+{
+    return m_commander >= kFirstHiredCommander && m_commander <= kPlayerPersonIndex;
+}
+
+SProxyFleetReport* CFleet::GetProxyReport() const
+{
+    int i = GetIndex();
+    if (i < CFleetElement::kFirstProxyFleet || i > CFleetElement::kLastProxyFleet)
+        return nullptr;
+    return GetFleetElement()->GetProxyFleetReport(i - CFleetElement::kFirstProxyFleet);
+}
+
+// ---- ship places
+
+namespace {
+
+int IsBeaten(const CFleetShip& place)
+{
+    const CMobileShip* mobile = place.GetMobileShip();
+    return mobile && (mobile->state == kMobileOutOfBattle1 || mobile->state == kMobileOutOfBattle2);
+}
+
+} // namespace
+
+int CFleet::ListShipIndexes(int* out, int skipFlagship, int skipBeaten) const
+{
+    int n = 0;
+    for (int p = skipFlagship ? 1 : 0; p < kFleetShipPlaces; ++p)
+        if (!m_places[p].IsEmpty() && !(skipBeaten && IsBeaten(m_places[p])))
+            out[n++] = m_places[p].ship;
+    return n;
+}
+
+int CFleet::ListShipPlaces(CFleetShip* out, int skipBeaten) const
+{
+    int n = 0;
+    for (const CFleetShip& p : m_places)
+        if (!p.IsEmpty() && !(skipBeaten && IsBeaten(p))) {
+            if (out)
+                out[n] = p;
+            ++n;
+        }
+    return n;
+}
+
+int CFleet::FindFreePlace() const
+{
+    for (int p = 0; p < kFleetShipPlaces; ++p)
+        if (m_places[p].IsEmpty())
+            return p;
+    return kNoPlace;
+}
+
+int CFleet::FindLastShipPlace() const
+{
+    for (int p = kFleetShipPlaces - 1; p >= 0; --p)
+        if (!m_places[p].IsEmpty())
+            return p;
+    return kNoPlace;
+}
+
+int CFleet::AddShip(int ship, int place)
+{
+    if (place == kNoPlace)
+        place = FindFreePlace();
+    if (place < 0 || place >= kFleetShipPlaces || !m_places[place].IsEmpty())
+        return 0;
+    m_places[place].SetShip(ship);
+    if (CShip* record = m_places[place].GetShip())
+        record->SetDockTown(kNoTown);
+    return 1;
+}
+
+CShip* CFleet::RemoveShip(int place, int dockTown)
+{
+    CFleetShip* p = GetShipPlace(place);
+    CShip* record = p ? p->GetShip() : nullptr;
+    if (!p)
+        return nullptr;
+    p->SetShip(kNoShip);
+    if (record)
+        record->SetDockTown(dockTown);
+    return record;
+}
+
+void CFleet::LoseShip(int place)
+{
+    if (CFleetShip* p = GetShipPlace(place)) {
+        p->FreeShipObjects();
+        p->SetShip(kNoShip);
+    }
+}
+
+int CFleet::SellShip(int place)
+{
+    const CShip* record = GetShipPlace(place) ? GetShipPlace(place)->GetShip() : nullptr;
+    int price = record ? record->GetPrice() : 0;
+    LoseShip(place);
+    return price;
+}
+
+int CFleet::PackShips()
+{
+    int n = 0;
+    for (int p = 0; p < kFleetShipPlaces; ++p)
+        if (!m_places[p].IsEmpty()) {
+            if (p != n) {
+                m_places[n].SetShip(m_places[p].ship);
+                m_places[n].SetMobileShip(m_places[p].mobileShip);
+                m_places[p].SetShip(kNoShip);
+            }
+            ++n;
+        }
+    return n;
+}
+
+int CFleet::HasFigurehead(int figurehead) const
+{
+    for (const CFleetShip& p : m_places)
+        if (const CShip* record = p.GetShip(); record && record->GetFigurehead() == figurehead)
+            return 1;
+    return 0;
+}
+
+int CFleet::HasShips() const
+{
+    return FindLastShipPlace() != kNoPlace;
+}
+
+int CFleet::FindPlaceCaptainedBy(int person) const
+{
+    for (int p = 0; p < kFleetShipPlaces; ++p) {
+        const CShip* s = m_places[p].GetShip();
+        if (m_places[p].ship < kNamedShipFirst && s && s->IsInUse() && s->GetCaptainIndex() == person)
+            return p;
+    }
+    return -1;
+}
+
+const char* CFleet::GetPlaceShipName(int place) const
+{
+    const CShip* s = GetShipPlace(place) ? GetShipPlace(place)->GetShip() : nullptr;
+    return s ? s->GetName() : "";
+}
+
+int CFleet::SetupMobileShips(int group)
+{
+    int replenish = !IsPlayerForceFleet();
+    for (int p = 0; p < kFleetShipPlaces; ++p) {
+        if (m_places[p].IsEmpty())
+            continue;
+        // With the group's five taken, the remaining ships stay out of the
+        // encounter rather than stand in for a ship that is not there.
+        int number = GetMobileShipElement()->FindFreeShip(group);
+        CMobileShip* mobile = GetMobileShipElement()->GetShip(number);
+        if (!mobile)
+            break;
+        mobile->SetupFromFleet(this, p);
+        if (replenish)
+            mobile->Replenish(this);
+        m_places[p].SetMobileShip(number);
+    }
+    return 1;
+}
+
+void CFleet::ReleaseMobileShips()
+{
+    for (CFleetShip& p : m_places)
+        if (CMobileShip* mobile = p.GetMobileShip()) {
+            mobile->StoreToShip();
+            mobile->Clear();
+            p.SetMobileShip(kNoMobileShip);
+        }
+}
+
+// ---- cargo
+
+int CFleet::ListHoldShips(CShip** ships, int* holds) const
+{
+    int n = 0;
+    for (const CFleetShip& p : m_places) {
+        CShip* record = p.GetShip();
+        if (!record || !record->IsInUse())
+            continue;
+        ships[n] = record;
+        holds[n] = std::min(record->CountCabins(kCabinCargoHold), kShipCargoSlots);
+        ++n;
+    }
+    return n;
+}
+
+int CFleet::ListCargo(SCargoEntry* out) const
+{
+    int n = 0;
+    if (!IsPlayerForceFleet()) {
+        if (m_cargo.goods == kNoGoods)
+            return 0;
+        // A count beyond what five ships hold (from a damaged record, say)
+        // never writes past the caller's list.
+        for (int i = 0; i < m_loadCount && n < kMaxFleetLoads; ++i)
+            out[n++] = m_cargo;
+        return n;
+    }
+    for (const CFleetShip& p : m_places)
+        if (const CShip* record = p.GetShip())
+            for (int s = 0; s < kShipCargoSlots; ++s)
+                if (record->GetCargo(s)->goods != kNoGoods)
+                    out[n++] = *record->GetCargo(s);
+    return n;
+}
+
+int CFleet::CountCargo(int goods) const
+{
+    if (!IsPlayerForceFleet())
+        return m_cargo.goods == goods ? m_loadCount : 0;
+    int n = 0;
+    for (const CFleetShip& p : m_places)
+        if (const CShip* record = p.GetShip())
+            for (int s = 0; s < kShipCargoSlots; ++s)
+                n += record->GetCargo(s)->goods == goods;
+    return n;
+}
+
+int CFleet::GetCargoCapacity() const
+{
+    CShip* ships[kFleetShipPlaces];
+    int holds[kFleetShipPlaces];
+    int n = ListHoldShips(ships, holds), total = 0;
+    for (int i = 0; i < n; ++i)
+        total += holds[i];
+    return total;
+}
+
+void CFleet::LoadCargo(int goods, int grade, int price, int count)
+{
+    if (!IsPlayerForceFleet()) {
+        m_cargo = {uint8_t(goods), uint8_t(grade), uint16_t(price)};
+        m_loadCount = uint8_t(std::clamp(count, 0, 255));
+        return;
+    }
+    CShip* ships[kFleetShipPlaces];
+    int holds[kFleetShipPlaces];
+    int n = ListHoldShips(ships, holds);
+    for (int i = 0; i < n && count > 0; ++i)
+        for (int s = 0; s < holds[i] && count > 0; ++s, --count)
+            ships[i]->PutCargo(s, goods, grade, price);
+}
+
+void CFleet::ClearCargo()
+{
+    if (!IsPlayerForceFleet()) {
+        m_cargo = SCargoEntry{};
+        return;
+    }
+    for (const CFleetShip& p : m_places)
+        if (CShip* record = p.GetShip())
+            for (int s = 0; s < kShipCargoSlots; ++s)
+                record->PutCargo(s, kNoGoods, 1, 0);
+}
+
+void CFleet::RemoveLoads(int count)
+{
+    if (!IsPlayerForceFleet()) {
+        if (m_cargo.goods == kNoGoods || m_loadCount == 0 || count <= 0)
+            return;
+        // Never below none: removing more than are carried empties the hold.
+        m_loadCount = uint8_t(std::max(0, m_loadCount - count));
+        if (m_loadCount == 0)
+            m_cargo = SCargoEntry{};
+        return;
+    }
+    for (const CFleetShip& p : m_places)
+        if (CShip* record = p.GetShip())
+            for (int s = 0; s < kShipCargoSlots && count > 0; ++s, --count)
+                record->PutCargo(s, kNoGoods, 1, 0);
+}
+
+void CFleet::ChangeCargo(int goods, int grade, int count)
+{
+    count = std::clamp(count, -kMaxCargoChange, kMaxCargoChange);
+    int own = IsPlayerForceFleet();
+    if (count > 0 && !own) {
+        m_cargo = {uint8_t(goods), uint8_t(grade), 0};
+        m_loadCount = uint8_t(count);
+        return;
+    }
+    if (count < 0 && !own) {
+        if (m_cargo.goods != goods)
+            return;
+        if (-count >= m_loadCount) {
+            m_cargo = SCargoEntry{};
+            m_loadCount = 0;
+        } else {
+            m_loadCount = uint8_t(m_loadCount + count);
+        }
+        return;
+    }
+    if (count < 0) {
+        for (const CFleetShip& p : m_places)
+            if (CShip* record = p.GetShip())
+                for (int s = 0; s < kShipCargoSlots && count < 0; ++s)
+                    if (record->GetCargo(s)->goods == goods) {
+                        record->PutCargo(s, kNoGoods, 1, 0);
+                        ++count;
+                    }
+        return;
+    }
+    if (count == 0)
+        return;
+    // The loads carried and the new ones, written back from the end of the
+    // list over the cargo-hold slots in order. Only as many new loads are
+    // taken as there are free hold slots, so no load already carried is
+    // pushed out.
+    SCargoEntry list[kMaxFleetLoads + kMaxCargoChange];
+    int n = ListCargo(list);
+    int room = std::max(0, GetCargoCapacity() - n);
+    for (int i = 0; i < std::min(count, room); ++i)
+        list[n++] = {uint8_t(goods), uint8_t(grade), 0};
+    CShip* ships[kFleetShipPlaces];
+    int holds[kFleetShipPlaces];
+    int shipCount = ListHoldShips(ships, holds);
+    ClearCargo();
+    for (int i = 0; i < shipCount; ++i)
+        for (int s = 0; s < holds[i] && n > 0; ++s)
+            ships[i]->SetCargo(s, list[--n]);
+}
+
+// ---- mission and port
+
+const char* CFleet::GetMissionName() const
+{
+    return GetFleetMissionName(m_mission);
+}
+
+void CFleet::PutToSea()
+{
+    m_flags |= kAtSea;
+    if (IsPlayerFleet())
+        GetFleetElement()->GetPlayerFleetData()->SetDeparture(m_town);
+}
+
+void CFleet::EnterTown(int town)
+{
+    if (IsPlayerFleet()) {
+        if (CTown* t = GetTownElement()->GetTown(town)) {
+            t->SetVisited(1);
+            GetWorld()->currentArea = uint8_t(t->GetRegion());
+        }
+    }
+    m_flags &= uint8_t(~kAtSea);
+    m_town = uint8_t(town);
+}
+
+void CFleet::GetHeading(SAngle* out) const
+{
+    *out = SAngle(0);
+    const CRouteNavigator& nav = m_navigator;
+    if (nav.route >= kRouteCount || nav.nextSlot > 5)
+        return;
+    const uint8_t* points = g_routeDefinitions[nav.route];
+    const CLocator* next = nullptr;
+    if (nav.nextSlot == 0 || nav.nextSlot == 5) {
+        next = GetTownElement()->GetTown(points[nav.nextSlot == 0 ? 0 : 1]);
+    } else {
+        next = GetJunction(points[1 + nav.nextSlot]);
+    }
+    if (next)
+        *out = GetVectorHeading(GetDelta(m_position, next->GetAnchorPosition()));
+}
+
+// ---- set-up and tear-down
+
+void CFleet::Form(int commander, int town)
+{
+    if (SProxyFleetReport* report = GetProxyReport())
+        report->Clear();
+    for (CFleetShip& p : m_places)
+        p.SetShip(kNoShip);
+    m_commander = uint8_t(commander);
+    m_town = uint8_t(town);
+    if (const CTown* t = GetTownElement()->GetTown(town))
+        m_position = t->GetAnchorPosition();
+    m_flags = 0;
+    m_fatigue = 0;
+    SetKnown(1);
+    SetMission(kMissionNewlyFormed, town);
+}
+
+void CFleet::Disband(int town)
+{
+    int dock = m_town;
+    if (IsAtSea())
+        dock = town != kNoTown ? town : GetHomePort();
+    for (int p = 0; p < kFleetShipPlaces; ++p)
+        RemoveShip(p, dock);
+    m_commander = kNoPerson;
+    m_flags |= kNotInUse;
+}
+
+void CFleet::Revive()
+{
+    if (ListShipPlaces(nullptr, 1) == 0) {
+        SGameSeed seed(GetHero());
+        InitNewGame(seed);
+    }
+    m_flags = uint8_t(m_flags & ~kNotInUse);
+}
+
+int CFleet::SetEventShip(int n)
+{
+    int wasInUse = IsInUse();
+    for (CFleetShip& p : m_places)
+        p.SetShip(kNoShip);
+    // Only the built-in ships 202-206 exist for it; another number from an
+    // event leaves the fleet without a ship rather than name no ship record.
+    if (n >= 0 && kEventShipFirst + n < kShipCount)
+        AddShip(kEventShipFirst + n, 0);
+    m_flags = uint8_t(m_flags & ~kNotInUse);
+    return wasInUse;
+}
+
+// ---- new game
+
+int CFleet::InitNewGame(const SGameSeed&)
+{
+    const SFixedFleet* fixed = GetFleetFixedData(GetIndex());
+    InitFromFixed(fixed ? *fixed : MakeEmptyFixedFleet());
+    return 1;
+}
+
+void CFleet::InitFromFixed(const SFixedFleet& fixed)
+{
+    m_commander = fixed.commander;
+    for (int p = 0; p < kFleetShipPlaces; ++p)
+        m_places[p].SetShip(fixed.ships[p]);
+    m_position = {fixed.x, fixed.y};
+    m_town = fixed.town;
+    m_fatigue = fixed.fatigue;
+    m_mission = fixed.mission;
+    m_target = fixed.target;
+    // The fixed record has no price for the summary: 0, rather than what an
+    // earlier game left in the record.
+    m_cargo.goods = fixed.cargoGoods;
+    m_cargo.grade = 5;
+    m_cargo.price = 0;
+    m_loadCount = 1;
+    m_flags = fixed.flags;
+    m_navigator.Reset();
+    const SFixedTown* town = GetTownFixedData(m_town);
+    if (!town)
+        return;
+    SWorldPos anchorage{town->anchorX, town->anchorY};
+    if (GetIndex() == GetHero()) {
+        // The protagonist's own fleet keeps its place unless it has none.
+        if (m_position.x == 0 || m_position.y == 0)
+            m_position = anchorage;
+        return;
+    }
+    m_position = anchorage;
+    SetMission(GetPersonCategory(m_commander) == 2 ? kMissionWander : kMissionPortCall, m_town);
+}
+
+// ---- save and load
+
+int CFleet::Transfer(CSaveDataFile& f)
+{
+    int ok = f.Field(&m_commander, 0);
+    for (CFleetShip& p : m_places) {
+        ok &= f.Field(&p.ship, 0);
+        ok &= f.Field(&p.mobileShip, 0);
+    }
+    uint32_t x = uint32_t(m_position.x), y = uint32_t(m_position.y);
+    ok &= f.Field(&x, 0);
+    ok &= f.Field(&y, 0);
+    m_position = {int32_t(x), int32_t(y)};
+    for (uint8_t* b : {&m_town, &m_fatigue, &m_mission, &m_target, &m_cargo.goods, &m_cargo.grade})
+        ok &= f.Field(b, 0);
+    ok &= f.Field(&m_cargo.price, 0);
+    ok &= f.Field(&m_loadCount, 0);
+    ok &= f.Field(&m_flags, 0);
+    return ok;
+}
+
+bool CFleet::IsSound() const
+{
+    auto isTown = [](int t) { return t < kTownCount || t == kNoTown; };
+    if (m_commander > kNoPerson || !isTown(m_town) || !isTown(m_target))
+        return false;
+    // Positions are kept on the map: x wrapped, y within its rows.
+    if (m_position.x < 0 || m_position.x >= kWorldWidth || m_position.y < 0 || m_position.y >= kWorldHeight)
+        return false;
+    if (m_cargo.goods >= kTradingItemCount && m_cargo.goods != kNoGoods)
+        return false;
+    for (const CFleetShip& p : m_places)
+        if ((p.ship >= kShipCount && p.ship != kNoShip) || (p.mobileShip >= kMobileShipCount && p.mobileShip != kNoMobileShip))
+            return false;
+    return true;
+}
+
+int CFleet::Save(CSaveDataFile& file)
+{
+    Transfer(file);
+    return m_navigator.Save(file);
+}
+
+int CFleet::Load(CSaveDataFile& file)
+{
+    Transfer(file);
+    if (!file.Check(IsSound()))
+        InitFromFixed(MakeEmptyFixedFleet());
+    return m_navigator.Load(file);
+}

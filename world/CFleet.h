@@ -1,0 +1,273 @@
+#pragma once
+// One fleet of the world: its commander, five ship places, position, port,
+// mission, cargo and voyage. Fleets of the player's force keep their cargo in
+// their ships' cargo slots; every other fleet keeps one summary load and a
+// count of loads.
+#include "world/CLocator.h"
+#include "world/CTownNavigator.h"
+#include "world/SAngle.h"
+#include "world/SFixedRecords.h"
+#include "world/TWorldRecord.h"
+#include "world/WorldTables.h"
+
+class CForce;
+class CMobileShip;
+class CPerson;
+class CShip;
+class CShipObject;
+struct SProxyFleetReport;
+
+// One load of cargo: goods (106 empty), quality grade 1 (best) to 5, the
+// price paid for it (0 for loads that were given).
+struct SCargoEntry {
+    // The goods now in fashion at grade 1, bought: shown with a star.
+    bool IsFashionTopGrade() const;
+
+    uint8_t goods = kNoGoods;
+    uint8_t grade = 1;
+    uint16_t price = 0;
+};
+
+// One ship place of a fleet: a ship record (208 empty) and the mobile ship
+// that stands for it in the current sea encounter (21 none).
+class CFleetShip {
+public:
+    virtual ~CFleetShip() = default;
+    // The ship record, null for an empty place.
+    CShip* GetShip() const;
+    // The mobile ship, null for 21.
+    CMobileShip* GetMobileShip() const;
+    // What durability and crew rules act on: the mobile ship while there is
+    // one, else the ship record.
+    CShipObject* GetShipObject() const;
+    // Kind 1 with the mobile ship, else kind 0 with the ship record, -1 empty.
+    int GetShipReference() const;
+    // Sets the ship; the mobile ship becomes 21.
+    void SetShip(int ship)
+    {
+        this->ship = uint8_t(ship);
+        mobileShip = kNoMobileShip;
+    }
+    void SetMobileShip(int mobile) { mobileShip = uint8_t(mobile); }
+    // Frees the ship record (records 0-99 become free, built-in ships stay)
+    // and the mobile ship.
+    void FreeShipObjects();
+    int IsEmpty() const { return ship == kNoShip; }
+
+    uint8_t ship = kNoShip;
+    uint8_t mobileShip = kNoMobileShip;
+};
+
+// How a fleet stands to the player.
+enum FleetRelation : int {
+    kFleetAtWar = 0,
+    kFleetOwn = 1,
+    kFleetOfPlayerForce = 2,
+    kFleetAllied = 3,
+    kFleetOverlord = 4,
+    kFleetVassal = 5,
+    kFleetNeutral = 6,
+    kFleetWithoutForce = 7,
+};
+
+enum FleetMission : int {
+    kMissionChase = 0,
+    kMissionTrade = 1,
+    kMissionBuyShares = 2,
+    kMissionPortCall = 3,
+    kMissionPatrol = 4,
+    kMissionAttackPort = 5,
+    kMissionRetreat = 6,
+    kMissionFlee = 7,
+    kMissionWander = 8,
+    kMissionPiracy = 9,
+    kMissionNewlyFormed = 11,
+};
+
+// The loads ChangeCargo moves at once.
+constexpr int kMaxCargoChange = 25;
+// The most loads a fleet carries (five ships of five cargo slots): what
+// ListCargo writes at most.
+constexpr int kMaxFleetLoads = 25;
+// The mobile-ship state of a ship out of the battle.
+constexpr int kMobileOutOfBattle1 = 4;
+constexpr int kMobileOutOfBattle2 = 5;
+
+class CFleet : public TWorldRecord<kClassFleet, 26>, public CLocator {
+public:
+    static constexpr int kSavedBytes = 29; // before the navigator's record
+
+    int GetIndex() const override;
+    // The player's force's fleet with a commander: "<first name>함대";
+    // another force's: "<force> 제N함대"; a commander without force:
+    // "해적 <family name>"; neither: "소속 불명함대". A text of the ring.
+    const char* GetName() const override;
+    int IsInUse() const override { return (m_flags & kNotInUse) == 0; }
+    SWorldPos GetPosition() const override { return m_position; }
+    // The flagship's mobile ship while there is one.
+    SWorldPos GetExactPosition() const override;
+    LocatorId GetLocatorId() const override { return MakeLocatorId(kLocatorFleet, GetIndex()); }
+    // A new game: the fixed record of the fleet's number.
+    int InitNewGame(const SGameSeed& seed) override;
+    void InitFromFixed(const SFixedFleet& fixed);
+    // The fleet's 29 bytes, then its voyage. A value no save writes marks
+    // the file damaged.
+    int Save(CSaveDataFile& file) override;
+    int Load(CSaveDataFile& file) override;
+
+    CTownNavigator* GetTownNavigator() { return &m_navigator; }
+    CRouteNavigator* GetRouteNavigator() { return &m_navigator; }
+    CFleetShip* GetShipPlace(int place) { return place >= 0 && place < kFleetShipPlaces ? &m_places[place] : nullptr; }
+    const CFleetShip* GetShipPlace(int place) const
+    {
+        return place >= 0 && place < kFleetShipPlaces ? &m_places[place] : nullptr;
+    }
+
+    // ---- identity and standing
+    int GetCommanderIndex() const { return m_commander; }
+    // The hero's own record for the hero; null for 244.
+    CPerson* GetCommander() const;
+    // The force of the commander, 26 without commander.
+    int GetForceIndex() const;
+    CForce* GetForce() const;
+    // The force's home port, 98 without either.
+    int GetHomePort() const;
+    int IsPlayerFleet() const;
+    int IsPlayerForceFleet() const;
+    int IsPlayerVassalFleet() const;
+    int IsPlayerOverlordFleet() const;
+    int GetRelationToPlayer() const;
+    // The fleet's 0-based rank among the fleets in use of its force, -1
+    // without force; "제N함대" with that rank + 1 in full-width digits.
+    int GetNumberInForce() const;
+    const char* GetNumberName() const;
+    // Who speaks for the crew when no officer fits: the stock sailor of the
+    // culture of the home port of the fleet's force (167 without force or
+    // home port), and his record.
+    int GetDefaultSpeaker() const;
+    CPerson* GetDefaultSpeakerPerson() const;
+    // Sets or clears "known"; setting it also lets the player know the
+    // force's leader at least a little.
+    void SetKnown(int on);
+    int IsInEncounter() const;
+    // The commander is one of persons 39-243.
+    int HasHiredCommander() const;
+    // Fleets 63-68 only.
+    SProxyFleetReport* GetProxyReport() const;
+
+    // ---- ship places
+    // The ship records of the occupied places in order; their count.
+    int ListShipIndexes(int* out, int skipFlagship, int skipBeaten) const;
+    int ListShipPlaces(CFleetShip* out, int skipBeaten) const;
+    // 6 when none.
+    int FindFreePlace() const;
+    int FindLastShipPlace() const;
+    // Place 6: the first free one. 0 when no place is free or the place is
+    // taken; the ship is then moored nowhere.
+    int AddShip(int ship, int place);
+    // Empties the place and moors its ship at the town (98 none); the ship,
+    // null for an empty place.
+    CShip* RemoveShip(int place, int dockTown);
+    void LoseShip(int place);
+    // The ship's price (0 empty); the ship is lost.
+    int SellShip(int place);
+    // The occupied places to the front in their order; the ship count.
+    int PackShips();
+    int HasFigurehead(int figurehead) const;
+    int HasShips() const;
+    // The ship record of a place, 208 when empty or outside.
+    int GetPlaceShipIndex(int place) const
+    {
+        return place >= 0 && place < kFleetShipPlaces ? m_places[place].ship : kNoShip;
+    }
+    // The place whose ship (a ship record 0-99) the person captains, -1 when
+    // none, and the name of the ship in a place ("" when empty).
+    int FindPlaceCaptainedBy(int person) const;
+    const char* GetPlaceShipName(int place) const;
+    // Each ship takes a free mobile ship of group s (0-3); computer fleets'
+    // ships are refitted for the battle.
+    int SetupMobileShips(int group);
+    // Each mobile ship writes its durability and crew back and is freed.
+    void ReleaseMobileShips();
+
+    // ---- cargo
+    // Into kMaxFleetLoads entries at most.
+    int ListCargo(SCargoEntry* out) const;
+    int CountCargo(int goods) const;
+    // The loads the fleet can carry: the cargo-hold cabins of its ships, at
+    // most five per ship (a ship has five cargo slots).
+    int GetCargoCapacity() const;
+    void LoadCargo(int goods, int grade, int price, int count);
+    void ClearCargo();
+    void RemoveLoads(int count);
+    // count within -25..25: positive adds given loads (never more than the
+    // free cargo-hold slots hold), negative removes loads of the goods.
+    void ChangeCargo(int goods, int grade, int count);
+    const SCargoEntry& GetSummaryCargo() const { return m_cargo; }
+    int GetLoadCount() const { return m_loadCount; }
+
+    // ---- mission and port
+    const char* GetMissionName() const;
+    void SetMission(int mission, int target)
+    {
+        m_mission = uint8_t(mission);
+        m_target = uint8_t(target);
+    }
+    int GetMission() const { return m_mission; }
+    int GetMissionTarget() const { return m_target; }
+    // The town byte: the port, or at sea the port last left.
+    int GetTownIndex() const { return m_town; }
+    // The port the fleet lies in, 98 at sea.
+    int GetTown() const { return m_flags & kAtSea ? kNoTown : m_town; }
+    int IsAtSea() const { return (m_flags & kAtSea) != 0; }
+    // Leaves port; the player's own fleet records its departure.
+    void PutToSea();
+    // Towards the next point of the route; 0 without one.
+    void GetHeading(SAngle* out) const;
+    // Into the town's port; the player's own fleet marks the town visited
+    // and makes its region the world's current one.
+    void EnterTown(int town);
+    int GetFatigue() const { return m_fatigue; }
+    void SetFatigue(int fatigue) { m_fatigue = uint8_t(fatigue < 0 ? 0 : fatigue > 100 ? 100 : fatigue); }
+    int GetFlags() const { return m_flags; }
+
+    // ---- set-up and tear-down
+    // A new fleet of the commander lying in the town: no ships, at the
+    // town's anchorage, known, mission 11 with the town as target, in use.
+    void Form(int commander, int town);
+    // The ships are moored (at its port, or at sea at the town given or the
+    // force's home port), the places emptied; no commander, not in use.
+    void Disband(int town);
+    // Set up again from the fixed data unless a ship still fights; in use.
+    void Revive();
+    // Only the built-in ship 202 + n; in use. Whether it was in use before.
+    int SetEventShip(int n);
+
+    static constexpr uint8_t kNotInUse = 1 << 0;
+    static constexpr uint8_t kKnown = 1 << 1;
+    static constexpr uint8_t kMet = 1 << 2;
+    static constexpr uint8_t kAtSea = 1 << 3;
+    static constexpr uint8_t kDestroyed = 1 << 4;
+    SWorldPos m_position;
+    uint8_t m_commander = kNoPerson;
+    uint8_t m_town = kNoTown;
+    uint8_t m_fatigue = 0;
+    uint8_t m_mission = kMissionNewlyFormed;
+    uint8_t m_target = kNoTown;
+    SCargoEntry m_cargo;
+    uint8_t m_loadCount = 0;
+    uint8_t m_flags = kNotInUse;
+
+private:
+    int Transfer(CSaveDataFile& file);
+    bool IsSound() const;
+    // The ships of the fleet's places that are ship records in use, in place
+    // order, with the number of their cargo-hold slots.
+    int ListHoldShips(CShip** ships, int* holds) const;
+
+    CFleetShip m_places[kFleetShipPlaces];
+    CTownNavigator m_navigator;
+};
+
+// "공격", "위임", ... for missions 0-9, "불명" otherwise.
+const char* GetFleetMissionName(int mission);

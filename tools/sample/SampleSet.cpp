@@ -56,6 +56,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"mainbox.tv4", WriteMainbox},
         {"ScEffect.tv4", WriteScreenEffectPictures},
         {"FirstGrp.tv4", WriteFirstGrp},
+        {"Zodiac.tv4", WriteZodiac},
         {"bustup.tv4", WriteBustUps},
         {"CHARA00-41.tv4", WriteFigures},
         {"StlShip.tv4", WriteShipPictures},

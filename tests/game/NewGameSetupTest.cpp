@@ -25,6 +25,7 @@
 #include "world/CPerson.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <functional>
@@ -420,4 +421,18 @@ TEST_F(NewGame, WhatTheHeroChoiceAndTheStatusScreenLookLike)
     ASSERT_TRUE(choice && status);
     EXPECT_TRUE(testsupport::MatchesReference(*choice, "game/data/hero_choice.png"));
     EXPECT_TRUE(testsupport::MatchesReference(*status, "game/data/player_status.png"));
+}
+
+TEST_F(NewGame, WithoutItsPicturesTheSetUpStillRuns)
+{
+    // Damaged pictures: the buttons keep their default frames, the board and
+    // the sign stay empty, and every screen still answers.
+    m_folder.Write("FirstGrp.tv4", datakit::Bytes{'L', 'W', '2'});
+    std::remove(m_folder.PathOf("Zodiac.tv4").c_str());
+    Driver driver({Hero(5), StatusButton(11)});
+    QuitAfter quit(600);
+    SGameSeed seed;
+    EXPECT_EQ(RunNewGameSetup(seed), 1);
+    EXPECT_EQ(driver.played, driver.Count());
+    EXPECT_EQ(seed.protagonist, 5);
 }

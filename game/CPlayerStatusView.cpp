@@ -3,10 +3,10 @@
 #include "engine/CDisplayManager.h"
 #include "game/CDatePadView.h"
 #include "game/CGoodSkillMenuData.h"
+#include "game/ScreenCancel.h"
 #include "ui/CForceNameView.h"
 #include "ui/CPlayerNameView.h"
 #include "ui/CStandardGraphicalButton.h"
-#include "ui/CViewManager.h"
 
 #include <algorithm>
 
@@ -141,20 +141,9 @@ void CPlayerStatusView::OnChildTrigger(CView* child, int key, const STriggerStat
     }
 }
 
-CView* CPlayerStatusView::GetCancelTarget()
-{
-    CView* cancel = FindChild(kCancelKey);
-    return cancel && cancel->IsShown() ? cancel : nullptr;
-}
+CView* CPlayerStatusView::GetCancelTarget() { return FindCancelButton(this, kCancelKey); }
 
-int CPlayerStatusView::OnCancel()
-{
-    if (GetCancelTarget())
-        return CRectView::OnCancel();
-    g_viewManager.PlaySound(kSoundCancel);
-    EndModal(kCancelKey);
-    return 1;
-}
+int CPlayerStatusView::OnCancel() { return CancelScreen(*this, kCancelKey); }
 
 int RunPlayerStatus(SGameSeed& seed)
 {

@@ -21,6 +21,7 @@ public:
     CProfileSurfaceSprite() = default;
     ~CProfileSurfaceSprite() override;
 
+    using CSurface::Create;
     // Both surfaces, cleared to magenta and keyed by it.
     int Create();
     int Release() override;

@@ -2,8 +2,8 @@
 
 #include "engine/CDisplayManager.h"
 #include "game/CScenarioButton.h"
+#include "game/ScreenCancel.h"
 #include "ui/CStandardGraphicalButton.h"
-#include "ui/CViewManager.h"
 
 namespace {
 
@@ -78,20 +78,9 @@ void CScenarioSelectView::OnChildTrigger(CView* child, int key, const STriggerSt
         EndModal(key);
 }
 
-CView* CScenarioSelectView::GetCancelTarget()
-{
-    CView* cancel = FindChild(kCancelKey);
-    return cancel && cancel->IsShown() ? cancel : nullptr;
-}
+CView* CScenarioSelectView::GetCancelTarget() { return FindCancelButton(this, kCancelKey); }
 
-int CScenarioSelectView::OnCancel()
-{
-    if (GetCancelTarget())
-        return CRectView::OnCancel();
-    g_viewManager.PlaySound(kSoundCancel);
-    EndModal(kCancelKey);
-    return 1;
-}
+int CScenarioSelectView::OnCancel() { return CancelScreen(*this, kCancelKey); }
 
 int CScenarioSelectView::Run()
 {

@@ -92,13 +92,20 @@ void Leo(Canvas& c)
     Arc(c, 12, 11, 2, 180, 360);
 }
 
-void Virgo(Canvas& c)
+// The "m" that Virgo and Scorpio share: three stems joined by two arches.
+void ArchedStems(Canvas& c)
 {
     c.Line(3, 5, 3, 12, kGlyph);
     Arc(c, 5, 6, 2, 0, 180);
     c.Line(7, 6, 7, 12, kGlyph);
     Arc(c, 9, 6, 2, 0, 180);
-    c.Line(11, 6, 11, 13, kGlyph);
+    c.Line(11, 6, 11, 12, kGlyph);
+}
+
+void Virgo(Canvas& c)
+{
+    ArchedStems(c);
+    c.Plot(11, 13, kGlyph);
     Arc(c, 12, 10, 1.6, -90, 180);
 }
 
@@ -112,11 +119,7 @@ void Libra(Canvas& c)
 
 void Scorpio(Canvas& c)
 {
-    c.Line(3, 5, 3, 12, kGlyph);
-    Arc(c, 5, 6, 2, 0, 180);
-    c.Line(7, 6, 7, 12, kGlyph);
-    Arc(c, 9, 6, 2, 0, 180);
-    c.Line(11, 6, 11, 12, kGlyph);
+    ArchedStems(c);
     c.Line(11, 12, 13, 12, kGlyph);
     c.Line(13, 12, 12, 11, kGlyph);
     c.Line(13, 12, 12, 13, kGlyph);

@@ -15,6 +15,7 @@
 #include "tests/ui/MessageWindowFixture.h"
 #include "tests/ui/WidgetFixture.h"
 #include "tools/sample/MessageCatalogueGenerator.h"
+#include "tools/sample/ZodiacPictures.h"
 #include "ui/CMenuBaseView.h"
 #include "ui/CScreenEffect.h"
 #include "ui/CLetterSelectView.h"

@@ -4,6 +4,7 @@
 // place it, and its top-left pixel follows the colour-key convention.
 #include "engine/CSurface.h"
 #include "tools/sample/UiPictures.h"
+#include "tools/sample/ZodiacPictures.h"
 
 #include "tests/support/TempFolder.h"
 

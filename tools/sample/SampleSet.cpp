@@ -7,6 +7,7 @@
 #include "tools/sample/MessageCatalogueGenerator.h"
 #include "tools/sample/PortraitSample.h"
 #include "tools/sample/UiPictures.h"
+#include "tools/sample/ZodiacPictures.h"
 
 #include <sys/stat.h>
 

@@ -16,6 +16,5 @@ bool WriteMainbox(SampleContext& ctx);
 bool WriteComButtons(SampleContext& ctx);
 bool WriteScreenEffectPictures(SampleContext& ctx);
 bool WriteFirstGrp(SampleContext& ctx);
-bool WriteZodiac(SampleContext& ctx);
 
 } // namespace sample

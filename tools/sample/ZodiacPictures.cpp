@@ -3,6 +3,7 @@
 // top-left pixel is the key). Entry n is sign n, counted from 염소자리.
 #include "tools/sample/UiPictureKit.h"
 #include "tools/sample/UiPictures.h"
+#include "tools/sample/ZodiacPictures.h"
 
 #include <cmath>
 

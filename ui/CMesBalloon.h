@@ -32,6 +32,10 @@ public:
     // Where the last ShowText put the balloon and its pointer, and on which
     // side it ended up.
     int GetShownSide() const { return m_side; }
+    // The character cell of the text (6 × 12 unless a screen asks for
+    // another while it shows its balloon).
+    void SetCell(SIZE cell) { m_cell = cell; }
+    SIZE GetCell() const { return m_cell; }
     POINT GetPointerAt() const { return m_pointer; }
     RECT GetBoxRect() const { return m_box; }
 

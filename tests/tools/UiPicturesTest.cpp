@@ -4,6 +4,7 @@
 // place it, and its top-left pixel follows the colour-key convention.
 #include "engine/CSurface.h"
 #include "tools/sample/UiPictures.h"
+#include "tools/sample/ZodiacPictures.h"
 
 #include "tests/support/TempFolder.h"
 
@@ -103,14 +104,21 @@ constexpr Row kRows[] = {
     {"FirstGrp.tv4", 14, kIdx, 14, 208, 256, kOpaque}, {"FirstGrp.tv4", 15, kIdx, 15, 208, 256, kOpaque},
     {"FirstGrp.tv4", 16, kIdx, 16, 208, 256, kOpaque}, {"FirstGrp.tv4", 17, kIdx, 17, 208, 256, kOpaque},
     {"FirstGrp.tv4", 18, kIdx, 18, 208, 256, kOpaque}, {"FirstGrp.tv4", 19, kIdx, 19, 208, 256, kOpaque},
+    // The zodiac signs of the profile's birthday line.
+    {"Zodiac.tv4", 0, kBmp, 0, 16, 16, kSee},  {"Zodiac.tv4", 1, kBmp, 0, 16, 16, kSee},
+    {"Zodiac.tv4", 2, kBmp, 0, 16, 16, kSee},  {"Zodiac.tv4", 3, kBmp, 0, 16, 16, kSee},
+    {"Zodiac.tv4", 4, kBmp, 0, 16, 16, kSee},  {"Zodiac.tv4", 5, kBmp, 0, 16, 16, kSee},
+    {"Zodiac.tv4", 6, kBmp, 0, 16, 16, kSee},  {"Zodiac.tv4", 7, kBmp, 0, 16, 16, kSee},
+    {"Zodiac.tv4", 8, kBmp, 0, 16, 16, kSee},  {"Zodiac.tv4", 9, kBmp, 0, 16, 16, kSee},
+    {"Zodiac.tv4", 10, kBmp, 0, 16, 16, kSee}, {"Zodiac.tv4", 11, kBmp, 0, 16, 16, kSee},
 };
 
 bool (*const kGenerators[])(sample::SampleContext&) = {
     sample::WriteInfobox, sample::WriteInfobox2, sample::WriteMainbox, sample::WriteComButtons,
-    sample::WriteScreenEffectPictures, sample::WriteFirstGrp,
+    sample::WriteScreenEffectPictures, sample::WriteFirstGrp, sample::WriteZodiac,
 };
-constexpr const char* kArchives[] = {"infobox.tv4", "infobox2.tv4", "mainbox.tv4",
-                                     "combtn.tv4",  "ScEffect.tv4", "FirstGrp.tv4"};
+constexpr const char* kArchives[] = {"infobox.tv4",  "infobox2.tv4", "mainbox.tv4", "combtn.tv4",
+                                     "ScEffect.tv4", "FirstGrp.tv4", "Zodiac.tv4"};
 
 void WriteAll(const std::string& folder)
 {

@@ -9,6 +9,7 @@
 #include "tools/sample/MessageCatalogueGenerator.h"
 #include "tools/sample/PortraitSample.h"
 #include "tools/sample/UiPictures.h"
+#include "tools/sample/ZodiacPictures.h"
 
 #include <sys/stat.h>
 
@@ -59,6 +60,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"mainbox.tv4", WriteMainbox},
         {"ScEffect.tv4", WriteScreenEffectPictures},
         {"FirstGrp.tv4", WriteFirstGrp},
+        {"Zodiac.tv4", WriteZodiac},
         {"bustup.tv4", WriteBustUps},
         {"CHARA00-41.tv4", WriteFigures},
         {"StlShip.tv4", WriteShipPictures},

@@ -1,0 +1,9 @@
+#pragma once
+#include "tools/sample/SampleSet.h"
+
+namespace sample {
+
+// "Zodiac.tv4": the twelve signs of the profile's birthday line.
+bool WriteZodiac(SampleContext& ctx);
+
+} // namespace sample

@@ -4,12 +4,14 @@
 #include "game/CShowPortrait.h"
 #include "game/CSoundBoard.h"
 #include "game/CTv4Game.h"
+#include "game/NewGameSetup.h"
 #include "game/WinMain.h"
 
 int RunGameObject()
 {
     // The screens of the title's rows that live outside the game object.
     STitleScreens screens;
+    screens.newGameSetup = &RunNewGameSetup;
     screens.settingsDialog = &RunSettingsDialog;
     screens.musicHall = &RunMusicHall;
     screens.bonusGallery = &RunBonusGallery;

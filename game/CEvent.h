@@ -6,6 +6,7 @@
 // the descriptor back as it came. A handler may stand in for the scripts
 // (the tests use one to see what is asked).
 #include "game/CEventData.h"
+#include "game/CEventStill.h"
 #include "game/SEventRequest.h"
 #include "game/SSceneDesc.h"
 #include "world/CObject.h"
@@ -17,7 +18,7 @@ public:
     virtual SSceneDesc Run(const SEventRequest& request, const SSceneDesc& scene) = 0;
 };
 
-class CEvent : public CSaveObject, public CEventSeeker {
+class CEvent : public CSaveObject, public CEventSeeker, public CEventStillManager {
 public:
     int GetClassId() const override { return kClassEvent; }
     int GetIndex() const override { return 0; }
@@ -41,6 +42,24 @@ public:
     // Null: no handler.
     void SetHandler(CSceneEventHandler* handler) { m_handler = handler; }
 
+    // The event screen's 608 x 448 background sprite, not owned (null while
+    // the screen is closed: the background operations then do nothing).
+    void SetBackground(CSurfaceSprite* sprite) { m_background = sprite; }
+    CSurfaceSprite* GetBackground() const { return m_background; }
+
+    // The background operations: drawn straight into the sprite for effect
+    // kind 0 or speed 4 and more, else brought in by the effect.
+    // The colour is a Windows colour value.
+    void FillBackground(COLORREF colour, const SBackEffectParams& effect, int clearStills);
+    // Town 0-96; other towns leave the background as it was.
+    void ShowTownBackground(int town, int facility, const SBackEffectParams& effect);
+    // Picture 0-399; other numbers leave the background as it was.
+    void ShowEventBackground(int picture, const SBackEffectParams& effect);
+    void ShowSiteBackground(int picture, const SBackEffectParams& effect);
+    void ClearStills(const SBackEffectParams& effect);
+    CEventStill* AddStill(const SEventStillParams& params, const SBackEffectParams& effect);
+    using CEventStillManager::AddStill;
+
     // Copies (a refused load gives the running game's events back).
     CEvent() = default;
     CEvent(const CEvent&) = default;
@@ -48,7 +67,13 @@ public:
     ~CEvent() = default;
 
 private:
+    // Runs `draw` on the sprite or on a temporary surface the effect then
+    // brings in; 1 when it drew directly.
+    template <class Draw>
+    int DrawBackground(const SBackEffectParams& effect, Draw draw);
+
     CSceneEventHandler* m_handler = nullptr;
+    CSurfaceSprite* m_background = nullptr;
 };
 
 extern CEvent g_event;

@@ -17,6 +17,8 @@ namespace sample {
 
 bool WriteWorldMapGrid(SampleContext& ctx);
 bool WriteEventFiles(SampleContext& ctx);
+bool WriteEventPictures(SampleContext& ctx);
+bool WriteEventItems(SampleContext& ctx);
 
 bool SampleContext::Write(const std::string& name, const datakit::Bytes& data)
 {
@@ -68,6 +70,8 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"Item56.tv4", WriteItemIcons},
         {"Item32.tv4", WriteItemSmallIcons},
         {"ev0-6.tv4", WriteEventFiles},
+        {"EVENTBG1-8.TV4", WriteEventPictures},
+        {"EvItem.tv4", WriteEventItems},
         {"Extra.tv4", WriteExtraPictures},
         {"Portrait.tv4", WriteStudioPortraits},
     };

@@ -262,23 +262,41 @@ void GetRestockKinds(int month, bool kinds[kGoodsKindCount])
         mark(kQuarterKinds);
 }
 
+int ListTownPhases(const SCalendar& c, int phases[kTownPhaseCount])
+{
+    const bool due[kTownPhaseCount] = {
+        c.count % kStepsPerTenDays == 0,   // a new random demand
+        c.count % kStepsPerTwoDays == 0,   // demands grow
+        c.step == 0,                       // the promoter
+        c.count % kStepsPerThreeDays == 0, // demands spread
+        c.phase == kMonthStart,            // statuses
+        c.phase == kMonthStart,            // price rates
+        c.phase == kMonthStart,            // levels and stocks
+        c.phase == kMonthEnd,              // taxes
+    };
+    int n = 0;
+    for (int p = 0; p < kTownPhaseCount; ++p)
+        if (due[p])
+            phases[n++] = p;
+    return n;
+}
+
 void CTownElement::OnCalendarStep(const SCalendar& c)
 {
-    if (c.count % kStepsPerTenDays == 0)
-        AddRandomDemand();
-    if (c.count % kStepsPerTwoDays == 0)
-        GrowDemands();
-    if (c.step == 0)
-        MovePromoter();
-    if (c.count % kStepsPerThreeDays == 0)
-        SpreadDemands();
-    if (c.phase == kMonthStart) {
-        ChangeStatuses();
-        UpdatePriceRates();
-        ConvertAndRestock(c.month);
+    int phases[kTownPhaseCount];
+    int n = ListTownPhases(c, phases);
+    for (int i = 0; i < n; ++i) {
+        switch (phases[i]) {
+        case kPhaseNewDemand: AddRandomDemand(); break;
+        case kPhaseDemandGrowth: GrowDemands(); break;
+        case kPhasePromoter: MovePromoter(); break;
+        case kPhaseDemandSpread: SpreadDemands(); break;
+        case kPhaseStatuses: ChangeStatuses(); break;
+        case kPhasePriceRates: UpdatePriceRates(); break;
+        case kPhaseLevelsAndStocks: ConvertAndRestock(c.month); break;
+        case kPhaseTaxes: CollectTaxes(); break;
+        }
     }
-    if (c.phase == kMonthEnd)
-        CollectTaxes();
 }
 
 void CTownElement::AddRandomDemand()

@@ -83,6 +83,21 @@ private:
     CAdman m_adman;
 };
 
+// The parts of the towns' calendar step, in the order they run.
+enum TownPhase : int {
+    kPhaseNewDemand,
+    kPhaseDemandGrowth,
+    kPhasePromoter,
+    kPhaseDemandSpread,
+    kPhaseStatuses,
+    kPhasePriceRates,
+    kPhaseLevelsAndStocks,
+    kPhaseTaxes,
+    kTownPhaseCount,
+};
+// The phases due at a calendar position, in order; their count.
+int ListTownPhases(const SCalendar& calendar, int phases[kTownPhaseCount]);
+
 // The goods kinds a month start (month 0-11) refills.
 void GetRestockKinds(int month, bool kinds[kGoodsKindCount]);
 

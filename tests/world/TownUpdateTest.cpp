@@ -400,6 +400,44 @@ TEST_F(TownUpdateTest, RatesDriftToTheStatusTargets)
     GetPersonElement()->GetPlayerPerson()->SetFlag(CPlayerPerson::kPromoterFollows, 0);
 }
 
+TEST_F(TownUpdateTest, DemandsGrowUntilSatisfiedAndMoveRates)
+{
+    const int goods = 3;
+    const int kind = GetTradingItemElement()->GetTradingItem(goods)->GetKind();
+    GetPersonElement()->GetPlayerPerson()->SetFlag(CPlayerPerson::kPromoterFollows, 1);
+    GetFleetElement()->GetFleet(GetHero())->m_flags = CFleet::kAtSea;
+    SeedRandom(4);
+    // Growth every two days; past 200 the pair is emptied.
+    CTown* t = Use(home, kNoCulture);
+    t->SetDemand(goods, 195);
+    int steps = 0;
+    while (t->GetDemandEntry(0)->goods == goods && steps < 50) {
+        int before = t->GetDemandEntry(0)->value;
+        Step(2 * kDay);
+        ++steps;
+        if (t->GetDemandEntry(0)->goods == goods)
+            EXPECT_GE(t->GetDemandEntry(0)->value, before);
+    }
+    EXPECT_EQ(t->GetDemandEntry(0)->goods, kNoGoods);
+    EXPECT_GT(steps, 0);
+
+    // At a month start a young demand raises its kind's rate by the build-up
+    // byte (7 without culture) + 4..8, a ripe one lowers it by 0..fade.
+    struct Case {
+        int value, low, high;
+    };
+    const Case cases[] = {{50, 110, 116}, {119, 110, 116}, {120, 92, 101}, {200, 92, 101}};
+    for (const Case& c : cases) {
+        t->SetStatus(kStatusNormal, 0);
+        t->SetDemand(goods, c.value);
+        t->SetPriceRate(kind, 100);
+        Step(kFebruaryStart);
+        EXPECT_GE(t->GetPriceRate(kind), c.low) << c.value;
+        EXPECT_LE(t->GetPriceRate(kind), c.high) << c.value;
+    }
+    GetPersonElement()->GetPlayerPerson()->SetFlag(CPlayerPerson::kPromoterFollows, 0);
+}
+
 // The first step of month m of year 0 and later.
 uint32_t MonthStartOf(int m)
 {

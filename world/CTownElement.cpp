@@ -237,6 +237,16 @@ bool IsShortage(int status)
     return status >= kStatusShortageFirst && status <= kStatusShortageLast;
 }
 
+template <class F>
+void ForEachTownInUse(CTownElement& towns, F f)
+{
+    for (int i = 0; i < kTownCount; ++i) {
+        CTown& t = *towns.GetTown(i);
+        if (t.IsInUse())
+            f(t);
+    }
+}
+
 bool IsNearBattle(const CTown& t, const SWorldPos& pos)
 {
     SWorldPos d = GetAbsDelta(t.GetPosition(), pos);
@@ -316,14 +326,11 @@ void CTownElement::AddRandomDemand()
 
 void CTownElement::GrowDemands()
 {
-    for (int i = 0; i < kTownCount; ++i) {
-        CTown& t = *GetTown(i);
-        if (!t.IsInUse())
-            continue;
+    ForEachTownInUse(*this, [](CTown& t) {
         for (STownDemand& d : t.m_demands)
             if (d.goods != kNoGoods)
                 d.Add(t.GetRandomDemandStep(d.value > 99 ? 1 : 0));
-    }
+    });
 }
 
 void CTownElement::MovePromoter()
@@ -424,10 +431,7 @@ void CTownElement::ChangeStatuses()
 
 void CTownElement::UpdatePriceRates()
 {
-    for (int i = 0; i < kTownCount; ++i) {
-        CTown& t = *GetTown(i);
-        if (!t.IsInUse())
-            continue;
+    ForEachTownInUse(*this, [](CTown& t) {
         int status = t.GetStatus();
         switch (status) {
         case kStatusWar:
@@ -464,20 +468,17 @@ void CTownElement::UpdatePriceRates()
             else
                 t.RaisePriceRate(kind, t.GetDemandTrait(0) + GetRandom(5) + 4);
         }
-    }
+    });
 }
 
 void CTownElement::ConvertAndRestock(int month)
 {
     bool kinds[kGoodsKindCount];
     GetRestockKinds(month, kinds);
-    for (int i = 0; i < kTownCount; ++i) {
-        CTown& t = *GetTown(i);
-        if (!t.IsInUse())
-            continue;
+    ForEachTownInUse(*this, [&](CTown& t) {
         t.ConvertInvestments();
         t.RestockByKinds(kinds);
-    }
+    });
 }
 
 void CTownElement::CollectTaxes()

@@ -264,6 +264,22 @@ TEST_F(TownUpdateTest, TaxesOfSoleOwners)
     }
 }
 
+TEST_F(TownUpdateTest, TheWorldsCalendarCollectsTheTaxes)
+{
+    CRecordingHost host;
+    CTown* t = Use(home);
+    t->m_levels[0] = 2000;
+    t->m_shares[0] = {6, 100};
+    CForce* f = GetForceElement()->GetForce(6);
+    uint32_t before = f->GetGold();
+    GetWorld()->stepCount = kJanuaryEnd - 1; // inside the last day: nothing
+    g_world.RunCalendarStep();
+    EXPECT_EQ(f->GetGold(), before);
+    GetWorld()->stepCount = kJanuaryEnd;
+    g_world.RunCalendarStep();
+    EXPECT_EQ(f->GetGold() - before, 200u);
+}
+
 TEST_F(TownUpdateTest, TaxesAreSummedPerForce)
 {
     CRecordingHost host;

@@ -56,13 +56,50 @@ public:
     // 98 when the region has no town.
     int PickRandomTown(int region);
 
+    // The towns' own life, at the first step of each day and the last step
+    // of each month: demands, the promoter, statuses, price rates, levels,
+    // stocks and taxes.
+    void OnCalendarStep(const SCalendar& calendar) override;
+    // A sea battle at `pos`: every town in use within 3333 map units on both
+    // axes (x the short way round) loses the loser's share to the winner; 1
+    // when any town changed.
+    int ShiftSharesAfterBattle(int loser, const SWorldPos& pos, int winner);
+
 protected:
     ~CTownElement() = default;
 
 private:
+    // The phases of the calendar step, in the order they run.
+    void AddRandomDemand();
+    void GrowDemands();
+    void MovePromoter();
+    void SpreadDemands();
+    void ChangeStatuses();
+    void UpdatePriceRates();
+    void ConvertAndRestock(int month);
+    void CollectTaxes();
+
     TRecordArray<CTown, kTownCount> m_towns;
     CAdman m_adman;
 };
+
+// The parts of the towns' calendar step, in the order they run.
+enum TownPhase : int {
+    kPhaseNewDemand,
+    kPhaseDemandGrowth,
+    kPhasePromoter,
+    kPhaseDemandSpread,
+    kPhaseStatuses,
+    kPhasePriceRates,
+    kPhaseLevelsAndStocks,
+    kPhaseTaxes,
+    kTownPhaseCount,
+};
+// The phases due at a calendar position, in order; their count.
+int ListTownPhases(const SCalendar& calendar, int phases[kTownPhaseCount]);
+
+// The goods kinds a month start (month 0-11) refills.
+void GetRestockKinds(int month, bool kinds[kGoodsKindCount]);
 
 // The cities of a region (8 any) among all 97 records; their count.
 int ListCities(uint8_t out[kTownCount], int region);

@@ -232,6 +232,17 @@ void CBattleResult::StampMonth()
 
 void CForceElement::OnCalendarStep(const SCalendar& calendar)
 {
+    if (calendar.phase != kMonthStart)
+        return;
+    // Force 24 never acts.
+    int player = GetPlayerForceIndex();
+    for (int f = 0; f < kForceCount; ++f) {
+        CForce* force = GetForce(f);
+        if (f == player || f == kForceCount - 1 || !force->IsInUse())
+            continue;
+        force->RunAiTurn();
+        force->ReviewWars();
+    }
     // Rumours of a battle last three months.
     ClearBattleResultsOf((calendar.month + 9) % 12);
     if (GetWorld()->GetStepCount() != 0)

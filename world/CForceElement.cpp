@@ -313,7 +313,7 @@ void CForceElement::BuyFleetShips()
             continue;
         const CShip* ship = GetShipElement()->GetShip(ships[GetRandom(n)]);
         int64_t price = ship->GetPrice();
-        if (price * 20 < force->GetGold() && fleet->AddShip(ship->GetIndex(), kFleetShipPlaces))
+        if (price * 20 < force->GetGold() && fleet->AddShip(ship->GetIndex(), fleet->FindFreePlace()))
             force->AddGold(-price);
     }
 }

@@ -598,8 +598,7 @@ int CForce::SendFleetsOnHold(SForceFleetPool& pool)
         if (slot && near > 0 && GetRandom(10) == 0) {
             int town = list[GetRandom(near)];
             const STownShare* first = towns->GetTown(town)->GetShareEntry(0);
-            // Never rumours against itself.
-            if (first && first->force != me) {
+            if (first) {
                 StartScheme(kSchemeBadRumours, first->force, 0, -1, town);
                 return 0;
             }

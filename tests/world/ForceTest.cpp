@@ -687,6 +687,75 @@ TEST_F(ForceTest, ComputerFleetsBuyShipsOnlyInJanuaryAndJuly)
     EXPECT_EQ(int64_t(Force(4)->GetGold()), before - paid);
 }
 
+TEST_F(ForceTest, RivalsInSharedTownsGetWarOrAnAnnulledAgreement)
+{
+    struct Case {
+        int relation, friendship, sameGroup, protagonist;
+        int kind; // the scheme ordered, -1 none
+    } cases[] = {
+        {kRelationNormal, 19, 0, 0, kSchemeWar},
+        {kRelationNormal, 20, 0, 0, -1},
+        {kRelationNormal, 10, 1, 0, -1}, // one group: no war
+        {kRelationAllied, 10, 1, 0, kSchemeAnnul},
+        {kRelationAtWar, 10, 0, 0, -1},
+        {kRelationNormal, 10, 0, 1, -1}, // a protagonist's force never does
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.relation * 100 + c.friendship);
+        int me = c.protagonist ? 3 : 5;
+        data.persons[40 + me].group = 1;
+        data.persons[47].group = uint8_t(c.sameGroup ? 1 : 2);
+        Restart();
+        CTown* town = GetTownElement()->GetTown(2);
+        town->m_shares[0] = {uint8_t(me), 50};
+        town->m_shares[1] = {7, 30};
+        Force(me)->SetRelation(7, c.relation, kNoForce);
+        Force(me)->AddFriendship(7, c.friendship - Force(me)->GetFriendship(7));
+        Force(me)->AddFriendship(6, 100); // its best friend is at war with nobody
+        SeedRandom(1);
+        Force(me)->RunAiTurn();
+        int want = c.kind < 0 ? 0 : 1;
+        EXPECT_EQ(CountSchemes(me, kSchemeWar) + CountSchemes(me, kSchemeAnnul), want);
+        if (want) {
+            const CScheme* s = GetSchemeElement()->GetScheme(14);
+            EXPECT_EQ(s->GetKind(), c.kind);
+            EXPECT_EQ(s->GetTarget(), 7);
+            EXPECT_EQ(s->GetDays(), 5);
+        }
+        data.persons[40 + me].group = data.persons[47].group = 0;
+    }
+}
+
+TEST_F(ForceTest, AnAttackingForceSendsItsFleetsToTownsItSharesWithTheEnemy)
+{
+    for (int p = 60; p < 62; ++p)
+        data.persons[p].force = 5;
+    Restart();
+    CTown* town = GetTownElement()->GetTown(2);
+    town->m_shares[0] = {5, 50};
+    town->m_shares[1] = {7, 30};
+    GetFleetElement()->GetFleet(0)->Form(60, 5);
+    GetFleetElement()->GetFleet(1)->Form(61, 5);
+    Force(5)->SetRelation(7, kRelationAtWar, kNoForce);
+    ASSERT_EQ(Force(5)->GetAiPlan(), kPlanAttack);
+    ASSERT_EQ(Force(5)->GetAiTarget(), 7);
+    SeedRandom(4);
+    Force(5)->RunAiTurn();
+    int trading = 0;
+    for (int f = 0; f < 2; ++f) {
+        const CFleet* fleet = GetFleetElement()->GetFleet(f);
+        if (fleet->GetMission() == kMissionTrade) {
+            EXPECT_EQ(fleet->GetMissionTarget(), 2);
+            ++trading;
+        } else {
+            // The other patrols towards a town it could invest in.
+            EXPECT_EQ(fleet->GetMission(), kMissionPatrol);
+            EXPECT_TRUE(GetTownElement()->GetTown(fleet->GetMissionTarget())->CanRaiseShare(5, 0));
+        }
+    }
+    EXPECT_EQ(trading, 1);
+}
+
 // A digest of what the monthly turns decide.
 std::string DigestForces()
 {

@@ -756,6 +756,36 @@ TEST_F(ForceTest, AnAttackingForceSendsItsFleetsToTownsItSharesWithTheEnemy)
     EXPECT_EQ(trading, 1);
 }
 
+TEST_F(ForceTest, TheProtagonistsRivalCourtsThePlayerOrSuesForPeace)
+{
+    // Hero 0's rival is force 7; force 8 is nobody's.
+    struct Case {
+        int force, atWar, friendship, kind; // -1 none
+    } cases[] = {
+        {7, 0, 35, kSchemeGoodwill},
+        {7, 0, 36, -1},
+        {7, 1, 80, kSchemeCeasefire},
+        {8, 1, 10, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.force * 1000 + c.atWar * 100 + c.friendship);
+        Restart();
+        CForce* f = Force(c.force);
+        if (c.atWar)
+            f->SetRelation(0, kRelationAtWar, kNoForce);
+        f->AddFriendship(0, c.friendship - f->GetFriendship(0));
+        SeedRandom(12);
+        for (int i = 0; i < 100 && CountSchemes(c.force) == 0; ++i)
+            f->RunAiTurn();
+        EXPECT_EQ(CountSchemes(c.force), c.kind < 0 ? 0 : 1);
+        if (c.kind >= 0) {
+            EXPECT_EQ(GetSchemeElement()->GetScheme(14)->GetKind(), c.kind);
+            EXPECT_EQ(GetSchemeElement()->GetScheme(14)->GetTarget(), 0);
+            EXPECT_EQ(f->GetGold(), 49000u);
+        }
+    }
+}
+
 // A digest of what the monthly turns decide.
 std::string DigestForces()
 {

@@ -786,6 +786,42 @@ TEST_F(ForceTest, TheProtagonistsRivalCourtsThePlayerOrSuesForPeace)
     }
 }
 
+TEST_F(ForceTest, AGrowingForceWithNowhereToInvestAngersTheHolderItLikesLeast)
+{
+    data.persons[44].attributes[kCharm] = 100;
+    data.persons[44].attributes[kSpirit] = 100;
+    data.persons[44].experienceA = data.persons[44].experienceB = 300000;
+    Restart();
+    // Every town of force 4 is full, and no town beside one is open.
+    for (int t = 0; t < 10; ++t)
+        GetTownElement()->GetTown(t)->m_shares[0] = {uint8_t(t == 4 ? 4 : 9), 100};
+    GetTownElement()->GetTown(2)->m_shares[0] = {4, 70};
+    GetTownElement()->GetTown(2)->m_shares[1] = {7, 30};
+    GetTownElement()->GetTown(3)->m_shares[0] = {4, 40};
+    GetTownElement()->GetTown(3)->m_shares[1] = {8, 60};
+    CForce* f = Force(4);
+    f->AddFriendship(7, -10);
+    f->AddFriendship(8, -20);
+    SetGold(4, 200001);
+    int lost = 0, months = 0;
+    SeedRandom(21);
+    for (; months < 30; ++months) {
+        for (int i = 0; i < 20 && f->GetAiPlan() != kPlanGrow; ++i)
+            f->ChoosePlan();
+        ASSERT_EQ(f->GetAiPlan(), kPlanGrow);
+        int before = f->GetFriendship(8);
+        f->RunAiTurn();
+        int loss = before - f->GetFriendship(8);
+        EXPECT_GE(loss, 0);
+        EXPECT_LE(loss, 2);
+        lost += loss;
+        EXPECT_EQ(f->GetFriendship(7), 40);
+        if (f->GetFriendship(8) <= 12)
+            break;
+    }
+    EXPECT_GT(lost, 0);
+}
+
 // A digest of what the monthly turns decide.
 std::string DigestForces()
 {

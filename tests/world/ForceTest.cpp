@@ -516,7 +516,6 @@ TEST_F(ForceTest, OnlyComputerForcesInUseActAndOnlyAtTheMonthsStart)
     EXPECT_EQ(CountSchemes(0), 0);
     Force(0)->RunAiTurn();
     EXPECT_EQ(CountSchemes(0), 0);
-    data.forces[24] = data.forces[23];
 }
 
 TEST_F(ForceTest, FleetPoolsAssignEachFleetOnce)

@@ -1,13 +1,13 @@
 #include "world/CForceElement.h"
 
-#include "world/CSaveDataFile.h"
-#include "world/CWorld.h"
-#include "world/CWorldHost.h"
 #include "world/CFleet.h"
 #include "world/CPerson.h"
+#include "world/CSaveDataFile.h"
 #include "world/CShipElement.h"
 #include "world/CShipTypeElement.h"
 #include "world/CTown.h"
+#include "world/CWorld.h"
+#include "world/CWorldHost.h"
 #include "world/PersonTables.h"
 #include "world/Random.h"
 

@@ -4,6 +4,12 @@
 #include "ui/GameState.h"
 #include "world/BuiltInTables.h"
 #include "world/CFixedDataSource.h"
+#include "world/CFleet.h"
+#include "world/CPerson.h"
+#include "world/CSchemeElement.h"
+#include "world/CTown.h"
+#include "world/PersonTables.h"
+#include "world/SForceFleetPool.h"
 #include "world/CSaveDataFile.h"
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
@@ -496,4 +502,357 @@ void CForce::Ruin()
             person->SetForce(kNoForce);
     }
     m_homePort = kNoTown;
+}
+
+// ---- the monthly turn of a computer force
+
+namespace {
+
+// The towns in use (in town order) that pass the test; their count.
+template <class Test>
+int ListTowns(uint8_t out[kTownCount], Test test)
+{
+    int n = 0;
+    for (int t = 0; t < kTownCount; ++t) {
+        const CTown* town = GetTownElement()->GetTown(t);
+        if (town->IsInUse() && test(*town))
+            out[n++] = uint8_t(t);
+    }
+    return n;
+}
+
+int HasNeighbourWithShare(int town, int force, int region)
+{
+    uint8_t n[8];
+    return GetTownElement()->ListNeighboursWithShare(n, town, force, region) > 0;
+}
+
+// The rivals of each protagonist, 26 where there is none.
+constexpr uint8_t kProtagonistRivals[kHeroCount][2] = {
+    {7, kNoForce}, {9, 19}, {4, kNoForce}, {kNoForce, kNoForce},
+    {kNoForce, kNoForce}, {kNoForce, kNoForce}, {kNoForce, kNoForce},
+};
+
+constexpr int kAnyRegion = 8;
+
+} // namespace
+
+int CForce::StartScheme(int kind, int target, int paid, int days, int town, int third)
+{
+    CSchemeElement* schemes = GetSchemeElement();
+    int slot = schemes->FindFreeScheme();
+    if (slot < 0)
+        return 0;
+    if (days < 0)
+        days = 5 + GetRandom(5);
+    schemes->GetScheme(slot)->Set(kind, GetIndex(), m_leader, target, days, town, third);
+    if (paid)
+        AddGold(-kSchemeCost);
+    return 1;
+}
+
+int CForce::PickDislikedHolder(const CTown* town) const
+{
+    int rivals[kTownShareSlots];
+    int n = town->ListRivals(GetIndex(), rivals, 0);
+    if (n <= 0)
+        return kNoForce;
+    if (n >= 2 && GetFriendship(rivals[1]) < GetFriendship(rivals[0]))
+        return rivals[1];
+    return rivals[0];
+}
+
+int CForce::SendFleetsOnHold(SForceFleetPool& pool)
+{
+    int me = GetIndex();
+    CTownElement* towns = GetTownElement();
+    CFleetElement* fleets = GetFleetElement();
+    for (int i = 0; i < pool.count; ++i) {
+        const CFleet* fleet = fleets->GetFleet(pool.fleets[i]);
+        int mission = fleet->GetMission();
+        bool idle = mission == kMissionPatrol ||
+                    (mission == kMissionPortCall && fleet->GetMissionTarget() == fleet->GetTown());
+        if (pool.IsAssigned(i) || !idle)
+            continue;
+        uint8_t list[8];
+        if (int n = towns->ListNeighboursWithShare(list, m_homePort, me, kAnyRegion)) {
+            pool.Assign(i, kMissionTrade, list[GetRandom(n)]);
+            continue;
+        }
+        if (int n = towns->ListNeighboursOpenToForce(list, m_homePort, me, kAnyRegion)) {
+            pool.Assign(i, kMissionBuyShares, list[GetRandom(n)]);
+            continue;
+        }
+        bool slot = IsRich() && GetSchemeElement()->FindFreeScheme() >= 0;
+        int enemies[kForceCount];
+        int enemyCount = ListEnemiesExcept(enemies, kNoForce);
+        if (slot && enemyCount > 0 && GetRandom(10) == 0) {
+            StartScheme(kSchemeCeasefire, enemies[GetRandom(enemyCount)], 0);
+            return 0;
+        }
+        int near = towns->ListNeighbours(list, m_homePort, GetHomeRegion());
+        if (near > 0 && GetRandom(3) == 0) {
+            pool.Assign(i, kMissionPatrol, list[GetRandom(near)]);
+            return 0;
+        }
+        if (slot && near > 0 && GetRandom(10) == 0) {
+            int town = list[GetRandom(near)];
+            const STownShare* first = towns->GetTown(town)->GetShareEntry(0);
+            if (first) {
+                StartScheme(kSchemeBadRumours, first->force, 0, -1, town);
+                return 0;
+            }
+        }
+    }
+    return 1;
+}
+
+void CForce::SendFleetsToGrow(SForceFleetPool& pool)
+{
+    int me = GetIndex();
+    uint8_t held[kTownCount];
+    if (ListTowns(held, [me](const CTown& t) { return t.GetShare(me) > 0 && t.CanRaiseShare(me, 1); }) > 0)
+        return;
+    uint8_t open[kTownCount];
+    int n = ListTowns(open, [me](const CTown& t) {
+        return t.CanTakeShareSlot(me) && HasNeighbourWithShare(GetTownElement()->IndexOf(&t), me, t.GetRegion());
+    });
+    if (n > 0) {
+        for (int i = 0; i < pool.count; ++i) {
+            const CFleet* fleet = GetFleetElement()->GetFleet(pool.fleets[i]);
+            if (!pool.IsAssigned(i) && fleet->GetMission() == kMissionTrade)
+                pool.Assign(i, kMissionBuyShares, open[GetRandom(n)]);
+        }
+        return;
+    }
+    int e = GetRandom(3);
+    if (e < 1)
+        return;
+    bool marked[kForceCount] = {};
+    for (int t = 0; t < kTownCount; ++t) {
+        int rivals[kTownShareSlots];
+        const CTown* town = GetTownElement()->GetTown(t);
+        int count = town->IsInUse() ? town->ListRivals(me, rivals, 0) : 0;
+        for (int r = 0; r < count; ++r)
+            if (rivals[r] < kForceCount)
+                marked[rivals[r]] = true;
+    }
+    int least = kNoForce;
+    for (int f = 0; f < kForceCount; ++f)
+        if (marked[f] && (least == kNoForce || GetFriendship(f) < GetFriendship(least)))
+            least = f;
+    if (least != kNoForce)
+        AddFriendship(least, -e);
+}
+
+void CForce::OrderRivalSchemes()
+{
+    int me = GetIndex();
+    if (IsProtagonistForce() || !IsRich())
+        return;
+    for (int t = 0; t < kTownCount; ++t) {
+        const CTown* town = GetTownElement()->GetTown(t);
+        int rivals[kTownShareSlots];
+        int count = town->IsInUse() ? town->ListRivals(me, rivals, 0) : 0;
+        for (int r = 0; r < count; ++r) {
+            int h = rivals[r];
+            const CForce* other = Force(h);
+            if (!other || IsAtWarWith(h))
+                continue;
+            int limit = h == m_allianceTarget ? 40 : 20;
+            if (GetFriendship(h) >= limit)
+                continue;
+            int relation = GetRelation(h);
+            if (relation == kRelationNormal) {
+                const CPerson* mine = GetLeader();
+                const CPerson* theirs = other->GetLeader();
+                bool groupsDiffer = mine && theirs && mine->GetGroup() != theirs->GetGroup();
+                if (other->GetOverlord() != me && groupsDiffer && IsRich())
+                    StartScheme(kSchemeWar, h, 1, 5);
+            } else if (relation == kRelationAllied && IsRich()) {
+                StartScheme(kSchemeAnnul, h, 1, 5);
+            }
+        }
+    }
+}
+
+void CForce::SendFleetsAgainstEnemies(SForceFleetPool& pool)
+{
+    int me = GetIndex();
+    int enemies[kForceCount];
+    if (ListEnemiesExcept(enemies, kNoForce) == 0 || (m_plan != kPlanGrow && m_plan != kPlanAttack) || !pool.HasFree())
+        return;
+    if (m_plan == kPlanAttack) {
+        uint8_t open[kTownCount];
+        int n = ListTowns(open, [me](const CTown& t) {
+            return t.CanRaiseShare(me, 0) && HasNeighbourWithShare(GetTownElement()->IndexOf(&t), me, kAnyRegion);
+        });
+        int i = n > 0 ? pool.RandomFree() : -1;
+        if (i >= 0)
+            pool.Assign(i, kMissionPatrol, open[GetRandom(n)]);
+    }
+    for (int t = 0; t < kTownCount && pool.HasFree(); ++t) {
+        const CTown* town = GetTownElement()->GetTown(t);
+        if (town->IsInUse() && town->GetShare(me) > 0 && town->HasHolderAtWarWith(me))
+            pool.Assign(pool.FirstFree(), kMissionTrade, t);
+    }
+}
+
+void CForce::OrderBribery()
+{
+    int me = GetIndex();
+    if ((me != 3 && me != 4) || GetRandom(20) != 0 || m_gold <= 200 * int64_t(GetTotalShare()) || !IsRich())
+        return;
+    uint8_t towns[kTownCount];
+    int rivals[kTownCount];
+    int n = 0;
+    for (int t = 0; t < kTownCount; ++t) {
+        const CTown* town = GetTownElement()->GetTown(t);
+        if (!town->IsInUse() || town->IsHeroTown())
+            continue;
+        int rival = PickDislikedHolder(town);
+        if (rival != kNoForce) {
+            towns[n] = uint8_t(t);
+            rivals[n++] = rival;
+        }
+    }
+    if (n == 0)
+        return;
+    int pick = GetRandom(n);
+    StartScheme(kSchemeBribery, rivals[pick], 1, -1, towns[pick]);
+}
+
+void CForce::SendRaidersAgainstPlayer(SForceFleetPool& pool)
+{
+    int me = GetIndex();
+    int player = CForceElement::GetPlayerForceIndex();
+    if ((me != 15 && me != 16) || !pool.HasFree() || !IsAtWarWith(player) || GetRandom(3) != 0)
+        return;
+    for (int t = 0; t < kTownCount && pool.HasFree(); ++t) {
+        const CTown* town = GetTownElement()->GetTown(t);
+        if (town->IsInUse() && !town->IsHeroTown() && town->GetRegion() == 4 && town->GetShare(player) > 0 &&
+            town->GetShare(me) == 0)
+            pool.Assign(pool.FirstFree(), kMissionAttackPort, t);
+    }
+}
+
+void CForce::OrderGoodwillInRegion1()
+{
+    int me = GetIndex();
+    int player = CForceElement::GetPlayerForceIndex();
+    const CForce* p = Force(player);
+    if ((me != 0 && me != 6) || GetHomeRegion() != 1 || !IsRich() || !p)
+        return;
+    if (IsAlliedWithPlayer() || p->GetShare(1) == 0 || GetFriendship(player) < 45) {
+        if (GetRandom(20) != 0)
+            return;
+        int others[kForceCount];
+        int n = GetForceElement()->ListForcesWithHomeRegion(others, 1, me, player);
+        if (n > 0)
+            StartScheme(kSchemeGoodwill, others[GetRandom(n)], 1);
+    } else if (GetRandom(20) == 0) {
+        StartScheme(kSchemeGoodwill, player, 1);
+    }
+}
+
+void CForce::OrderRumours()
+{
+    int me = GetIndex();
+    if (me == 20 || me == 21 || me == 23 || GetLeaderSkill(kSkillIntrigue) < 200)
+        return;
+    for (int t = 0; t < kTownCount && IsRich(); ++t) {
+        const CTown* town = GetTownElement()->GetTown(t);
+        if (!town->IsInUse() || town->IsHeroTown())
+            continue;
+        int rival = PickDislikedHolder(town);
+        if (rival != kNoForce && GetRandom(40) == 0)
+            StartScheme(kSchemeBadRumours, rival, 1, -1, t);
+    }
+}
+
+void CForce::OrderAgreement()
+{
+    if (!IsRich() || GetSchemeElement()->FindFreeScheme() < 0)
+        return;
+    int f = FindBestFriend();
+    const CForce* friendForce = Force(f);
+    if (!friendForce || GetFriendship(f) <= 89 || GetRelation(f) == kRelationAllied)
+        return;
+    int enemies[kForceCount];
+    int n = ListEnemiesExcept(enemies, f);
+    for (int i = 0; i < n; ++i)
+        if (friendForce->GetRelation(enemies[i]) != kRelationAllied) {
+            StartScheme(kSchemeAgreement, f, 1, -1, kNoTown, enemies[i]);
+            return;
+        }
+}
+
+void CForce::OrderRivalOfProtagonist()
+{
+    int hero = GetHero();
+    int me = GetIndex();
+    if (hero < 0 || hero >= kHeroCount || (kProtagonistRivals[hero][0] != me && kProtagonistRivals[hero][1] != me))
+        return;
+    if (!IsRich() || GetSchemeElement()->FindFreeScheme() < 0)
+        return;
+    int player = CForceElement::GetPlayerForceIndex();
+    if (IsAtWarWith(player)) {
+        if (GetRandom(5) == 0)
+            StartScheme(kSchemeCeasefire, player, 1);
+    } else if (GetRandom(5) == 0 && GetFriendship(player) <= 35) {
+        StartScheme(kSchemeGoodwill, player, 1);
+    }
+}
+
+void CForce::RunAiTurn()
+{
+    if (IsPlayerForce() || !IsInUse())
+        return;
+    int me = GetIndex();
+    int player = CForceElement::GetPlayerForceIndex();
+    SForceFleetPool pool;
+    pool.Init(me);
+    if (m_plan == kPlanHold && !SendFleetsOnHold(pool))
+        return;
+    if (m_overlord != kNoForce)
+        return;
+    if (m_plan == kPlanGrow)
+        SendFleetsToGrow(pool);
+    OrderRivalSchemes();
+    SendFleetsAgainstEnemies(pool);
+    OrderBribery();
+    if (IsProtagonistForce() && IsAtWarWith(player) && IsRich())
+        StartScheme(kSchemeCeasefire, player, 1);
+    SendRaidersAgainstPlayer(pool);
+    OrderGoodwillInRegion1();
+    OrderRumours();
+    int region = GetHomeRegion();
+    if (region >= 0 && region < kRegionCount && IsHeroTokenHeld(region))
+        AddFriendship(player, GetRandom(4));
+    OrderAgreement();
+    OrderRivalOfProtagonist();
+}
+
+void CForce::ReviewWars()
+{
+    if (IsPlayerForce() || !IsInUse())
+        return;
+    int player = CForceElement::GetPlayerForceIndex();
+    int enemies[kForceCount];
+    int n = ListEnemiesExcept(enemies, player);
+    for (int i = 0; i < n; ++i) {
+        CForce* other = Force(enemies[i]);
+        if (GetRandom(10) != 0 || !CanMakePeace(enemies[i]))
+            continue;
+        SetRelation(enemies[i], kRelationNormal, kNoForce);
+        AddFriendship(enemies[i], 26 + GetRandom(10));
+        if (GetLeaderAcquaintance() > 0 && other->GetLeaderAcquaintance() > 0) {
+            GetWorldHost().PlaySound(1, 2, 1);
+            ShowWorldMessage(383, {GetName(), SMessageArg::Particle(3), other->GetName(), SMessageArg::Particle(1)});
+        }
+    }
+    const CForce* p = Force(player);
+    int region = GetHomeRegion();
+    if (p && IsAtWarWith(player) && 2 * GetShare(region) < p->GetShare(region) && GetRandom(20) == 0)
+        StartScheme(kSchemeCeasefire, player, 0);
 }

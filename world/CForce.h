@@ -11,6 +11,7 @@
 class CPerson;
 class CTown;
 struct SFixedForce;
+struct SForceFleetPool;
 
 constexpr int kRegionCount = 7;
 constexpr uint32_t kGoldMax = 99999999;
@@ -86,6 +87,19 @@ public:
 
     void UpdatePlan();
     void ChoosePlan();
+    // The monthly actions of a computer force: fleets sent out, schemes
+    // ordered; then the wars it may end.
+    void RunAiTurn();
+    void ReviewWars();
+    // Gold enough for a scheme that costs gold.
+    int IsRich() const { return m_gold >= kRichGold; }
+    // Fills a free scheme slot (14-23) with this force as actor and its
+    // leader as agent; days < 0: 5 + GetRandom(5). A paid scheme takes
+    // 1000 gold. 0 when no slot is free (nothing is paid).
+    int StartScheme(int kind, int target, int paid, int days = -1, int town = kNoTown, int third = kNoForce);
+
+    static constexpr uint32_t kRichGold = 11000;
+    static constexpr int kSchemeCost = 1000;
 
     // A town's share slot of this force changed by `change`, leaving
     // `remaining` there, because of `other` (26 none).
@@ -109,6 +123,20 @@ private:
     // The war target the plan attacks: a force at war with this one holding
     // a share in a town where this one holds one.
     int FindWarTargetInSharedTowns() const;
+    // Whether the turn goes on after the fleets on hold.
+    int SendFleetsOnHold(SForceFleetPool& pool);
+    void SendFleetsToGrow(SForceFleetPool& pool);
+    void OrderRivalSchemes();
+    void SendFleetsAgainstEnemies(SForceFleetPool& pool);
+    void OrderBribery();
+    void SendRaidersAgainstPlayer(SForceFleetPool& pool);
+    void OrderGoodwillInRegion1();
+    void OrderRumours();
+    void OrderAgreement();
+    void OrderRivalOfProtagonist();
+    // The other holder of the town this force likes least of the first
+    // two; 26 when it holds alone or not at all.
+    int PickDislikedHolder(const CTown* town) const;
 
     uint8_t m_leader = kNoPerson;
     uint8_t m_kind = 0;

@@ -1,8 +1,15 @@
 #include "world/CForceElement.h"
 
+#include "world/CFleet.h"
+#include "world/CPerson.h"
 #include "world/CSaveDataFile.h"
+#include "world/CShipElement.h"
+#include "world/CShipTypeElement.h"
+#include "world/CTown.h"
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
+#include "world/PersonTables.h"
+#include "world/Random.h"
 
 namespace {
 
@@ -232,8 +239,81 @@ void CBattleResult::StampMonth()
 
 void CForceElement::OnCalendarStep(const SCalendar& calendar)
 {
+    if (calendar.phase != kMonthStart)
+        return;
+    // Force 24 never acts.
+    int player = GetPlayerForceIndex();
+    for (int f = 0; f < kForceCount; ++f) {
+        CForce* force = GetForce(f);
+        if (f == player || f == kForceCount - 1 || !force->IsInUse())
+            continue;
+        force->RunAiTurn();
+        force->ReviewWars();
+    }
     // Rumours of a battle last three months.
     ClearBattleResultsOf((calendar.month + 9) % 12);
     if (GetWorld()->GetStepCount() != 0)
         PayTribute();
+    if (calendar.month == 0 || calendar.month == 6)
+        BuyFleetShips();
+}
+
+namespace {
+
+// The named ships computer fleets buy: they sail these records themselves.
+constexpr int kFirstNamedShip = 100;
+constexpr int kLastNamedShip = 193;
+
+// The type a force buys in the region: the dearest when its leader thinks
+// it over, else any; -1 when there is none.
+int ChooseShipType(const CForce& force, int region)
+{
+    int types[kShipTypeCount];
+    int n = GetShipTypeElement()->ListTypesOfRegion(region, types);
+    if (n == 0)
+        return -1;
+    const CPerson* leader = force.GetLeader();
+    if (leader && leader->GetAttribute(kIntellect) + GetRandom(20) > 69) {
+        int best = -1, price = 0;
+        for (int i = 0; i < n; ++i)
+            if (int p = GetShipTypeElement()->GetShipType(types[i])->GetPrice(); p > price) {
+                best = types[i];
+                price = p;
+            }
+        return best;
+    }
+    return types[GetRandom(n)];
+}
+
+} // namespace
+
+void CForceElement::BuyFleetShips()
+{
+    int player = GetPlayerForceIndex();
+    for (int f = 0; f < kFleetCount; ++f) {
+        CFleet* fleet = GetFleetElement()->GetFleet(f);
+        int owner = fleet->GetForceIndex();
+        CForce* force = GetForce(owner);
+        if (!fleet->IsInUse() || fleet->IsInEncounter() || !force || owner == player ||
+            fleet->FindFreePlace() >= kFleetShipPlaces)
+            continue;
+        int town = force->GetHomePort() != kNoTown ? force->GetHomePort() : fleet->GetTown();
+        const CTown* t = GetTownElement()->GetTown(town);
+        if (!t)
+            continue;
+        int type = ChooseShipType(*force, t->GetRegion());
+        if (type < 0)
+            continue;
+        int ships[kLastNamedShip - kFirstNamedShip + 1];
+        int n = 0;
+        for (int s = kFirstNamedShip; s <= kLastNamedShip; ++s)
+            if (GetShipElement()->GetShip(s)->GetType() == type)
+                ships[n++] = s;
+        if (n == 0)
+            continue;
+        const CShip* ship = GetShipElement()->GetShip(ships[GetRandom(n)]);
+        int64_t price = ship->GetPrice();
+        if (price * 20 < force->GetGold() && fleet->AddShip(ship->GetIndex(), fleet->FindFreePlace()))
+            force->AddGold(-price);
+    }
 }

@@ -76,8 +76,9 @@ public:
     int Save(CSaveDataFile& file) override { return SaveTables(file, m_forces, m_failures, m_results); }
     int Load(CSaveDataFile& file) override { return LoadTables(file, m_forces, m_failures, m_results); }
     int GetKind() const override { return kElementForces; }
-    // The month-start turn: battle rumours grow old, and protagonist 6 pays
-    // his overlord its tribute.
+    // The month-start turn: the computer forces act and end wars, battle
+    // rumours grow old, protagonist 6 pays his overlord its tribute, and in
+    // months 0 and 6 computer fleets buy ships.
     void OnCalendarStep(const SCalendar& calendar) override;
 
     // Each null outside its table.
@@ -102,6 +103,9 @@ public:
     void ClearBattleResultsOf(int month);
     // Protagonist 6 pays a hundredth of his gold to his overlord.
     void PayTribute();
+    // Twice a year each computer fleet with room may buy a ship in the
+    // region of its force's home port.
+    void BuyFleetShips();
 
 protected:
     ~CForceElement() = default;

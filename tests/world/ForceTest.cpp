@@ -1,10 +1,16 @@
 // Forces: the pair entries of relations and friendships, gold and shares,
-// alliances, vassals and ruin, the planning step, the rumour tables, save
-// and load.
+// alliances, vassals and ruin, the planning step, the monthly turn of the
+// computer forces, the rumour tables, save and load.
 #include "tests/world/PeopleFixture.h"
 #include "engine/Cp949.h"
 #include "ui/GameState.h"
+#include "world/CFleet.h"
+#include "world/CSchemeElement.h"
+#include "world/CShipElement.h"
+#include "world/CShipTypeElement.h"
+#include "world/CTownRoute.h"
 #include "world/Random.h"
+#include "world/SForceFleetPool.h"
 
 namespace {
 
@@ -29,6 +35,11 @@ protected:
             data.forces[f].gold = 50000;
             data.persons[f == 0 ? 0 : 40 + f].force = uint8_t(f);
         }
+        Restart();
+    }
+    // A new game of the fixture's forces, towns 0-9 in use.
+    void Restart()
+    {
         peopletest::NewGame(data, 0);
         for (int t = 0; t < 10; ++t) {
             CTown* town = GetTownElement()->GetTown(t);
@@ -383,6 +394,485 @@ TEST_F(ForceTest, SaveAndLoadKeepTheForcesAndRefuseDamage)
     EXPECT_EQ(loads(failures, 25), 0);                 // a failure of force 25
     EXPECT_EQ(loads(failures + 3, 105), 0);            // goods 105
     EXPECT_EQ(loads(saved.size() - 1, 12), 0);         // month 12
+}
+
+// ---- the computer forces' monthly turn
+
+int CountSchemes(int actor, int kind = -1)
+{
+    int n = 0;
+    for (int i = 0; i < kSchemeCount; ++i) {
+        const CScheme* s = GetSchemeElement()->GetScheme(i);
+        n += s->IsInUse() && s->GetActor() == actor && (kind < 0 || s->GetKind() == kind);
+    }
+    return n;
+}
+
+void FillSchemeSlots()
+{
+    for (int i = CSchemeElement::kFirstForceSlot; i < kSchemeCount; ++i)
+        GetSchemeElement()->GetScheme(i)->Set(kSchemeGoodwill, 9, kNoPerson, 8, 5, kNoTown, kNoForce);
+}
+
+void SetGold(int force, int64_t gold)
+{
+    Force(force)->AddGold(gold - int64_t(Force(force)->GetGold()));
+}
+
+TEST_F(ForceTest, SchemesTakeTheFirstFreeForceSlotAndPaidOnesCostGold)
+{
+    SetGold(5, 20000);
+    ASSERT_TRUE(Force(5)->StartScheme(kSchemeWar, 7, 1, 5));
+    const CScheme* s = GetSchemeElement()->GetScheme(14);
+    EXPECT_EQ(s->GetKind(), kSchemeWar);
+    EXPECT_EQ(s->GetActor(), 5);
+    EXPECT_EQ(s->GetAgent(), 45);
+    EXPECT_EQ(s->GetTarget(), 7);
+    EXPECT_EQ(s->GetDays(), 5);
+    EXPECT_EQ(s->GetTown(), kNoTown);
+    EXPECT_EQ(s->GetThirdForce(), kNoForce);
+    EXPECT_EQ(Force(5)->GetGold(), 19000u);
+    // Unpaid, with the usual 5-9 days, in the next slot.
+    for (int i = 0; i < 20; ++i) {
+        GetSchemeElement()->GetScheme(15)->Clear();
+        ASSERT_TRUE(Force(5)->StartScheme(kSchemeCeasefire, 7, 0));
+        int days = GetSchemeElement()->GetScheme(15)->GetDays();
+        EXPECT_GE(days, 5);
+        EXPECT_LE(days, 9);
+    }
+    EXPECT_EQ(Force(5)->GetGold(), 19000u);
+    // Slots 0-13 are not the forces'; all of 14-23 taken: nothing, free.
+    EXPECT_FALSE(GetSchemeElement()->GetScheme(0)->IsInUse());
+    FillSchemeSlots();
+    EXPECT_EQ(GetSchemeElement()->FindFreeScheme(), -1);
+    EXPECT_FALSE(Force(5)->StartScheme(kSchemeWar, 7, 1));
+    EXPECT_EQ(Force(5)->GetGold(), 19000u);
+}
+
+TEST_F(ForceTest, AProtagonistsForceAtWarWithThePlayerSuesForPeaceWhenRich)
+{
+    // Force 2 holds no towns and has no fleets: its one deterministic act
+    // is the paid ceasefire towards the player's force.
+    struct Case {
+        int64_t gold;
+        int overlord;
+        int slotsFull;
+        int schemes;
+        uint32_t goldAfter;
+    } cases[] = {
+        {10999, kNoForce, 0, 0, 10999},
+        {11000, kNoForce, 0, 1, 10000},
+        {11000, kNoForce, 1, 0, 11000},
+        {50000, 5, 0, 0, 50000}, // a vassal goes no further than its fleets
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gold);
+        Restart();
+        Force(2)->SetRelation(0, kRelationAtWar, kNoForce);
+        Force(2)->SetOverlord(c.overlord);
+        SetGold(2, c.gold);
+        if (c.slotsFull)
+            FillSchemeSlots();
+        SeedRandom(7);
+        Force(2)->RunAiTurn();
+        EXPECT_EQ(CountSchemes(2, kSchemeCeasefire), c.schemes);
+        EXPECT_EQ(Force(2)->GetGold(), c.goldAfter);
+        if (c.schemes)
+            EXPECT_EQ(GetSchemeElement()->GetScheme(14)->GetTarget(), 0);
+    }
+}
+
+TEST_F(ForceTest, OnlyComputerForcesInUseActAndOnlyAtTheMonthsStart)
+{
+    // A rich force whose best friend is at war with nobody it is allied to
+    // proposes an agreement against its enemy.
+    auto prepare = [](int me, int enemy, int ally) {
+        Force(me)->AddFriendship(ally, 100);
+        Force(me)->SetRelation(enemy, kRelationAtWar, kNoForce);
+    };
+    prepare(5, 6, 7);
+    SeedRandom(3);
+    Force(5)->RunAiTurn();
+    ASSERT_EQ(CountSchemes(5, kSchemeAgreement), 1);
+    const CScheme* s = GetSchemeElement()->GetScheme(14);
+    EXPECT_EQ(s->GetTarget(), 7);
+    EXPECT_EQ(s->GetThirdForce(), 6);
+
+    Restart();
+    data.forces[24].homePort = 9;
+    data.forces[24].gold = 50000;
+    data.forces[24].leader = 70;
+    data.persons[70].force = 24;
+    Restart();
+    prepare(24, 6, 7);
+    prepare(0, 6, 7);
+    prepare(5, 6, 7);
+    // Mid-month: nobody acts.
+    GetForceElement()->OnCalendarStep(SCalendar(kStepsPerDay * 33));
+    EXPECT_EQ(CountSchemes(5), 0);
+    GetForceElement()->OnCalendarStep(SCalendar(kStepsPerDay * 31));
+    EXPECT_EQ(CountSchemes(5, kSchemeAgreement), 1);
+    EXPECT_EQ(CountSchemes(24), 0);
+    EXPECT_EQ(CountSchemes(0), 0);
+    Force(0)->RunAiTurn();
+    EXPECT_EQ(CountSchemes(0), 0);
+}
+
+TEST_F(ForceTest, FleetPoolsAssignEachFleetOnce)
+{
+    for (int p = 60; p < 63; ++p)
+        data.persons[p].force = 4;
+    Restart();
+    for (int f : {3, 10, 20})
+        GetFleetElement()->GetFleet(f)->Form(60 + (f % 3), 4);
+    SForceFleetPool pool;
+    pool.Init(4);
+    ASSERT_EQ(pool.count, 3);
+    EXPECT_EQ(pool.fleets[0], 3);
+    EXPECT_EQ(pool.fleets[2], 20);
+    EXPECT_EQ(pool.FirstFree(), 0);
+    pool.Assign(0, kMissionTrade, 7);
+    pool.Assign(0, kMissionTrade, 7);
+    pool.Assign(5, kMissionTrade, 7);
+    EXPECT_EQ(pool.assignedCount, 1);
+    EXPECT_EQ(GetFleetElement()->GetFleet(3)->GetMission(), kMissionTrade);
+    EXPECT_EQ(GetFleetElement()->GetFleet(3)->GetMissionTarget(), 7);
+    EXPECT_EQ(pool.FirstFree(), 1);
+    pool.Assign(2, kMissionPatrol, 4);
+    EXPECT_EQ(pool.RandomFree(), 1);
+    pool.Assign(1, kMissionPatrol, 4);
+    EXPECT_FALSE(pool.HasFree());
+    EXPECT_EQ(pool.FirstFree(), -1);
+    EXPECT_EQ(pool.RandomFree(), -1);
+}
+
+TEST_F(ForceTest, FleetsOnHoldTradeWhereTheForceHoldsSharesElseBuyThem)
+{
+    int neighbours[CTownRoute::kMaxNeighbours];
+    int n = g_townRoute.GetNeighbours(4, neighbours);
+    ASSERT_GT(n, 1);
+    for (int p = 60; p < 62; ++p)
+        data.persons[p].force = 4;
+    data.forces[4].gold = 5000; // not rich: no schemes
+    struct Case {
+        int mission;   // before the turn
+        int shareTown; // a neighbour holding a share of force 4, -1 none
+        int wantMission;
+    } cases[] = {
+        {kMissionPatrol, 1, kMissionTrade},
+        {kMissionPortCall, 0, kMissionTrade}, // a port call that has arrived
+        {kMissionPatrol, -1, kMissionBuyShares},
+        {kMissionTrade, 1, kMissionTrade}, // busy: untouched
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mission * 10 + c.shareTown);
+        Restart();
+        for (int i = 0; i < n; ++i) {
+            CTown* t = GetTownElement()->GetTown(neighbours[i]);
+            t->m_flags = CTown::kInUse;
+            t->m_shares[0] = t->m_shares[1] = t->m_shares[2] = STownShare{};
+        }
+        GetTownElement()->GetTown(4)->m_flags = CTown::kInUse;
+        if (c.shareTown >= 0)
+            GetTownElement()->GetTown(neighbours[c.shareTown])->m_shares[0] = {4, 30};
+        CFleet* fleet = GetFleetElement()->GetFleet(0);
+        fleet->Form(60, 4);
+        fleet->SetMission(c.mission, c.mission == kMissionPortCall ? 4 : 50);
+        Force(4)->ChoosePlan();
+        ASSERT_EQ(Force(4)->GetAiPlan(), kPlanHold);
+        SeedRandom(11);
+        Force(4)->RunAiTurn();
+        EXPECT_EQ(fleet->GetMission(), c.wantMission);
+        if (c.mission == kMissionTrade)
+            EXPECT_EQ(fleet->GetMissionTarget(), 50);
+        else if (c.shareTown >= 0)
+            EXPECT_EQ(fleet->GetMissionTarget(), neighbours[c.shareTown]);
+        else
+            EXPECT_TRUE(GetTownElement()->GetTown(fleet->GetMissionTarget())->CanTakeShareSlot(4));
+    }
+}
+
+TEST_F(ForceTest, WarsEndByChanceUnlessAnAllianceWithThePlayerForbids)
+{
+    CRecordingHost host;
+    struct Case {
+        int alliedAgainst; // force 5 allied with the player against force 6
+        int maySettle;
+    } cases[] = {{0, 1}, {1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.alliedAgainst);
+        Restart();
+        host.shown.clear();
+        host.sounds.clear();
+        GetPersonElement()->GetPerson(45)->RaiseAcquaintance(2, 1);
+        GetPersonElement()->GetPerson(46)->RaiseAcquaintance(2, 1);
+        if (c.alliedAgainst)
+            Force(5)->SetRelation(0, kRelationAllied, 6);
+        Force(5)->SetRelation(6, kRelationAtWar, kNoForce);
+        Force(5)->SetRelation(0, c.alliedAgainst ? kRelationAllied : kRelationAtWar, 6);
+        int before = Force(5)->GetFriendship(6);
+        SeedRandom(5);
+        int months = 0;
+        while (Force(5)->IsAtWarWith(6) && months < 300) {
+            Force(5)->ReviewWars();
+            ++months;
+        }
+        EXPECT_EQ(!Force(5)->IsAtWarWith(6), c.maySettle);
+        if (!c.maySettle)
+            continue;
+        // About one month in ten.
+        EXPECT_LT(months, 100);
+        EXPECT_EQ(Force(5)->GetRelation(6), kRelationNormal);
+        int gained = Force(5)->GetFriendship(6) - before;
+        EXPECT_GE(gained, 26);
+        EXPECT_LE(gained, 35);
+        ASSERT_FALSE(host.shown.empty());
+        EXPECT_EQ(host.shown.back(), std::string("383:") + GetForceName(5) + "|P3|" + GetForceName(6) + "|P1");
+        EXPECT_EQ(host.sounds.back(), 1);
+        // A war with the player's force never ends here.
+        EXPECT_TRUE(Force(5)->IsAtWarWith(0));
+    }
+}
+
+TEST_F(ForceTest, ALosingForceAtWarWithThePlayerSometimesAsksForACeasefire)
+{
+    struct Case {
+        int myShare, playerShare, asks;
+    } cases[] = {{100, 201, 1}, {100, 200, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.playerShare);
+        Restart();
+        Force(5)->SetRelation(0, kRelationAtWar, kNoForce);
+        int region = Force(5)->GetHomeRegion();
+        Force(5)->AddShare(region, c.myShare);
+        Force(0)->AddShare(region, c.playerShare);
+        uint32_t gold = Force(5)->GetGold();
+        SeedRandom(9);
+        for (int i = 0; i < 200 && CountSchemes(5) == 0; ++i)
+            Force(5)->ReviewWars();
+        EXPECT_EQ(CountSchemes(5, kSchemeCeasefire), c.asks);
+        EXPECT_EQ(Force(5)->GetGold(), gold); // unpaid
+    }
+}
+
+TEST_F(ForceTest, ComputerFleetsBuyShipsOnlyInJanuaryAndJuly)
+{
+    data.persons[60].force = 4;
+    Restart();
+    int type = GetShipElement()->GetShip(100)->GetType();
+    int region = GetTownElement()->GetTown(4)->GetRegion();
+    for (int t = 0; t < kShipTypeCount; ++t)
+        GetShipTypeElement()->GetShipType(t)->SetRegionMask(t == type ? 1 << region : 0);
+    CFleet* fleet = GetFleetElement()->GetFleet(0);
+    fleet->Form(60, 4);
+    SetGold(4, 5000000);
+    int64_t before = Force(4)->GetGold();
+    struct Case {
+        uint32_t day;
+        int ships;
+    } cases[] = {{31, 0}, {59, 0}, {181, 1}, {365, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.day);
+        GetForceElement()->OnCalendarStep(SCalendar(kStepsPerDay * c.day));
+        int ships[kFleetShipPlaces];
+        ASSERT_EQ(fleet->ListShipIndexes(ships, 0, 0), c.ships);
+        if (c.ships)
+            EXPECT_EQ(GetShipElement()->GetShip(ships[c.ships - 1])->GetType(), type);
+    }
+    int64_t paid = 0;
+    int ships[kFleetShipPlaces];
+    for (int i = 0, n = fleet->ListShipIndexes(ships, 0, 0); i < n; ++i)
+        paid += GetShipElement()->GetShip(ships[i])->GetPrice();
+    EXPECT_EQ(int64_t(Force(4)->GetGold()), before - paid);
+}
+
+TEST_F(ForceTest, RivalsInSharedTownsGetWarOrAnAnnulledAgreement)
+{
+    struct Case {
+        int relation, friendship, sameGroup, protagonist;
+        int kind; // the scheme ordered, -1 none
+    } cases[] = {
+        {kRelationNormal, 19, 0, 0, kSchemeWar},
+        {kRelationNormal, 20, 0, 0, -1},
+        {kRelationNormal, 10, 1, 0, -1}, // one group: no war
+        {kRelationAllied, 10, 1, 0, kSchemeAnnul},
+        {kRelationAtWar, 10, 0, 0, -1},
+        {kRelationNormal, 10, 0, 1, -1}, // a protagonist's force never does
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.relation * 100 + c.friendship);
+        int me = c.protagonist ? 3 : 5;
+        data.persons[40 + me].group = 1;
+        data.persons[47].group = uint8_t(c.sameGroup ? 1 : 2);
+        Restart();
+        CTown* town = GetTownElement()->GetTown(2);
+        town->m_shares[0] = {uint8_t(me), 50};
+        town->m_shares[1] = {7, 30};
+        Force(me)->SetRelation(7, c.relation, kNoForce);
+        Force(me)->AddFriendship(7, c.friendship - Force(me)->GetFriendship(7));
+        Force(me)->AddFriendship(6, 100); // its best friend is at war with nobody
+        SeedRandom(1);
+        Force(me)->RunAiTurn();
+        int want = c.kind < 0 ? 0 : 1;
+        EXPECT_EQ(CountSchemes(me, kSchemeWar) + CountSchemes(me, kSchemeAnnul), want);
+        if (want) {
+            const CScheme* s = GetSchemeElement()->GetScheme(14);
+            EXPECT_EQ(s->GetKind(), c.kind);
+            EXPECT_EQ(s->GetTarget(), 7);
+            EXPECT_EQ(s->GetDays(), 5);
+        }
+        data.persons[40 + me].group = data.persons[47].group = 0;
+    }
+}
+
+TEST_F(ForceTest, AnAttackingForceSendsItsFleetsToTownsItSharesWithTheEnemy)
+{
+    for (int p = 60; p < 62; ++p)
+        data.persons[p].force = 5;
+    Restart();
+    CTown* town = GetTownElement()->GetTown(2);
+    town->m_shares[0] = {5, 50};
+    town->m_shares[1] = {7, 30};
+    GetFleetElement()->GetFleet(0)->Form(60, 5);
+    GetFleetElement()->GetFleet(1)->Form(61, 5);
+    Force(5)->SetRelation(7, kRelationAtWar, kNoForce);
+    ASSERT_EQ(Force(5)->GetAiPlan(), kPlanAttack);
+    ASSERT_EQ(Force(5)->GetAiTarget(), 7);
+    SeedRandom(4);
+    Force(5)->RunAiTurn();
+    int trading = 0;
+    for (int f = 0; f < 2; ++f) {
+        const CFleet* fleet = GetFleetElement()->GetFleet(f);
+        if (fleet->GetMission() == kMissionTrade) {
+            EXPECT_EQ(fleet->GetMissionTarget(), 2);
+            ++trading;
+        } else {
+            // The other patrols towards a town it could invest in.
+            EXPECT_EQ(fleet->GetMission(), kMissionPatrol);
+            EXPECT_TRUE(GetTownElement()->GetTown(fleet->GetMissionTarget())->CanRaiseShare(5, 0));
+        }
+    }
+    EXPECT_EQ(trading, 1);
+}
+
+TEST_F(ForceTest, TheProtagonistsRivalCourtsThePlayerOrSuesForPeace)
+{
+    // Hero 0's rival is force 7; force 8 is nobody's.
+    struct Case {
+        int force, atWar, friendship, kind; // -1 none
+    } cases[] = {
+        {7, 0, 35, kSchemeGoodwill},
+        {7, 0, 36, -1},
+        {7, 1, 80, kSchemeCeasefire},
+        {8, 1, 10, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.force * 1000 + c.atWar * 100 + c.friendship);
+        Restart();
+        CForce* f = Force(c.force);
+        if (c.atWar)
+            f->SetRelation(0, kRelationAtWar, kNoForce);
+        f->AddFriendship(0, c.friendship - f->GetFriendship(0));
+        SeedRandom(12);
+        for (int i = 0; i < 100 && CountSchemes(c.force) == 0; ++i)
+            f->RunAiTurn();
+        EXPECT_EQ(CountSchemes(c.force), c.kind < 0 ? 0 : 1);
+        if (c.kind >= 0) {
+            EXPECT_EQ(GetSchemeElement()->GetScheme(14)->GetKind(), c.kind);
+            EXPECT_EQ(GetSchemeElement()->GetScheme(14)->GetTarget(), 0);
+            EXPECT_EQ(f->GetGold(), 49000u);
+        }
+    }
+}
+
+TEST_F(ForceTest, AGrowingForceWithNowhereToInvestAngersTheHolderItLikesLeast)
+{
+    data.persons[44].attributes[kCharm] = 100;
+    data.persons[44].attributes[kSpirit] = 100;
+    data.persons[44].experienceA = data.persons[44].experienceB = 300000;
+    Restart();
+    // Every town of force 4 is full, and no town beside one is open.
+    for (int t = 0; t < 10; ++t)
+        GetTownElement()->GetTown(t)->m_shares[0] = {uint8_t(t == 4 ? 4 : 9), 100};
+    GetTownElement()->GetTown(2)->m_shares[0] = {4, 70};
+    GetTownElement()->GetTown(2)->m_shares[1] = {7, 30};
+    GetTownElement()->GetTown(3)->m_shares[0] = {4, 40};
+    GetTownElement()->GetTown(3)->m_shares[1] = {8, 60};
+    CForce* f = Force(4);
+    f->AddFriendship(7, -10);
+    f->AddFriendship(8, -20);
+    SetGold(4, 200001);
+    int lost = 0, months = 0;
+    SeedRandom(21);
+    for (; months < 30; ++months) {
+        for (int i = 0; i < 20 && f->GetAiPlan() != kPlanGrow; ++i)
+            f->ChoosePlan();
+        ASSERT_EQ(f->GetAiPlan(), kPlanGrow);
+        int before = f->GetFriendship(8);
+        f->RunAiTurn();
+        int loss = before - f->GetFriendship(8);
+        EXPECT_GE(loss, 0);
+        EXPECT_LE(loss, 2);
+        lost += loss;
+        EXPECT_EQ(f->GetFriendship(7), 40);
+        if (f->GetFriendship(8) <= 12)
+            break;
+    }
+    EXPECT_GT(lost, 0);
+}
+
+// A digest of what the monthly turns decide.
+std::string DigestForces()
+{
+    std::string d;
+    for (int f = 0; f < kForceCount; ++f) {
+        const CForce* x = Force(f);
+        d += std::to_string(x->GetGold()) + "/" + std::to_string(x->GetAiPlan());
+        for (int g = 0; g < kForceCount; ++g)
+            d += char('a' + x->GetRelation(g)) + std::to_string(x->GetFriendship(g));
+        d += ";";
+    }
+    for (int i = 0; i < kSchemeCount; ++i) {
+        const CScheme* s = GetSchemeElement()->GetScheme(i);
+        d += std::to_string(s->GetKind()) + "," + std::to_string(s->GetTarget()) + "," + std::to_string(s->GetDays());
+    }
+    for (int f = 0; f < kFleetCount; ++f)
+        d += std::to_string(GetFleetElement()->GetFleet(f)->GetMission()) + ":" +
+             std::to_string(GetFleetElement()->GetFleet(f)->GetMissionTarget());
+    return d;
+}
+
+TEST_F(ForceTest, ASeededRunOfTwoYearsRepeatsItself)
+{
+    for (int p = 60; p < 70; ++p)
+        data.persons[p].force = uint8_t(1 + p % 9);
+    auto run = [this] {
+        Restart();
+        for (int t = 0; t < 10; ++t) {
+            CTown* town = GetTownElement()->GetTown(t);
+            town->m_shares[0] = {uint8_t(t), 50};
+            town->m_shares[1] = {uint8_t((t + 3) % 10), 20};
+        }
+        for (int p = 60; p < 70; ++p)
+            GetFleetElement()->GetFleet(p - 60)->Form(p, 1 + p % 9);
+        Force(3)->SetRelation(5, kRelationAtWar, kNoForce);
+        Force(7)->SetRelation(0, kRelationAtWar, kNoForce);
+        Force(2)->SetRelation(8, kRelationAllied, kNoForce);
+        SeedRandom(2026);
+        std::vector<std::string> months;
+        int day = 0;
+        for (int m = 0; m < 24; ++m) {
+            GetForceElement()->OnCalendarStep(SCalendar(kStepsPerDay * uint32_t(day)));
+            day += GetMonthLength(m % 12);
+            months.push_back(DigestForces());
+        }
+        return months;
+    };
+    std::vector<std::string> first = run();
+    std::vector<std::string> second = run();
+    EXPECT_EQ(first, second);
+    // Something happened.
+    EXPECT_NE(first.front(), first.back());
 }
 
 } // namespace

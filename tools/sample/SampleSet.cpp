@@ -16,6 +16,7 @@ namespace sample {
 
 bool WriteWorldMapGrid(SampleContext& ctx);
 bool WriteEventFiles(SampleContext& ctx);
+bool WriteRemainsPictures(SampleContext& ctx);
 
 bool SampleContext::Write(const std::string& name, const datakit::Bytes& data)
 {
@@ -65,6 +66,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"Gun.tv4", WriteGunPictures},
         {"Item56.tv4", WriteItemIcons},
         {"Item32.tv4", WriteItemSmallIcons},
+        {"Remains.tv4", WriteRemainsPictures},
         {"ev0-6.tv4", WriteEventFiles},
         {"Extra.tv4", WriteExtraPictures},
         {"Portrait.tv4", WriteStudioPortraits},

@@ -2,6 +2,9 @@
 // rewards, the monthly withdrawal of offers and the records' save. Sites:
 // the first visit's share, paid once, and the sites' save.
 #include "tests/world/PeopleFixture.h"
+#include "tests/support/TempFolder.h"
+#include "tools/datakit/PictureWriter.h"
+#include "tools/sample/RemainsPictures.h"
 #include "engine/CSurface.h"
 #include "engine/Random.h"
 #include "world/CCultureElement.h"
@@ -309,13 +312,61 @@ TEST_F(RequestTest, SitesSaveTheirFoundBitAndRefuseOthers)
     EXPECT_FALSE(e->GetRemains(3)->IsFound());
 }
 
+uint32_t Pixel(CSurface& s, int x, int y) { return uint32_t(s.ReadPixel(POINT{x, y}, CSurfaceBase::kNoColour)); }
+
 TEST_F(RequestTest, ASitePictureFillsTheScreenOrTheFrame)
 {
+    testsupport::TempFolder dir;
     CSurface target;
     ASSERT_TRUE(target.Create(SIZE{640, 480}));
+    target.FillRect(nullptr, 0);
     // No archive in the program folder: nothing drawn.
     EXPECT_EQ(DrawRemainsPicture(&target, 0, 0), 0);
     EXPECT_EQ(DrawRemainsPicture(nullptr, 0, 0), 0);
+
+    // A small picture is stretched over its area; a damaged entry draws nothing.
+    datakit::Canvas red(64, 48, {250, 0, 0});
+    std::vector<datakit::Bytes> entries(2);
+    ASSERT_TRUE(datakit::BuildBmp8(red, entries[0]));
+    entries[1] = {'B', 'M', 1, 2, 3};
+    datakit::Bytes archive;
+    ASSERT_TRUE(datakit::BuildLw2(entries, {}, archive));
+    dir.Write("Remains.tv4", archive);
+
+    EXPECT_EQ(DrawRemainsPicture(&target, 0, 1), 1);
+    const struct {
+        int x, y;
+        bool painted;
+    } framed[] = {{5, 5, false}, {15, 240, false}, {16, 16, true}, {320, 240, true}, {623, 463, true},
+                  {624, 240, false}, {320, 464, false}, {639, 479, false}};
+    for (const auto& p : framed)
+        EXPECT_EQ(Pixel(target, p.x, p.y) != 0, p.painted) << p.x << "," << p.y;
+    EXPECT_EQ(DrawRemainsPicture(&target, 0, 0), 1);
+    for (const auto& p : framed)
+        EXPECT_NE(Pixel(target, p.x, p.y), 0u) << p.x << "," << p.y;
+
+    target.FillRect(nullptr, 0);
+    EXPECT_EQ(DrawRemainsPicture(&target, 1, 0), 0);
+    EXPECT_EQ(DrawRemainsPicture(&target, 2, 0), 0);
+    EXPECT_EQ(DrawRemainsPicture(&target, -1, 0), 0);
+    EXPECT_EQ(Pixel(target, 320, 240), 0u);
+}
+
+TEST_F(RequestTest, TheSampleSetHasAPictureOfEverySite)
+{
+    testsupport::TempFolder dir;
+    sample::SampleContext ctx(dir.Path());
+    ASSERT_TRUE(sample::WriteRemainsPictures(ctx)) << ctx.Error();
+    CSurface target;
+    ASSERT_TRUE(target.Create(SIZE{640, 480}));
+    for (int site : {0, 12, 24}) {
+        target.FillRect(nullptr, 0);
+        EXPECT_EQ(DrawRemainsPicture(&target, site, 0), 1) << site;
+        EXPECT_NE(Pixel(target, 10, 10), 0u) << site;
+    }
+    EXPECT_EQ(DrawRemainsPicture(&target, 25, 0), 0);
+    for (int i = 1; i < kRemainsCount; ++i)
+        EXPECT_FALSE(sample::DrawRemainsSample(i - 1).Pixels() == sample::DrawRemainsSample(i).Pixels()) << i;
 }
 
 } // namespace

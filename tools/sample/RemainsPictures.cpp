@@ -1,9 +1,9 @@
 // "Remains.tv4": the pictures of the 25 sites, 640 x 480, one an entry in
 // site order: sky and ground of the site's land and the monument's outline
 // (standing stones, a cathedral, a dome, a pyramid, a temple front, ...).
-#include "tools/datakit/Canvas.h"
+#include "tools/sample/RemainsPictures.h"
+
 #include "tools/datakit/PictureWriter.h"
-#include "tools/sample/SampleSet.h"
 
 #include <string>
 #include <vector>
@@ -187,9 +187,11 @@ void DrawShape(Canvas& c, const SSiteLook& look)
     }
 }
 
-Canvas DrawRemains(int site)
+} // namespace
+
+Canvas DrawRemainsSample(int site)
 {
-    const SSiteLook& look = kLooks[site];
+    const SSiteLook& look = kLooks[site >= 0 && site < kSiteCount ? site : 0];
     Canvas c(kWidth, kHeight, look.sky);
     // Bands, not a smooth blend: the picture keeps to an 8-bit palette.
     constexpr int kSkyBands = 6, kGroundBands = 4;
@@ -204,14 +206,12 @@ Canvas DrawRemains(int site)
     return c;
 }
 
-} // namespace
-
 bool WriteRemainsPictures(SampleContext& ctx)
 {
     std::vector<datakit::Bytes> entries(kSiteCount);
     std::string error;
     for (int i = 0; i < kSiteCount; ++i) {
-        if (!datakit::BuildBmp8(DrawRemains(i), entries[size_t(i)], &error)) {
+        if (!datakit::BuildBmp8(DrawRemainsSample(i), entries[size_t(i)], &error)) {
             ctx.Fail("Remains.tv4: picture " + std::to_string(i) + ": " + error);
             return false;
         }

@@ -4,6 +4,7 @@
 #include "tools/sample/ExtraPictures.h"
 #include "tools/sample/GallerySample.h"
 #include "tools/sample/ItemPictures.h"
+#include "tools/sample/RemainsPictures.h"
 #include "tools/sample/SampleSound.h"
 #include "tools/sample/ShipPictures.h"
 #include "tools/sample/MessageCatalogueGenerator.h"
@@ -16,7 +17,6 @@ namespace sample {
 
 bool WriteWorldMapGrid(SampleContext& ctx);
 bool WriteEventFiles(SampleContext& ctx);
-bool WriteRemainsPictures(SampleContext& ctx);
 
 bool SampleContext::Write(const std::string& name, const datakit::Bytes& data)
 {

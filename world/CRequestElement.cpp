@@ -216,33 +216,19 @@ void CRequest::SetGoodsTransport(int town, int goods, int amount)
     m_amount = ClampAmount(amount);
 }
 
-void CRequest::SetPersonSearch(int town)
+// A request about a person of the target table: the row comes from the
+// target town's region or from the client's.
+void CRequest::BeginPersonRequest(int kind, int town, bool targetRegion, int rowKind)
 {
-    Begin(kRequestPersonSearch);
+    Begin(kind);
     m_target = uint8_t(town);
-    PickTargetRow(RegionOf(town), 0);
+    PickTargetRow(RegionOf(targetRegion ? town : m_client), rowKind);
 }
 
-void CRequest::SetEscort(int town)
-{
-    Begin(kRequestEscort);
-    m_target = uint8_t(town);
-    PickTargetRow(RegionOf(m_client), 0);
-}
-
-void CRequest::SetDebtCollection(int town)
-{
-    Begin(kRequestDebtCollection);
-    m_target = uint8_t(town);
-    PickTargetRow(RegionOf(m_client), 1);
-}
-
-void CRequest::SetCriminalChase(int town)
-{
-    Begin(kRequestCriminalChase);
-    m_target = uint8_t(town);
-    PickTargetRow(RegionOf(town), 1);
-}
+void CRequest::SetPersonSearch(int town) { BeginPersonRequest(kRequestPersonSearch, town, true, 0); }
+void CRequest::SetEscort(int town) { BeginPersonRequest(kRequestEscort, town, false, 0); }
+void CRequest::SetDebtCollection(int town) { BeginPersonRequest(kRequestDebtCollection, town, false, 1); }
+void CRequest::SetCriminalChase(int town) { BeginPersonRequest(kRequestCriminalChase, town, true, 1); }
 
 void CRequest::SetItemTransport(int town, int item)
 {

@@ -111,6 +111,7 @@ public:
 private:
     // Clear, then the player's town as client and the kind.
     void Begin(int kind);
+    void BeginPersonRequest(int kind, int town, bool targetRegion, int rowKind);
     // The town's region, or -1 for none.
     static int RegionOf(int town);
 };

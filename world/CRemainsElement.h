@@ -6,6 +6,13 @@
 
 #include <cstdint>
 
+class CSurface;
+
+// Draws picture `picture` of the site pictures onto `target`: over the whole
+// 640 x 480 screen, or framed into (16,16)-(624,464). 0, with the target
+// untouched, when the picture cannot be read.
+int DrawRemainsPicture(CSurface* target, int picture, int framed);
+
 class CRemains : public TWorldRecord<kClassRemains, 24> {
 public:
     int GetIndex() const override;
@@ -17,8 +24,16 @@ public:
         m_flags = 0;
         return 1;
     }
+    // Load refuses flag bits no save writes.
+    int Save(CSaveDataFile& file) override;
+    int Load(CSaveDataFile& file) override;
     // Whether the player has found the site.
     int IsFound() const { return m_flags & 1; }
+    // The first visit, from `place` (9 ruins, 10 church, 11 city gate) of
+    // `town`: the site is found and the player's force gains share in the
+    // town's region. Returns the points credited; 0 when found already, or
+    // for an unknown town or place (nothing changes then).
+    int Discover(int town, int place);
 
     uint8_t m_flags = 0;
 };

@@ -38,6 +38,12 @@ CVillageElement* GetVillageElement() { return &g_world; }
 CRequestElement* GetRequestElement() { return &g_world; }
 
 int GetHero() { return g_hero; }
+
+int GetPlayerTownIndex()
+{
+    const CFleet* fleet = GetFleetElement()->GetFleet(GetHero());
+    return fleet ? fleet->GetTown() : kNoTown;
+}
 int GetPlayerPersonIndex() { return g_hero; }
 int IsPrizeShipHero() { return g_hero == 1 || g_hero == 4; }
 

@@ -131,6 +131,8 @@ CRequestElement* GetRequestElement();
 int StepWorld();
 
 int GetHero();
+// The town where the player's fleet lies; 98 at sea.
+int GetPlayerTownIndex();
 int GetPlayerPersonIndex();
 // Protagonists 1 and 4 keep ships taken in battle as prizes.
 int IsPrizeShipHero();

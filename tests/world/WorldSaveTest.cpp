@@ -204,14 +204,18 @@ TEST(SaveRecordTest, WorldSavesItsPartsInOrder)
             EXPECT_EQ(g_world.Load(f), 1);
         });
     // The world's clock comes first (12 bytes), then the fleets, each its
-    // 29 bytes and its voyage; the villages' mask comes last.
+    // 29 bytes and its voyage; the villages' mask comes just before the 70
+    // requests of 9 bytes.
     EXPECT_EQ(saved[12 + 29], 42);
     EXPECT_EQ(saved[12 + 68 * 64 + 29 + 5], 7);
     EXPECT_EQ(GetFleetElement()->GetFleet(0)->GetTownNavigator()->route, 42);
     EXPECT_EQ(GetFleetElement()->GetFleet(68)->GetTownNavigator()->toTown, 7);
     EXPECT_EQ(GetVillageElement()->discovered, 0x00800001u);
-    EXPECT_EQ(saved[saved.size() - 1], 0x00);
-    EXPECT_EQ(saved[saved.size() - 2], 0x80);
+    const size_t requests = 70 * 9;
+    ASSERT_GT(saved.size(), requests + 2);
+    EXPECT_EQ(saved[saved.size() - requests - 1], 0x00);
+    EXPECT_EQ(saved[saved.size() - requests - 2], 0x80);
+    EXPECT_EQ(saved[saved.size() - 8], 15); // the player's request: free
     g_world.InitNewGame(SGameSeed{});
 }
 

@@ -4,6 +4,7 @@
 #include "tools/sample/ExtraPictures.h"
 #include "tools/sample/GallerySample.h"
 #include "tools/sample/ItemPictures.h"
+#include "tools/sample/RemainsPictures.h"
 #include "tools/sample/SampleSound.h"
 #include "tools/sample/ShipPictures.h"
 #include "tools/sample/MessageCatalogueGenerator.h"
@@ -69,6 +70,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"Gun.tv4", WriteGunPictures},
         {"Item56.tv4", WriteItemIcons},
         {"Item32.tv4", WriteItemSmallIcons},
+        {"Remains.tv4", WriteRemainsPictures},
         {"ev0-6.tv4", WriteEventFiles},
         {"EVENTBG1-8.TV4", WriteEventPictures},
         {"EvItem.tv4", WriteEventItems},

@@ -497,3 +497,25 @@ void CForce::Ruin()
     }
     m_homePort = kNoTown;
 }
+
+void CForce::RecallFleets()
+{
+    // The missions that keep a fleet out at sea.
+    static const int kOutMissions[] = {0, 4, 5, 8, 9};
+    int fleets[kFleetCount];
+    int n = GetFleetElement()->ListFleetsOfForce(GetIndex(), fleets);
+    for (int i = 0; i < n; ++i) {
+        CFleet* fleet = GetFleetElement()->GetFleet(fleets[i]);
+        if (std::find(std::begin(kOutMissions), std::end(kOutMissions), fleet->GetMission()) ==
+            std::end(kOutMissions))
+            continue;
+        if (m_homePort != kNoTown) {
+            fleet->SetMission(3, m_homePort);
+            continue;
+        }
+        uint8_t neighbours[8];
+        int count = GetTownElement()->ListNeighbours(neighbours, fleet->GetTownIndex(), kNoSeaArea);
+        if (count > 0)
+            fleet->SetMission(3, neighbours[GetRandom(count)]);
+    }
+}

@@ -83,9 +83,18 @@ protected:
     {
         for (int t = 0; t < kTownCount; ++t)
             *GetTownElement()->GetTown(t) = CTown{};
+        *Fleet() = CFleet{};
         GetMobileShipElement()->battleFleet = kNoFleet;
         GetWorld()->stepCount = 0;
         g_gameState = savedState;
+    }
+    // Fleet 10 of force 4, out raiding.
+    static CFleet* Fleet() { return GetFleetElement()->GetFleet(10); }
+    static void PutFleetOut()
+    {
+        Fleet()->m_flags = CFleet::kAtSea;
+        Fleet()->m_commander = 44;
+        Fleet()->SetMission(0, kNoTown);
     }
     // Sets slot 14 and carries it out at once.
     void Run(int kind, int a, int t, int town = kNoTown, int x = kNoForce, int agent = kAgent)
@@ -309,17 +318,21 @@ TEST_F(SchemeTest, ACeasefireOfferedToThePlayerFollowsHisAnswer)
     for (int answer : {0, 1}) {
         host.answer = answer;
         host.shown.clear();
-        Force(3)->SetRelation(kPlayer, kRelationAtWar, kNoForce);
-        int f0 = F(3, kPlayer);
+        PutFleetOut();
+        Force(4)->SetRelation(kPlayer, kRelationAtWar, kNoForce);
+        int f0 = F(4, kPlayer);
         uint32_t e0 = Exp(0);
-        Run(kSchemeCeasefire, 3, kPlayer, kNoTown, kNoForce, 43);
-        EXPECT_EQ(Force(3)->GetRelation(kPlayer), answer ? kRelationNormal : kRelationAtWar);
+        Run(kSchemeCeasefire, 4, kPlayer, kNoTown, kNoForce, 44);
+        EXPECT_EQ(Force(4)->GetRelation(kPlayer), answer ? kRelationNormal : kRelationAtWar);
+        // Accepted, A calls its fleets home.
+        EXPECT_EQ(Fleet()->GetMission(), answer ? 3 : 0);
+        EXPECT_EQ(Fleet()->GetMissionTarget(), answer ? 4 : kNoTown);
         EXPECT_EQ(host.Shows("383:"), answer == 1);
         EXPECT_EQ(host.Shows("378:"), answer == 0);
         if (answer)
-            EXPECT_GE(F(3, kPlayer) - f0, 16);
+            EXPECT_GE(F(4, kPlayer) - f0, 16);
         else
-            EXPECT_LT(F(3, kPlayer), f0);
+            EXPECT_LT(F(4, kPlayer), f0);
         EXPECT_EQ(Exp(0) - e0, 150u);
     }
 }
@@ -374,6 +387,27 @@ TEST_F(SchemeTest, IntimidationOfAShareLessForceAndForgery)
     EXPECT_TRUE(host.shown.empty());
 }
 
+TEST_F(SchemeTest, ALuredFleetCallsAtTheTown)
+{
+    CSchemeHost host;
+    PutFleetOut();
+    // Only the player lures fleets.
+    Run(kSchemeFleetLure, 3, 4, kTownIndex, kNoForce, 43);
+    EXPECT_EQ(Fleet()->GetMission(), 0);
+    EXPECT_EQ(Exp(43), 0u);
+    int lured = 0;
+    for (int seed = 1; seed <= 30 && !lured; ++seed) {
+        SeedRandom(uint64_t(seed));
+        host.shown.clear();
+        Run(kSchemeFleetLure, kPlayer, 4, kTownIndex);
+        lured = host.Shows("391:");
+        EXPECT_EQ(Fleet()->GetMission(), lured ? 3 : 0);
+    }
+    ASSERT_TRUE(lured);
+    EXPECT_EQ(Fleet()->GetMissionTarget(), kTownIndex);
+    EXPECT_EQ(host.sounds.back(), 1);
+}
+
 TEST_F(SchemeTest, RumoursLowerTheTargetsShare)
 {
     CSchemeHost host;
@@ -387,7 +421,7 @@ TEST_F(SchemeTest, RumoursLowerTheTargetsShare)
         int before = town->GetShare(3);
         Run(kSchemeRumour, 4, 3, kTownIndex, kNoForce);
         int fall = before - town->GetShare(3);
-        EXPECT_TRUE(fall == 0 || (fall >= 2 && fall <= 6)) << fall << " from " << before;
+        EXPECT_TRUE(fall == 0 || (fall >= 2 && fall <= 6)) << fall;
         lowered += fall > 0;
     }
     EXPECT_GT(lowered, 0);

@@ -49,6 +49,13 @@ void Gain(CPerson* person, int amount)
         person->AddExperienceB(uint32_t(amount), 1);
 }
 
+// The player hears of an envoy from A.
+void EnvoyArrives(const char* aName)
+{
+    Sound(0);
+    ShowWorldMessage(375, {aName, P::Particle(13)});
+}
+
 CPerson* StaffOfficer() { return GetFleetElement()->GetPlayerFleetData()->GetPostHolder(kStaffOfficerPost); }
 
 CPerson* PlayerPerson() { return GetPersonElement()->GetPerson(kPlayerPersonIndex); }
@@ -191,8 +198,7 @@ void CScheme::RunGoodwill()
             ShowWorldMessage(374, {P::FullWidth(e)});
         }
     } else if (p.tPlayer) {
-        Sound(0);
-        ShowWorldMessage(375, {aName, P::Particle(13)});
+        EnvoyArrives(aName);
         ShowWorldMessage(394);
     }
     p.AddF(e);
@@ -218,8 +224,7 @@ void CScheme::RunAgreement()
         if (CForce* x = Force(p.x))
             if (CPerson* leader = x->GetLeader())
                 leader->RaiseAcquaintance(1, 1);
-        Sound(0);
-        ShowWorldMessage(375, {aName, P::Particle(13)});
+        EnvoyArrives(aName);
         accepted = AskWorldYesNo(376, {aName, P::Particle(0), xName}) == 1;
     } else {
         int roll = GetRandom(200);
@@ -272,8 +277,7 @@ void CScheme::RunAnnulment()
         Say(p.targetLeader, {2784, 2785, 2786, 2787, -1, 2788, -1, -1, -1},
             {GetPersonElement()->GetPlayerPerson()->GetFamilyName()});
     } else if (p.tPlayer) {
-        Sound(0);
-        ShowWorldMessage(375, {aName, P::Particle(13)});
+        EnvoyArrives(aName);
         Sound(2);
         ShowWorldMessage(381, {aName, P::Particle(0)});
     } else if (IsKnown(p.a) && IsKnown(p.t)) {
@@ -294,8 +298,7 @@ void CScheme::RunCeasefire()
     const char* tName = ForceName(p.t);
     bool accepted;
     if (p.tPlayer) {
-        Sound(0);
-        ShowWorldMessage(375, {aName, P::Particle(13)});
+        EnvoyArrives(aName);
         accepted = AskWorldYesNo(382, {aName, P::Particle(0)}) == 1;
         if (accepted) {
             Sound(1);
@@ -349,8 +352,7 @@ void CScheme::RunDeclarationOfWar()
         ShowWorldMessage(373, {tName});
         Say(p.targetLeader, {2801, -1, 2802, 2803, 2804, -1, -1, -1, -1}, {aName});
     } else if (p.tPlayer) {
-        Sound(0);
-        ShowWorldMessage(375, {aName, P::Particle(13)});
+        EnvoyArrives(aName);
         Sound(2);
         ShowWorldMessage(387, {aName, P::Particle(0)});
     } else if (IsKnown(p.a) && IsKnown(p.t)) {

@@ -21,14 +21,8 @@ protected:
     void SetUp() override
     {
         savedState = g_gameState;
-        // Forces 0-9 in use, each led by person 40 + f from town f; the
-        // player is protagonist 0 (force 0).
-        for (int f = 0; f < 10; ++f) {
-            data.forces[f].leader = uint8_t(f == 0 ? 0 : 40 + f);
-            data.forces[f].homePort = uint8_t(f);
-            data.forces[f].gold = 50000;
-            data.persons[f == 0 ? 0 : 40 + f].force = uint8_t(f);
-        }
+        // Forces 0-9 in use; the player is protagonist 0 (force 0).
+        peopletest::LeadForces(data, 10);
         peopletest::NewGame(data, 0);
         for (int t = 0; t < 10; ++t) {
             CTown* town = GetTownElement()->GetTown(t);

@@ -56,14 +56,8 @@ protected:
     void SetUp() override
     {
         savedState = g_gameState;
-        // Forces 0-9 in use, led by person 40 + f (the player's by his own
-        // record); home port f.
-        for (int f = 0; f < 10; ++f) {
-            data.forces[f].leader = uint8_t(f == 0 ? 0 : 40 + f);
-            data.forces[f].homePort = uint8_t(f);
-            data.forces[f].gold = 50000;
-            data.persons[f == 0 ? 0 : 40 + f].force = uint8_t(f);
-        }
+        // Forces 0-9 in use; the player is protagonist 0 (force 0).
+        peopletest::LeadForces(data, 10);
         for (uint8_t& a : data.persons[kAgent].attributes)
             a = 100;
         // Force 5's leader is no schemer.

@@ -539,13 +539,12 @@ constexpr int kAnyRegion = 8;
 
 int CForce::StartScheme(int kind, int target, int paid, int days, int town, int third)
 {
-    CSchemeElement* schemes = GetSchemeElement();
-    int slot = schemes->FindFreeScheme();
-    if (slot < 0)
+    CScheme* slot = GetSchemeElement()->FindFreeScheme(kFirstForceScheme, kSchemeCount);
+    if (!slot)
         return 0;
     if (days < 0)
         days = 5 + GetRandom(5);
-    schemes->GetScheme(slot)->Set(kind, GetIndex(), m_leader, target, days, town, third);
+    slot->Set(kind, GetIndex(), m_leader, target, days, town, third);
     if (paid)
         AddGold(-kSchemeCost);
     return 1;
@@ -583,7 +582,7 @@ int CForce::SendFleetsOnHold(SForceFleetPool& pool)
             pool.Assign(i, kMissionBuyShares, list[GetRandom(n)]);
             continue;
         }
-        bool slot = IsRich() && GetSchemeElement()->FindFreeScheme() >= 0;
+        bool slot = IsRich() && GetSchemeElement()->FindFreeScheme(kFirstForceScheme, kSchemeCount) != nullptr;
         int enemies[kForceCount];
         int enemyCount = ListEnemiesExcept(enemies, kNoForce);
         if (slot && enemyCount > 0 && GetRandom(10) == 0) {
@@ -599,7 +598,7 @@ int CForce::SendFleetsOnHold(SForceFleetPool& pool)
             int town = list[GetRandom(near)];
             const STownShare* first = towns->GetTown(town)->GetShareEntry(0);
             if (first) {
-                StartScheme(kSchemeBadRumours, first->force, 0, -1, town);
+                StartScheme(kSchemeRumour, first->force, 0, -1, town);
                 return 0;
             }
         }
@@ -668,9 +667,9 @@ void CForce::OrderRivalSchemes()
                 const CPerson* theirs = other->GetLeader();
                 bool groupsDiffer = mine && theirs && mine->GetGroup() != theirs->GetGroup();
                 if (other->GetOverlord() != me && groupsDiffer && IsRich())
-                    StartScheme(kSchemeWar, h, 1, 5);
+                    StartScheme(kSchemeDeclarationOfWar, h, 1, 5);
             } else if (relation == kRelationAllied && IsRich()) {
-                StartScheme(kSchemeAnnul, h, 1, 5);
+                StartScheme(kSchemeAnnulment, h, 1, 5);
             }
         }
     }
@@ -766,13 +765,13 @@ void CForce::OrderRumours()
             continue;
         int rival = PickDislikedHolder(town);
         if (rival != kNoForce && GetRandom(40) == 0)
-            StartScheme(kSchemeBadRumours, rival, 1, -1, t);
+            StartScheme(kSchemeRumour, rival, 1, -1, t);
     }
 }
 
 void CForce::OrderAgreement()
 {
-    if (!IsRich() || GetSchemeElement()->FindFreeScheme() < 0)
+    if (!IsRich() || !GetSchemeElement()->FindFreeScheme(kFirstForceScheme, kSchemeCount))
         return;
     int f = FindBestFriend();
     const CForce* friendForce = Force(f);
@@ -793,7 +792,7 @@ void CForce::OrderRivalOfProtagonist()
     int me = GetIndex();
     if (hero < 0 || hero >= kHeroCount || (kProtagonistRivals[hero][0] != me && kProtagonistRivals[hero][1] != me))
         return;
-    if (!IsRich() || GetSchemeElement()->FindFreeScheme() < 0)
+    if (!IsRich() || !GetSchemeElement()->FindFreeScheme(kFirstForceScheme, kSchemeCount))
         return;
     int player = CForceElement::GetPlayerForceIndex();
     if (IsAtWarWith(player)) {
@@ -855,4 +854,26 @@ void CForce::ReviewWars()
     int region = GetHomeRegion();
     if (p && IsAtWarWith(player) && 2 * GetShare(region) < p->GetShare(region) && GetRandom(20) == 0)
         StartScheme(kSchemeCeasefire, player, 0);
+}
+
+void CForce::RecallFleets()
+{
+    // The missions that keep a fleet out at sea.
+    static const int kOutMissions[] = {0, 4, 5, 8, 9};
+    int fleets[kFleetCount];
+    int n = GetFleetElement()->ListFleetsOfForce(GetIndex(), fleets);
+    for (int i = 0; i < n; ++i) {
+        CFleet* fleet = GetFleetElement()->GetFleet(fleets[i]);
+        if (std::find(std::begin(kOutMissions), std::end(kOutMissions), fleet->GetMission()) ==
+            std::end(kOutMissions))
+            continue;
+        if (m_homePort != kNoTown) {
+            fleet->SetMission(3, m_homePort);
+            continue;
+        }
+        uint8_t neighbours[8];
+        int count = GetTownElement()->ListNeighbours(neighbours, fleet->GetTownIndex(), kNoSeaArea);
+        if (count > 0)
+            fleet->SetMission(3, neighbours[GetRandom(count)]);
+    }
 }

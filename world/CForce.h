@@ -109,6 +109,10 @@ public:
     // fleet to sell from.
     int SellShipForGold();
     void Ruin();
+    // Sends the force's fleets that are out raiding, escorting or hunting
+    // back to port: to the home port, or without one to a route neighbour
+    // of the fleet's town.
+    void RecallFleets();
 
 private:
     // The force with the lower index of the pair, which holds its entries,

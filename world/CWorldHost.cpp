@@ -35,6 +35,12 @@ int CWorldHost::AskYesNoById(int message) const
     return ::AskYesNoById(message);
 }
 
+void CWorldHost::ShowSpeakerMessage(const CPerson* speaker, const char* text) const
+{
+    SFormatArg arg(text);
+    RunSpeakerMessageBox(nullptr, kLayoutBottomLeft, speaker, "%s", SMessageArgs{&arg, 1});
+}
+
 const CWorldHost& GetWorldHost()
 {
     return *s_host;
@@ -63,4 +69,16 @@ void ShowWorldMessage(int message, std::initializer_list<SMessageArg> args)
 {
     const CWorldHost& host = GetWorldHost();
     host.ShowMessage(host.FormatMessage(message, args).c_str());
+}
+
+void ShowWorldSpeakerMessage(const CPerson* speaker, int message, std::initializer_list<SMessageArg> args)
+{
+    const CWorldHost& host = GetWorldHost();
+    host.ShowSpeakerMessage(speaker, host.FormatMessage(message, args).c_str());
+}
+
+int AskWorldYesNo(int message, std::initializer_list<SMessageArg> args)
+{
+    const CWorldHost& host = GetWorldHost();
+    return host.AskYesNo(host.FormatMessage(message, args).c_str());
 }

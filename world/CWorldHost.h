@@ -9,6 +9,8 @@
 #include <initializer_list>
 #include <string>
 
+class CPerson;
+
 // One argument of a numbered message: a text, a number in full-width digits,
 // or the particle of a kind for the text before it.
 struct SMessageArg {
@@ -58,6 +60,9 @@ public:
     // text formatted with the texts, the numbers in full-width digits and
     // each particle fitted to the text before it, its macros expanded.
     virtual std::string FormatMessage(int message, std::initializer_list<SMessageArg> args) const;
+    // A finished text said by a person beside the portrait (null: the plain
+    // box).
+    virtual void ShowSpeakerMessage(const CPerson* speaker, const char* text) const;
     // A text rising over the ocean scene (an officer's growth).
     virtual void ShowRisingText(const char* text) const {}
     virtual void PlaySound(int effect, int loopKind, int reload) const {}
@@ -79,3 +84,7 @@ void SetWorldHost(const CWorldHost* host);
 
 // Message n with its arguments in the message window.
 void ShowWorldMessage(int message, std::initializer_list<SMessageArg> args = {});
+// The same said by a person.
+void ShowWorldSpeakerMessage(const CPerson* speaker, int message, std::initializer_list<SMessageArg> args = {});
+// Message n with its arguments as a yes/no question: 1 yes.
+int AskWorldYesNo(int message, std::initializer_list<SMessageArg> args = {});

@@ -40,6 +40,8 @@ protected:
     // A new game of the fixture's forces, towns 0-9 in use.
     void Restart()
     {
+        // Forces 0-9 in use; the player is protagonist 0 (force 0).
+        peopletest::LeadForces(data, 10);
         peopletest::NewGame(data, 0);
         for (int t = 0; t < 10; ++t) {
             CTown* town = GetTownElement()->GetTown(t);
@@ -403,14 +405,20 @@ int CountSchemes(int actor, int kind = -1)
     int n = 0;
     for (int i = 0; i < kSchemeCount; ++i) {
         const CScheme* s = GetSchemeElement()->GetScheme(i);
-        n += s->IsInUse() && s->GetActor() == actor && (kind < 0 || s->GetKind() == kind);
+        n += s->IsInUse() && s->GetForce() == actor && (kind < 0 || s->GetKind() == kind);
     }
     return n;
 }
 
+// The days from now until the scheme falls due.
+int SchemeDays(const CScheme* s)
+{
+    return int((s->GetDueStep() - GetWorld()->GetStepCount()) / kStepsPerDay);
+}
+
 void FillSchemeSlots()
 {
-    for (int i = CSchemeElement::kFirstForceSlot; i < kSchemeCount; ++i)
+    for (int i = kFirstForceScheme; i < kSchemeCount; ++i)
         GetSchemeElement()->GetScheme(i)->Set(kSchemeGoodwill, 9, kNoPerson, 8, 5, kNoTown, kNoForce);
 }
 
@@ -422,21 +430,21 @@ void SetGold(int force, int64_t gold)
 TEST_F(ForceTest, SchemesTakeTheFirstFreeForceSlotAndPaidOnesCostGold)
 {
     SetGold(5, 20000);
-    ASSERT_TRUE(Force(5)->StartScheme(kSchemeWar, 7, 1, 5));
+    ASSERT_TRUE(Force(5)->StartScheme(kSchemeDeclarationOfWar, 7, 1, 5));
     const CScheme* s = GetSchemeElement()->GetScheme(14);
-    EXPECT_EQ(s->GetKind(), kSchemeWar);
-    EXPECT_EQ(s->GetActor(), 5);
+    EXPECT_EQ(s->GetKind(), kSchemeDeclarationOfWar);
+    EXPECT_EQ(s->GetForce(), 5);
     EXPECT_EQ(s->GetAgent(), 45);
     EXPECT_EQ(s->GetTarget(), 7);
-    EXPECT_EQ(s->GetDays(), 5);
+    EXPECT_EQ(SchemeDays(s), 5);
     EXPECT_EQ(s->GetTown(), kNoTown);
-    EXPECT_EQ(s->GetThirdForce(), kNoForce);
+    EXPECT_EQ(s->GetThird(), kNoForce);
     EXPECT_EQ(Force(5)->GetGold(), 19000u);
     // Unpaid, with the usual 5-9 days, in the next slot.
     for (int i = 0; i < 20; ++i) {
         GetSchemeElement()->GetScheme(15)->Clear();
         ASSERT_TRUE(Force(5)->StartScheme(kSchemeCeasefire, 7, 0));
-        int days = GetSchemeElement()->GetScheme(15)->GetDays();
+        int days = SchemeDays(GetSchemeElement()->GetScheme(15));
         EXPECT_GE(days, 5);
         EXPECT_LE(days, 9);
     }
@@ -444,8 +452,8 @@ TEST_F(ForceTest, SchemesTakeTheFirstFreeForceSlotAndPaidOnesCostGold)
     // Slots 0-13 are not the forces'; all of 14-23 taken: nothing, free.
     EXPECT_FALSE(GetSchemeElement()->GetScheme(0)->IsInUse());
     FillSchemeSlots();
-    EXPECT_EQ(GetSchemeElement()->FindFreeScheme(), -1);
-    EXPECT_FALSE(Force(5)->StartScheme(kSchemeWar, 7, 1));
+    EXPECT_EQ(GetSchemeElement()->FindFreeScheme(kFirstForceScheme, kSchemeCount), nullptr);
+    EXPECT_FALSE(Force(5)->StartScheme(kSchemeDeclarationOfWar, 7, 1));
     EXPECT_EQ(Force(5)->GetGold(), 19000u);
 }
 
@@ -496,7 +504,7 @@ TEST_F(ForceTest, OnlyComputerForcesInUseActAndOnlyAtTheMonthsStart)
     ASSERT_EQ(CountSchemes(5, kSchemeAgreement), 1);
     const CScheme* s = GetSchemeElement()->GetScheme(14);
     EXPECT_EQ(s->GetTarget(), 7);
-    EXPECT_EQ(s->GetThirdForce(), 6);
+    EXPECT_EQ(s->GetThird(), 6);
 
     Restart();
     data.forces[24].homePort = 9;
@@ -692,10 +700,10 @@ TEST_F(ForceTest, RivalsInSharedTownsGetWarOrAnAnnulledAgreement)
         int relation, friendship, sameGroup, protagonist;
         int kind; // the scheme ordered, -1 none
     } cases[] = {
-        {kRelationNormal, 19, 0, 0, kSchemeWar},
+        {kRelationNormal, 19, 0, 0, kSchemeDeclarationOfWar},
         {kRelationNormal, 20, 0, 0, -1},
         {kRelationNormal, 10, 1, 0, -1}, // one group: no war
-        {kRelationAllied, 10, 1, 0, kSchemeAnnul},
+        {kRelationAllied, 10, 1, 0, kSchemeAnnulment},
         {kRelationAtWar, 10, 0, 0, -1},
         {kRelationNormal, 10, 0, 1, -1}, // a protagonist's force never does
     };
@@ -714,12 +722,12 @@ TEST_F(ForceTest, RivalsInSharedTownsGetWarOrAnAnnulledAgreement)
         SeedRandom(1);
         Force(me)->RunAiTurn();
         int want = c.kind < 0 ? 0 : 1;
-        EXPECT_EQ(CountSchemes(me, kSchemeWar) + CountSchemes(me, kSchemeAnnul), want);
+        EXPECT_EQ(CountSchemes(me, kSchemeDeclarationOfWar) + CountSchemes(me, kSchemeAnnulment), want);
         if (want) {
             const CScheme* s = GetSchemeElement()->GetScheme(14);
             EXPECT_EQ(s->GetKind(), c.kind);
             EXPECT_EQ(s->GetTarget(), 7);
-            EXPECT_EQ(s->GetDays(), 5);
+            EXPECT_EQ(SchemeDays(s), 5);
         }
         data.persons[40 + me].group = data.persons[47].group = 0;
     }
@@ -833,8 +841,11 @@ std::string DigestForces()
         d += ";";
     }
     for (int i = 0; i < kSchemeCount; ++i) {
+        // A free slot keeps what it last held; only the slots in use count.
         const CScheme* s = GetSchemeElement()->GetScheme(i);
-        d += std::to_string(s->GetKind()) + "," + std::to_string(s->GetTarget()) + "," + std::to_string(s->GetDays());
+        d += s->IsInUse() ? std::to_string(s->GetKind()) + "," + std::to_string(s->GetTarget()) + "," +
+                                std::to_string(SchemeDays(s))
+                          : std::string("-");
     }
     for (int f = 0; f < kFleetCount; ++f)
         d += std::to_string(GetFleetElement()->GetFleet(f)->GetMission()) + ":" +

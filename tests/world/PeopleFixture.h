@@ -84,6 +84,18 @@ public:
     mutable std::vector<int> sounds, gameOvers;
 };
 
+// Forces 0 to count-1 in use, each led by person 40 + f (the player's
+// force 0 by the protagonist's record 0) from town f, with 50000 gold.
+inline void LeadForces(CTestFixedData& data, int count)
+{
+    for (int f = 0; f < count; ++f) {
+        data.forces[f].leader = uint8_t(f == 0 ? 0 : 40 + f);
+        data.forces[f].homePort = uint8_t(f);
+        data.forces[f].gold = 50000;
+        data.persons[f == 0 ? 0 : 40 + f].force = uint8_t(f);
+    }
+}
+
 // A new game for a hero from fixed records.
 inline void NewGame(const CFixedDataSource& data, int hero = 0)
 {

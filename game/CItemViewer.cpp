@@ -174,6 +174,15 @@ void CItemViewer::OnChildTrigger(CView*, int key, const STriggerState&)
     }
 }
 
+void FormatMuseumCaption(char* out, size_t size, const char* title, int count)
+{
+    if (count < kItemCount)
+        FormatText(out, size, Cp949("%s  현재 %s아이템  나머지 %s아이템"), title ? title : "",
+                   FormatFullWidthNumber(count), FormatFullWidthNumber(kItemCount - count));
+    else
+        FormatText(out, size, Cp949("%s  전 %s아이템"), title ? title : "", FormatFullWidthNumber(count));
+}
+
 void RunItemMuseum(const char* title, const int* items, int count)
 {
     if (!items || count <= 0)
@@ -182,11 +191,7 @@ void RunItemMuseum(const char* title, const int* items, int count)
     g_displayManager.PushScreen(&state);
     const int h = g_displayManager.GetScreenHeight();
     char caption[160];
-    if (count < kItemCount)
-        FormatText(caption, sizeof caption, Cp949("%s  현재 %s아이템  나머지 %s아이템"), title ? title : "",
-                   FormatFullWidthNumber(count), FormatFullWidthNumber(kItemCount - count));
-    else
-        FormatText(caption, sizeof caption, Cp949("%s  전 %s아이템"), title ? title : "", FormatFullWidthNumber(count));
+    FormatMuseumCaption(caption, sizeof caption, title, count);
     const int width = kSmallCell.cx * int(std::strlen(caption));
     CSurfaceSprite captionSprite;
     if (captionSprite.Create(SIZE{width, kSmallCell.cy})) {

@@ -6,6 +6,8 @@
 #include "ui/CPushButton.h"
 #include "ui/CSurfaceSpriteView.h"
 
+#include <cstddef>
+
 // One item on the page: its icon and its name on a checkerboard square.
 class CItemPanel : public CSurfaceSpriteView, public CPushButton {
 public:
@@ -48,6 +50,9 @@ private:
     CItemPanel* m_panels[kPanelCount] = {};
     CSurfaceSprite m_pageNumber;
 };
+
+// The caption's text for the title and the number of obtained items.
+void FormatMuseumCaption(char* out, size_t size, const char* title, int count);
 
 // The caption "현재 / 나머지" under the viewer, for the title's text and the
 // obtained items. Nothing with an empty list.

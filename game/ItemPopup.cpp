@@ -2,12 +2,16 @@
 
 #include "engine/CDisplayManager.h"
 #include "engine/CSurfaceTextArea.h"
+#include <cstring>
 #include <memory>
 #include "ui/CStandardGraphicalButton.h"
 #include "ui/CSurfaceSpriteView.h"
 #include "ui/MessageCatalogue.h"
 #include "ui/PadParts.h"
+#include "ui/CRingStringBuffer.h"
 #include "world/CWorld.h"
+#include "world/CWorldHost.h"
+#include "world/SCabinKind.h"
 #include "world/WorldTables.h"
 
 namespace {
@@ -26,6 +30,12 @@ constexpr RECT kDescriptionArea{18, 76, 172, 208};
 constexpr SIZE kDescriptionSpacing{1, 4};
 constexpr SIZE kCell{6, 12};
 constexpr int kFirstDescription = 3525;
+
+// Centred in a field of `width` half-width cells from x.
+POINT CentredIn(int x, int y, int width, const char* text)
+{
+    return POINT{x + (width - int(std::strlen(text))) / 2 * kCell.cx, y};
+}
 
 void WriteAt(CSurfaceBase* surface, POINT at, const char* text, COLORREF colour)
 {
@@ -73,6 +83,15 @@ int DrawItemPopupCard(CSurfaceBase* surface, int item)
         surface->BltFastFrom(icon->GetSurface(), 0, &kIconAt, &from);
         icon->Release();
         delete icon;
+    }
+    const int cabin = record->GetRelatedPost();
+    const int post = cabin == kNoCabinKind ? kNoPost : GetPostOfCabinKind(cabin);
+    const char* postName = post == kNoPost ? nullptr : GetWorldHost().GetPostName(post);
+    if (postName)
+        WriteAt(surface, CentredIn(200, 146, 8, postName), postName, white);
+    if (record->GetEffectValue() > 0) {
+        const char* value = FormatFullWidthNumber(record->GetEffectValue());
+        WriteAt(surface, CentredIn(212, 194, 4, value), value, white);
     }
     // Black on the card's paper; on the plain panel it has to be light.
     CSurfaceTextArea area(surface);

@@ -60,17 +60,22 @@ protected:
         for (int i = 0; i < kItemCount; ++i) {
             CItem* item = GetItemElement()->GetItem(i);
             m_names.emplace_back(item->m_name);
+            m_effects.push_back(item->m_effect);
             std::strncpy(item->m_name, Cp949(kNames[i % 5]), kItemNameMax);
         }
     }
     void TearDown() override
     {
         for (int i = 0; i < kItemCount; ++i)
+        {
             std::strncpy(GetItemElement()->GetItem(i)->m_name, m_names[i].c_str(), kItemNameMax);
+            GetItemElement()->GetItem(i)->m_effect = m_effects[i];
+        }
         g_gameState = kGameTitle;
         ExtraModeTest::TearDown();
     }
     std::vector<std::string> m_names;
+    std::vector<uint8_t> m_effects;
 };
 
 // Plays each step's script once its screen is up, the input before it was
@@ -242,6 +247,7 @@ TEST_F(Museum, ThePagesWrapBothWays)
 TEST_F(Museum, APanelOpensItsItemsPopup)
 {
     const int items[21] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 40};
+    GetItemElement()->GetItem(40)->m_effect = 12;
     int popups = 0;
     std::shared_ptr<plat::PixelSurface> page, popup;
     Driver driver({

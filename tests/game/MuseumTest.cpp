@@ -9,6 +9,7 @@
 #include "game/EventPicture.h"
 #include "tests/game/ExtraModesFixture.h"
 #include "tests/support/ReferenceImage.h"
+#include "tests/ui/StepDriver.h"
 #include "tools/datakit/PictureWriter.h"
 #include "tools/sample/ItemPictures.h"
 #include "world/CWorld.h"
@@ -78,36 +79,8 @@ protected:
     std::vector<uint8_t> m_effects;
 };
 
-// Plays each step's script once its screen is up, the input before it was
-// taken and two frames went by.
-struct Step {
-    std::function<bool(CView*)> ready;
-    std::function<std::string(CView*)> act;
-};
-class Driver {
-public:
-    explicit Driver(std::vector<Step> steps)
-        : m_steps(std::move(steps)), m_watcher([this] {
-              if (plat::headless::GetInput()->GetPendingCount() != 0) {
-                  m_idle = 0;
-                  return;
-              }
-              CView* top = g_viewManager.GetFirstChild();
-              if (++m_idle < 3 || played >= m_steps.size() || !m_steps[played].ready(top))
-                  return;
-              std::string error;
-              EXPECT_TRUE(plat::headless::GetInput()->LoadScript(m_steps[played++].act(top), &error)) << error;
-              m_idle = 0;
-          })
-    {
-    }
-    size_t played = 0;
-
-private:
-    std::vector<Step> m_steps;
-    int m_idle = 0;
-    viewtest::Watcher m_watcher;
-};
+using Step = viewtest::ScriptStep;
+using Driver = viewtest::StepDriver;
 
 std::string ClickAt(POINT p)
 {

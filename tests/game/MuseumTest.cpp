@@ -60,23 +60,22 @@ protected:
             m_folder.Write(name, bytes);
         for (int i = 0; i < kItemCount; ++i) {
             CItem* item = GetItemElement()->GetItem(i);
-            m_names.emplace_back(item->m_name);
-            m_effects.push_back(item->m_effect);
+            m_saved.push_back(*item);
+            // What other tests left in the world does not show.
             std::strncpy(item->m_name, Cp949(kNames[i % 5]), kItemNameMax);
+            item->m_kind = uint8_t(i % 10);
+            item->m_relatedPost = 24;
+            item->m_effect = 0;
         }
     }
     void TearDown() override
     {
         for (int i = 0; i < kItemCount; ++i)
-        {
-            std::strncpy(GetItemElement()->GetItem(i)->m_name, m_names[i].c_str(), kItemNameMax);
-            GetItemElement()->GetItem(i)->m_effect = m_effects[i];
-        }
+            *GetItemElement()->GetItem(i) = m_saved[i];
         g_gameState = kGameTitle;
         ExtraModeTest::TearDown();
     }
-    std::vector<std::string> m_names;
-    std::vector<uint8_t> m_effects;
+    std::vector<CItem> m_saved;
 };
 
 using Step = viewtest::ScriptStep;

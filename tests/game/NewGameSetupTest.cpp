@@ -13,6 +13,7 @@
 #include "game/CDatePadView.h"
 #include "tests/support/ReferenceImage.h"
 #include "tests/ui/MessageWindowFixture.h"
+#include "tests/ui/StepDriver.h"
 #include "tests/ui/WidgetFixture.h"
 #include "tools/sample/MessageCatalogueGenerator.h"
 #include "tools/sample/ZodiacPictures.h"
@@ -147,37 +148,19 @@ std::vector<Step> Join(std::initializer_list<std::vector<Step>> parts)
     return all;
 }
 
-// Plays the steps as their screens come up, each once the input before it
-// was taken and two frames went by; counts the steps played.
-class Driver {
+// Plays the steps as their screens come up; counts the steps played.
+class Driver : public StepDriver {
 public:
-    explicit Driver(std::vector<Step> steps)
-        : m_steps(std::move(steps)), m_watcher([this] {
-              if (plat::headless::GetInput()->GetPendingCount() != 0) {
-                  m_idle = 0;
-                  return;
-              }
-              if (++m_idle < 3 || played >= m_steps.size())
-                  return;
-              CView* top = g_viewManager.GetFirstChild();
-              if (!top || !IsOn(m_steps[played].screen, top))
-                  return;
-              std::string script = m_steps[played++].act(top);
-              std::string error;
-              if (!script.empty()) {
-                  EXPECT_TRUE(plat::headless::GetInput()->LoadScript(script, &error)) << error;
-              }
-              m_idle = 0;
-          })
-    {
-    }
-    size_t played = 0;
-    size_t Count() const { return m_steps.size(); }
+    explicit Driver(const std::vector<Step>& steps) : StepDriver(Convert(steps)) {}
 
 private:
-    std::vector<Step> m_steps;
-    int m_idle = 0;
-    Watcher m_watcher;
+    static std::vector<ScriptStep> Convert(const std::vector<Step>& steps)
+    {
+        std::vector<ScriptStep> out;
+        for (const Step& step : steps)
+            out.push_back({[screen = step.screen](CView* top) { return top && IsOn(screen, top); }, step.act});
+        return out;
+    }
 };
 
 std::string Text(const char* utf8) { return Cp949(utf8); }

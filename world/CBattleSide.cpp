@@ -5,6 +5,7 @@
 #include "world/CForceElement.h"
 #include "world/CPerson.h"
 #include "world/CShipElement.h"
+#include "world/CTownElement.h"
 #include "world/CWorld.h"
 #include "world/PersonTables.h"
 #include "world/Random.h"
@@ -254,8 +255,11 @@ SBattleOutcome FightFleets(CFleet* a, CFleet* b)
     if (!a->IsPlayerForceFleet() && !b->IsPlayerForceFleet())
         if (CBattleResult* r = GetForceElement()->FindFreeBattleResult())
             r->RecordSeaBattle(FleetForce(a), FleetForce(b), out.aWon);
-    if (!out.attrition && FleetForce(loser->m_fleet) != kNoForce)
+    if (!out.attrition && FleetForce(loser->m_fleet) != kNoForce) {
+        GetTownElement()->ShiftSharesAfterBattle(FleetForce(loser->m_fleet), winner->m_fleet->GetPosition(),
+                                                 FleetForce(winner->m_fleet));
         GetForceElement()->GainShareFromVictory(FleetForce(winner->m_fleet), FleetForce(loser->m_fleet));
+    }
     if (FleetForce(winner->m_fleet) == kNoForce) {
         winner->TakeShips(*loser);
     } else if (int gold = loser->Plunder(); gold > 0) {

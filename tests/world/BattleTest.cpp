@@ -106,16 +106,17 @@ TEST_F(BattleTest, TheStrongerFleetWinsOverSeeds)
     }
 }
 
-TEST_F(BattleTest, ShipsThatCannotHurtEachOtherStopAtThePassBound)
+TEST_F(BattleTest, UnsinkableShipsWithoutCommandersEndByAttrition)
 {
-    // No commanders, no guns' worth of damage that sinks figurehead-7 ships,
-    // no boarding chance: only the bound ends it.
+    // No commanders and unsinkable ships: only wear (or the bound) ends it,
+    // and then by attrition.
     SeedRandom(5);
     CFleet* a = MakeFleet(10, kNoPerson, {MakeShip(1, 300, 200, 11)});
     CFleet* b = MakeFleet(11, kNoPerson, {MakeShip(2, 300, 200, 11)});
     for (int p = 0; p < 2; ++p)
         Ship(p + 1)->SetCrew(200);
     SBattleOutcome r = FightFleets(a, b);
+    EXPECT_EQ(r.attrition, 1);
     EXPECT_LE(r.passes, kMaxBattlePasses);
     EXPECT_EQ(Ship(1)->GetDurability(), 300) << "the ship record keeps its durability";
 }

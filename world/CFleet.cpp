@@ -3,6 +3,7 @@
 #include "engine/Cp949.h"
 #include "ui/CRingStringBuffer.h"
 #include "ui/MessageFunctions.h"
+#include "world/CMobileShipElement.h"
 #include "world/CPlayerPerson.h"
 #include "world/CWorldHost.h"
 #include "world/CSaveDataFile.h"
@@ -552,7 +553,18 @@ void CFleet::EnterTown(int town)
         if (CTown* t = GetTownElement()->GetTown(town)) {
             t->SetVisited(1);
             GetWorld()->currentArea = uint8_t(t->GetRegion());
+            // Fleets seen in another region are no longer known here.
+            const CTown* last = GetTownElement()->GetTown(m_town);
+            if (last && last->GetRegion() != t->GetRegion())
+                GetFleetElement()->ForgetAllFleets();
         }
+        for (int f = 0; f < kFleetCount; ++f)
+            if (CFleet* fleet = GetFleetElement()->GetFleet(f))
+                fleet->m_flags &= uint8_t(~kMet);
+    } else if (!IsPlayerForceFleet() && IsInEncounter()) {
+        for (CFleetShip& place : m_places)
+            if (CMobileShip* mobile = place.GetMobileShip())
+                mobile->Replenish(this);
     }
     m_flags &= uint8_t(~kAtSea);
     m_town = uint8_t(town);

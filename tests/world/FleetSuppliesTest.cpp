@@ -261,3 +261,26 @@ TEST_F(FleetSuppliesTest, PlayersNewFlagshipClearsCabinsButTheHeros)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FleetSuppliesTest, PortStateAndThePlayersArrivalClearsMetFleets)
+{
+    CFleet* own = MakeFleet(0, 0, {MakeShip(1, 0)});
+    CFleet* other = MakeFleet(40, 40, {MakeShip(2, 0)});
+    own->EnterTown(7);
+    other->m_flags |= CFleet::kMet;
+    own->PutToSea();
+    EXPECT_EQ(own->GetTown(), kNoTown);
+    EXPECT_EQ(own->GetTownIndex(), 7);
+    EXPECT_EQ(GetFleetElement()->GetPlayerFleetData()->GetDeparturePort(), 7);
+    other->EnterTown(9); // a computer fleet's arrival leaves the others alone
+    EXPECT_NE(other->GetFlags() & CFleet::kMet, 0);
+    EXPECT_EQ(other->GetTown(), 9);
+    own->EnterTown(8);
+    EXPECT_EQ(own->GetTown(), 8);
+    EXPECT_FALSE(own->IsAtSea());
+    EXPECT_EQ(other->GetFlags() & CFleet::kMet, 0);
+}
+
+} // namespace

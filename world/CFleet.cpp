@@ -2,6 +2,10 @@
 
 #include "engine/Cp949.h"
 #include "ui/CRingStringBuffer.h"
+#include "ui/MessageFunctions.h"
+#include "world/CMobileShipElement.h"
+#include "world/CPlayerPerson.h"
+#include "world/CWorldHost.h"
 #include "world/CSaveDataFile.h"
 #include "world/CTown.h"
 #include "world/CWorld.h"
@@ -549,7 +553,18 @@ void CFleet::EnterTown(int town)
         if (CTown* t = GetTownElement()->GetTown(town)) {
             t->SetVisited(1);
             GetWorld()->currentArea = uint8_t(t->GetRegion());
+            // Fleets seen in another region are no longer known here.
+            const CTown* last = GetTownElement()->GetTown(m_town);
+            if (last && last->GetRegion() != t->GetRegion())
+                GetFleetElement()->ForgetAllFleets();
         }
+        for (int f = 0; f < kFleetCount; ++f)
+            if (CFleet* fleet = GetFleetElement()->GetFleet(f))
+                fleet->m_flags &= uint8_t(~kMet);
+    } else if (!IsPlayerForceFleet() && IsInEncounter()) {
+        for (CFleetShip& place : m_places)
+            if (CMobileShip* mobile = place.GetMobileShip())
+                mobile->Replenish(this);
     }
     m_flags &= uint8_t(~kAtSea);
     m_town = uint8_t(town);
@@ -713,4 +728,259 @@ int CFleet::Load(CSaveDataFile& file)
     if (!file.Check(IsSound()))
         InitFromFixed(MakeEmptyFixedFleet());
     return m_navigator.Load(file);
+}
+
+// ---- totals
+
+namespace {
+
+// The first mate's announcement of a new flagship, by the speaker's type.
+constexpr SpeakerKindTable kNewFlagshipLines = {2730, 2731, 2732, -1, 2733, 2734, 2735, 2736, 2737};
+constexpr int kSeaCreature = 197;
+constexpr int kProvisionsPerStore = 100;
+constexpr int kRepairCostPerPoint = 10;
+constexpr int kCostPerSailor = 20;
+
+} // namespace
+
+template <class F>
+static int SumObjects(const CFleetShip* places, F f)
+{
+    int sum = 0;
+    for (int p = 0; p < kFleetShipPlaces; ++p)
+        if (const CShipObject* o = places[p].GetShipObject())
+            sum += f(*o);
+    return sum;
+}
+
+int CFleet::GetCrew() const
+{
+    return SumObjects(m_places, [](const CShipObject& o) { return o.GetCrew(); });
+}
+
+int CFleet::GetRequiredCrew() const
+{
+    return SumObjects(m_places, [](const CShipObject& o) { return o.GetRequiredCrew(); });
+}
+
+int CFleet::GetMaxCrew() const
+{
+    return SumObjects(m_places, [](const CShipObject& o) { return o.GetMaxCrew(); });
+}
+
+int CFleet::CountCabins(int kind) const
+{
+    int sum = 0;
+    for (const CFleetShip& place : m_places)
+        if (const CShip* s = place.GetShip())
+            sum += s->CountCabins(kind);
+    return sum;
+}
+
+int CFleet::GetProvisions(int out[2]) const
+{
+    out[0] = out[1] = 0;
+    for (const CFleetShip& place : m_places)
+        if (const CShip* s = place.GetShip()) {
+            out[0] += s->GetWater();
+            out[1] += s->GetFood();
+        }
+    if (out[0] < 1)
+        return 0;
+    return out[1] < 1 ? 1 : 3;
+}
+
+int CFleet::GetProvisionCapacity() const
+{
+    return kProvisionsPerStore * CountCabins(kCabinSupplyStore);
+}
+
+int CFleet::GetDurabilityPercent() const
+{
+    int64_t now = 0, most = 0;
+    for (const CFleetShip& place : m_places)
+        if (const CShipObject* o = place.GetShipObject()) {
+            now += o->GetDurability();
+            most += o->GetMaxDurability();
+        }
+    return most == 0 ? 0 : int(now * 100 / most);
+}
+
+int CFleet::IsFullyManned() const
+{
+    for (const CFleetShip& place : m_places)
+        if (const CShipObject* o = place.GetShipObject())
+            if (o->GetCrew() < o->GetRequiredCrew())
+                return 0;
+    return 1;
+}
+
+int CFleet::IsFullyRepaired() const
+{
+    for (const CFleetShip& place : m_places)
+        if (const CShipObject* o = place.GetShipObject())
+            if (o->GetDurability() < o->GetMaxDurability())
+                return 0;
+    return 1;
+}
+
+int CFleet::FindCrewlessPlace() const
+{
+    if (m_commander == kSeaCreature)
+        return kFleetShipPlaces + 1;
+    for (int p = 0; p < kFleetShipPlaces; ++p)
+        if (const CShipObject* o = m_places[p].GetShipObject())
+            if (o->GetCrew() <= 0)
+                return p;
+    return kFleetShipPlaces + 1;
+}
+
+int CFleet::CountOarShips(int* shipCount) const
+{
+    int oars = 0, ships = 0;
+    for (const CFleetShip& place : m_places)
+        if (const CShip* s = place.GetShip()) {
+            ++ships;
+            if (s->CountCabins(kCabinOars) > 0)
+                ++oars;
+        }
+    if (shipCount)
+        *shipCount = ships;
+    return oars;
+}
+
+// ---- supplies, crew and repairs
+
+static int GetWaterShare()
+{
+    return GetPersonElement()->GetPlayerPerson()->GetProvisionShare();
+}
+
+int CFleet::FillProvisions()
+{
+    if (!IsPlayerForceFleet())
+        return 0;
+    const int share = GetWaterShare();
+    for (CFleetShip& place : m_places)
+        if (CShip* s = place.GetShip()) {
+            const int capacity = kProvisionsPerStore * s->CountCabins(kCabinSupplyStore);
+            const int water = capacity * share / 100;
+            s->SetWater(water);
+            s->SetFood(capacity - water);
+        }
+    return 1;
+}
+
+void CFleet::StoreProvisions(int water, int food, int addCurrent)
+{
+    const int share = GetWaterShare();
+    for (CFleetShip& place : m_places) {
+        CShip* s = place.GetShip();
+        if (!s || !s->IsInUse())
+            continue;
+        if (addCurrent) {
+            water += s->GetWater();
+            food += s->GetFood();
+        }
+        const int capacity = kProvisionsPerStore * s->CountCabins(kCabinSupplyStore);
+        const int w = capacity * share / 100;
+        const int f = capacity - w;
+        if (water >= w && food >= f) {
+            s->SetWater(w);
+            s->SetFood(f);
+            water -= w;
+            food -= f;
+        } else if (water < w && food >= f) {
+            s->SetWater(water);
+            if (food >= capacity - water) {
+                s->SetFood(capacity - water);
+                food -= capacity - water;
+                water = 0;
+            } else {
+                s->SetFood(food);
+                return;
+            }
+        } else if (food < f && water >= w) {
+            s->SetFood(food);
+            if (water >= capacity - food) {
+                s->SetWater(capacity - food);
+                water -= capacity - food;
+                food = 0;
+            } else {
+                s->SetWater(water);
+                return;
+            }
+        } else {
+            s->SetWater(water);
+            s->SetFood(food);
+            return;
+        }
+    }
+}
+
+void CFleet::AddCrewPercent(int percent)
+{
+    for (CFleetShip& place : m_places)
+        if (CShipObject* o = place.GetShipObject()) {
+            const int most = o->GetMaxCrew();
+            if (percent <= -100) {
+                o->SetCrew(0);
+                continue;
+            }
+            // A ship that carries no crew at all stays at 0: the range 1..0
+            // is empty.
+            const int least = most < 1 ? 0 : 1;
+            o->SetCrew(std::clamp(o->GetCrew() + percent * most / 100, least, std::max(most, 0)));
+        }
+}
+
+void CFleet::RepairPercent(int percent)
+{
+    for (CFleetShip& place : m_places)
+        if (CShipObject* o = place.GetShipObject())
+            o->AddDurability(percent * o->GetMaxDurability() / 100);
+}
+
+int CFleet::RefitInPort()
+{
+    int cost = 0;
+    for (CFleetShip& place : m_places) {
+        CShip* s = place.GetShip();
+        if (!s)
+            continue;
+        const int most = s->GetMaxDurability();
+        if (s->GetDurability() < most) {
+            cost += (most - s->GetDurability()) * kRepairCostPerPoint;
+            s->SetDurability(most);
+        }
+        if (s->GetCrew() < s->GetRequiredCrew()) {
+            const int crew = s->GetHalfwayCrew();
+            cost += (crew - s->GetCrew()) * kCostPerSailor;
+            s->SetCrew(crew);
+        }
+    }
+    return cost;
+}
+
+int CFleet::PickFlagship()
+{
+    int best = -1, bestDurability = 0;
+    for (int p = 0; p < kFleetShipPlaces; ++p)
+        if (const CShipObject* o = m_places[p].GetShipObject())
+            if (o->GetDurability() > bestDurability) {
+                best = p;
+                bestDurability = o->GetDurability();
+            }
+    if (best <= 0)
+        return 0;
+    std::swap(m_places[0], m_places[best]);
+    if (IsPlayerFleet()) {
+        CPlayerFleetData* data = GetFleetElement()->GetPlayerFleetData();
+        const CPerson* mate = GetPersonElement()->GetPerson(data->FindPostSpeaker(1));
+        ShowWorldSpeakerMessage(mate, PickMessageBySpeakerKind(mate, kNewFlagshipLines), {GetPlaceShipName(0)});
+        data->ClearCabins();
+        if (CShip* flagship = m_places[0].GetShip())
+            flagship->SetCaptain(GetHero());
+    }
+    return 1;
 }

@@ -231,6 +231,50 @@ public:
     void SetFatigue(int fatigue) { m_fatigue = uint8_t(fatigue < 0 ? 0 : fatigue > 100 ? 100 : fatigue); }
     int GetFlags() const { return m_flags; }
 
+    // ---- totals over the ships of the places (empty places skipped)
+    // Over the ship objects.
+    int GetCrew() const;
+    int GetRequiredCrew() const;
+    int GetMaxCrew() const;
+    // Over the ship records.
+    int CountCabins(int kind) const;
+    // Water and food totals of the ship records into out[2]; 0 without
+    // water, else 1 without food, else 3.
+    int GetProvisions(int out[2]) const;
+    // 100 per supply-store cabin.
+    int GetProvisionCapacity() const;
+    // Durability against the maximum in percent; 0 without maximum.
+    int GetDurabilityPercent() const;
+    int IsFullyManned() const;
+    int IsFullyRepaired() const;
+    // The first place whose ship has no crew; 6 when none, and always for
+    // the sea creature's fleet.
+    int FindCrewlessPlace() const;
+    // The ship records with an oar cabin; *shipCount the ship records.
+    int CountOarShips(int* shipCount) const;
+
+    // ---- supplies, crew and repairs
+    // Fleets of the player's force only (0 otherwise): every ship full, the
+    // player's provision share of it in water, the rest in food.
+    int FillProvisions();
+    // Shares water and food out over the ships in place order; with
+    // addCurrent each ship's stores join the shares first. What is left
+    // is lost.
+    void StoreProvisions(int water, int food, int addCurrent);
+    // Each crew + percent of its maximum, kept within 1..maximum; -100
+    // leaves every ship without crew.
+    void AddCrewPercent(int percent);
+    void RepairPercent(int percent);
+    // Full durability (10 a point) and at least halfway crew for a ship
+    // short of its required crew (20 a sailor); the cost, for the caller to
+    // book.
+    int RefitInPort();
+    void AddFatigue(int delta) { SetFatigue(m_fatigue + delta); }
+    // The sturdiest ship to place 0; the player's own fleet hears of it from
+    // the first mate, its flagship cabins are emptied but the hero's, and
+    // the hero captains the new flagship. 0 when nothing moved.
+    int PickFlagship();
+
     // ---- set-up and tear-down
     // A new fleet of the commander lying in the town: no ships, at the
     // town's anchorage, known, mission 11 with the town as target, in use.

@@ -56,7 +56,8 @@ private:
     bool m_cut = false;
 };
 
-struct Spec {
+// One conversion's flags, width and precision, as read from the format.
+struct SConversion {
     bool left = false, zero = false, alt = false;
     int width = 0;
     int precision = -1;
@@ -74,29 +75,29 @@ int ReadNumber(const char*& p)
     return n;
 }
 
-void PutField(Output& out, const Spec& spec, const char* prefix, const char* body, size_t len, bool numeric)
+void PutField(Output& out, const SConversion& conv, const char* prefix, const char* body, size_t len, bool numeric)
 {
     size_t pre = std::strlen(prefix);
     int digits = int(len);
     int zeros = 0;
-    if (numeric && spec.precision > digits)
-        zeros = spec.precision - digits;
+    if (numeric && conv.precision > digits)
+        zeros = conv.precision - digits;
     int total = int(pre) + zeros + digits;
-    int pad = spec.width > total ? spec.width - total : 0;
-    if (numeric && spec.zero && !spec.left && spec.precision < 0) {
+    int pad = conv.width > total ? conv.width - total : 0;
+    if (numeric && conv.zero && !conv.left && conv.precision < 0) {
         zeros += pad;
         pad = 0;
     }
-    if (!spec.left)
+    if (!conv.left)
         out.Pad(' ', pad);
     out.Put(prefix, pre);
     out.Pad('0', zeros);
     out.Put(body, len);
-    if (spec.left)
+    if (conv.left)
         out.Pad(' ', pad);
 }
 
-void PutNumber(Output& out, const Spec& spec, char type, int64_t value)
+void PutNumber(Output& out, const SConversion& conv, char type, int64_t value)
 {
     char digits[16];
     int n = 0;
@@ -116,7 +117,7 @@ void PutNumber(Output& out, const Spec& spec, char type, int64_t value)
             digits[n++] = hex[u & 15];
             u >>= 4;
         } while (u);
-        if (spec.alt)
+        if (conv.alt)
             prefix = type == 'x' ? "0x" : "0X";
     } else {
         do {
@@ -128,9 +129,9 @@ void PutNumber(Output& out, const Spec& spec, char type, int64_t value)
     for (int i = 0; i < n; ++i)
         body[i] = digits[n - 1 - i];
     // A precision of 0 prints no digits for 0, as the C rules do.
-    if (spec.precision == 0 && n == 1 && body[0] == '0')
+    if (conv.precision == 0 && n == 1 && body[0] == '0')
         n = 0;
-    PutField(out, spec, prefix, body, size_t(n), true);
+    PutField(out, conv, prefix, body, size_t(n), true);
 }
 
 } // namespace
@@ -147,21 +148,21 @@ int FormatArgs(char* out, size_t size, const char* format, const SFormatArg* arg
             continue;
         }
         ++p;
-        Spec spec;
+        SConversion conv;
         for (;; ++p) {
             if (*p == '-')
-                spec.left = true;
+                conv.left = true;
             else if (*p == '0')
-                spec.zero = true;
+                conv.zero = true;
             else if (*p == '#')
-                spec.alt = true;
+                conv.alt = true;
             else
                 break;
         }
-        spec.width = ReadNumber(p);
+        conv.width = ReadNumber(p);
         if (*p == '.') {
             ++p;
-            spec.precision = ReadNumber(p);
+            conv.precision = ReadNumber(p);
         }
         while (*p == 'l' || *p == 'h')
             ++p;
@@ -185,17 +186,17 @@ int FormatArgs(char* out, size_t size, const char* format, const SFormatArg* arg
                     break;
                 const char* s = arg.text ? arg.text : "(null)";
                 size_t len = 0;
-                while (s[len] && (spec.precision < 0 || len < size_t(spec.precision)))
+                while (s[len] && (conv.precision < 0 || len < size_t(conv.precision)))
                     ++len;
-                PutField(o, spec, "", s, len, false);
+                PutField(o, conv, "", s, len, false);
             } else if (arg.kind != SFormatArg::kNumber) {
                 break;
             } else if (type == 'c') {
                 char c = static_cast<char>(arg.number);
                 if (c)
-                    PutField(o, spec, "", &c, 1, false);
+                    PutField(o, conv, "", &c, 1, false);
             } else {
-                PutNumber(o, spec, type, arg.number);
+                PutNumber(o, conv, type, arg.number);
             }
             break;
         }

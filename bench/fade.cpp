@@ -2,7 +2,7 @@
 // 16-bit picture (the three byte planes shifted and clamped, then packed
 // back into pixels), against a memcpy of the same frame in the same run.
 #include "bench/support/Ratio.h"
-#include "platform/PixelSurface.h"
+#include "platform/image/PixelSurface.h"
 #include "ui/CFadeEffector.h"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 // memcpy of the same number of 16-bit pixels in the same run. The counters
 // give the fill rate in pixels per second; the ratios compare time per pixel.
 #include "bench/support/Ratio.h"
-#include "platform/Device3D.h"
+#include "platform/raster/Device3D.h"
 #include "platform/raster/Spans.h"
 
 #include <benchmark/benchmark.h>

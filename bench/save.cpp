@@ -5,8 +5,8 @@
 #include "tools/tv4sim/Simulation.h"
 #include "tools/worlddata/BuiltInWorldData.h"
 #include "ui/GameState.h"
-#include "world/CSaveDataFile.h"
 #include "world/CWorld.h"
+#include "world/save/CSaveDataFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // The mixer: eight effects and the music for one 10 ms buffer at 44.1 kHz
 // stereo, as the sound device asks for it.
-#include "platform/AudioMixer.h"
-#include "platform/Resampler.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/Resampler.h"
 #include "tools/datakit/SoundWriter.h"
 #include "tools/sample/SampleSound.h"
 

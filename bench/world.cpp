@@ -1,8 +1,8 @@
 // The map arithmetic every rule and scene calls: the heading of an offset,
 // the distance and nearness of two points, and the random generator.
-#include "world/Random.h"
-#include "world/SAngle.h"
-#include "world/SWorldPos.h"
+#include "world/math/Random.h"
+#include "world/math/SAngle.h"
+#include "world/math/SWorldPos.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,17 +1,38 @@
-# tv4_subsystem(NAME [DEPS lib...]): one static library per source folder,
+# The layers (cmake/Layers.txt): TV4_LAYER_DEPS_<folder> lists the folders a
+# folder is built directly on.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/Layers.txt tv4_layer_lines REGEX "^[a-z]")
+foreach(line ${tv4_layer_lines})
+  string(REGEX REPLACE "[ \t]+" ";" words "${line}")
+  list(POP_FRONT words folder)
+  set(TV4_LAYER_DEPS_${folder} ${words})
+  set_property(GLOBAL APPEND PROPERTY TV4_LAYERS ${folder})
+endforeach()
+
+# tv4_subsystem(NAME [DEPS lib...]): one static library per layer folder,
 # made of every .cpp in it (sub-folders included), so adding a file needs no
-# edit here.  A folder without sources yet becomes an interface library.
+# edit here. It links the libraries of the folders the layer table puts
+# beneath it, and DEPS (the system's packages). A folder without sources yet
+# becomes an interface library.
 function(tv4_subsystem name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  get_property(layers GLOBAL PROPERTY TV4_LAYERS)
+  if(NOT folder IN_LIST layers)
+    message(FATAL_ERROR "${folder} is not a layer of cmake/Layers.txt")
+  endif()
+  set(deps ${ARG_DEPS})
+  foreach(below ${TV4_LAYER_DEPS_${folder}})
+    list(APPEND deps tv4_${below})
+  endforeach()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    target_link_libraries(${name} PUBLIC ${deps})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    target_link_libraries(${name} INTERFACE ${deps})
   endif()
 endfunction()
 

@@ -4,8 +4,8 @@
 // bitmap file or a program resource, then stretched into a surface. Objects
 // are locals of one load.
 #include "engine/CPalette.h"
-#include "platform/DibImage.h"
-#include "platform/PixelSurface.h"
+#include "platform/image/DibImage.h"
+#include "platform/image/PixelSurface.h"
 #include "platform/Types.h"
 
 #include <cstddef>

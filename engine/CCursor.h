@@ -2,7 +2,7 @@
 // The picture of the software mouse pointer, taken from the program's own
 // cursor resources and drawn into a surface.
 #include "engine/ProgramResources.h"
-#include "platform/PixelSurface.h"
+#include "platform/image/PixelSurface.h"
 
 class CCursor {
 public:

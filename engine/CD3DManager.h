@@ -3,11 +3,11 @@
 // sprites and the sea view draw with, its viewport and the pixel format of
 // textures. A start of the display starts both layers; the display is ready
 // only when both are. The devices are those of the platform's device list
-// (platform/Device3D.h): a device with a hardware description would be taken
+// (platform/raster/Device3D.h): a device with a hardware description would be taken
 // first, unless the 3dOnlyEmulation setting is on; the software device
 // stands in the first of the software slots.
 #include "engine/CDDrawManager.h"
-#include "platform/Device3D.h"
+#include "platform/raster/Device3D.h"
 
 #include <memory>
 #include <string>

@@ -5,7 +5,7 @@
 // the display is taken away (minimised, deactivated).
 #include "engine/CPixelInformation.h"
 #include "engine/CSurfaceBaseManager.h"
-#include "platform/PixelSurface.h"
+#include "platform/image/PixelSurface.h"
 #include "platform/Types.h"
 #include "platform/VideoDriver.h"
 

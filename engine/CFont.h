@@ -1,7 +1,7 @@
 #pragma once
 // The game's fixed-pitch Hangul font at one cell size: a single-byte character
 // takes one cell, a double-byte character two.
-#include "platform/GlyphFont.h"
+#include "platform/text/GlyphFont.h"
 #include "platform/Types.h"
 
 class CFont {

@@ -1,6 +1,6 @@
 #pragma once
 // A pixel format with the shifts that turn a colour into one of its pixels.
-#include "platform/PixelFormat.h"
+#include "platform/image/PixelFormat.h"
 #include "platform/Types.h"
 
 #include <cstdint>

@@ -5,7 +5,7 @@
 // sprites; each draws only inside its clipped update rectangle, which it
 // makes the device's viewport while it draws.
 #include "engine/CSprite.h"
-#include "platform/Device3D.h"
+#include "platform/raster/Device3D.h"
 
 #include <cstdint>
 

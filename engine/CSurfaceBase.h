@@ -6,7 +6,7 @@
 #include "engine/CBitmap.h"
 #include "engine/CCursor.h"
 #include "engine/CSimpleList.h"
-#include "platform/PixelSurface.h"
+#include "platform/image/PixelSurface.h"
 #include "platform/Types.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "engine/CFont.h"
 #include "engine/CSurfaceBase.h"
 #include "engine/CTextArea.h"
-#include "platform/GlyphBlit.h"
+#include "platform/text/GlyphBlit.h"
 
 class CSurfaceTextArea : public CTextArea {
 public:

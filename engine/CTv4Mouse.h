@@ -4,7 +4,7 @@
 // dirty-rectangle mode the pointer can be taken off again without redrawing
 // the sprites under it.
 #include "engine/CSurface.h"
-#include "platform/PixelSurface.h"
+#include "platform/image/PixelSurface.h"
 #include "platform/Types.h"
 
 #include <memory>

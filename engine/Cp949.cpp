@@ -1,6 +1,6 @@
 #include "engine/Cp949.h"
 
-#include "platform/Cp949.h"
+#include "platform/text/Cp949.h"
 
 #include <string>
 #include <string_view>

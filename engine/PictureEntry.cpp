@@ -2,7 +2,7 @@
 
 #include "engine/CLnkFile.h"
 #include "engine/LW2.h"
-#include "platform/PixelSurface.h"
+#include "platform/image/PixelSurface.h"
 
 bool ReadArchiveEntryWhole(const char* archive, int entry, std::vector<uint8_t>& out)
 {

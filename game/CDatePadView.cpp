@@ -7,7 +7,7 @@
 #include "ui/GameState.h"
 #include "ui/MessageFunctions.h"
 #include "ui/PadParts.h"
-#include "world/SDate.h"
+#include "world/math/SDate.h"
 
 #include <algorithm>
 

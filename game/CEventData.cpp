@@ -1,8 +1,8 @@
 #include "game/CEventData.h"
 
 #include "engine/CFile.h"
-#include "world/CSaveDataFile.h"
 #include "world/CWorldHost.h"
+#include "world/save/CSaveDataFile.h"
 
 #include <algorithm>
 #include <cstdio>

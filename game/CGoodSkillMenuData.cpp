@@ -6,7 +6,7 @@
 #include "ui/GameState.h"
 #include "ui/MessageFunctions.h"
 #include "ui/Particle.h"
-#include "world/PersonTables.h"
+#include "world/tables/PersonTables.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 // The volume and mute state of one source line of the mixer. The lines are
 // the game's own buses: the CD-audio line carries the music (CD or packed),
 // the wave-out line the sound effects. The system's mixer is never touched.
-#include "platform/AudioMixer.h"
+#include "platform/audio/AudioMixer.h"
 
 #include <cstdint>
 

@@ -6,8 +6,8 @@
 #include "ui/MessageCatalogue.h"
 #include "world/CPerson.h"
 #include "world/CPlayerPerson.h"
-#include "world/PersonTables.h"
 #include "world/SGameSeed.h"
+#include "world/tables/PersonTables.h"
 
 #include <algorithm>
 #include <cstring>

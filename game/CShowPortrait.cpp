@@ -1,8 +1,8 @@
 #include "game/CShowPortrait.h"
 
 #include "engine/CDisplayManager.h"
-#include "engine/CSurfaceTextArea.h"
 #include "engine/Cp949.h"
+#include "engine/CSurfaceTextArea.h"
 #include "game/CSoundManager.h"
 #include "ui/CMenuBaseView.h"
 #include "ui/CRingStringBuffer.h"
@@ -12,7 +12,7 @@
 #include "ui/MessageCatalogue.h"
 #include "ui/MessageFunctions.h"
 #include "world/CPerson.h"
-#include "world/SSystemData.h"
+#include "world/save/SSystemData.h"
 
 namespace {
 

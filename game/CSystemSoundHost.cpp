@@ -2,7 +2,7 @@
 
 #include "game/CSoundManager.h"
 #include "world/CWorld.h"
-#include "world/SSystemData.h"
+#include "world/save/SSystemData.h"
 
 bool CSystemSoundHost::IsBgmOn() const { return g_systemData.IsBgmOn(); }
 bool CSystemSoundHost::IsSeOn() const { return g_systemData.IsSeOn(); }

@@ -1,7 +1,7 @@
 #include "game/CTv4Game.h"
 
-#include "engine/CSurfaceSprite.h"
 #include "engine/Cp949.h"
+#include "engine/CSurfaceSprite.h"
 #include "game/CEvent.h"
 #include "game/CSoundManager.h"
 #include "game/GameScreens.h"
@@ -10,10 +10,10 @@
 #include "ui/GameState.h"
 #include "world/CDllManager.h"
 #include "world/CFixedDataSource.h"
-#include "world/CSaveDataMenu.h"
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
-#include "world/SSystemData.h"
+#include "world/save/CSaveDataMenu.h"
+#include "world/save/SSystemData.h"
 #include "world/SeaArea.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "game/CSoundManager.h"
 #include "ui/CLampButton.h"
 #include "ui/PadParts.h"
-#include "world/SSystemData.h"
+#include "world/save/SSystemData.h"
 
 
 int CVolumePadView::s_track = CSoundManager::kNoTrack;

@@ -17,14 +17,14 @@
 #include "game/SActivationState.h"
 #include "game/WorldLibraryCheck.h"
 #include "platform/Driver.h"
-#include "platform/GlyphFont.h"
 #include "platform/InstanceLock.h"
+#include "platform/text/GlyphFont.h"
 #include "ui/CScreenEffect.h"
 #include "ui/CViewManager.h"
 #include "world/CVillageElement.h"
 #include "world/FigureFacts.h"
+#include "world/save/SSystemData.h"
 #include "world/SJunction.h"
-#include "world/SSystemData.h"
 
 #include <cstdio>
 

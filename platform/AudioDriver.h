@@ -1,7 +1,7 @@
 #pragma once
 // The audio service of a backend: the game's mixer and where its output
 // goes (a sound device, or nowhere at all in a headless run).
-#include "platform/AudioMixer.h"
+#include "platform/audio/AudioMixer.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "platform/CdDrive.h"
 
-#include "platform/Resampler.h"
+#include "platform/audio/Resampler.h"
 
 #include <cdio/cdio.h>
 #include <cdio/logging.h>

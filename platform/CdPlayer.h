@@ -4,7 +4,7 @@
 // current machines) or as an audio disc in a drive; its tracks play on the
 // music bus of the backend's mixer. Having no drive or no disc is not a
 // failure: Open reports "no such disc" and the game uses its packed music.
-#include "platform/AudioSource.h"
+#include "platform/audio/AudioSource.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // sounds loaded from memory images (RIFF WAVE PCM, Ogg Vorbis or FLAC),
 // each on a voice of the backend's mixer. A loaded sound keeps its own copy
 // of the image, so the caller may free it at once.
-#include "platform/AudioMixer.h"
+#include "platform/audio/AudioMixer.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "platform/VideoDriver.h"
 
-#include "platform/PngWriter.h"
+#include "platform/image/PngWriter.h"
 
 #include <cstdio>
 

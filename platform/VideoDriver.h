@@ -4,8 +4,8 @@
 // Frames are 16-bit surfaces of the window's client size; the backend scales
 // them to the window (full screen: the whole desktop, the aspect kept, every
 // pixel a sharp square or rectangle).
-#include "platform/PixelFormat.h"
-#include "platform/PixelSurface.h"
+#include "platform/image/PixelFormat.h"
+#include "platform/image/PixelSurface.h"
 #include "platform/Types.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 // (one per colour channel); each step of a fade shifts every channel by the
 // same share of its range, toward black or white, and writes the picture
 // back in one pass over its pixels.
-#include "platform/PixelSurface.h"
+#include "platform/image/PixelSurface.h"
 
 #include <cstdint>
 #include <memory>

@@ -7,8 +7,8 @@
 #include "world/CShipElement.h"
 #include "world/CTownElement.h"
 #include "world/CWorld.h"
-#include "world/PersonTables.h"
-#include "world/Random.h"
+#include "world/math/Random.h"
+#include "world/tables/PersonTables.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "world/CClimate.h"
 
-#include "world/ClimateGrids.h"
+#include "world/tables/ClimateGrids.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The wind and the sea current at any map position, from the built-in grids.
-#include "world/SAngle.h"
-#include "world/SWorldPos.h"
+#include "world/math/SAngle.h"
+#include "world/math/SWorldPos.h"
 
 class CClimate {
 public:

@@ -1,7 +1,7 @@
 #include "world/CCultureElement.h"
 
-#include "world/BuiltInTables.h"
-#include "world/CSaveDataFile.h"
+#include "world/save/CSaveDataFile.h"
+#include "world/tables/BuiltInTables.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "world/CDllManager.h"
 
 #include "world/CForce.h"
-#include "world/PersonTables.h"
-#include "world/SWorldPos.h"
+#include "world/math/SWorldPos.h"
+#include "world/tables/PersonTables.h"
 
 #include <cstdio>
 #include <cstring>

@@ -5,16 +5,16 @@
 #include "ui/MessageFunctions.h"
 #include "world/CMobileShipElement.h"
 #include "world/CPlayerPerson.h"
-#include "world/CWorldHost.h"
-#include "world/CSaveDataFile.h"
 #include "world/CTown.h"
 #include "world/CWorld.h"
-#include "world/PersonTables.h"
-#include "world/SJunction.h"
-#include "world/SeaRouteTables.h"
-#include "world/ShipReference.h"
+#include "world/CWorldHost.h"
+#include "world/save/CSaveDataFile.h"
 #include "world/SGameSeed.h"
-#include "world/ShipTables.h"
+#include "world/ShipReference.h"
+#include "world/SJunction.h"
+#include "world/tables/PersonTables.h"
+#include "world/tables/SeaRouteTables.h"
+#include "world/tables/ShipTables.h"
 
 #include <algorithm>
 

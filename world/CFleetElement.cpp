@@ -1,7 +1,7 @@
 #include "world/CFleetElement.h"
 
-#include "world/CSaveDataFile.h"
 #include "world/CWorld.h"
+#include "world/save/CSaveDataFile.h"
 
 #include <initializer_list>
 

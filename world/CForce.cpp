@@ -2,19 +2,19 @@
 
 #include "engine/Cp949.h"
 #include "ui/GameState.h"
-#include "world/BuiltInTables.h"
 #include "world/CFixedDataSource.h"
 #include "world/CFleet.h"
 #include "world/CPerson.h"
 #include "world/CSchemeElement.h"
 #include "world/CTown.h"
-#include "world/PersonTables.h"
-#include "world/SForceFleetPool.h"
-#include "world/CSaveDataFile.h"
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
-#include "world/Random.h"
+#include "world/math/Random.h"
+#include "world/save/CSaveDataFile.h"
+#include "world/SForceFleetPool.h"
 #include "world/SGameSeed.h"
+#include "world/tables/BuiltInTables.h"
+#include "world/tables/PersonTables.h"
 
 #include <algorithm>
 

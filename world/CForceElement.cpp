@@ -2,14 +2,14 @@
 
 #include "world/CFleet.h"
 #include "world/CPerson.h"
-#include "world/CSaveDataFile.h"
 #include "world/CShipElement.h"
 #include "world/CShipTypeElement.h"
 #include "world/CTown.h"
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
-#include "world/PersonTables.h"
-#include "world/Random.h"
+#include "world/math/Random.h"
+#include "world/save/CSaveDataFile.h"
+#include "world/tables/PersonTables.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 #include "world/CItemElement.h"
 
 #include "engine/CBitmap.h"
-#include "engine/CSurface.h"
 #include "engine/Cp949.h"
+#include "engine/CSurface.h"
 #include "world/CFixedDataSource.h"
-#include "world/CSaveDataFile.h"
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
-#include "world/PersonTables.h"
-#include "world/Random.h"
+#include "world/math/Random.h"
+#include "world/save/CSaveDataFile.h"
+#include "world/save/SSystemData.h"
 #include "world/SGameSeed.h"
-#include "world/SSystemData.h"
+#include "world/tables/PersonTables.h"
 #include "world/WorldEventFlags.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 // The interface of every record with a place on the world map.
 #include "world/LocatorId.h"
-#include "world/SWorldPos.h"
+#include "world/math/SWorldPos.h"
 
 class CLocator {
 public:

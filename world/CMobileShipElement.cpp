@@ -1,10 +1,10 @@
 #include "world/CMobileShipElement.h"
 
-#include "world/CSaveDataFile.h"
 #include "world/CWorld.h"
+#include "world/save/CSaveDataFile.h"
 #include "world/ShipReference.h"
 
-#include "world/Random.h"
+#include "world/math/Random.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -4,7 +4,7 @@
 // fleet's ships follow, the drifting objects and the battle's state.
 #include "world/CLocator.h"
 #include "world/CShipObject.h"
-#include "world/SAngle.h"
+#include "world/math/SAngle.h"
 #include "world/TWorldRecord.h"
 #include "world/WorldTables.h"
 

@@ -1,18 +1,18 @@
 #include "world/CPerson.h"
 
 #include "engine/CBitmap.h"
-#include "engine/CSurface.h"
 #include "engine/Cp949.h"
+#include "engine/CSurface.h"
 #include "ui/CRingStringBuffer.h"
-#include "world/BuiltInTables.h"
 #include "world/CFixedDataSource.h"
-#include "world/CSaveDataFile.h"
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
-#include "world/IntSqrt.h"
-#include "world/Random.h"
+#include "world/math/IntSqrt.h"
+#include "world/math/Random.h"
+#include "world/save/CSaveDataFile.h"
 #include "world/SCabinKind.h"
 #include "world/SGameSeed.h"
+#include "world/tables/BuiltInTables.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "world/CPersonElement.h"
 
 #include "world/CWorld.h"
-#include "world/Random.h"
+#include "world/math/Random.h"
 
 void CPersonElement::OnCalendarStep(const SCalendar&)
 {

@@ -2,10 +2,10 @@
 
 #include "engine/Cp949.h"
 #include "ui/CRingStringBuffer.h"
-#include "world/CSaveDataFile.h"
 #include "world/CWorld.h"
-#include "world/PersonTables.h"
+#include "world/save/CSaveDataFile.h"
 #include "world/SCabinKind.h"
+#include "world/tables/PersonTables.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -4,10 +4,10 @@
 #include "engine/CSurface.h"
 #include "world/CForce.h"
 #include "world/CForceElement.h"
-#include "world/CSaveDataFile.h"
 #include "world/CTown.h"
 #include "world/CTownElement.h"
 #include "world/CWorld.h"
+#include "world/save/CSaveDataFile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The 25 sites.
-#include "world/PlaceNames.h"
+#include "world/tables/PlaceNames.h"
 #include "world/TWorldRecord.h"
 #include "world/WorldTables.h"
 

@@ -2,11 +2,11 @@
 
 #include "engine/Random.h"
 #include "world/CItemElement.h"
-#include "world/CSaveDataFile.h"
 #include "world/CTown.h"
 #include "world/CTownElement.h"
 #include "world/CWorld.h"
-#include "world/SDate.h"
+#include "world/math/SDate.h"
+#include "world/save/CSaveDataFile.h"
 
 #include <algorithm>
 

@@ -2,12 +2,12 @@
 
 #include "engine/Cp949.h"
 #include "ui/MessageFunctions.h"
-#include "world/CSaveDataFile.h"
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
-#include "world/PersonTables.h"
-#include "world/Random.h"
-#include "world/SDate.h"
+#include "world/math/Random.h"
+#include "world/math/SDate.h"
+#include "world/save/CSaveDataFile.h"
+#include "world/tables/PersonTables.h"
 
 #include <algorithm>
 #include <string>

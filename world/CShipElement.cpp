@@ -1,9 +1,9 @@
 #include "world/CShipElement.h"
 
 #include "engine/Cp949.h"
-#include "world/CSaveDataFile.h"
 #include "world/CShipTypeElement.h"
 #include "world/CWorld.h"
+#include "world/save/CSaveDataFile.h"
 #include "world/SCannonType.h"
 #include "world/SGameSeed.h"
 #include "world/ShipReference.h"

@@ -1,8 +1,8 @@
 #include "world/CShipTypeElement.h"
 
-#include "world/CSaveDataFile.h"
 #include "world/CWorld.h"
-#include "world/ShipTables.h"
+#include "world/save/CSaveDataFile.h"
+#include "world/tables/ShipTables.h"
 
 #include <cstring>
 

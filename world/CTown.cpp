@@ -6,15 +6,15 @@
 #include "world/CForce.h"
 #include "world/CForceElement.h"
 #include "world/CPersonElement.h"
-#include "world/CSaveDataFile.h"
 #include "world/CShipTypeElement.h"
 #include "world/CTownElement.h"
+#include "world/CTradingItemElement.h"
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
-#include "world/PersonTables.h"
-#include "world/PlaceNames.h"
-#include "world/Random.h"
-#include "world/CTradingItemElement.h"
+#include "world/math/Random.h"
+#include "world/save/CSaveDataFile.h"
+#include "world/tables/PersonTables.h"
+#include "world/tables/PlaceNames.h"
 
 #include <algorithm>
 #include <iterator>

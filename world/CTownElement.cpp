@@ -1,12 +1,12 @@
 #include "world/CTownElement.h"
 
-#include "world/CSaveDataFile.h"
+#include "world/CPlayerPerson.h"
 #include "world/CTownRoute.h"
 #include "world/CTradingItemElement.h"
-#include "world/CPlayerPerson.h"
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
-#include "world/Random.h"
+#include "world/math/Random.h"
+#include "world/save/CSaveDataFile.h"
 
 namespace {
 

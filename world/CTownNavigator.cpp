@@ -1,6 +1,6 @@
 #include "world/CTownNavigator.h"
 
-#include "world/CSaveDataFile.h"
+#include "world/save/CSaveDataFile.h"
 
 #include <cstring>
 #include <initializer_list>

@@ -1,8 +1,8 @@
 #include "world/CTownRoute.h"
 
 #include "world/CWorld.h"
-#include "world/IntSqrt.h"
-#include "world/SeaRouteTables.h"
+#include "world/math/IntSqrt.h"
+#include "world/tables/SeaRouteTables.h"
 
 #include <cstring>
 

@@ -1,12 +1,12 @@
 #include "world/CTradingItemElement.h"
 
-#include "engine/CSurface.h"
 #include "engine/Cp949.h"
-#include "world/BuiltInTables.h"
-#include "world/CSaveDataFile.h"
+#include "engine/CSurface.h"
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
-#include "world/Random.h"
+#include "world/math/Random.h"
+#include "world/save/CSaveDataFile.h"
+#include "world/tables/BuiltInTables.h"
 
 #include <memory>
 

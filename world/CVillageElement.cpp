@@ -1,7 +1,7 @@
 #include "world/CVillageElement.h"
 
-#include "world/CSaveDataFile.h"
 #include "world/CWorld.h"
+#include "world/save/CSaveDataFile.h"
 
 CVillage g_villages[kVillageCount];
 

@@ -1,10 +1,10 @@
 #include "world/CWorldData.h"
 
-#include "world/CSaveDataFile.h"
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
+#include "world/math/Random.h"
+#include "world/save/CSaveDataFile.h"
 #include "world/SeaArea.h"
-#include "world/Random.h"
 
 namespace {
 

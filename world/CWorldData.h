@@ -3,7 +3,7 @@
 // drift and gust, and the sea area the player was last in; with the wind and
 // current grids of its climate base.
 #include "world/CClimate.h"
-#include "world/SDate.h"
+#include "world/math/SDate.h"
 #include "world/TWorldRecord.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "world/SForceFleetPool.h"
 #include "world/CFleet.h"
 #include "world/CWorld.h"
-#include "world/Random.h"
+#include "world/math/Random.h"
 
 void SForceFleetPool::Init(int force)
 {

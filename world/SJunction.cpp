@@ -1,6 +1,6 @@
 #include "world/SJunction.h"
 
-#include "world/SeaRouteTables.h"
+#include "world/tables/SeaRouteTables.h"
 
 namespace {
 SJunction g_junctions[kJunctionCount];

@@ -1,7 +1,7 @@
 #pragma once
 // The seven playable sea areas as world rectangles, and the lookup of the
 // area that holds a position.
-#include "world/SWorldPos.h"
+#include "world/math/SWorldPos.h"
 
 constexpr int kSeaAreaCount = 7;
 

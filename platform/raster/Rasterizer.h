@@ -8,7 +8,7 @@
 // triangles that share an edge share out its pixels, each drawn once, none
 // left out. Colours and texture co-ordinates are interpolated over the
 // screen (linear in x and y), from planes through the three corners.
-#include "platform/Device3D.h"
+#include "platform/raster/Device3D.h"
 #include "platform/raster/Spans.h"
 
 #include <cstdint>

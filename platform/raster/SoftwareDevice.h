@@ -17,7 +17,7 @@
 // (there is no depth buffer), and the states that have no meaning for
 // pre-lit vertices or for this device (antialiasing, dithering, stippled
 // alpha, alpha test, stencil, colour-key blending, material sources).
-#include "platform/Device3D.h"
+#include "platform/raster/Device3D.h"
 #include "platform/raster/Rasterizer.h"
 
 #include <cstdint>

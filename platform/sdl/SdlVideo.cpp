@@ -1,8 +1,8 @@
 #include "platform/sdl/SdlVideo.h"
 
-#include "platform/Cp949.h"
 #include "platform/InstanceLock.h"
 #include "platform/sdl/SdlEvents.h"
+#include "platform/text/Cp949.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
 #include "engine/CKanjiManager.h"
 #include "engine/Cp949.h"
-#include "platform/Cp949.h"
+#include "platform/text/Cp949.h"
 
 #include <gtest/gtest.h>
 

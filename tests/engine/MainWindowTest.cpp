@@ -1,7 +1,7 @@
 // The main window, the version probe, the display's start and stop, the
 // window's events and the captured frames.
 #include "engine/DirectXVersion.h"
-#include "platform/PngWriter.h"
+#include "platform/image/PngWriter.h"
 #include "tests/engine/DisplayFixture.h"
 #include "tests/support/TempFolder.h"
 

@@ -1,7 +1,7 @@
+#include "engine/Cp949.h"
 #include "engine/CSurface.h"
 #include "engine/CSurfaceTextArea.h"
-#include "engine/Cp949.h"
-#include "platform/PngWriter.h"
+#include "platform/image/PngWriter.h"
 
 #include <gtest/gtest.h>
 

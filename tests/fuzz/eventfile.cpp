@@ -4,7 +4,7 @@
 // inside it or not at all, and the event part of a save reads back as it
 // was written.
 #include "game/CEventData.h"
-#include "world/CSaveDataFile.h"
+#include "world/save/CSaveDataFile.h"
 
 #include <cstdlib>
 #include <cstring>

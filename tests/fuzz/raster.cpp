@@ -2,7 +2,7 @@
 // texture, states, and vertices whose floats are the bytes themselves
 // (NaN, infinities and huge values included). Nothing may be written
 // outside the surfaces.
-#include "platform/Device3D.h"
+#include "platform/raster/Device3D.h"
 #include "platform/raster/Spans.h"
 
 #include <cstring>

@@ -1,13 +1,13 @@
 // Any bytes as a save slot: loading never reaches outside a table or the
 // header, and a refused load leaves the running game exactly as it was.
-#include "tests/fuzz/FuzzFolder.h"
 #include "game/CTv4Game.h"
+#include "tests/fuzz/FuzzFolder.h"
 #include "tools/datakit/Lw2Writer.h"
 #include "ui/GameState.h"
-#include "world/CSaveDataFile.h"
-#include "world/CSaveDataMenu.h"
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
+#include "world/save/CSaveDataFile.h"
+#include "world/save/CSaveDataMenu.h"
 
 #include <cstdlib>
 

@@ -2,10 +2,10 @@
 // a table, every voyage read back names real routes, slots and towns, and the
 // persons, forces, goods, towns, ships and fleets read back (sound or
 // refused) answer every question and run their periodic rules.
-#include "world/CSaveDataFile.h"
-#include "world/CWorldHost.h"
 #include "world/CWorld.h"
+#include "world/CWorldHost.h"
 #include "world/ObjectHandle.h"
+#include "world/save/CSaveDataFile.h"
 #include "world/SCabinKind.h"
 #include "world/ShipReference.h"
 

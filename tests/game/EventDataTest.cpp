@@ -6,11 +6,11 @@
 #include "game/CGameWorldHost.h"
 #include "tests/support/TempFolder.h"
 #include "tools/datakit/EventFileCompiler.h"
-#include "world/CSaveDataFile.h"
 #include "world/CWorld.h"
-#include "world/SGameSeed.h"
-#include "world/SSystemData.h"
 #include "world/CWorldHost.h"
+#include "world/save/CSaveDataFile.h"
+#include "world/save/SSystemData.h"
+#include "world/SGameSeed.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "tools/sample/ExtraPictures.h"
 #include "tools/sample/MessageCatalogueGenerator.h"
 #include "tools/sample/UiPictures.h"
-#include "world/SSystemData.h"
+#include "world/save/SSystemData.h"
 
 #include <algorithm>
 #include <map>

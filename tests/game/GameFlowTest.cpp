@@ -15,10 +15,10 @@
 #include "ui/CScreenEffect.h"
 #include "ui/CSurfaceSpriteStringButton.h"
 #include "ui/GameState.h"
-#include "world/CSaveDataMenu.h"
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
-#include "world/SSystemData.h"
+#include "world/save/CSaveDataMenu.h"
+#include "world/save/SSystemData.h"
 
 #include <gtest/gtest.h>
 

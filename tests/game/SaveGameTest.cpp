@@ -14,12 +14,12 @@
 #include "ui/CMenuBaseView.h"
 #include "ui/CSurfaceSpriteStringButton.h"
 #include "ui/GameState.h"
-#include "world/CSaveDataFile.h"
-#include "world/CSaveDataMenu.h"
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
-#include "world/Random.h"
-#include "world/SSystemData.h"
+#include "world/math/Random.h"
+#include "world/save/CSaveDataFile.h"
+#include "world/save/CSaveDataMenu.h"
+#include "world/save/SSystemData.h"
 
 #include <gtest/gtest.h>
 

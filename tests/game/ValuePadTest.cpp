@@ -11,7 +11,7 @@
 #include "tools/datakit/Lw2Writer.h"
 #include "tools/datakit/SoundWriter.h"
 #include "ui/CLampButton.h"
-#include "world/SSystemData.h"
+#include "world/save/SSystemData.h"
 
 #include <algorithm>
 #include <string>

@@ -1,5 +1,5 @@
-#include "platform/Cp949.h"
-#include "platform/GlyphBlit.h"
+#include "platform/text/Cp949.h"
+#include "platform/text/GlyphBlit.h"
 
 #include <gtest/gtest.h>
 

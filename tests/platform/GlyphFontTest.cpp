@@ -1,5 +1,5 @@
-#include "platform/Cp949.h"
-#include "platform/GlyphFont.h"
+#include "platform/text/Cp949.h"
+#include "platform/text/GlyphFont.h"
 
 #include <gtest/gtest.h>
 

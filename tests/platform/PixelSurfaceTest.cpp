@@ -1,4 +1,4 @@
-#include "platform/PixelSurface.h"
+#include "platform/image/PixelSurface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/PngWriter.h"
+#include "platform/image/PngWriter.h"
 
 #include "tests/support/TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "platform/Device3D.h"
+#include "platform/raster/Device3D.h"
 #include "platform/raster/Spans.h"
 
 #include "tests/support/ReferenceImage.h"

@@ -1,6 +1,6 @@
 #include "tests/support/ReferenceImage.h"
 
-#include "platform/PngWriter.h"
+#include "platform/image/PngWriter.h"
 
 #include <png.h>
 

@@ -3,7 +3,7 @@
 // (tests/<folder>/data/). A reference is made once, by running the test with
 // TV4_WRITE_REFERENCES=1 in the environment, and checked by eye before it is
 // committed; from then on the test compares pixel for pixel.
-#include "platform/PixelSurface.h"
+#include "platform/image/PixelSurface.h"
 
 #include <gtest/gtest.h>
 

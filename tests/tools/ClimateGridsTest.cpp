@@ -1,7 +1,7 @@
 // The program's built-in wind and current grids: they agree with the sample
 // world's generator and blow and flow the way the Earth's do.
 #include "tools/geo/ClimateGridBuilder.h"
-#include "world/ClimateGrids.h"
+#include "world/tables/ClimateGrids.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ int Strength(int grid, int row, int column) { return g_climateGrids[grid][row][c
 
 TEST(ClimateGridsTest, BuiltInGridsAgreeWithTheSampleWorld)
 {
-    // On a difference: tv4data climategrids world/ClimateGrids.cpp
+    // On a difference: tv4data climategrids world/tables/ClimateGrids.cpp
     const geo::SClimateGrids& g = Built();
     for (int k = 0; k < kClimateGridCount; ++k)
         for (int r = 0; r < kClimateRows; ++r)

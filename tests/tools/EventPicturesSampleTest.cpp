@@ -4,7 +4,7 @@
 #include "engine/CBitmap.h"
 #include "engine/LW2.h"
 #include "tests/support/TempFolder.h"
-#include "tools/sample/SampleSet.h"
+#include "tools/sample/SampleContext.h"
 
 #include <gtest/gtest.h>
 

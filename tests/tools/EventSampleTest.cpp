@@ -3,7 +3,7 @@
 // exist, and is written the same way every time.
 #include "game/CEventData.h"
 #include "tests/support/TempFolder.h"
-#include "tools/sample/SampleSet.h"
+#include "tools/sample/SampleContext.h"
 #include "world/CWorldHost.h"
 
 #include <gtest/gtest.h>

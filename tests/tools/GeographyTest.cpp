@@ -1,8 +1,8 @@
 // The sample world's geography: its invariants, the map grid's file and
 // rules, and the program's built-in tables that must agree with it.
-#include "tools/geo/GeoSource.h"
 #include "tools/geo/Geography.h"
-#include "world/SeaRouteTables.h"
+#include "tools/geo/GeoSource.h"
+#include "world/tables/SeaRouteTables.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ TEST(GeographyTest, SampleWorldKeepsEveryInvariant)
 
 TEST(GeographyTest, BuiltInTablesAgreeWithTheSampleWorld)
 {
-    // On a difference: tv4data geotables world/SeaRouteTables.cpp
+    // On a difference: tv4data geotables world/tables/SeaRouteTables.cpp
     const geo::SGeography& g = World();
     for (int j = 0; j < kJunctionCount; ++j) {
         EXPECT_EQ(g_junctionTable[j][0], g.junctions[j].x) << "junction " << j;

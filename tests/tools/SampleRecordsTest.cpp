@@ -2,8 +2,8 @@
 // tables agree with their source, the fixed records fit the rules and the
 // geography, a new game of every protagonist saves and loads whole and runs
 // its periodic rules, and the portraits.
-#include "engine/CSurface.h"
 #include "engine/Cp949.h"
+#include "engine/CSurface.h"
 #include "game/CTv4Game.h"
 #include "tests/support/TempFolder.h"
 #include "tools/geo/GeoSource.h"
@@ -12,11 +12,11 @@
 #include "tools/sample/UiPictures.h"
 #include "tools/worlddata/BuiltInWorldData.h"
 #include "ui/GameState.h"
-#include "world/BuiltInTables.h"
-#include "world/CSaveDataFile.h"
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
-#include "world/Random.h"
+#include "world/math/Random.h"
+#include "world/save/CSaveDataFile.h"
+#include "world/tables/BuiltInTables.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,7 @@ std::vector<uint8_t> SaveBody()
 
 TEST(SampleRecordsTest, BuiltInTablesAgreeWithTheirSource)
 {
-    // On a difference: tv4data recordtables world/BuiltInTables.cpp
+    // On a difference: tv4data recordtables world/tables/BuiltInTables.cpp
     for (int p = 0; p < kPersonCount; ++p) {
         const records::SPersonSource& s = records::g_persons[p];
         EXPECT_TRUE(SameText(g_personNameTable[p].first, Cp(s.first))) << p;

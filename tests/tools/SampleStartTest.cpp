@@ -5,13 +5,13 @@
 #include "tools/geo/GeoSource.h"
 #include "tools/records/RecordSource.h"
 #include "tools/worlddata/BuiltInWorldData.h"
-#include "world/CSaveDataFile.h"
 #include "world/CTownRoute.h"
 #include "world/CWorld.h"
-#include "world/PlaceNames.h"
-#include "world/Random.h"
-#include "world/SGameSeed.h"
+#include "world/math/Random.h"
+#include "world/save/CSaveDataFile.h"
 #include "world/SeaArea.h"
+#include "world/SGameSeed.h"
+#include "world/tables/PlaceNames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "ui/CMessageCache.h"
 #include "ui/MessageCatalogue.h"
 
-#include "platform/Cp949.h"
 #include "platform/headless/Headless.h"
+#include "platform/text/Cp949.h"
 #include "tests/support/TempFolder.h"
 #include "tools/datakit/Lw2Writer.h"
 

@@ -4,7 +4,7 @@
 #include "ui/MessageMacros.h"
 
 #include "engine/Cp949.h"
-#include "platform/Cp949.h"
+#include "platform/text/Cp949.h"
 #include "tests/ui/MessagePersonsStandIn.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "ui/Particle.h"
 
 #include "engine/Cp949.h"
-#include "platform/Cp949.h"
+#include "platform/text/Cp949.h"
 
 #include <gtest/gtest.h>
 

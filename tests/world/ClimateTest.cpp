@@ -2,10 +2,10 @@
 // weather and the daily climate.
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
-#include "world/ClimateGrids.h"
-#include "world/Random.h"
-#include "world/SGameSeed.h"
+#include "world/math/Random.h"
 #include "world/SeaArea.h"
+#include "world/SGameSeed.h"
+#include "world/tables/ClimateGrids.h"
 
 #include <gtest/gtest.h>
 

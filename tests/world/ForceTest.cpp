@@ -1,15 +1,15 @@
 // Forces: the pair entries of relations and friendships, gold and shares,
 // alliances, vassals and ruin, the planning step, the monthly turn of the
 // computer forces, the rumour tables, save and load.
-#include "tests/world/PeopleFixture.h"
 #include "engine/Cp949.h"
+#include "tests/world/PeopleFixture.h"
 #include "ui/GameState.h"
 #include "world/CFleet.h"
 #include "world/CSchemeElement.h"
 #include "world/CShipElement.h"
 #include "world/CShipTypeElement.h"
 #include "world/CTownRoute.h"
-#include "world/Random.h"
+#include "world/math/Random.h"
 #include "world/SForceFleetPool.h"
 
 namespace {

@@ -1,13 +1,13 @@
 // Items: who holds one, giving it away, discovery, the month's rent, who may
 // use it, the list filters, the tokens' hiding places and the save.
+#include "engine/Cp949.h"
 #include "engine/CSurface.h"
+#include "engine/Random.h"
 #include "tests/support/TempFolder.h"
 #include "tests/world/PeopleFixture.h"
 #include "tools/sample/ItemPictures.h"
-#include "engine/Cp949.h"
-#include "engine/Random.h"
 #include "world/CItemElement.h"
-#include "world/SSystemData.h"
+#include "world/save/SSystemData.h"
 #include "world/WorldEventFlags.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // price formula, price rates and special demands with their rewards.
 #include "tests/world/PeopleFixture.h"
 #include "world/CForce.h"
-#include "world/Random.h"
+#include "world/math/Random.h"
 
 #include <set>
 

@@ -10,8 +10,8 @@
 
 #include "engine/CMainWindow.h"
 #include "engine/Cp949.h"
-#include "platform/Cp949.h"
 #include "platform/headless/Headless.h"
+#include "platform/text/Cp949.h"
 #include "tools/datakit/Lw2Writer.h"
 #include "ui/MessageCatalogue.h"
 

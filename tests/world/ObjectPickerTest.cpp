@@ -6,9 +6,9 @@
 #include "tests/support/ReferenceImage.h"
 #include "tests/ui/WidgetFixture.h"
 #include "world/CObject.h"
-#include "world/CSelectObjectView.h"
 #include "world/CTradingItemElement.h"
 #include "world/CWorld.h"
+#include "world/widgets/CSelectObjectView.h"
 
 #include <string>
 #include <vector>

@@ -3,9 +3,9 @@
 // made to order, the messages the rules show, and save/load round trips.
 #include "tools/datakit/Lw2Writer.h"
 #include "world/CFixedDataSource.h"
-#include "world/CSaveDataFile.h"
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
+#include "world/save/CSaveDataFile.h"
 #include "world/SGameSeed.h"
 
 #include <gtest/gtest.h>

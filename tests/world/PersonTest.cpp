@@ -1,10 +1,10 @@
 // Persons and the player's person: skills, levels, experience and growth,
 // life points, names, zodiac signs, the daily update, save and load.
+#include "engine/Cp949.h"
 #include "tests/world/PeopleFixture.h"
 #include "ui/CCharacter.h"
 #include "world/FigureFacts.h"
-#include "engine/Cp949.h"
-#include "world/Random.h"
+#include "world/math/Random.h"
 
 #include <cstring>
 

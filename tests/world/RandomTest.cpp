@@ -1,5 +1,5 @@
 // The random generator: bounds, a known sequence, and picks from lists.
-#include "world/Random.h"
+#include "world/math/Random.h"
 
 #include <gtest/gtest.h>
 

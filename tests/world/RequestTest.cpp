@@ -1,19 +1,19 @@
 // Requests: the setters and what they fill, the target table and its
 // rewards, the monthly withdrawal of offers and the records' save. Sites:
 // the first visit's share, paid once, and the sites' save.
-#include "tests/world/PeopleFixture.h"
-#include "tests/support/TempFolder.h"
-#include "tools/datakit/PictureWriter.h"
-#include "tools/sample/RemainsPictures.h"
 #include "engine/CSurface.h"
 #include "engine/Random.h"
+#include "tests/support/TempFolder.h"
+#include "tests/world/PeopleFixture.h"
+#include "tools/datakit/PictureWriter.h"
+#include "tools/sample/RemainsPictures.h"
 #include "world/CCultureElement.h"
 #include "world/CForce.h"
 #include "world/CForceElement.h"
 #include "world/CRemainsElement.h"
 #include "world/CRequestElement.h"
 #include "world/CTown.h"
-#include "world/SDate.h"
+#include "world/math/SDate.h"
 
 #include <cstring>
 #include <functional>

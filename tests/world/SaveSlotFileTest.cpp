@@ -2,9 +2,9 @@
 // of a file before its fields are read.
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempFolder.h"
-#include "world/CSaveDataFile.h"
-#include "world/CSaveDataMenu.h"
 #include "world/CWorldHost.h"
+#include "world/save/CSaveDataFile.h"
+#include "world/save/CSaveDataMenu.h"
 #include "world/WorldTables.h"
 
 #include <gtest/gtest.h>

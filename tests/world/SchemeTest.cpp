@@ -1,11 +1,11 @@
 // Schemes: the slots and their order, due days and the sea-battle hold,
 // the ten rules' effects, the wildcards of HasScheme, a ruined force's
 // schemes, save and load.
-#include "tests/world/PeopleFixture.h"
 #include "engine/Cp949.h"
+#include "tests/world/PeopleFixture.h"
 #include "ui/GameState.h"
-#include "world/PersonTables.h"
-#include "world/Random.h"
+#include "world/math/Random.h"
+#include "world/tables/PersonTables.h"
 
 #include <string>
 #include <vector>

@@ -2,11 +2,11 @@
 // their none-results, the 88-byte save and the side pictures.
 #include "tests/support/TempFolder.h"
 #include "tools/sample/ShipPictures.h"
-#include "world/CSaveDataFile.h"
 #include "world/CWorld.h"
+#include "world/save/CSaveDataFile.h"
+#include "world/save/SSystemData.h"
 #include "world/SCannonType.h"
 #include "world/SGameSeed.h"
-#include "world/SSystemData.h"
 
 #include "engine/CSurface.h"
 

@@ -2,7 +2,7 @@
 // damaged file, writing it whole, and the preferences and rewards on it.
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempFolder.h"
-#include "world/SSystemData.h"
+#include "world/save/SSystemData.h"
 
 #include <gtest/gtest.h>
 

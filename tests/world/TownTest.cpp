@@ -1,10 +1,10 @@
 // Towns: the share rules and what the forces are told, hero towns, the
 // monthly conversion of investments, statuses, lists and the towns' save.
-#include "tests/world/PeopleFixture.h"
 #include "engine/Cp949.h"
+#include "tests/world/PeopleFixture.h"
 #include "world/CForce.h"
 #include "world/CShipTypeElement.h"
-#include "world/PersonTables.h"
+#include "world/tables/PersonTables.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "tests/world/PeopleFixture.h"
 #include "world/CForce.h"
 #include "world/CTownRoute.h"
-#include "world/Random.h"
+#include "world/math/Random.h"
 
 #include <set>
 #include <vector>

@@ -1,9 +1,9 @@
 // Cultures and goods: the built-in rows, the goods in fashion of the year,
 // save and load.
-#include "tests/world/PeopleFixture.h"
 #include "engine/Cp949.h"
-#include "world/BuiltInTables.h"
-#include "world/Random.h"
+#include "tests/world/PeopleFixture.h"
+#include "world/math/Random.h"
+#include "world/tables/BuiltInTables.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // Positions, distances, headings and square roots on the wrapping map.
-#include "world/IntSqrt.h"
-#include "world/SAngle.h"
-#include "world/SWorldPos.h"
+#include "world/math/IntSqrt.h"
+#include "world/math/SAngle.h"
+#include "world/math/SWorldPos.h"
 
 #include <gtest/gtest.h>
 

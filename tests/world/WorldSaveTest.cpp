@@ -1,8 +1,8 @@
 // The save stream and the save records of the sea battle's element, the
 // fleets' voyages and the discovered villages.
 #include "tools/datakit/Lw2Writer.h"
-#include "world/CSaveDataFile.h"
 #include "world/CWorld.h"
+#include "world/save/CSaveDataFile.h"
 #include "world/SGameSeed.h"
 
 #include <gtest/gtest.h>

@@ -180,7 +180,7 @@ std::string WriteClimateGridsSource(const SClimateGrids& grids)
     std::string out =
         "// Written by `tv4data climategrids` from the sample world's land mask\n"
         "// (tools/geo); regenerate rather than edit.\n"
-        "#include \"world/ClimateGrids.h\"\n\n"
+        "#include \"world/tables/ClimateGrids.h\"\n\n"
         "const uint16_t g_climateGrids[kClimateGridCount][kClimateRows][kClimateColumns] = {\n";
     const char* names[kClimateGridCount] = {"wind, months 0-5", "wind, months 6-11", "current"};
     char word[16];

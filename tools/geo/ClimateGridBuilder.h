@@ -3,8 +3,8 @@
 // trade winds, westerlies and polar easterlies that follow the sun north in
 // the second half of the year, the monsoons of the Indian Ocean and East
 // Asia, and currents that turn with the ocean gyres and run along the coasts.
-// The program carries the result as world/ClimateGrids.cpp.
-#include "world/ClimateGrids.h"
+// The program carries the result as world/tables/ClimateGrids.cpp.
+#include "world/tables/ClimateGrids.h"
 
 #include <string>
 

@@ -9,7 +9,7 @@ std::string WriteSeaRouteTablesSource(const SGeography& g)
     std::string out =
         "// Written by `tv4data geotables` from the sample world's geography\n"
         "// (tools/geo); regenerate rather than edit.\n"
-        "#include \"world/SeaRouteTables.h\"\n\n"
+        "#include \"world/tables/SeaRouteTables.h\"\n\n"
         "const int32_t g_junctionTable[kJunctionCount][2] = {\n";
     char line[128];
     for (int j = 0; j < kJunctionCount; ++j) {

@@ -3,7 +3,7 @@
 // 16-bit tile numbers, row after row from the north edge. A tile's place in
 // the chip sheet tells sea, coast or land.
 #include "tools/datakit/Lw2Writer.h"
-#include "world/SWorldPos.h"
+#include "world/math/SWorldPos.h"
 
 #include <cstdint>
 #include <vector>

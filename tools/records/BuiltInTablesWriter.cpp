@@ -1,6 +1,6 @@
 #include "tools/records/BuiltInTablesWriter.h"
 
-#include "platform/Cp949.h"
+#include "platform/text/Cp949.h"
 #include "tools/records/RecordSource.h"
 
 #include <cstdio>
@@ -53,7 +53,7 @@ std::string WriteBuiltInTablesSource(std::string* error)
     CSourceWriter w;
     w.Line("// Written by `tv4data recordtables` from the sample world's records");
     w.Line("// (tools/records); regenerate rather than edit.");
-    w.Line("#include \"world/BuiltInTables.h\"");
+    w.Line("#include \"world/tables/BuiltInTables.h\"");
     w.Line("");
     w.Line("const SPersonNameRow g_personNameTable[kPersonCount] = {");
     for (int p = 0; p < kPersonCount; ++p) {

@@ -1,6 +1,6 @@
 #pragma once
 // The program's built-in tables of names, cultures and goods as C++ source,
-// written from the sample world's records (world/BuiltInTables.cpp).
+// written from the sample world's records (world/tables/BuiltInTables.cpp).
 #include <string>
 
 namespace records {

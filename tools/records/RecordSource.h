@@ -1,7 +1,7 @@
 #pragma once
 // The source of the sample world's records of persons, forces, cultures,
 // goods, fleets, items and towns. From it come the program's built-in tables
-// (world/BuiltInTables.cpp, written by `tv4data recordtables`), the fixed
+// (world/tables/BuiltInTables.cpp, written by `tv4data recordtables`), the fixed
 // starting records of the two world data libraries (tools/worlddata, written
 // by `tv4data worlddata`), and the persons' portraits. Texts here are UTF-8;
 // the tables and records carry them as CP949.

@@ -1,10 +1,10 @@
 #include "tools/records/WorldDataWriter.h"
 
-#include "platform/Cp949.h"
+#include "platform/text/Cp949.h"
 #include "tools/records/BuiltInTablesWriter.h"
 #include "tools/records/RecordSource.h"
-#include "world/BuiltInTables.h"
-#include "world/PlaceNames.h"
+#include "world/tables/BuiltInTables.h"
+#include "world/tables/PlaceNames.h"
 
 #include <cstdio>
 #include <cstring>

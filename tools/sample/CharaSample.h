@@ -6,7 +6,7 @@
 // Every entry is an 8-bit bitmap file: the frames of one action stacked top
 // to bottom, facing left, on the colour key of its top-left pixel.
 #include "tools/datakit/Canvas.h"
-#include "tools/sample/SampleSet.h"
+#include "tools/sample/SampleContext.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 // first departure brings the first mate's word; once the lead is taken up,
 // an arrival in some port brings a rumour (one time in four).
 #include "tools/datakit/EventFileCompiler.h"
-#include "tools/sample/SampleSet.h"
+#include "tools/sample/SampleContext.h"
 
 #include <string>
 

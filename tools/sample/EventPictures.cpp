@@ -4,7 +4,7 @@
 // each direction, so the game shows them scaled to fill it.
 #include "tools/datakit/Canvas.h"
 #include "tools/datakit/PictureWriter.h"
-#include "tools/sample/SampleSet.h"
+#include "tools/sample/SampleContext.h"
 
 #include <string>
 #include <vector>

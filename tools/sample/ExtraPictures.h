@@ -4,7 +4,7 @@
 // "Portrait.tv4": the photo studio's seventy portraits of 288 × 400
 // (entries 0-69) and the fourteen other portraits (70-83). All bitmap files.
 #include "tools/datakit/Canvas.h"
-#include "tools/sample/SampleSet.h"
+#include "tools/sample/SampleContext.h"
 
 namespace sample {
 

@@ -1,7 +1,7 @@
 #pragma once
 // "Gallery.tv4": a small archive of pictures of our own in both entry forms,
 // for the gallery program and the tests of the picture loaders.
-#include "tools/sample/SampleSet.h"
+#include "tools/sample/SampleContext.h"
 
 namespace sample {
 

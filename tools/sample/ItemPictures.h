@@ -4,7 +4,7 @@
 // seedling in its pot, a map with its marks) on the kind's card colour.
 // Both are 8-bit bitmap files, one an entry.
 #include "tools/datakit/Canvas.h"
-#include "tools/sample/SampleSet.h"
+#include "tools/sample/SampleContext.h"
 
 namespace sample {
 

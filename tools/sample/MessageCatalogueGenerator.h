@@ -9,7 +9,7 @@
 // appear only as FA FI FU FO, PA? PI? PU? PO? (? = A-Q, the particle kind)
 // and IC.
 #include "tools/datakit/Lw2Writer.h"
-#include "tools/sample/SampleSet.h"
+#include "tools/sample/SampleContext.h"
 
 #include <cstddef>
 #include <string>

@@ -4,7 +4,7 @@
 // it belongs to (culture, sex, calling, age) with a few traits of his own,
 // and the face sits where the person's face crop cuts the 80 × 96 face.
 #include "tools/datakit/Canvas.h"
-#include "tools/sample/SampleSet.h"
+#include "tools/sample/SampleContext.h"
 
 namespace sample {
 

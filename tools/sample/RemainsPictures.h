@@ -1,7 +1,7 @@
 #pragma once
 // "Remains.tv4": the pictures of the 25 sites, 640 x 480, in site order.
 #include "tools/datakit/Canvas.h"
-#include "tools/sample/SampleSet.h"
+#include "tools/sample/SampleContext.h"
 
 namespace sample {
 

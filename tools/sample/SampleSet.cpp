@@ -4,11 +4,11 @@
 #include "tools/sample/ExtraPictures.h"
 #include "tools/sample/GallerySample.h"
 #include "tools/sample/ItemPictures.h"
+#include "tools/sample/MessageCatalogueGenerator.h"
+#include "tools/sample/PortraitSample.h"
 #include "tools/sample/RemainsPictures.h"
 #include "tools/sample/SampleSound.h"
 #include "tools/sample/ShipPictures.h"
-#include "tools/sample/MessageCatalogueGenerator.h"
-#include "tools/sample/PortraitSample.h"
 #include "tools/sample/UiPictures.h"
 #include "tools/sample/ZodiacPictures.h"
 
@@ -20,32 +20,6 @@ bool WriteWorldMapGrid(SampleContext& ctx);
 bool WriteEventFiles(SampleContext& ctx);
 bool WriteEventPictures(SampleContext& ctx);
 bool WriteEventItems(SampleContext& ctx);
-
-bool SampleContext::Write(const std::string& name, const datakit::Bytes& data)
-{
-    if (datakit::WriteWholeFile(PathOf(name), data))
-        return true;
-    Fail("cannot write " + PathOf(name));
-    return false;
-}
-
-bool SampleContext::WriteLw2(const std::string& name, const std::vector<datakit::Bytes>& entries,
-                             const datakit::Bytes& table)
-{
-    datakit::Bytes archive;
-    std::string error;
-    if (!datakit::BuildLw2(entries, table, archive, &error)) {
-        Fail(name + ": " + error);
-        return false;
-    }
-    return Write(name, archive);
-}
-
-void SampleContext::Fail(const std::string& message)
-{
-    if (m_error.empty())
-        m_error = message;
-}
 
 const std::vector<SampleGenerator>& SampleGenerators()
 {

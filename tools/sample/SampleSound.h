@@ -1,7 +1,7 @@
 #pragma once
 // The sample set's sounds: "SE.tv4" (78 effects, RIFF WAVE PCM) and
 // "BGM.tv4" (24 short looping tunes in Ogg Vorbis, entry = track - 1).
-#include "tools/sample/SampleSet.h"
+#include "tools/sample/SampleContext.h"
 
 #include <cstdint>
 #include <vector>

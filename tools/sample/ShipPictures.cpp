@@ -2,7 +2,7 @@
 
 #include "tools/datakit/PictureWriter.h"
 #include "world/CShipBase.h"
-#include "world/ShipTables.h"
+#include "world/tables/ShipTables.h"
 
 #include <algorithm>
 #include <string>

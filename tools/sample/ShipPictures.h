@@ -4,7 +4,7 @@
 // types, 32 × 32, longer and heavier barrels for the heavier guns. Both are
 // 8-bit bitmap files, one an entry.
 #include "tools/datakit/Canvas.h"
-#include "tools/sample/SampleSet.h"
+#include "tools/sample/SampleContext.h"
 
 namespace sample {
 

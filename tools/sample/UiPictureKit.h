@@ -13,7 +13,7 @@
 // frame, the thumb's bands) follow no rule of their own.
 #include "platform/Types.h"
 #include "tools/datakit/Canvas.h"
-#include "tools/sample/SampleSet.h"
+#include "tools/sample/SampleContext.h"
 
 #include <string>
 #include <vector>

@@ -6,7 +6,7 @@
 // the digit fonts and the speech balloon's pieces ("ScEffect.tv4"), and the
 // new-game screens' pictures ("FirstGrp.tv4"). Each generator keeps the table
 // of its entries (number, form, size, what it shows, who reads it).
-#include "tools/sample/SampleSet.h"
+#include "tools/sample/SampleContext.h"
 
 namespace sample {
 

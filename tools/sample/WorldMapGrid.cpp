@@ -1,6 +1,6 @@
 // "World.dat": the world map grid of the sample world.
 #include "tools/geo/Geography.h"
-#include "tools/sample/SampleSet.h"
+#include "tools/sample/SampleContext.h"
 
 namespace sample {
 

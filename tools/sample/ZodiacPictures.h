@@ -1,5 +1,5 @@
 #pragma once
-#include "tools/sample/SampleSet.h"
+#include "tools/sample/SampleContext.h"
 
 namespace sample {
 

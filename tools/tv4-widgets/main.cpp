@@ -6,9 +6,9 @@
 // in the window, or headless by an input script (TV4_INPUT_SCRIPT); every
 // frame can be captured.
 #include "engine/CDisplayManager.h"
+#include "engine/Cp949.h"
 #include "engine/CPalette.h"
 #include "engine/CSurfaceTextArea.h"
-#include "engine/Cp949.h"
 #include "game/CSoundManager.h"
 #include "tools/showcase/Showcase.h"
 #include "tools/showcase/ShowcaseViews.h"
@@ -17,9 +17,9 @@
 #include "ui/CViewManager.h"
 #include "ui/GameState.h"
 #include "world/CObject.h"
-#include "world/CSelectObjectView.h"
 #include "world/CTradingItemElement.h"
 #include "world/CWorld.h"
+#include "world/widgets/CSelectObjectView.h"
 
 #include <cstdio>
 #include <vector>

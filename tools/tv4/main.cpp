@@ -4,9 +4,9 @@
 // as DIR/frame0000.png, ...
 #include "engine/CMainWindow.h"
 #include "game/WinMain.h"
-#include "platform/Cp949.h"
 #include "platform/Driver.h"
 #include "platform/headless/Headless.h"
+#include "platform/text/Cp949.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -3,10 +3,10 @@
 #include "game/CTv4Game.h"
 #include "ui/GameState.h"
 #include "world/CDllManager.h"
-#include "world/CSaveDataFile.h"
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
-#include "world/Random.h"
+#include "world/math/Random.h"
+#include "world/save/CSaveDataFile.h"
 #include "world/SeaArea.h"
 
 #include <cstdlib>

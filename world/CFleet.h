@@ -5,7 +5,7 @@
 // count of loads.
 #include "world/CLocator.h"
 #include "world/CTownNavigator.h"
-#include "world/SAngle.h"
+#include "world/math/SAngle.h"
 #include "world/SFixedRecords.h"
 #include "world/TWorldRecord.h"
 #include "world/WorldTables.h"

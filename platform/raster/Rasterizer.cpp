@@ -72,6 +72,8 @@ void VertexValues(const DrawSetup& s, const TLVertex& v, double* out)
     out[kSpecBlue] = double(v.specular & 0xFF);
 }
 
+bool Opaque(const DrawSetup& s, const TLVertex& v) { return AlphaOf(s, s.whiteDiffuse ? 0xFFFFFFFFu : v.diffuse) == 255; }
+
 void FlatValues(const DrawSetup& s, const TLVertex& flat, int32_t* out)
 {
     uint32_t c = s.whiteDiffuse ? 0xFFFFFFFFu : flat.diffuse;
@@ -196,6 +198,10 @@ void Rasterizer::Triangle(const TLVertex& a, const TLVertex& b, const TLVertex& 
     bool gouraud = m_setup.gouraud && !m_setup.whiteDiffuse && !SameColours(a, b, c);
     const TLVertex& flat = m_setup.gouraud && !gouraud ? a : flatVertex;
     uint32_t features = SpanFeatures(gouraud, flat.diffuse);
+    // An opaque source blends into nothing but itself.
+    if ((features & kSpanBlend) && (gouraud ? Opaque(m_setup, a) && Opaque(m_setup, b) && Opaque(m_setup, c)
+                                            : Opaque(m_setup, flat)))
+        features &= ~uint32_t(kSpanBlend);
     bool textured = (features & kSpanTextured) != 0;
     // Perspective changes nothing where the corners lie at one depth.
     bool perspective = textured && m_setup.perspective && !(a.rhw == b.rhw && a.rhw == c.rhw) &&

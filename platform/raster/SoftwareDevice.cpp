@@ -222,11 +222,12 @@ bool SoftwareDevice::Prepare(PrimitiveType type, int count, DrawSetup* out) cons
         s.span.vMask = uint32_t(t.Height() - 1);
         s.texWidth = float(t.Width());
         s.texHeight = float(t.Height());
-        // The vector loops read texels in aligned pairs: rows must be an
-        // even number of texels apart.
+        // The vector loops find a texel's row by a shift.
         if (!std::has_single_bit(unsigned(t.Width())) || !std::has_single_bit(unsigned(t.Height())) ||
-            s.span.texPitch % 2 != 0)
+            !std::has_single_bit(unsigned(s.span.texPitch)))
             s.features |= kSpanAnyWrap;
+        else
+            s.span.pitchShift = uint32_t(std::countr_zero(unsigned(s.span.texPitch)));
         if (m_states[size_t(RenderState::ColourKeyEnable)] && t.HasColourKey()) {
             s.features |= kSpanColourKey;
             s.span.key = t.GetColourKey();

@@ -40,6 +40,7 @@ struct SpanSetup {
     int32_t texHeight = 0;
     uint32_t uMask = 0; // texWidth - 1 for a power of two
     uint32_t vMask = 0;
+    uint32_t pitchShift = 0; // texPitch = 1 << pitchShift, where the sides are powers of two
     uint16_t key = 0;
 };
 

@@ -55,25 +55,20 @@ TV4_AVX2 inline __m256i ChannelOf16(const Lanes& l)
 }
 
 // Eight texels, in the low 16 bits of their lanes (the upper bits are left
-// over). Each is read as the aligned pair of texels it belongs to, so that
-// no read passes the end of its row (rows are an even number of texels
-// apart), and the wanted half is shifted down.
+// over): each read as the 32-bit word it begins, which the surfaces' slack
+// past their last row keeps inside the allocation.
 TV4_AVX2 inline __m256i Fetch8(const SpanSetup& s, __m256i u, __m256i v)
 {
     __m256i tx = _mm256_and_si256(_mm256_srli_epi32(u, 16), _mm256_set1_epi32(int32_t(s.uMask)));
     __m256i ty = _mm256_and_si256(_mm256_srli_epi32(v, 16), _mm256_set1_epi32(int32_t(s.vMask)));
-    __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(ty, _mm256_set1_epi32(s.texPitch)), tx);
-    __m256i pair = _mm256_srli_epi32(index, 1);
-    __m256i half = _mm256_slli_epi32(_mm256_and_si256(index, _mm256_set1_epi32(1)), 4);
-    __m256i both = _mm256_i32gather_epi32(reinterpret_cast<const int*>(s.texels), pair, 4);
-    return _mm256_srlv_epi32(both, half);
+    __m256i index = _mm256_or_si256(_mm256_sll_epi32(ty, _mm_cvtsi32_si128(int(s.pitchShift))), tx);
+    return _mm256_i32gather_epi32(reinterpret_cast<const int*>(s.texels), index, 2);
 }
 
 // Sixteen texels, one by one.
 TV4_AVX2 inline __m256i Fetch16(const SpanSetup& s, const Lanes& u, const Lanes& v)
 {
-    __m256i even = _mm256_and_si256(Fetch8(s, u.even, v.even), _mm256_set1_epi32(0xFFFF));
-    return _mm256_or_si256(even, _mm256_slli_epi32(Fetch8(s, u.odd, v.odd), 16));
+    return _mm256_blend_epi16(Fetch8(s, u.even, v.even), _mm256_slli_epi32(Fetch8(s, u.odd, v.odd), 16), 0xAA);
 }
 
 // One texture row as the row reads see it: windows of eight texels from

@@ -1,6 +1,7 @@
 #include "world/CMobileShipElement.h"
 
 #include "world/CWorld.h"
+#include "world/CWorldHost.h"
 #include "world/save/CSaveDataFile.h"
 #include "world/ShipReference.h"
 
@@ -188,4 +189,14 @@ int CMobileShipElement::Load(CSaveDataFile& f)
     f.Check((fortTown < kTownCount || fortTown == kNoTown) && (battleFleet < kFleetCount || battleFleet == kNoFleet) &&
             driftMask < 1u << kDriftingCount);
     return 1;
+}
+
+int IsOceanBattle()
+{
+    return GetWorldHost().GetSceneKind() == CWorldHost::kOceanScene && GetMobileShipElement()->IsBattleActive();
+}
+
+int IsOceanSailing()
+{
+    return GetWorldHost().GetSceneKind() == CWorldHost::kOceanScene && !GetMobileShipElement()->IsBattleActive();
 }

@@ -141,3 +141,8 @@ private:
     CBattleGun m_guns[kBattleGunCount];
     CShell m_shells[kShellCount];
 };
+
+// The ocean scene runs with a sea battle under way; the ocean scene runs and
+// the fleet sails (no battle).
+int IsOceanBattle();
+int IsOceanSailing();

@@ -352,6 +352,23 @@ const char* CFleet::GetPlaceShipName(int place) const
     return s ? s->GetName() : "";
 }
 
+int CFleet::GetPlaceCaptainIndex(int place) const
+{
+    const CShip* s = GetShipPlace(place) ? GetShipPlace(place)->GetShip() : nullptr;
+    return s ? s->GetCaptainIndex() : kNoPerson;
+}
+
+CPerson* CFleet::GetPlaceCaptain(int place) const
+{
+    return GetPersonElement()->GetPerson(GetPlaceCaptainIndex(place));
+}
+
+const CPerson* CFleet::GetPlaceSpeaker(int place) const
+{
+    const CPerson* captain = GetPlaceCaptain(place);
+    return captain ? captain : GetDefaultSpeakerPerson();
+}
+
 int CFleet::SetupMobileShips(int group)
 {
     int replenish = !IsPlayerForceFleet();

@@ -186,6 +186,11 @@ public:
     // none, and the name of the ship in a place ("" when empty).
     int FindPlaceCaptainedBy(int person) const;
     const char* GetPlaceShipName(int place) const;
+    // The captain of a place's ship: 244 and null without one. Who speaks
+    // for the ship: its captain, else the fleet's stock sailor.
+    int GetPlaceCaptainIndex(int place) const;
+    CPerson* GetPlaceCaptain(int place) const;
+    const CPerson* GetPlaceSpeaker(int place) const;
     // Each ship takes a free mobile ship of group s (0-3); computer fleets'
     // ships are refitted for the battle.
     int SetupMobileShips(int group);

@@ -118,21 +118,6 @@ constexpr SpeakerKindTable kCrewlessLines = {2716, 2717, 2718, -1, 2719, 2720, 2
 constexpr SpeakerKindTable kAbandonQuestion = {2723, 2724, 2725, -1, 2726, 2727, 2728, -1, 2729};
 constexpr int kCrewViewLayer = 401;
 
-// The captain of a place's ship (244 none).
-int CaptainOf(const CFleet* fleet, int place)
-{
-    const CShip* ship = fleet->GetShipPlace(place)->GetShip();
-    return ship ? ship->GetCaptainIndex() : kNoPerson;
-}
-
-// A ship's own cry: its captain's, or a sailor's of the fleet when it has
-// no captain.
-const CPerson* ShipSpeaker(const CFleet* fleet, int place)
-{
-    const CPerson* captain = GetPersonElement()->GetPerson(CaptainOf(fleet, place));
-    return captain ? captain : fleet->GetDefaultSpeakerPerson();
-}
-
 } // namespace
 
 void CFleetElement::OnCalendarStep(const SCalendar& calendar)
@@ -174,12 +159,12 @@ void CFleetElement::CheckFleetLosses(CFleet* fleet)
             continue;
         if (own) {
             const char* name = fleet->GetPlaceShipName(p);
-            if (p == 0 || CaptainOf(fleet, p) == hero) {
+            if (p == 0 || fleet->GetPlaceCaptainIndex(p) == hero) {
                 ShowWorldMessage(kFlagshipSunkMessage, {name});
-                if (CPerson* captain = GetPersonElement()->GetPerson(CaptainOf(fleet, p)))
+                if (CPerson* captain = fleet->GetPlaceCaptain(p))
                     captain->AddExperience(300, 500, 1);
             } else {
-                ShowWorldSpeakerLine(ShipSpeaker(fleet, p), kSinkingLines, {name});
+                ShowWorldSpeakerLine(fleet->GetPlaceSpeaker(p), kSinkingLines, {name});
             }
         }
         fleet->LoseShip(p);
@@ -202,10 +187,10 @@ void CFleetElement::CheckFleetLosses(CFleet* fleet)
             continue;
         }
         const char* name = fleet->GetPlaceShipName(p);
-        if (p == 0 || CaptainOf(fleet, p) == hero)
+        if (p == 0 || fleet->GetPlaceCaptainIndex(p) == hero)
             ShowWorldMessage(kFlagshipCrewlessMessage, {name});
         else
-            ShowWorldSpeakerLine(ShipSpeaker(fleet, p), kCrewlessLines, {name});
+            ShowWorldSpeakerLine(fleet->GetPlaceSpeaker(p), kCrewlessLines, {name});
         if (fleet->GetCrew() <= 0) {
             crewless = true;
             break;
@@ -234,7 +219,7 @@ void CFleetElement::ChooseForCrewlessShip(CFleet* fleet, int place)
         // Abandoning (or cancelling) is asked by the ship's captain; for the
         // hero's own ship, or one without captain, by whoever speaks for the
         // first mate.
-        const int captain = CaptainOf(fleet, place);
+        const int captain = fleet->GetPlaceCaptainIndex(place);
         const CPerson* asker = captain != GetHero() ? GetPersonElement()->GetPerson(captain) : nullptr;
         if (!asker)
             asker = m_playerFleetData.GetPostSpeaker(kPostFirstMate);

@@ -86,15 +86,6 @@ uint32_t Positive(int n)
     return n > 0 ? uint32_t(n) : 0;
 }
 
-// Who speaks for a ship of the player's fleet: its captain, else the fleet's
-// stock sailor (a ship may have no captain).
-const CPerson* ShipSpeaker(const CFleet& fleet, int place)
-{
-    const CShip* ship = fleet.GetShipPlace(place)->GetShip();
-    const CPerson* captain = ship ? ship->GetCaptainPerson() : nullptr;
-    return captain ? captain : fleet.GetDefaultSpeakerPerson();
-}
-
 } // namespace
 
 int ListPersonsOnBoard(SPersonKind* out)
@@ -303,9 +294,17 @@ void GrowOfficersAtSea()
     const int n = data->ListPersonPairs(kListHeroInCabin | kListHeroWithoutCabin | kListCabinPersons |
                                             kListForceMembers,
                                         persons);
+    // The captains of the other ships grow by their own rule below; the
+    // list of the force's members would name them once more.
+    auto captains = [&](int person) {
+        for (int p = 1; p < kFleetShipPlaces; ++p)
+            if (fleet->GetPlaceCaptainIndex(p) == person)
+                return true;
+        return false;
+    };
     for (int i = 0; i < n; ++i) {
         CPerson* person = GetPersonElement()->GetPerson(persons[i].person);
-        if (!person)
+        if (!person || (persons[i].kind == kNoCabinKind && captains(persons[i].person)))
             continue;
         const int post = GetPostOfCabinKind(persons[i].kind);
         int a = 0, b = 0;
@@ -321,8 +320,7 @@ void GrowOfficersAtSea()
             person->AddExperience(Positive(a), Positive(b), 1);
     }
     for (int p = 1; p < kFleetShipPlaces; ++p) {
-        const CShip* ship = fleet->GetShipPlace(p)->GetShip();
-        CPerson* captain = ship ? ship->GetCaptainPerson() : nullptr;
+        CPerson* captain = fleet->GetPlaceCaptain(p);
         if (captain && captain->IsInPlayerForce())
             captain->AddExperience(uint32_t(2 * c - 1), uint32_t(4 * c - 2), 1);
     }
@@ -357,8 +355,7 @@ void RecoverDamagedShips()
         if (!mobile || !mobile->IsInPlay() || mobile->state != kDamagedState)
             continue;
         mobile->AddDurability(-GetRandom(3));
-        const CShip* ship = fleet->GetShipPlace(p)->GetShip();
-        CPerson* captain = ship ? ship->GetCaptainPerson() : nullptr;
+        CPerson* captain = fleet->GetPlaceCaptain(p);
         const CPerson* commanding = captain;
         if (p == 0 && data->GetPostHolder(kPostCaptain))
             commanding = data->GetPostHolder(kPostCaptain);
@@ -370,7 +367,7 @@ void RecoverDamagedShips()
             data->GiveMastExperience(20, 0);
             GetPersonElement()->GetPlayerPerson()->AddExperience(20, 0, 1);
         } else {
-            ShowWorldSpeakerLine(ShipSpeaker(*fleet, p), kShipRecoveredLines, {fleet->GetPlaceShipName(p)});
+            ShowWorldSpeakerLine(fleet->GetPlaceSpeaker(p), kShipRecoveredLines, {fleet->GetPlaceShipName(p)});
             if (captain && captain->IsInPlayerForce())
                 captain->AddExperience(20, 0, 1);
         }

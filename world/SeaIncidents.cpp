@@ -444,11 +444,10 @@ void RunLeak()
         PlayerData()->GivePostExperience(kPostShipwright, 0, 100);
         ShowWorldOfficerLine(kPostShipwright, kFlagshipLeakLines);
     } else {
-        const CShip* ship = fleet->GetShipPlace(p)->GetShip();
-        CPerson* captain = ship ? ship->GetCaptainPerson() : nullptr;
+        CPerson* captain = fleet->GetPlaceCaptain(p);
         if (captain && captain->IsInPlayerForce())
             captain->AddExperience(0, 100, 1);
-        ShowWorldSpeakerLine(captain ? captain : StockSailor(), kShipLeakLines, {fleet->GetPlaceShipName(p)});
+        ShowWorldSpeakerLine(fleet->GetPlaceSpeaker(p), kShipLeakLines, {fleet->GetPlaceShipName(p)});
     }
     if (CShipObject* o = fleet->GetShipPlace(p)->GetShipObject())
         o->AddDurability(-(3 + GetRandom(5)));

@@ -853,6 +853,25 @@ int CFleet::FindCrewlessPlace() const
     return kFleetShipPlaces + 1;
 }
 
+int CFleet::HasLossToSettle() const
+{
+    if (m_places[0].IsEmpty())
+        return 1;
+    // Asked after every step of every fleet at sea: the tables are looked up
+    // once.
+    CShipElement* ships = GetShipElement();
+    CMobileShipElement* mobiles = GetMobileShipElement();
+    for (const CFleetShip& place : m_places) {
+        if (place.IsEmpty())
+            continue;
+        const CShipObject* o = place.mobileShip != kNoMobileShip ? static_cast<const CShipObject*>(mobiles->GetShip(place.mobileShip))
+                                                                 : ships->GetShip(place.ship);
+        if (o && ((o->IsInUse() && o->GetDurability() <= 0) || o->GetCrew() <= 0))
+            return 1;
+    }
+    return 0;
+}
+
 int CFleet::CountOarShips(int* shipCount) const
 {
     int oars = 0, ships = 0;

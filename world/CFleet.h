@@ -257,6 +257,9 @@ public:
     // The first place whose ship has no crew; 6 when none, and always for
     // the sea creature's fleet.
     int FindCrewlessPlace() const;
+    // Something for the loss check: no flagship, a ship sunk or without
+    // crew.
+    int HasLossToSettle() const;
     // The ship records with an oar cabin; *shipCount the ship records.
     int CountOarShips(int* shipCount) const;
     // The oars are worked: the crew is fresh enough (fatigue below 50), or

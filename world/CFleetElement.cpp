@@ -137,11 +137,14 @@ void CFleetElement::OnCalendarStep(const SCalendar& calendar)
 
 int CFleetElement::CheckLosses()
 {
+    // It runs after every step, and most steps nothing sank and every ship
+    // has its crew: that is looked at first.
+    const int hero = GetHero();
     for (int f = 0; f < kFleetCount && g_gameState == kGamePlaying; ++f) {
         CFleet* fleet = GetFleet(f);
-        if (!fleet->IsInUse() || !fleet->IsAtSea() || (!fleet->IsPlayerFleet() && fleet->IsPlayerForceFleet()))
+        if (!fleet->IsInUse() || !fleet->IsAtSea() || !fleet->HasLossToSettle())
             continue;
-        if (fleet->IsInEncounter() && IsOceanBattle())
+        if ((f != hero && fleet->IsPlayerForceFleet()) || (fleet->IsInEncounter() && IsOceanBattle()))
             continue;
         CheckFleetLosses(fleet);
     }
@@ -150,6 +153,7 @@ int CFleetElement::CheckLosses()
 
 void CFleetElement::CheckFleetLosses(CFleet* fleet)
 {
+
     const bool own = fleet->IsPlayerFleet();
     const int hero = GetHero();
     // 1. Ships that sank.
@@ -212,7 +216,7 @@ void CFleetElement::ChooseForCrewlessShip(CFleet* fleet, int place)
     const char* const choices[] = {Cp949("선원 편성"), Cp949("배를 버린다")};
     while (g_gameState == kGamePlaying) {
         if (host.RunStringMenu(choices, 2) == 0) {
-            if (host.RunCrewView(0, kCrewViewLayer))
+            if (OpenCrewArrangement())
                 return;
             continue;
         }
@@ -229,6 +233,11 @@ void CFleetElement::ChooseForCrewlessShip(CFleet* fleet, int place)
             return;
         }
     }
+}
+
+int OpenCrewArrangement()
+{
+    return GetWorldHost().RunCrewView(0, kCrewViewLayer);
 }
 
 // ---- lookups

@@ -149,6 +149,10 @@ private:
     SProxyFleetReport m_reports[kProxyFleetReports];
 };
 
+// The crew-distribution screen of the player's fleet with no sailors newly
+// hired: its result, 0 when it could not be opened.
+int OpenCrewArrangement();
+
 // The fixed records of the 69 fleets of the running game's world data, kept
 // for the game's lifetime: a destroyed fleet is rebuilt from its fixed ships.
 extern SFixedFleet g_fleetFixedData[kFleetCount];

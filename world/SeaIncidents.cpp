@@ -182,6 +182,12 @@ int IsColdSea(int latitude)
     return a >= 45 && (month <= 1 || month == 11);
 }
 
+int IsFarFromLand()
+{
+    const CWorldHost& host = GetWorldHost();
+    return host.GetSceneKind() == CWorldHost::kOceanScene && host.IsFarFromLand();
+}
+
 int PickHappeningKind(int daysAtSea)
 {
     const uint8_t* bounds = kHappeningBounds[daysAtSea >= kLongVoyageDays ? 1 : 0];
@@ -254,13 +260,13 @@ int StartHappening(int kind, int* incident)
         break;
     case 7: {
         const CItem* item = GetItemElement()->GetItem(kWhaleItem);
-        if ((item && item->IsDiscovered()) || !GetWorldHost().IsFarFromLand())
+        if ((item && item->IsDiscovered()) || !IsFarFromLand())
             return 0;
         started = kIncidentWhale;
         break;
     }
     case 8:
-        if (!GetWorldHost().IsFarFromLand())
+        if (!IsFarFromLand())
             return 0;
         started = kIncidentDolphins;
         break;

@@ -10,6 +10,8 @@ constexpr int kHappeningKindCount = 20;
 
 // A latitude in whole degrees is in cold sea in the world's current month.
 int IsColdSea(int latitude);
+// The ocean scene runs and no land lies near the player's fleet.
+int IsFarFromLand();
 // A happening kind 0-19 drawn from the table of the days at sea.
 int PickHappeningKind(int daysAtSea);
 // Checks the kind's conditions; when something happens writes the incident

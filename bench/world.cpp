@@ -2,10 +2,9 @@
 // the distance and nearness of two points, and the random generator; and a
 // game year of steps with the player's fleet at sea, against the same year
 // without the fleets' rules (their step and the loss check).
+#include "bench/support/BuiltInWorld.h"
 #include "bench/support/Ratio.h"
-#include "platform/ProgramFolder.h"
 #include "tools/tv4sim/Simulation.h"
-#include "tools/worlddata/BuiltInWorldData.h"
 #include "ui/GameState.h"
 #include "world/CWorld.h"
 #include "world/math/Random.h"
@@ -14,8 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <string>
 #include <vector>
 
 namespace {
@@ -70,13 +67,7 @@ BENCHMARK(BM_GetRandom);
 // A new game of protagonist 2 whose fleet has just put to sea.
 void NewVoyage()
 {
-    static bool done = [] {
-        char tmpl[] = "/tmp/tv4bench-XXXXXX";
-        plat::SetProgramFolder(std::string(mkdtemp(tmpl)) + "/");
-        SetFixedDataOpener(worlddata::OpenBuiltInWorldData);
-        return true;
-    }();
-    (void)done;
+    benchsupport::UseBuiltInWorld();
     SeedRandom(7);
     sim::SetUpWorld(2);
     g_gameState = kGamePlaying;

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 constexpr int kMastCabinKind = 0;
 constexpr int kHelmCabinKind = 4;
 constexpr int kFigureheadOfHealth = 9;
@@ -124,13 +123,6 @@ void StirUp(const SPersonKind* persons, int count)
         else if (person->GetMood() == kMoodNormal)
             person->SetMood(kMoodIrritated);
     }
-}
-
-void GiveEveryone(const SPersonKind* persons, int count, uint32_t a, uint32_t b)
-{
-    for (int i = 0; i < count; ++i)
-        if (CPerson* person = GetPersonElement()->GetPerson(persons[i].person))
-            person->AddExperience(a, b, 1);
 }
 
 // The crew beats the hero: the sailor's cry, the hero's, the first mate's.
@@ -460,60 +452,77 @@ void RunLeak()
     fleet->AddFatigue(2);
 }
 
+namespace {
+
+// Who learns from a day of an incident, and how much.
+enum ExperienceGoesTo : uint8_t {
+    kToTheSick,       // each sick person on board
+    kToEveryone,      // everyone on board
+    kToEveryoneStarving, // everyone, while the fleet has no food left
+    kToPostGroup,     // everyone placed in a cabin of the post's kind
+    kToCabinKind,     // a in a cabin of kind `post`, half of it elsewhere
+};
+
+struct SIncidentExperience {
+    uint8_t incident;
+    ExperienceGoesTo to;
+    uint8_t post;
+    uint16_t a, b;
+};
+
+constexpr SIncidentExperience kIncidentExperience[] = {
+    {kIncidentScurvy, kToTheSick, 0, 50, 0},
+    {kIncidentEpidemic, kToTheSick, 0, 80, 0},
+    {kIncidentRats, kToEveryoneStarving, 0, 50, 0},
+    {kIncidentStorm, kToPostGroup, kPostSailMaster, 0, 40},
+    {kIncidentStorm, kToPostGroup, kPostHelmsman, 50, 0},
+    {kIncidentStorm, kToPostGroup, kPostDeckHand, 50, 0},
+    {kIncidentBlizzard, kToPostGroup, kPostSailMaster, 0, 50},
+    {kIncidentBlizzard, kToPostGroup, kPostHelmsman, 40, 0},
+    {kIncidentBlizzard, kToPostGroup, kPostDeckHand, 40, 0},
+    {kIncidentFog, kToPostGroup, kPostLookout, 50, 0},
+    {kIncidentFog, kToPostGroup, kPostCaptain, 0, 20},
+    {kIncidentFog, kToPostGroup, kPostHelmsman, 0, 20},
+    {kIncidentGiantSquid, kToEveryone, 0, 100, 0},
+    {kIncidentMonsterFish, kToEveryone, 0, 100, 0},
+    {kIncidentWhale, kToEveryone, 0, 20, 0},
+    {kIncidentSharks, kToEveryone, 0, 20, 0},
+    {kIncidentSiren, kToEveryone, 0, 0, 80},
+    {kIncidentMermaid, kToEveryone, 0, 0, 50},
+    {kIncidentFoam, kToEveryone, 0, 80, 0},
+    {kIncidentWhirlwind, kToCabinKind, kMastCabinKind, 100, 0},
+    {kIncidentMaelstrom, kToCabinKind, kHelmCabinKind, 100, 0},
+    {kIncidentReef, kToPostGroup, kPostSailMaster, 50, 0},
+    {kIncidentReef, kToPostGroup, kPostHelmsman, 50, 0},
+    {kIncidentIceberg, kToPostGroup, kPostSailMaster, 50, 0},
+    {kIncidentIceberg, kToPostGroup, kPostHelmsman, 50, 0},
+    {kIncidentBecalmed, kToPostGroup, kPostSailMaster, 0, 50},
+};
+
+} // namespace
+
 void GiveIncidentExperience(int incident, const SPersonKind* persons, int count)
 {
-    CPlayerFleetData* data = PlayerData();
-    auto eachSick = [&](uint32_t a) {
-        for (int i = 0; i < count; ++i)
-            if (CPerson* person = GetPersonElement()->GetPerson(persons[i].person))
-                if (person->GetHealth() == kIll)
-                    person->AddExperience(a, 0, 1);
-    };
-    auto byCabin = [&](int kind) {
-        for (int i = 0; i < count; ++i)
-            if (CPerson* person = GetPersonElement()->GetPerson(persons[i].person))
-                person->AddExperience(persons[i].kind == kind ? 100 : 50, 0, 1);
-    };
-    switch (incident) {
-    case kIncidentScurvy: eachSick(50); break;
-    case kIncidentEpidemic: eachSick(80); break;
-    case kIncidentRats: {
-        int provisions[2];
-        PlayerFleet()->GetProvisions(provisions);
-        if (provisions[1] == 0)
-            GiveEveryone(persons, count, 50, 0);
-        break;
-    }
-    case kIncidentStorm:
-        data->GivePostGroupExperience(kPostSailMaster, 0, 40);
-        data->GivePostGroupExperience(kPostHelmsman, 50, 0);
-        data->GivePostGroupExperience(kPostDeckHand, 50, 0);
-        break;
-    case kIncidentBlizzard:
-        data->GivePostGroupExperience(kPostSailMaster, 0, 50);
-        data->GivePostGroupExperience(kPostHelmsman, 40, 0);
-        data->GivePostGroupExperience(kPostDeckHand, 40, 0);
-        break;
-    case kIncidentFog:
-        data->GivePostGroupExperience(kPostLookout, 50, 0);
-        data->GivePostGroupExperience(kPostCaptain, 0, 20);
-        data->GivePostGroupExperience(kPostHelmsman, 0, 20);
-        break;
-    case kIncidentGiantSquid:
-    case kIncidentMonsterFish: GiveEveryone(persons, count, 100, 0); break;
-    case kIncidentWhale:
-    case kIncidentSharks: GiveEveryone(persons, count, 20, 0); break;
-    case kIncidentSiren: GiveEveryone(persons, count, 0, 80); break;
-    case kIncidentMermaid: GiveEveryone(persons, count, 0, 50); break;
-    case kIncidentFoam: GiveEveryone(persons, count, 80, 0); break;
-    case kIncidentWhirlwind: byCabin(kMastCabinKind); break;
-    case kIncidentMaelstrom: byCabin(kHelmCabinKind); break;
-    case kIncidentReef:
-    case kIncidentIceberg:
-        data->GivePostGroupExperience(kPostSailMaster, 50, 0);
-        data->GivePostGroupExperience(kPostHelmsman, 50, 0);
-        break;
-    case kIncidentBecalmed: data->GivePostGroupExperience(kPostSailMaster, 0, 50); break;
+    for (const SIncidentExperience& row : kIncidentExperience) {
+        if (row.incident != incident)
+            continue;
+        if (row.to == kToPostGroup) {
+            PlayerData()->GivePostGroupExperience(row.post, row.a, row.b);
+            continue;
+        }
+        if (row.to == kToEveryoneStarving) {
+            int provisions[2];
+            PlayerFleet()->GetProvisions(provisions);
+            if (provisions[1] != 0)
+                continue;
+        }
+        for (int i = 0; i < count; ++i) {
+            CPerson* person = GetPersonElement()->GetPerson(persons[i].person);
+            if (!person || (row.to == kToTheSick && person->GetHealth() != kIll))
+                continue;
+            const uint32_t a = row.to == kToCabinKind && persons[i].kind != row.post ? row.a / 2 : row.a;
+            person->AddExperience(a, row.b, 1);
+        }
     }
 }
 

@@ -18,27 +18,14 @@ constexpr int kDeck = 2;
 constexpr int kLookout = 1;
 constexpr int kPrivateRoom = 12;
 
-class LifeAtSeaTest : public SeaTest {
+class LifeAtSeaTest : public TSeaFleetTest<1> {
 protected:
-    void SetUp() override
-    {
-        SeaTest::SetUp();
-        fleet = MakePlayerFleet(1);
-    }
-    // Whole days at sea from now.
-    void SailDays(int days)
-    {
-        Data()->SetDeparture(3);
-        GetWorld()->stepCount += uint32_t(days * kStepsPerDay);
-    }
     void Consume(int* water, int* food, int shortfall[2])
     {
         Data()->ConsumeProvisions(shortfall);
         *water = Ship(0)->GetWater();
         *food = Ship(0)->GetFood();
     }
-
-    CFleet* fleet = nullptr;
 };
 
 TEST_F(LifeAtSeaTest, ADayInPortOnlyRestsTheCrew)

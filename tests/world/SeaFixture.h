@@ -154,6 +154,12 @@ protected:
         Data()->SetDeparture(3);
         return fleet;
     }
+    // The fleet left port `days` whole days ago.
+    void SailDays(int days)
+    {
+        Data()->SetDeparture(3);
+        GetWorld()->stepCount += uint32_t(days * kStepsPerDay);
+    }
     // The person placed in a flagship cabin of the kind.
     void Place(int person, int cabin, int kind)
     {
@@ -163,6 +169,19 @@ protected:
 
     peopletest::CTestFixedData data;
     CSeaHost host;
+};
+
+// With the player's fleet of `Ships` ships made at the start.
+template <int Ships>
+class TSeaFleetTest : public SeaTest {
+protected:
+    void SetUp() override
+    {
+        SeaTest::SetUp();
+        fleet = MakePlayerFleet(Ships);
+    }
+
+    CFleet* fleet = nullptr;
 };
 
 } // namespace seatest

@@ -19,18 +19,8 @@ using namespace seatest;
 constexpr int kLookoutCabin = 1;
 constexpr int kMastCabin = 0;
 
-class SeaIncidentTest : public SeaTest {
+class SeaIncidentTest : public TSeaFleetTest<2> {
 protected:
-    void SetUp() override
-    {
-        SeaTest::SetUp();
-        fleet = MakePlayerFleet(2);
-    }
-    void SailDays(int days)
-    {
-        Data()->SetDeparture(3);
-        GetWorld()->stepCount += uint32_t(days * kStepsPerDay);
-    }
     // The incident that has lasted `days` whole days.
     void Hold(int incident, int days)
     {
@@ -48,8 +38,6 @@ protected:
         persons.resize(size_t(ListPersonsOnBoard(persons.data())));
         return persons;
     }
-
-    CFleet* fleet = nullptr;
 };
 
 TEST_F(SeaIncidentTest, KindsAreDrawnByTheTablesOfTheDaysAtSea)

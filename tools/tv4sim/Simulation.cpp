@@ -132,6 +132,7 @@ bool SetUpWorld(int hero)
         SetFixedDataOpener(CDllManager::OpenForProtagonist);
     if (!g_game.StartNewGame(SGameSeed{hero, 0}))
         return false;
+    g_gameState = kGamePlaying;
     GetWorld()->currentArea = uint8_t(FindSeaArea(GetFleetElement()->GetFleet(hero)->GetPosition()));
     return true;
 }

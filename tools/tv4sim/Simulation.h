@@ -8,8 +8,8 @@
 
 namespace sim {
 
-// A new game of protagonist 0-6, the player's fleet taken to be at sea where
-// it lies; false when the world data do not open. They come from the opener
+// A new game of protagonist 0-6, playing, the climate run as at sea; false
+// when the world data do not open. They come from the opener
 // set (SetFixedDataOpener), by default the libraries beside the program.
 bool SetUpWorld(int hero);
 

@@ -5,6 +5,7 @@
 #include "tools/tv4sim/Simulation.h"
 #include "ui/GameState.h"
 #include "world/CWorld.h"
+#include "world/CWorldData.h"
 #include "world/save/CSaveDataFile.h"
 
 #include <benchmark/benchmark.h>

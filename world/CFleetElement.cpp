@@ -2,8 +2,13 @@
 
 #include "engine/Cp949.h"
 #include "ui/GameState.h"
-#include "world/CWorld.h"
+#include "world/CForceElement.h"
+#include "world/CMobileShipElement.h"
+#include "world/CPerson.h"
+#include "world/CPersonElement.h"
 #include "world/CWorldHost.h"
+#include "world/Hero.h"
+#include "world/math/SDate.h"
 #include "world/PlayerFleetAtSea.h"
 #include "world/save/CSaveDataFile.h"
 

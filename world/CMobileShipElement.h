@@ -146,3 +146,5 @@ private:
 // the fleet sails (no battle).
 int IsOceanBattle();
 int IsOceanSailing();
+// The mobile ships of the running game (g_world's).
+CMobileShipElement* GetMobileShipElement();

@@ -1,9 +1,12 @@
 #include "world/PlayerFleetAtSea.h"
 
 #include "world/CFleet.h"
+#include "world/CFleetElement.h"
 #include "world/CMobileShipElement.h"
-#include "world/CWorld.h"
+#include "world/CPersonElement.h"
+#include "world/CPlayerPerson.h"
 #include "world/CWorldHost.h"
+#include "world/Hero.h"
 #include "world/math/Random.h"
 #include "world/SCabinKind.h"
 #include "world/SeaIncidents.h"

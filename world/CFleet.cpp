@@ -28,6 +28,7 @@
 #include "world/tables/ShipTables.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
@@ -864,17 +865,18 @@ int CFleet::HasLossToSettle() const
     if (m_places[0].IsEmpty())
         return 1;
     // Asked after every step of every fleet at sea: the tables are looked up
-    // once.
+    // once, and each ship object is read as what it is (a ship record or a
+    // mobile ship), without a call through the common base.
+    auto lost = [](const auto* o) {
+        using T = std::remove_cv_t<std::remove_pointer_t<decltype(o)>>;
+        return o && ((o->T::IsInUse() && o->T::GetDurability() <= 0) || o->T::GetCrew() <= 0);
+    };
     CShipElement* ships = GetShipElement();
     CMobileShipElement* mobiles = GetMobileShipElement();
-    for (const CFleetShip& place : m_places) {
-        if (place.IsEmpty())
-            continue;
-        const CShipObject* o = place.mobileShip != kNoMobileShip ? static_cast<const CShipObject*>(mobiles->GetShip(place.mobileShip))
-                                                                 : ships->GetShip(place.ship);
-        if (o && ((o->IsInUse() && o->GetDurability() <= 0) || o->GetCrew() <= 0))
+    for (const CFleetShip& place : m_places)
+        if (!place.IsEmpty() &&
+            (place.mobileShip != kNoMobileShip ? lost(mobiles->GetShip(place.mobileShip)) : lost(ships->GetShip(place.ship))))
             return 1;
-    }
     return 0;
 }
 

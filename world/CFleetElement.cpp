@@ -147,7 +147,7 @@ int CFleetElement::CheckLosses()
     const int hero = GetHero();
     for (int f = 0; f < kFleetCount && g_gameState == kGamePlaying; ++f) {
         CFleet* fleet = GetFleet(f);
-        if (!fleet->IsInUse() || !fleet->IsAtSea() || !fleet->HasLossToSettle())
+        if ((fleet->m_flags & (CFleet::kNotInUse | CFleet::kAtSea)) != CFleet::kAtSea || !fleet->HasLossToSettle())
             continue;
         if ((f != hero && fleet->IsPlayerForceFleet()) || (fleet->IsInEncounter() && IsOceanBattle()))
             continue;

@@ -35,7 +35,7 @@ constexpr int kPolarNorth = 2777;
 constexpr int kPolarSouth = 17222;
 constexpr int kDamagedState = 0;
 
-// The stock sailor who speaks when nobody fits: 668 when the crew drops.
+// The stock sailor's cry when the crew is worn out and starving.
 constexpr int kWornOutMessage = 668;
 constexpr SpeakerKindTable kFlagshipRecoveredLines = {643, 644, 645, 646, 647, 648, 649, 650, -1};
 constexpr SpeakerKindTable kShipRecoveredLines = {651, 652, 653, 654, 655, 656, 657, 658, -1};
@@ -52,7 +52,7 @@ constexpr int kNoMoodChange = 7;
 struct SPostGrowth {
     int a1, a2, a3, b1, b2, b3;
 };
-constexpr SPostGrowth kPostGrowth[16] = {
+constexpr SPostGrowth kPostGrowth[kLastPost + 1] = {
     {1, 1, 0, 4, 1, 1}, {1, 1, 1, 3, 1, 2}, {0, 1, 0, 7, 2, 0}, {0, 1, 0, 3, 1, 1},
     {0, 1, 0, 5, 1, 4}, {4, 1, 3, 1, 1, 1}, {3, 1, 2, 2, 1, 1}, {2, 1, 0, 2, 1, 0},
     {2, 1, 1, 1, 1, 0}, {3, 2, 0, 3, 2, 1}, {1, 1, 1, 3, 1, 1}, {1, 1, 1, 3, 1, 1},

@@ -96,6 +96,33 @@ void MarkerCentre(const SWorldPos& pos, int half, float out[2])
 
 int TownMarkerHalf(const CTown& town) { return town.IsCity() == 1 ? 24 : 16; }
 
+// Each town the player has visited (towns = true) or each village found,
+// in index order, with its marker's centre in the square, until `visit`
+// returns true; that place's index, or -1.
+template <class Visit>
+int FindPlace(bool towns, const Visit& visit)
+{
+    for (int i = 0; i < (towns ? kTownCount : kVillageCount); ++i) {
+        float centre[2];
+        if (towns) {
+            const CTown* town = GetTownElement()->GetTown(i);
+            if (!town || !town->IsInUse() || !town->IsVisited())
+                continue;
+            MarkerCentre(town->GetPosition(), TownMarkerHalf(*town), centre);
+            if (visit(i, centre, float(TownMarkerHalf(*town))))
+                return i;
+        } else {
+            const CVillage* village = GetVillageElement()->GetVillage(i);
+            if (!village || !village->IsInUse() || !village->IsDiscovered())
+                continue;
+            MarkerCentre(village->GetPosition(), 16, centre);
+            if (visit(i, centre, 16.0f))
+                return i;
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 void GetSquarePoint(int32_t worldX, int32_t worldY, float point[2])
@@ -324,40 +351,29 @@ int C3DMapData::ShowHoverTip() const
 
     // Towns visited, in front of the horizon.
     bool fog = fleets->GetPlayerFleetData()->GetIncident() == kFogIncident;
-    CTownElement* towns = GetTownElement();
-    for (int t = 0; t < kTownCount; ++t) {
-        const CTown* town = towns->GetTown(t);
-        if (!town || !town->IsInUse() || !town->IsVisited())
-            continue;
-        float p[2];
-        MarkerCentre(town->GetPosition(), TownMarkerHalf(*town), p);
-        if (!InsideSquare(p) || p[1] - float(TownMarkerHalf(*town)) <= float(GetHorizonRow()) ||
-            SquaredDistance(p, mouse) > kPlaceReach)
-            continue;
+    int shown = FindPlace(true, [&](int t, const float p[2], float half) {
+        if (!InsideSquare(p) || p[1] - half <= float(GetHorizonRow()) || SquaredDistance(p, mouse) > kPlaceReach)
+            return false;
+        const CTown* town = GetTownElement()->GetTown(t);
         const char* text = fog ? Cp949("？？？")
                                : g_ringStringBuffer.Format(Cp949("%s  %6s％\n무장도 %8s"), town->GetName(),
                                                            FormatFullWidthNumber(town->GetShare(
                                                                CForceElement::GetPlayerForceIndex())),
                                                            FormatFullWidthNumber(town->GetLevel(1)));
-        if (show(text, p))
-            return 1;
-    }
+        return show(text, p) != 0;
+    });
+    if (shown >= 0)
+        return 1;
 
     // Villages found.
-    CVillageElement* villages = GetVillageElement();
-    for (int v = 0; v < kVillageCount; ++v) {
-        const CVillage* village = villages->GetVillage(v);
-        if (!village || !village->IsInUse() || !village->IsDiscovered())
-            continue;
-        float p[2];
-        MarkerCentre(village->GetPosition(), 16, p);
+    shown = FindPlace(false, [&](int v, const float p[2], float) {
         if (!InsideSquare(p) || SquaredDistance(p, mouse) > kPlaceReach)
-            continue;
-        const char* text = HiddenFromLookout() ? Cp949("？？？") : g_ringStringBuffer.Format("%s", village->GetName());
-        if (show(text, p))
-            return 1;
-    }
-    return 0;
+            return false;
+        const char* text = HiddenFromLookout() ? Cp949("？？？")
+                                               : g_ringStringBuffer.Format("%s", GetVillageElement()->GetVillage(v)->GetName());
+        return show(text, p) != 0;
+    });
+    return shown >= 0 ? 1 : 0;
 }
 
 CMobileShip* C3DMapData::PickShip() const
@@ -381,37 +397,20 @@ CMobileShip* C3DMapData::PickShip() const
 int C3DMapData::PickTown() const
 {
     POINT mouse;
-    if (!MouseOnSquare(&mouse))
-        return kNoTown;
-    CTownElement* towns = GetTownElement();
-    for (int t = 0; t < kTownCount; ++t) {
-        const CTown* town = towns->GetTown(t);
-        if (!town || !town->IsInUse() || !town->IsVisited())
-            continue;
-        float p[2];
-        MarkerCentre(town->GetPosition(), TownMarkerHalf(*town), p);
-        POINT at{int(p[0]), int(p[1])};
-        if (InsideSquare(p) && SquaredDistance(p, mouse) <= kPlaceReach && SquareToScreenInt(&at))
-            return t;
-    }
-    return kNoTown;
+    int town = MouseOnSquare(&mouse) ? FindPlace(true, [&](int, const float p[2], float) { return Picks(p, mouse); }) : -1;
+    return town >= 0 ? town : kNoTown;
 }
 
 int C3DMapData::PickVillage() const
 {
     POINT mouse;
-    if (!MouseOnSquare(&mouse))
-        return kNoVillage;
-    CVillageElement* villages = GetVillageElement();
-    for (int v = 0; v < kVillageCount; ++v) {
-        const CVillage* village = villages->GetVillage(v);
-        if (!village || !village->IsInUse() || !village->IsDiscovered())
-            continue;
-        float p[2];
-        MarkerCentre(village->GetPosition(), 16, p);
-        POINT at{int(p[0]), int(p[1])};
-        if (InsideSquare(p) && SquaredDistance(p, mouse) <= kPlaceReach && SquareToScreenInt(&at))
-            return v;
-    }
-    return kNoVillage;
+    int village =
+        MouseOnSquare(&mouse) ? FindPlace(false, [&](int, const float p[2], float) { return Picks(p, mouse); }) : -1;
+    return village >= 0 ? village : kNoVillage;
+}
+
+bool C3DMapData::Picks(const float centre[2], const POINT& mouse) const
+{
+    POINT at{int(centre[0]), int(centre[1])};
+    return InsideSquare(centre) && SquaredDistance(centre, mouse) <= kPlaceReach && SquareToScreenInt(&at);
 }

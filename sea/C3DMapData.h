@@ -80,6 +80,8 @@ private:
     void BuildRowTable();
     // The mouse in the map square, when it lies on the view and the sea.
     bool MouseOnSquare(POINT* square) const;
+    // A marker's centre within a click's reach of the mouse, on the screen.
+    bool Picks(const float centre[2], const POINT& mouse) const;
 
     RECT m_view;
     int m_horizon = kVertexCount - 2;

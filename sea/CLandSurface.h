@@ -12,6 +12,9 @@
 #include <cstdint>
 #include <memory>
 
+// The land layer of both map sprites: 17 x 17 cells.
+constexpr SIZE kLandLayerSize{272, 272};
+
 template <class Surface>
 class TLandLayer {
 public:

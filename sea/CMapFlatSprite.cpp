@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kSpeedFirst = 2;
 constexpr SIZE kSquare{C3DMapData::kSquareSize, C3DMapData::kSquareSize};
-constexpr SIZE kSeaLayer{288, 288};
-constexpr SIZE kLandLayer{272, 272};
 
 } // namespace
 
@@ -30,9 +28,9 @@ int CMapFlatSprite::Create(const RECT& view, const CSeaViewGrid* grid)
     bool ok = m_picture->Create(SIZE{view.right - view.left, view.bottom - view.top}) && m_square->Create(kSquare);
     if (ok && g_systemData.GetGraphicsMode() != kSpeedFirst) {
         m_sea = std::make_unique<COceanSurface>();
-        ok = m_sea->Create(kSeaLayer);
+        ok = m_sea->Create(kSeaLayerSize);
     }
-    ok = ok && m_land->Create(kLandLayer, grid) && m_markers.Load() && AddToScreen(kOrder);
+    ok = ok && m_land->Create(kLandLayerSize, grid) && m_markers.Load() && AddToScreen(kOrder);
     if (!ok) {
         Release();
         return 0;

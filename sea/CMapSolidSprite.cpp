@@ -9,8 +9,6 @@ namespace {
 constexpr int kQualityFirst = 0;
 constexpr int kSpeedFirst = 2;
 constexpr SIZE kSquare{C3DMapData::kSquareSize, C3DMapData::kSquareSize};
-constexpr SIZE kSeaLayer{288, 288};
-constexpr SIZE kLandLayer{272, 272};
 
 } // namespace
 
@@ -25,9 +23,9 @@ int CMapSolidSprite::Create(const RECT& view, const CSeaViewGrid* grid)
     bool ok = m_texture->Create(kSquare) && m_texture->LoadIndexedEntry(kChipArchive, 0, 0);
     if (ok && g_systemData.GetGraphicsMode() != kSpeedFirst) {
         m_sea = std::make_unique<COceanTextureSurface>();
-        ok = m_sea->Create(kSeaLayer);
+        ok = m_sea->Create(kSeaLayerSize);
     }
-    ok = ok && m_land->Create(kLandLayer, grid) && m_markers.Load() && AddToScreen(kOrder);
+    ok = ok && m_land->Create(kLandLayerSize, grid) && m_markers.Load() && AddToScreen(kOrder);
     if (!ok) {
         Release();
         return 0;

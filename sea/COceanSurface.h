@@ -11,6 +11,8 @@
 #include <cstdint>
 
 constexpr const char* kChipArchive = "Chip.tv4";
+// The sea layer of both map sprites: a window of 256 x 256 slides over it.
+constexpr SIZE kSeaLayerSize{288, 288};
 // The period of the drift offsets: 32 pixels in 1/128 pixel.
 constexpr int32_t kDriftPeriod = 4096;
 

@@ -278,12 +278,7 @@ int main(int argc, char** argv)
                         break;
                     }
                     ++shown;
-                    next += 33;
-                    uint32_t now = plat::GetTicks();
-                    if (int32_t(next - now) > 0)
-                        plat::Sleep(next - now);
-                    else
-                        next = now;
+                    WaitForNextFrame(&next);
                 }
                 SLatLong at = GetLatLong(fleet->GetPosition());
                 std::printf("%d frames, %s, mode %d, fleet at (%d, %d), %d%s %d%s\n", shown,

@@ -115,7 +115,9 @@ int CBitmap::LoadFile(const char* name)
     int ok = 0;
     CFile file;
     if (!name || !file.Open(name)) {
-        Fail("the file cannot be opened");
+        int error = file.Native().GetOpenError();
+        Fail(error ? std::string("the file cannot be opened: ") + plat::NativeFile::DescribeError(error)
+                   : std::string("the name does not resolve in the program folder"));
     } else if (uint32_t size = file.GetSize(); size == 0 || size > LW2::kMaxEntrySize) {
         Fail("the file is empty or too large");
     } else {

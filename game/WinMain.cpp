@@ -23,6 +23,7 @@
 #include "ui/CViewManager.h"
 #include "world/CVillageElement.h"
 #include "world/FigureFacts.h"
+#include "world/save/CSaveDataMenu.h"
 #include "world/save/SSystemData.h"
 #include "world/SJunction.h"
 
@@ -215,6 +216,7 @@ int WinMain(int showCommand)
                      s_lock.GetError().c_str());
         break;
     }
+    RemoveStaleSaveTemporaries();
 
     Step("settings");
     g_environment.SetDefaults();

@@ -58,6 +58,13 @@ TrialResult TryInChildProcess(const std::function<bool(std::string* error)>& ste
         close(answer[0]);
         close(told[0]);
         dup2(told[1], STDERR_FILENO);
+        // A crash ends the copy as the signal it is, whatever handlers the
+        // process installed.
+        for (int sig : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT}) {
+            struct sigaction plain {};
+            plain.sa_handler = SIG_DFL;
+            sigaction(sig, &plain, nullptr);
+        }
         std::string why;
         bool ok = step(&why);
         std::string reply = (ok ? "Y" : "N") + why;

@@ -5,6 +5,14 @@
 // questions go to a quarter of the records an input (which quarter follows
 // the input's size), so that inputs stay cheap and every record is asked in
 // turn.
+#include "world/CFleetElement.h"
+#include "world/CForceElement.h"
+#include "world/CMobileShipElement.h"
+#include "world/CPersonElement.h"
+#include "world/CShipElement.h"
+#include "world/CShipTypeElement.h"
+#include "world/CTownElement.h"
+#include "world/CTradingItemElement.h"
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
 #include "world/ObjectHandle.h"

@@ -2,7 +2,7 @@
 
 #include "engine/ProgramPath.h"
 #include "platform/AtomicFile.h"
-#include "world/CWorld.h"
+#include "world/CTownElement.h"
 #include "world/save/SSystemData.h"
 #include "world/SeaArea.h"
 

@@ -57,12 +57,16 @@ bool NativeFile::Close()
     return rc == 0;
 }
 
-bool NativeFile::Read(void* buffer, size_t count, size_t* done)
+namespace {
+
+// Reads until `count` bytes are there, the file ends or an error comes;
+// `readSome` (position so far, where to, how many) is one read call.
+template <class ReadSome>
+bool ReadFully(bool ok, void* buffer, size_t count, size_t* done, ReadSome readSome)
 {
     size_t total = 0;
-    bool ok = m_fd >= 0;
     while (ok && total < count) {
-        ssize_t n = ::read(m_fd, static_cast<char*>(buffer) + total, count - total);
+        ssize_t n = readSome(total, static_cast<char*>(buffer) + total, count - total);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -77,24 +81,19 @@ bool NativeFile::Read(void* buffer, size_t count, size_t* done)
     return ok;
 }
 
+} // namespace
+
+bool NativeFile::Read(void* buffer, size_t count, size_t* done)
+{
+    return ReadFully(m_fd >= 0, buffer, count, done,
+                     [this](size_t, char* to, size_t n) { return ::read(m_fd, to, n); });
+}
+
 bool NativeFile::ReadAt(int64_t offset, void* buffer, size_t count, size_t* done) const
 {
-    size_t total = 0;
-    bool ok = m_fd >= 0 && offset >= 0;
-    while (ok && total < count) {
-        ssize_t n = ::pread(m_fd, static_cast<char*>(buffer) + total, count - total, off_t(offset + int64_t(total)));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            ok = false;
-        else if (n == 0)
-            break;
-        else
-            total += size_t(n);
-    }
-    if (done)
-        *done = total;
-    return ok;
+    return ReadFully(m_fd >= 0 && offset >= 0, buffer, count, done, [this, offset](size_t at, char* to, size_t n) {
+        return ::pread(m_fd, to, n, off_t(offset + int64_t(at)));
+    });
 }
 
 bool NativeFile::Write(const void* buffer, size_t count, size_t* done)

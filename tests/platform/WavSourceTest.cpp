@@ -67,27 +67,20 @@ Bytes Wav(const Format& f, const Bytes& samples)
     return b;
 }
 
-Bytes FloatBytes(std::initializer_list<float> values)
+// The bytes of values as they lie in memory (little-endian IEEE floating point).
+template <class T>
+Bytes RawBytes(std::initializer_list<T> values)
 {
     Bytes b;
-    for (float v : values) {
-        uint8_t raw[4];
-        std::memcpy(raw, &v, 4);
-        b.insert(b.end(), raw, raw + 4);
+    for (T v : values) {
+        uint8_t raw[sizeof v];
+        std::memcpy(raw, &v, sizeof v);
+        b.insert(b.end(), raw, raw + sizeof v);
     }
     return b;
 }
-
-Bytes DoubleBytes(std::initializer_list<double> values)
-{
-    Bytes b;
-    for (double v : values) {
-        uint8_t raw[8];
-        std::memcpy(raw, &v, 8);
-        b.insert(b.end(), raw, raw + 8);
-    }
-    return b;
-}
+Bytes FloatBytes(std::initializer_list<float> values) { return RawBytes(values); }
+Bytes DoubleBytes(std::initializer_list<double> values) { return RawBytes(values); }
 
 // The 49-byte file: a format, no samples, and a last chunk of odd length
 // that ends exactly at the end of the file (its padding byte is missing).

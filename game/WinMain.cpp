@@ -23,6 +23,7 @@
 #include "ui/CViewManager.h"
 #include "world/CVillageElement.h"
 #include "world/FigureFacts.h"
+#include "world/save/CSaveDataMenu.h"
 #include "world/save/SSystemData.h"
 #include "world/SJunction.h"
 
@@ -202,13 +203,20 @@ int WinMain(int showCommand)
     Steps().clear();
     Step("lock");
     static plat::InstanceLock s_lock;
-    if (s_lock.Acquire(kLockName) == plat::InstanceLock::kHeldElsewhere) {
+    switch (s_lock.Acquire(kLockName)) {
+    case plat::InstanceLock::kAcquired: break;
+    case plat::InstanceLock::kHeldElsewhere:
         // The lock goes with its process, so the other copy runs now: its
         // window comes forward instead.
         plat::InstanceLock::RequestRaise(kLockName);
         std::fprintf(stderr, "tv4: the game is already running\n");
         return 0;
+    case plat::InstanceLock::kFailed:
+        std::fprintf(stderr, "tv4: no single-instance lock: %s; a second copy of the game would not be refused\n",
+                     s_lock.GetError().c_str());
+        break;
     }
+    RemoveStaleSaveTemporaries();
 
     Step("settings");
     g_environment.SetDefaults();

@@ -8,7 +8,7 @@ namespace plat {
 
 struct FlacSource::State {
     std::shared_ptr<AudioBlob> blob;
-    size_t pos = 0;
+    uint64_t pos = 0;
     FLAC__StreamDecoder* decoder = nullptr;
     int rate = 0;
     int64_t length = -1; // frames, from the stream's header when it gives them
@@ -24,15 +24,18 @@ using State = FlacSource::State;
 FLAC__StreamDecoderReadStatus ReadCb(const FLAC__StreamDecoder*, FLAC__byte buffer[], size_t* bytes, void* data)
 {
     auto* s = static_cast<State*>(data);
-    size_t avail = s->blob->Size() - s->pos;
-    if (avail == 0) {
+    uint64_t total = s->blob->Size();
+    uint64_t avail = s->pos < total ? total - s->pos : 0;
+    size_t n = *bytes < avail ? *bytes : size_t(avail);
+    // A short read (the file became shorter) ends the stream there.
+    size_t got = n ? s->blob->ReadAt(s->pos, buffer, n) : 0;
+    if (got == 0) {
+        s->pos = total;
         *bytes = 0;
         return FLAC__STREAM_DECODER_READ_STATUS_END_OF_STREAM;
     }
-    size_t n = *bytes < avail ? *bytes : avail;
-    std::memcpy(buffer, s->blob->Data() + s->pos, n);
-    s->pos += n;
-    *bytes = n;
+    s->pos += got;
+    *bytes = got;
     return FLAC__STREAM_DECODER_READ_STATUS_CONTINUE;
 }
 
@@ -41,7 +44,7 @@ FLAC__StreamDecoderSeekStatus SeekCb(const FLAC__StreamDecoder*, FLAC__uint64 of
     auto* s = static_cast<State*>(data);
     if (offset > s->blob->Size())
         return FLAC__STREAM_DECODER_SEEK_STATUS_ERROR;
-    s->pos = size_t(offset);
+    s->pos = offset;
     return FLAC__STREAM_DECODER_SEEK_STATUS_OK;
 }
 

@@ -8,7 +8,7 @@ namespace plat {
 
 struct VorbisSource::State {
     std::shared_ptr<AudioBlob> blob;
-    size_t pos = 0;
+    uint64_t pos = 0;
     OggVorbis_File file{};
     bool open = false;
     std::vector<int16_t> scratch;
@@ -21,11 +21,13 @@ size_t ReadMem(void* ptr, size_t size, size_t count, void* source)
     auto* s = static_cast<VorbisSource::State*>(source);
     if (size == 0)
         return 0;
-    size_t avail = (s->blob->Size() - s->pos) / size;
-    size_t n = count < avail ? count : avail;
-    std::memcpy(ptr, s->blob->Data() + s->pos, n * size);
-    s->pos += n * size;
-    return n;
+    uint64_t total = s->blob->Size();
+    uint64_t avail = s->pos < total ? (total - s->pos) / size : 0;
+    size_t n = count < avail ? count : size_t(avail);
+    // A short read (the file became shorter) ends the stream there.
+    size_t got = s->blob->ReadAt(s->pos, ptr, n * size);
+    s->pos += got;
+    return got / size;
 }
 
 int SeekMem(void* source, ogg_int64_t offset, int whence)

@@ -3,7 +3,8 @@
 # closes its window, writes the collection file and ends with 0; minimised
 # it stands still and shows no frames; a missing world data library is
 # named and nothing starts; without a display the windowed game does not
-# start.
+# start; a FIFO in a data file's place and a lock that cannot be taken are
+# named and the game runs.
 . "$(dirname "$0")/lib.sh"
 
 G="$T/game"
@@ -41,6 +42,24 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy timeo
 grep -q 'no display' "$T/err" || fail "the missing display is not named: $(cat "$T/err")"
 grep -q 'DirectX 7.0' "$T/err" || fail "no start-up message: $(cat "$T/err")"
 [ -e "$G/savedata.tv4" ] && fail "the game ran without a display"
+
+# A FIFO in place of a data file is refused at once and named; the game
+# goes on without it.
+mv "$G/startup.tv4" "$G/startup.off"
+mkfifo "$G/startup.tv4" || fail "mkfifo"
+TV4_INPUT_SCRIPT="$T/close.txt" timeout 120 "$G/tv4" --headless 2>"$T/err" || fail "a FIFO as startup.tv4: $(cat "$T/err")"
+grep -q 'startup.tv4: the picture cannot be read: the file cannot be opened: not a regular file' "$T/err" ||
+  fail "the FIFO is not named: $(cat "$T/err")"
+rm "$G/startup.tv4"
+mv "$G/startup.off" "$G/startup.tv4"
+
+# A lock that cannot be taken is said, and the game runs all the same.
+rm -f "$T/run/tv4fv/tv4fv.lock"
+mkdir "$T/run/tv4fv/tv4fv.lock" || fail "a folder in the lock's place"
+TV4_INPUT_SCRIPT="$T/close.txt" "$G/tv4" --headless 2>"$T/err" || fail "run without a lock"
+grep -q 'tv4: no single-instance lock: the lock file .*tv4fv.lock cannot be made: Is a directory' "$T/err" ||
+  fail "no word of the lock: $(cat "$T/err")"
+rmdir "$T/run/tv4fv/tv4fv.lock"
 
 "$G/tv4" --bogus 2>/dev/null; [ $? -eq 2 ] || fail "unknown option accepted"
 exit 0

@@ -60,6 +60,23 @@ head -c 300 "$T/SaveDat9.TV4" >"$T/SaveDat8.TV4"
 [ "$(wc -c <"$T/SaveDat8.TV4")" -eq 300 ] || fail "damaged slot changed"
 "$SIM" --load 7 --days 1 >/dev/null 2>&1; [ $? -eq 1 ] || fail "missing slot loaded"
 
+# A library that is a FIFO or a link to an endless device is refused at
+# once, with the reason.
+mv "$T/World1.DLL" "$T/World1.off"
+mkfifo "$T/World1.DLL" || fail "mkfifo"
+timeout 60 "$SIM" --hero 4 --days 1 >/dev/null 2>"$T/err"; [ $? -eq 1 ] || fail "a FIFO as World1.DLL: not 1"
+grep -q 'World1.DLL: not a regular file' "$T/err" || fail "a FIFO as World1.DLL: $(cat "$T/err")"
+rm "$T/World1.DLL"
+ln -s /dev/zero "$T/World1.DLL"
+timeout 60 "$SIM" --hero 4 --days 1 >/dev/null 2>"$T/err"; [ $? -eq 1 ] || fail "/dev/zero as World1.DLL: not 1"
+grep -q 'World1.DLL: not a regular file' "$T/err" || fail "/dev/zero as World1.DLL: $(cat "$T/err")"
+rm "$T/World1.DLL"
+mv "$T/World1.off" "$T/World1.DLL"
+# A FIFO in place of a slot is no slot.
+mkfifo "$T/SaveDat6.TV4"
+timeout 60 "$SIM" --load 6 --days 1 >/dev/null 2>&1; [ $? -eq 1 ] || fail "a FIFO loaded as slot 6"
+rm "$T/SaveDat6.TV4"
+
 # Without its library a protagonist's game does not start.
 mv "$T/World1.DLL" "$T/World1.off"
 "$SIM" --hero 5 --days 1 >/dev/null 2>"$T/err"; [ $? -eq 1 ] || fail "started without World1.DLL"
@@ -71,4 +88,9 @@ mv "$T/World1.off" "$T/World1.DLL"
 "$SIM" --days 5 --save-at 6 --slot 1 2>/dev/null; [ $? -eq 2 ] || fail "save beyond the run taken"
 "$SIM" --days 5 --save-at 2 2>/dev/null; [ $? -eq 2 ] || fail "save without a slot taken"
 "$SIM" --frobnicate 2>/dev/null; [ $? -eq 2 ] || fail "unknown argument taken"
+for seed in 9223372036854775808 99999999999999999999 -1 ' 5' +5 0x10 ''; do
+  "$SIM" --seed "$seed" --days 1 >/dev/null 2>"$T/err"; [ $? -eq 2 ] || fail "seed '$seed' taken"
+  grep -q -- '--seed needs a number from 0 to 9223372036854775807' "$T/err" || fail "seed '$seed': $(cat "$T/err")"
+done
+"$SIM" --seed 9223372036854775807 --days 1 >/dev/null || fail "the largest seed refused"
 exit 0

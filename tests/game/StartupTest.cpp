@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -171,6 +173,19 @@ TEST_F(Startup, EachFailedCheckEndsTheProgramWithItsMessage)
     folder.CopyBuilt("World1.DLL");
     EXPECT_EQ(WinMain(1), 0);
     EXPECT_EQ(g_runs.size(), 1u);
+}
+
+// A lock that cannot be taken does not keep the player out; it is said.
+TEST_F(Startup, NoLockIsSaidAndTheGameRunsUnguarded)
+{
+    ASSERT_EQ(mkdir(folder.PathOf("tv4fv.lock").c_str(), 0700), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(WinMain(1), 0);
+    std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(g_runs.size(), 1u);
+    EXPECT_NE(told.find("tv4: no single-instance lock: the lock file "), std::string::npos) << told;
+    EXPECT_NE(told.find("tv4fv.lock cannot be made: Is a directory"), std::string::npos) << told;
+    rmdir(folder.PathOf("tv4fv.lock").c_str());
 }
 
 TEST_F(Startup, ADisplayThatCannotStartOpensTheSettingsDialog)

@@ -19,6 +19,7 @@
 #include "world/SeaArea.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -75,11 +76,16 @@ int CountDiscoveredVillages()
     return n;
 }
 
+// A decimal number, digits only (a minus sign first); one that does not
+// fit is refused, never taken as the nearest that does.
 bool ParseNumber(const char* text, long long low, long long high, long long* out)
 {
+    if (!((*text >= '0' && *text <= '9') || (*text == '-' && text[1] >= '0' && text[1] <= '9')))
+        return false;
     char* end = nullptr;
+    errno = 0;
     long long v = std::strtoll(text, &end, 10);
-    if (!*text || *end || v < low || v > high)
+    if (errno == ERANGE || *end || v < low || v > high)
         return false;
     *out = v;
     return true;

@@ -9,11 +9,13 @@
 #include "engine/DirectXVersion.h"
 #include "game/CEventData.h"
 #include "game/CGameWorldHost.h"
+#include "game/CMoviePlayer.h"
 #include "game/CSettingsDialog.h"
 #include "game/CSoundManager.h"
 #include "game/CSystemSoundHost.h"
 #include "game/GameEntry.h"
 #include "game/MainWindowProc.h"
+#include "game/Opening.h"
 #include "game/SActivationState.h"
 #include "game/WorldLibraryCheck.h"
 #include "platform/Driver.h"
@@ -108,6 +110,8 @@ int RunPass(bool* firstPass)
             WaitForInputRelease();
             WaitForInputRelease();
             if (*firstPass) {
+                Step("opening");
+                RunOpening();
                 Step("tables");
                 InitJunctions();
                 InitVillages();
@@ -135,6 +139,7 @@ void Teardown()
 {
     Step("teardown");
     g_soundManager.Terminate();
+    g_moviePlayer.Terminate();
     g_font.Release();
 }
 
@@ -244,6 +249,15 @@ int WinMain(int showCommand)
     Step("window");
     g_mainWindow.SetProcedure(&g_mainWindowProc);
     if (!g_mainWindow.Create(showCommand, g_environment.fullScreen)) {
+        g_font.Release();
+        return 0;
+    }
+
+    Step("movies");
+    if (!g_moviePlayer.Initialize(&g_mainWindow) &&
+        Show(kProgramTitle, Cp949("동영상을 재생할 수 없게 되어 있습니다만 이대로 계속하겠습니까？"),
+             plat::MessageButtons::YesNo, plat::MessageIcon::Warning) != plat::kAnswerYes) {
+        g_moviePlayer.Terminate();
         g_font.Release();
         return 0;
     }

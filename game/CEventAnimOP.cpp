@@ -4,7 +4,6 @@
 #include "engine/CMainWindow.h"
 #include "game/CSoundManager.h"
 
-#include <algorithm>
 
 int CEventAnimOP::IsRunning() { return m_running && g_mainWindow.IsAlive(); }
 
@@ -12,13 +11,12 @@ void CEventAnimOP::PlayMusic(int track) { g_soundManager.PlayMusic(track, 1, 0);
 
 void CEventAnimOP::RunToEnd()
 {
-    // The waits count from the animation's start; each lasts at least to
-    // the next frame, so that a record of a past frame is carried out too.
-    while (MusicLeft() && IsRunning()) {
-        m_startTick = GetStartTick();
-        if (!WaitFrames(std::max<int>(MusicRecord().S16(4), CurrentFrame() + 1)))
+    // Frame by frame from the animation's start until the last music
+    // record's frame, the captions going on meanwhile.
+    m_startTick = GetStartTick();
+    while (MusicLeft() && IsRunning())
+        if (!WaitFrames(CurrentFrame() + 1))
             break;
-    }
 }
 
 int CEventAnimOP::PumpAnimationEvents()

@@ -277,8 +277,13 @@ void CEventAnimation::RunGroup(const CEventAnimRecord& g)
     case kScroll1: DrawScroll(g, opcode - kScroll0, n); break;
     case kSweep: DrawSweep(g, n); break;
     case kWait:
+        // Frame by frame, so that the captions go on moving meanwhile.
         if (Begin())
-            WaitFrames(n);
+            for (int f = 0; f < n;) {
+                f = NextFrame(f, n);
+                if (!WaitFrames(f))
+                    break;
+            }
         break;
     default: break;
     }

@@ -22,6 +22,7 @@ constexpr int kScreenHeight = 480;
 // A frame that took longer than this (the window was away) moves the movie
 // on by this much only.
 constexpr uint32_t kLongestStep = 250;
+constexpr uint32_t kMovieOrder = 1;
 
 } // namespace
 
@@ -69,21 +70,20 @@ int CMoviePlayer::Open(const char* file)
         if (m_voice)
             m_sound.Play(m_voice, false);
     }
-    plat::VideoDriver* video = plat::GetDriver().video;
-    for (std::shared_ptr<plat::PixelSurface>& f : m_frames)
-        f = plat::PixelSurface::Create(kScreenWidth, kScreenHeight, video->GetFrameFormat());
-    m_shownFrame = -1;
-    return m_frames[0] && m_frames[1];
+    m_screen.SetForceSystemMemory(1);
+    if (!m_screen.Create(SIZE{kScreenWidth, kScreenHeight}) || !m_screen.GetPixels()) {
+        m_lastError = "no surface for the pictures";
+        return 0;
+    }
+    m_screen.FillRect(nullptr, m_screen.MakePixel(0));
+    m_screen.Show(RECT{0, 0, 0, 0}, kMovieOrder, nullptr);
+    return 1;
 }
 
 void CMoviePlayer::ShowPicture(uint32_t ms)
 {
-    // A new picture goes into the frame the window is not reading.
-    const int into = m_shownFrame == 0 ? 1 : 0;
-    if (m_reader->DrawPictureAt(ms, *m_frames[into]))
-        m_shownFrame = into;
-    if (m_shownFrame >= 0)
-        plat::GetDriver().video->Present(m_frames[m_shownFrame]);
+    if (m_reader->DrawPictureAt(ms, *m_screen.GetPixels()))
+        m_screen.Invalidate();
 }
 
 void CMoviePlayer::Play(const char* file, int skippable)
@@ -93,26 +93,22 @@ void CMoviePlayer::Play(const char* file, int skippable)
     m_playing = 1;
     m_lastError.clear();
     g_soundManager.PauseMusic();
-    g_displayManager.SetMinimised(1);
+    // A layer of the movie's own, cleared to black, without the pointer.
+    SSpriteScreenState state(1, 1, 0);
+    const int pushed = g_displayManager.PushScreen(&state);
+    CTv4Mouse* mouse = g_displayManager.GetMouse();
+    const int pointer = mouse ? mouse->IsShown() : 0;
+    if (mouse)
+        mouse->SetShown(0);
     if (!Open(file)) {
         std::string line = std::string("tv4: the movie ") + (file ? file : "") + " cannot be played: " + m_lastError + "\n";
         plat::GetDriver().video->DebugOutput(line.c_str());
         Release();
     }
+    // Each frame draws the movie's picture of its time; the frame pump then
+    // shows it, waits out the frame and reads the input.
     uint32_t ms = 0, last = plat::GetTicks();
     while (g_gameState != kGameQuit && m_playing) {
-        g_viewManager.RunFrame();
-        if (g_gameState == kGameQuit)
-            break;
-        // The window came back from being minimised: the movie still has it.
-        if (!g_displayManager.IsMinimised())
-            g_displayManager.SetMinimised(1);
-        if (skippable && (g_inputManager.GetButtons(1) || g_inputManager.IsPrimaryDown() ||
-                          g_inputManager.IsSecondaryDown()))
-            break;
-        const uint32_t now = plat::GetTicks();
-        ms += std::min(now - last, kLongestStep);
-        last = now;
         ShowPicture(ms);
         if (m_reader->IsFinished()) {
             if (!m_reader->GetError().empty()) {
@@ -120,11 +116,24 @@ void CMoviePlayer::Play(const char* file, int skippable)
                 std::string line = std::string("tv4: the movie ") + file + " is damaged: " + m_lastError + "\n";
                 plat::GetDriver().video->DebugOutput(line.c_str());
             }
-            Release();
+            break;
         }
+        g_viewManager.RunFrame();
+        if (g_gameState == kGameQuit)
+            break;
+        if (skippable && (g_inputManager.GetButtons(1) || g_inputManager.IsPrimaryDown() ||
+                          g_inputManager.IsSecondaryDown()))
+            break;
+        // Time the window was away (the pump waits then) does not count.
+        const uint32_t now = plat::GetTicks();
+        ms += std::min(now - last, kLongestStep);
+        last = now;
     }
     Release();
-    g_displayManager.SetMinimised(0);
+    if (mouse)
+        mouse->SetShown(pointer);
+    if (pushed)
+        g_displayManager.PopScreen();
     g_soundManager.ResumeMusic();
 }
 
@@ -136,9 +145,8 @@ void CMoviePlayer::Release()
         m_voice = 0;
     }
     m_reader.reset();
-    m_frames[0].reset();
-    m_frames[1].reset();
-    m_shownFrame = -1;
+    m_screen.Hide();
+    m_screen.Release();
     // The events that came meanwhile: a quit among them quits the game.
     if (m_owner && m_owner->IsCreated() && !m_owner->PumpEvents())
         g_gameState = kGameQuit;

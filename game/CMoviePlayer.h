@@ -2,9 +2,10 @@
 // The movie player, `g_moviePlayer`: the game's movies are read from its
 // disc, found at start-up by the volume label "TV4FV" among the mounted
 // file systems (a folder "TV4FV" beside the game stands in for it). While a
-// movie plays, the music is paused and the display stops drawing; the
-// movie's pictures go straight to the window and its sound to the mixer.
-#include "platform/image/PixelSurface.h"
+// movie plays, the music is paused and the movie covers the screen: its
+// pictures are a layer of the display of their own, over which nothing of
+// the game is drawn (the pointer neither), and its sound goes to the mixer.
+#include "engine/CSurfaceSprite.h"
 #include "platform/SoundLibrary.h"
 
 #include <memory>
@@ -60,9 +61,7 @@ private:
     std::unique_ptr<plat::MovieReader> m_reader;
     plat::SoundLibrary m_sound;
     int m_voice = 0;
-    // Two frames taken in turn: the window reads the one shown last.
-    std::shared_ptr<plat::PixelSurface> m_frames[2];
-    int m_shownFrame = -1;
+    CSurfaceSprite m_screen; // the movie's pictures, over the whole screen
 };
 
 extern CMoviePlayer g_moviePlayer;

@@ -38,6 +38,7 @@ constexpr int kMixerScale = 10000;
 constexpr const char* kLockName = "tv4fv.lock";
 
 GameEntry g_entry = nullptr;
+OpeningEntry g_opening = nullptr;
 
 std::vector<std::string>& Steps()
 {
@@ -111,7 +112,7 @@ int RunPass(bool* firstPass)
             WaitForInputRelease();
             if (*firstPass) {
                 Step("opening");
-                RunOpening();
+                (g_opening ? g_opening : &RunOpening)();
                 Step("tables");
                 InitJunctions();
                 InitVillages();
@@ -169,6 +170,8 @@ void StopDialogDisplay()
 } // namespace
 
 void SetGameEntry(GameEntry entry) { g_entry = entry; }
+
+void SetOpeningEntry(OpeningEntry entry) { g_opening = entry; }
 
 int ReactToSoundStart(int result)
 {

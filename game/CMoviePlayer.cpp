@@ -110,6 +110,10 @@ void CMoviePlayer::Play(const char* file, int skippable)
     uint32_t ms = 0, last = plat::GetTicks();
     while (g_gameState != kGameQuit && m_playing) {
         ShowPicture(ms);
+        // Asking after the sound keeps the mixer in step where no device
+        // pulls it.
+        if (m_voice)
+            m_sound.IsPlaying(m_voice);
         if (m_reader->IsFinished()) {
             if (!m_reader->GetError().empty()) {
                 m_lastError = m_reader->GetError();

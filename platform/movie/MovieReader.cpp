@@ -53,6 +53,7 @@ public:
     size_t Read(int16_t* out, size_t frames) override
     {
         std::lock_guard<std::mutex> hold(m_queue->lock);
+        m_begun = true;
         const size_t have = std::min(frames, m_queue->samples.size() / 2);
         std::copy_n(m_queue->samples.begin(), have * 2, out);
         m_queue->samples.erase(m_queue->samples.begin(), m_queue->samples.begin() + std::ptrdiff_t(have * 2));
@@ -62,11 +63,14 @@ public:
         std::fill(out + have * 2, out + frames * 2, int16_t(0));
         return frames;
     }
-    bool Rewind() override { return false; }
+    // Only from where it stands before the first read: the sound is heard
+    // once.
+    bool Rewind() override { return !m_begun; }
 
 private:
     std::shared_ptr<SoundQueue> m_queue;
     int m_rate;
+    bool m_begun = false;
 };
 
 int ReadBytes(void* opaque, uint8_t* buf, int size);

@@ -2,7 +2,6 @@
 
 #include "world/CPerson.h"
 #include "world/CPersonElement.h"
-#include "world/CWorld.h"
 
 void CEventArt::DrawItemCard(CSurfaceBase*, int) {}
 

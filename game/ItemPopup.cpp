@@ -2,17 +2,19 @@
 
 #include "engine/CDisplayManager.h"
 #include "engine/CSurfaceTextArea.h"
-#include <cstring>
-#include <memory>
+#include "ui/CRingStringBuffer.h"
 #include "ui/CStandardGraphicalButton.h"
 #include "ui/CSurfaceSpriteView.h"
 #include "ui/MessageCatalogue.h"
 #include "ui/PadParts.h"
-#include "ui/CRingStringBuffer.h"
-#include "world/CWorld.h"
+#include "world/CItemElement.h"
+#include "world/CPerson.h"
 #include "world/CWorldHost.h"
 #include "world/SCabinKind.h"
 #include "world/WorldTables.h"
+
+#include <cstring>
+#include <memory>
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "ui/CScreenEffect.h"
 #include "ui/CViewManager.h"
 #include "ui/GameState.h"
-#include "world/CWorld.h"
+#include "world/Hero.h"
 
 namespace {
 

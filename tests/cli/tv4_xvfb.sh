@@ -43,7 +43,10 @@ grep -q 'gone\|second start' "$T/second" && fail "second start: $(cat "$T/second
 tail -n 1 "$T/out" | grep -q '^exit 0$' || fail "the close did not end the game cleanly: $(cat "$T/out")"
 [ "$(wc -c <"$G/savedata.tv4")" -eq 256 ] || fail "no collection file written"
 # The movie moved in the window; the title menu followed the title.
-frames_differ "$T/w" 0000 0030 "the movie shows nothing in the window"
-frames_differ "$T/w" 0030 0060 "the movie stands still in the window"
+# (However slow the machine, the movie's first ninety frames shown are
+# not all alike.)
+[ "$(cat "$T"/w/frame00[0-8]?.png | wc -c)" -gt 0 ] || fail "no frames captured in the window"
+[ "$(md5sum "$T"/w/frame00[0-8]?.png | cut -d' ' -f1 | sort -u | wc -l)" -ge 10 ] ||
+  fail "the movie did not move in the window"
 [ "$(ls "$T/w" | wc -l)" -gt "$(cat "$T/skipped")" ] || fail "nothing shown after the title"
 exit 0

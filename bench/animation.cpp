@@ -3,6 +3,7 @@
 // 640 × 480 screen), and a decoded movie frame drawn into a 640 × 480 surface (the sample movie's
 // 320 × 240 MPEG-1 pictures, scaled), each against a memcpy of the frame in
 // the same run.
+#include "bench/support/MemcpyFrame.h"
 #include "bench/support/Ratio.h"
 #include "engine/CDisplayManager.h"
 #include "engine/CEnvironment.h"
@@ -141,16 +142,7 @@ void BM_MovieFrame(benchmark::State& state)
 }
 BENCHMARK(BM_MovieFrame);
 
-void BM_MemcpyFrame(benchmark::State& state)
-{
-    std::vector<uint16_t> from(size_t(kWidth) * kHeight, 0x1234), to(from.size());
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size() * 2);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * kWidth * kHeight * 2);
-}
+void BM_MemcpyFrame(benchmark::State& state) { benchsupport::MemcpyFrame(state); }
 BENCHMARK(BM_MemcpyFrame);
 
 TV4_BENCH_RATIO("BM_PanZoomFrame", "BM_MemcpyFrame");

@@ -156,18 +156,10 @@ int CEventAnimation::Pass()
     for (;;) {
         if (!IsRunning() || !PumpAnimationEvents())
             return 0;
-        const uint32_t now = plat::GetTicks();
-        if (!IsDisplayActive()) {
-            // 0 means "not paused": a pause that starts at tick 0 is noted at 1.
-            if (!m_pauseTick)
-                m_pauseTick = now ? now : 1;
-            plat::Sleep(kFrame);
+        uint32_t away = 0;
+        if (WaitWhileAway(&away))
             continue;
-        }
-        if (m_pauseTick) {
-            MoveTicks(now - m_pauseTick);
-            m_pauseTick = 0;
-        }
+        MoveTicks(away);
         break;
     }
     RunSideTracks();

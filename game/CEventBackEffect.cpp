@@ -191,19 +191,11 @@ int CEventBackEffect::WaitFrames(int n)
     while (IsRunning()) {
         if (!PumpEvents())
             break;
-        uint32_t now = plat::GetTicks();
-        if (!IsDisplayActive()) {
-            // 0 means "not paused": a pause that starts at tick 0 is noted at 1.
-            if (!m_pauseTick)
-                m_pauseTick = now ? now : 1;
-            plat::Sleep(kFrameTime);
+        uint32_t away = 0;
+        if (WaitWhileAway(&away))
             continue;
-        }
-        if (m_pauseTick) {
-            // Unsigned differences: a wrap of the tick count changes nothing.
-            m_startTick += now - m_pauseTick;
-            m_pauseTick = 0;
-        }
+        m_startTick += away;
+        const uint32_t now = plat::GetTicks();
         uint32_t elapsed = now - m_startTick;
         if (elapsed >= wanted) {
             g_displayManager.UpdateFrame();
@@ -211,6 +203,25 @@ int CEventBackEffect::WaitFrames(int n)
             return 1;
         }
         plat::Sleep(wanted - elapsed);
+    }
+    return 0;
+}
+
+int CEventBackEffect::WaitWhileAway(uint32_t* away)
+{
+    const uint32_t now = plat::GetTicks();
+    *away = 0;
+    if (!IsDisplayActive()) {
+        // 0 means "not paused": a pause that starts at tick 0 is noted at 1.
+        if (!m_pauseTick)
+            m_pauseTick = now ? now : 1;
+        plat::Sleep(kFrameTime);
+        return 1;
+    }
+    if (m_pauseTick) {
+        // Unsigned differences: a wrap of the tick count changes nothing.
+        *away = now - m_pauseTick;
+        m_pauseTick = 0;
     }
     return 0;
 }

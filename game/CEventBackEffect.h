@@ -113,6 +113,9 @@ protected:
     static int IsDisplayActive();
     // Handles the pending window events; 0 once the window has quit.
     static int PumpEvents();
+    // 1 while the display is away (the pause noted, a frame slept); else 0,
+    // with the time it was away since the last call in `away`.
+    int WaitWhileAway(uint32_t* away);
 
     uint32_t m_startTick = 0;
     uint32_t m_pauseTick = 0;

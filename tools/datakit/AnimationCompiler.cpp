@@ -127,6 +127,18 @@ private:
 
     static int Slot(const SToken& t) { return int(Number(t, 0, 1)); }
 
+    // A music or sound record: its command, frame and values.
+    static Bytes SideRecord(int code, int frame, std::initializer_list<int> values)
+    {
+        Bytes r;
+        PutU16(r, 0);
+        PutU16(r, uint32_t(code));
+        PutU16(r, uint32_t(uint16_t(frame)));
+        for (int v : values)
+            PutU16(r, uint32_t(uint16_t(v)));
+        return r;
+    }
+
     void Group(const std::vector<SToken>& w)
     {
         if (w.size() < 2)
@@ -235,12 +247,7 @@ private:
             code = int(Number(w[3], 0, 0xFFFF)), value = int(Number(w[4], -32768, 32767));
         else
             Fail("expected: music F play TRACK | stop FADE | pause | resume | raw CMD VALUE");
-        Bytes m;
-        PutU16(m, 0);
-        PutU16(m, uint32_t(code));
-        PutU16(m, uint32_t(uint16_t(frame)));
-        PutU16(m, uint32_t(uint16_t(value)));
-        Add(kMusic, m);
+        Add(kMusic, SideRecord(code, frame, {value}));
     }
 
     void Sound(const std::vector<SToken>& w)
@@ -261,13 +268,7 @@ private:
             b = int(Number(w[5], -32768, 32767));
         else
             Fail("expected: sound F play EFFECT | stop EFFECT FADE | stopall | raw CMD A B");
-        Bytes s;
-        PutU16(s, 0);
-        PutU16(s, uint32_t(code));
-        PutU16(s, uint32_t(uint16_t(frame)));
-        PutU16(s, uint32_t(uint16_t(a)));
-        PutU16(s, uint32_t(uint16_t(b)));
-        Add(kSounds, s);
+        Add(kSounds, SideRecord(code, frame, {a, b}));
     }
 
     std::array<Bytes, kTracks> m_tracks;

@@ -53,6 +53,18 @@ int SoundLibrary::Load(const void* image, size_t size, AudioBus bus, std::string
     return sound;
 }
 
+int SoundLibrary::LoadStream(std::unique_ptr<AudioSource> source, AudioBus bus)
+{
+    if (!m_started || !source)
+        return 0;
+    const int sound = Mixer().OpenStream(std::move(source), bus);
+    if (sound)
+        m_loaded.push_back(sound);
+    return sound;
+}
+
+int SoundLibrary::Rate() const { return Mixer().Rate(); }
+
 void SoundLibrary::Unload(int sound)
 {
     auto it = std::find(m_loaded.begin(), m_loaded.end(), sound);

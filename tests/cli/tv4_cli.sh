@@ -1,8 +1,10 @@
 #!/bin/sh
 # The game headless over the sample set: it starts, runs until the script
 # closes its window, writes the collection file and ends with 0; minimised
-# it stands still and shows no frames; a missing world data library is
-# named and nothing starts; without a display the windowed game does not
+# it stands still and shows no frames; the opening plays the logo movie
+# from the folder that stands in for the disc, the two pictures and the
+# animation, which a key skips to the title; a missing world data library
+# is named and nothing starts; without a display the windowed game does not
 # start; a FIFO in a data file's place and a lock that cannot be taken are
 # named and the game runs.
 . "$(dirname "$0")/lib.sh"
@@ -25,6 +27,26 @@ frame_count "$T/a" 40
 printf '10 window minimise\n30 window restore\n60 window close\n' >"$T/minimise.txt"
 TV4_INPUT_SCRIPT="$T/minimise.txt" "$G/tv4" --headless --capture "$T/b" 2>"$T/err" || fail "minimised run"
 frame_count "$T/b" 40
+
+# The logo movie moves from black (frames 0-90), picture 3 follows, the
+# animation begins at frame 306: its frame 370 and, skipped at 330, the
+# title with its sign at 345 are those of the references.
+D="$(dirname "$0")/data"
+printf '400 window close\n' >"$T/opening.txt"
+TV4_INPUT_SCRIPT="$T/opening.txt" "$G/tv4" --headless --capture "$T/o" 2>"$T/err" || fail "opening run: $(cat "$T/err")"
+[ -s "$T/err" ] && fail "messages in the opening: $(cat "$T/err")"
+frames_differ "$T/o" 0000 0030 "the movie shows nothing"
+frames_differ "$T/o" 0030 0060 "the movie stands still"
+frames_differ "$T/o" 0060 0160 "no picture after the movie"
+cmp -s "$T/o/frame0370.png" "$D/opening_animation.png" || fail "the opening animation's frame 370 differs"
+printf '330 key down return\n331 key up return\n350 window close\n' >"$T/skip.txt"
+TV4_INPUT_SCRIPT="$T/skip.txt" "$G/tv4" --headless --capture "$T/s" 2>/dev/null || fail "skipped run"
+cmp -s "$T/s/frame0345.png" "$D/opening_title.png" || fail "the title after the skip differs at frame 345"
+# Without the disc's folder the start asks whether to go on without movies.
+mv "$G/TV4FV" "$G/TV4FV.off"
+TV4_INPUT_SCRIPT="$T/close.txt" "$G/tv4" --headless 2>"$T/err" || fail "run without movies"
+grep -q '동영상을 재생할 수 없게' "$T/err" || fail "no question about the movies: $(cat "$T/err")"
+mv "$G/TV4FV.off" "$G/TV4FV"
 
 # TV4_HEADLESS is the same as --headless.
 TV4_HEADLESS=1 TV4_INPUT_SCRIPT="$T/close.txt" "$G/tv4" 2>/dev/null || fail "TV4_HEADLESS run"

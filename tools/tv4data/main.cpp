@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/image/PngWriter.h"
 #include "platform/ProgramFolder.h"
+#include "tools/datakit/AnimationCompiler.h"
 #include "tools/datakit/EventFileCompiler.h"
 #include "tools/datakit/Lw2Writer.h"
 #include "tools/geo/ClimateGridBuilder.h"
@@ -36,6 +37,7 @@ int Usage()
                  "  tv4data png [--palette ENTRY] ARCHIVE INDEX OUT.png\n"
                  "  tv4data sample DIR\n"
                  "  tv4data events SOURCE OUT\n"
+                 "  tv4data animation SOURCE OUT\n"
                  "  tv4data worldmap OUT.png\n"
                  "  tv4data geotables OUT.cpp\n"
                  "  tv4data climategrids OUT.cpp\n"
@@ -169,7 +171,9 @@ int Pack(int argc, char** argv)
 }
 
 // An event file compiled from its text description.
-int Events(const char* source, const char* out)
+// A text source compiled by `compile` into one file.
+int CompileSource(const char* source, const char* out,
+                  bool (*compile)(const std::string&, datakit::Bytes&, std::string*))
 {
     datakit::Bytes text, file;
     if (!datakit::ReadWholeFile(source, text)) {
@@ -177,7 +181,7 @@ int Events(const char* source, const char* out)
         return 1;
     }
     std::string error;
-    if (!datakit::CompileEventFile(std::string(text.begin(), text.end()), file, &error)) {
+    if (!compile(std::string(text.begin(), text.end()), file, &error)) {
         std::fprintf(stderr, "tv4data: %s: %s\n", source, error.c_str());
         return 1;
     }
@@ -388,7 +392,9 @@ int main(int argc, char** argv)
     if (cmd == "sample" && argc == 3)
         return Sample(argv[2]);
     if (cmd == "events" && argc == 4)
-        return Events(argv[2], argv[3]);
+        return CompileSource(argv[2], argv[3], &datakit::CompileEventFile);
+    if (cmd == "animation" && argc == 4)
+        return CompileSource(argv[2], argv[3], &datakit::CompileAnimation);
     if (cmd == "worldmap" && argc == 3)
         return WorldMap(argv[2]);
     if (cmd == "geotables" && argc == 3)

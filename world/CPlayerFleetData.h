@@ -135,7 +135,9 @@ public:
     int SumMastSkill(int skill) const;
     void GiveMastExperience(uint32_t a, uint32_t b);
 
-    // ---- persons of the player's side, by PlayerSideList bits; each once.
+    // ---- persons of the player's side, by PlayerSideList bits; each once,
+    // in this order: the hero, the cabins in cabin order, the captains of
+    // places 1-4, the other members of the force.
     // `kinds` may be null. Returns the count.
     int ListPersons(int flags, int* persons, int* kinds) const;
     int ListPersonIndexes(int flags, int* persons) const { return ListPersons(flags, persons, nullptr); }

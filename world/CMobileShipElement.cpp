@@ -7,6 +7,7 @@
 #include "world/CPerson.h"
 #include "world/CShipElement.h"
 #include "world/CTownElement.h"
+#include "world/CWorldHost.h"
 #include "world/Hero.h"
 #include "world/math/IntSqrt.h"
 #include "world/math/Random.h"
@@ -500,4 +501,14 @@ int CMobileShipElement::Load(CSaveDataFile& f)
     f.Check((fortTown < kTownCount || fortTown == kNoTown) && (battleFleet < kFleetCount || battleFleet == kNoFleet) &&
             driftMask < 1u << kDriftingCount);
     return 1;
+}
+
+int IsOceanBattle()
+{
+    return GetWorldHost().GetSceneKind() == CWorldHost::kOceanScene && GetMobileShipElement()->IsBattleActive();
+}
+
+int IsOceanSailing()
+{
+    return GetWorldHost().GetSceneKind() == CWorldHost::kOceanScene && !GetMobileShipElement()->IsBattleActive();
 }

@@ -11,7 +11,6 @@
 #include "world/Hero.h"
 #include "world/math/IntSqrt.h"
 #include "world/math/Random.h"
-#include "world/SCabinKind.h"
 #include "world/save/CSaveDataFile.h"
 #include "world/ShipReference.h"
 #include "world/tables/PersonTables.h"

@@ -31,7 +31,7 @@ const SCabinKind* GetCabinKind(int kind)
 int GetPostOfCabinKind(int kind)
 {
     const SCabinKind* k = GetCabinKind(kind);
-    return k ? int(k->post) : int(kNoPost);
+    return k ? k->post : kNoPost;
 }
 
 int GetCabinKindOfPost(int post)

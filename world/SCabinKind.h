@@ -16,27 +16,7 @@ struct SCabinKind {
 
 constexpr int kCabinKindCount = 24;
 constexpr int kAnyoneAbility = 11;
-
-// The posts of the player's flagship, each worked in one cabin kind.
-enum CrewPost : int {
-    kPostCaptain = 0,
-    kPostFirstMate = 1,
-    kPostStaffOfficer = 2,
-    kPostAccountant = 3,
-    kPostSurveyor = 4,
-    kPostSailMaster = 5,
-    kPostHelmsman = 6,
-    kPostLookout = 7,
-    kPostBoardingLeader = 8,
-    kPostGunner = 9,
-    kPostMissionary = 10,
-    kPostDoctor = 11,
-    kPostCook = 12,
-    kPostShipwright = 13,
-    kPostAnimalKeeper = 14,
-    kPostDeckhand = 15,
-    kNoPost = 17,
-};
+constexpr int kNoPost = 17;
 
 // Kind 0-22; null outside (23 is the table's "none").
 const SCabinKind* GetCabinKind(int kind);

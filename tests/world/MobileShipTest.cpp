@@ -9,7 +9,6 @@
 #include "world/CShipElement.h"
 #include "world/CTownElement.h"
 #include "world/math/Random.h"
-#include "world/SCabinKind.h"
 #include "world/tables/PersonTables.h"
 
 #include <gtest/gtest.h>

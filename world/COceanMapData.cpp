@@ -2,6 +2,9 @@
 
 #include "engine/CFile.h"
 
+#include <bit>
+#include <cstring>
+
 namespace {
 
 // Floor division and remainder: a point a little west of x 0 or north of
@@ -62,11 +65,14 @@ int COceanMapData::Load()
     // file: refuse it before reading.
     if (file.GetSize() != kMapGridBytes)
         return 0;
-    std::vector<uint8_t> bytes(kMapGridBytes);
+    m_cells.resize(kMapGridBytes / 2);
     uint32_t done = 0;
-    if (!file.Read(bytes.data(), uint32_t(bytes.size()), &done) || done != bytes.size())
+    if (!file.Read(m_cells.data(), uint32_t(kMapGridBytes), &done) || done != kMapGridBytes) {
+        Free();
         return 0;
-    return LoadCells(bytes.data(), bytes.size());
+    }
+    FromLittleEndian();
+    return 1;
 }
 
 int COceanMapData::LoadCells(const uint8_t* bytes, size_t size)
@@ -75,9 +81,16 @@ int COceanMapData::LoadCells(const uint8_t* bytes, size_t size)
     if (!bytes || size != kMapGridBytes)
         return 0;
     m_cells.resize(size / 2);
-    for (size_t i = 0; i < m_cells.size(); ++i)
-        m_cells[i] = uint16_t(bytes[2 * i] | bytes[2 * i + 1] << 8);
+    std::memcpy(m_cells.data(), bytes, size);
+    FromLittleEndian();
     return 1;
+}
+
+void COceanMapData::FromLittleEndian()
+{
+    if constexpr (std::endian::native != std::endian::little)
+        for (uint16_t& c : m_cells)
+            c = uint16_t(c >> 8 | c << 8);
 }
 
 int COceanMapData::Free()

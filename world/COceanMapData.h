@@ -108,5 +108,8 @@ protected:
     uint16_t* GetCells() { return m_cells.data(); }
 
 private:
+    // The file's cells are little-endian whatever the machine.
+    void FromLittleEndian();
+
     std::vector<uint16_t> m_cells;
 };

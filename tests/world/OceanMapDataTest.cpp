@@ -3,6 +3,7 @@
 #include "tests/support/TempFolder.h"
 #include "tools/geo/Geography.h"
 #include "tools/geo/GeoSource.h"
+#include "tools/geo/MapGrid.h"
 #include "world/COceanMapData.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +15,12 @@ constexpr uint16_t kCoast = 32;      // tile row 2
 constexpr uint16_t kLand = 14 * 16;  // tile row 14
 
 // Open sea everywhere but the cells a test sets.
-struct HandGrid : COceanMapData {
-    HandGrid() { ResetCells(); }
-    void Set(int column, int row, uint16_t tile) { GetCells()[size_t(row) * kMapColumns + size_t(column)] = tile; }
+struct HandGrid : geo::MapGrid {
     void Fill(int c0, int r0, int c1, int r1, uint16_t tile)
     {
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c)
-                Set(c, r, tile);
+                SetCell(c, r, tile);
     }
 };
 
@@ -98,10 +97,10 @@ TEST(OceanMapDataTest, TileRectanglesAndClasses)
 TEST(OceanMapDataTest, CoastBlocksOnlyAlongSidesThatBorderLand)
 {
     HandGrid g;
-    g.Set(10, 10, kCoast);
-    g.Set(9, 10, kLand);  // west
-    g.Set(10, 11, kLand); // south
-    g.Set(20, 20, kLand);
+    g.SetCell(10, 10, kCoast);
+    g.SetCell(9, 10, kLand);  // west
+    g.SetCell(10, 11, kLand); // south
+    g.SetCell(20, 20, kLand);
     const struct {
         SWorldPos pos;
         int blocked;
@@ -116,23 +115,23 @@ TEST(OceanMapDataTest, CoastBlocksOnlyAlongSidesThatBorderLand)
 
     // The neighbours wrap both ways: west of column 0 is column 2499, north
     // of row 0 the bottom row, south of the bottom row row 0.
-    g.Set(0, 0, kCoast);
-    g.Set(2499, 0, kLand);
-    g.Set(0, 1249, kLand);
+    g.SetCell(0, 0, kCoast);
+    g.SetCell(2499, 0, kLand);
+    g.SetCell(0, 1249, kLand);
     EXPECT_EQ(g.IsBlocked(At(0, 0, 2, 8)), 1);
     EXPECT_EQ(g.IsBlocked(At(0, 0, 8, 2)), 1);
     EXPECT_EQ(g.IsBlocked(At(0, 0, 8, 8)), 0);
     EXPECT_EQ(g.IsBlocked({-6, 8}), 1); // x -6 lies in column 2499
-    g.Set(5, 1249, kCoast);
-    g.Set(5, 0, kLand);
+    g.SetCell(5, 1249, kCoast);
+    g.SetCell(5, 0, kLand);
     EXPECT_EQ(g.IsBlocked(At(5, 1249, 8, 12)), 1);
 }
 
 TEST(OceanMapDataTest, NearCoastLooksAtTheCellAndItsFourSides)
 {
     HandGrid g;
-    g.Set(0, 50, kCoast);
-    g.Set(100, 0, kCoast);
+    g.SetCell(0, 50, kCoast);
+    g.SetCell(100, 0, kCoast);
     EXPECT_TRUE(g.IsNearCoast(At(0, 50)));
     EXPECT_TRUE(g.IsNearCoast(At(2499, 50))); // across the date line
     EXPECT_TRUE(g.IsNearCoast(At(0, 51)));
@@ -153,7 +152,7 @@ TEST(OceanMapDataTest, OpenSeaIsTheSpiralOf272CellsWithinTheMap)
     };
     for (const auto& l : landAt) {
         HandGrid g;
-        g.Set(c + l.dc, r + l.dr, kLand);
+        g.SetCell(c + l.dc, r + l.dr, kLand);
         EXPECT_EQ(g.IsOpenSea(At(c, r)), l.open) << l.dc << "," << l.dr;
     }
     HandGrid sea;
@@ -183,7 +182,7 @@ TEST(OceanMapDataTest, TheWalkTurnsAtLandAndGoesOnFromWhereItStands)
     // stays.
     HandGrid shut;
     shut.Fill(199, 199, 201, 201, kLand);
-    shut.Set(200, 200, kSea);
+    shut.SetCell(200, 200, kSea);
     const SWorldPos start = At(200, 200, 1, 2);
     EXPECT_EQ(shut.FindFreeCellToward(start, &out, COceanMapData::kSouth, 4), 0);
     EXPECT_EQ(out, start);
@@ -196,7 +195,7 @@ TEST(OceanMapDataTest, TheWalkTurnsAtLandAndGoesOnFromWhereItStands)
 TEST(OceanMapDataTest, SnappingToWater)
 {
     HandGrid g;
-    g.Set(50, 50, kCoast);
+    g.SetCell(50, 50, kCoast);
     g.Fill(99, 99, 101, 101, kLand);
     SWorldPos p = Fine(At(60, 60, 3, 4));
     EXPECT_EQ(g.SnapToWater(&p), 0); // sea stays

@@ -37,6 +37,12 @@ public:
     virtual size_t Read(int16_t* out, size_t frames) = 0;
     // Back to the first frame; false when the stream cannot start again.
     virtual bool Rewind() = 0;
+    // The whole stream in frames, -1 where that is not known without
+    // decoding it all.
+    virtual int64_t Length() const { return -1; }
+    // To frame `frame` (0 to Length()), so that a sound nobody hears can be
+    // moved on without decoding it; false when the stream cannot.
+    virtual bool Seek(uint64_t frame) { return frame == 0 && Rewind(); }
 };
 
 enum class AudioFormat { Unknown, Wav, Vorbis, Flac };

@@ -47,6 +47,13 @@ VorbisSource::VorbisSource(std::unique_ptr<State> state) : m_state(std::move(sta
 {
     vorbis_info* info = ov_info(&m_state->file, -1);
     m_rate = info ? int(info->rate) : 0;
+    // A stream of several sections at other rates has no one length in frames.
+    bool oneRate = true;
+    for (int link = 0; link < ov_streams(&m_state->file); ++link)
+        if (vorbis_info* l = ov_info(&m_state->file, link); !l || l->rate != info->rate)
+            oneRate = false;
+    ogg_int64_t total = oneRate ? ov_pcm_total(&m_state->file, -1) : OV_EINVAL;
+    m_length = total >= 0 ? int64_t(total) : -1;
 }
 
 VorbisSource::~VorbisSource()
@@ -107,5 +114,12 @@ size_t VorbisSource::Read(int16_t* out, size_t frames)
 }
 
 bool VorbisSource::Rewind() { return ov_pcm_seek(&m_state->file, 0) == 0; }
+
+bool VorbisSource::Seek(uint64_t frame)
+{
+    if (m_length < 0)
+        return frame == 0 && Rewind();
+    return ov_pcm_seek(&m_state->file, ogg_int64_t(frame < uint64_t(m_length) ? frame : uint64_t(m_length))) == 0;
+}
 
 } // namespace plat

@@ -108,4 +108,10 @@ bool WavSource::Rewind()
     return true;
 }
 
+bool WavSource::Seek(uint64_t frame)
+{
+    m_pos = frame < m_format.frames ? size_t(frame) : m_format.frames;
+    return true;
+}
+
 } // namespace plat

@@ -26,6 +26,8 @@ public:
     int Rate() const override { return m_format.rate; }
     size_t Read(int16_t* out, size_t frames) override;
     bool Rewind() override;
+    int64_t Length() const override { return int64_t(m_format.frames); }
+    bool Seek(uint64_t frame) override;
 
 private:
     WavSource(std::shared_ptr<AudioBlob> blob, const WavFormat& format) : m_blob(std::move(blob)), m_format(format) {}

@@ -2,7 +2,8 @@
 # The game headless over the sample set: it starts, runs until the script
 # closes its window, writes the collection file and ends with 0; minimised
 # it stands still and shows no frames; a missing world data library is
-# named and nothing starts.
+# named and nothing starts; without a display the windowed game does not
+# start.
 . "$(dirname "$0")/lib.sh"
 
 G="$T/game"
@@ -31,6 +32,15 @@ mv "$G/World1.DLL" "$G/World1.off"
 TV4_INPUT_SCRIPT="$T/close.txt" "$G/tv4" --headless 2>"$T/err"; [ $? -eq 0 ] || fail "not 0 without World1.DLL"
 grep -q 'Sorry No World1.DLL' "$T/err" || fail "the missing library is not named: $(cat "$T/err")"
 mv "$G/World1.off" "$G/World1.DLL"
+
+# Without a display the windowed game refuses to start, with its message,
+# whatever SDL would fall back to.
+rm -f "$G/savedata.tv4"
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy timeout 60 "$G/tv4" 2>"$T/err"
+[ $? -eq 0 ] || fail "no clean end without a display: $(cat "$T/err")"
+grep -q 'no display' "$T/err" || fail "the missing display is not named: $(cat "$T/err")"
+grep -q 'DirectX 7.0' "$T/err" || fail "no start-up message: $(cat "$T/err")"
+[ -e "$G/savedata.tv4" ] && fail "the game ran without a display"
 
 "$G/tv4" --bogus 2>/dev/null; [ $? -eq 2 ] || fail "unknown option accepted"
 exit 0

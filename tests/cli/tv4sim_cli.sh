@@ -3,7 +3,8 @@
 # protagonist with the world's invariants checked after every day, the same
 # arguments give the same digest, a run cut by a save and a load gives the
 # digest of the whole run, a month gives one line, and damaged slots,
-# missing world data libraries and bad arguments are refused.
+# missing world data libraries, missing data files and bad arguments are
+# refused.
 set -u
 T=$(mktemp -d)
 trap 'rm -rf "$T"' EXIT
@@ -15,11 +16,23 @@ cp "$TV4SIM" "$T/tv4sim" || fail "copy"
 cp "$(dirname "$TV4SIM")/World0.DLL" "$(dirname "$TV4SIM")/World1.DLL" "$T/" || fail "copy the libraries"
 SIM="$T/tv4sim"
 
+# Without the messages and event files it does not run, and names them.
+"$SIM" --days 400 >"$T/out" 2>"$T/err"; [ $? -eq 1 ] || fail "ran without the sample files"
+[ -s "$T/out" ] && fail "a run without the sample files printed: $(cat "$T/out")"
+grep -q 'mesfile.tv4' "$T/err" && grep -q 'ev6.tv4' "$T/err" && grep -q 'tv4data sample' "$T/err" ||
+  fail "the missing files are not named: $(cat "$T/err")"
+"$TV4DATA" sample "$T" >/dev/null || fail "sample set"
+mv "$T/ev3.tv4" "$T/ev3.off"
+"$SIM" --days 1 >/dev/null 2>"$T/err"; [ $? -eq 1 ] || fail "ran without ev3.tv4"
+grep -q 'ev3.tv4' "$T/err" && ! grep -q 'mesfile' "$T/err" || fail "not ev3.tv4 alone named: $(cat "$T/err")"
+mv "$T/ev3.off" "$T/ev3.tv4"
+
 # The fleet lives the year through: mostly at sea, calling at port for water,
 # food and rest, meeting what befalls it on the way.
 for hero in 0 1 2 3 4 5 6; do
   "$SIM" --hero $hero --seed 3 --days 365 >"$T/year$hero" 2>"$T/err$hero" ||
     fail "a year of protagonist $hero: $(cat "$T/err$hero")"
+  [ -s "$T/err$hero" ] && fail "protagonist $hero's year told: $(cat "$T/err$hero")"
   [ "$(grep -c '^0000-' "$T/year$hero")" -eq 12 ] || fail "protagonist $hero: twelve months"
   line=$(grep '^voyage: ' "$T/year$hero") || fail "protagonist $hero: no voyage line"
   days=$(echo "$line" | sed 's/^voyage: \([0-9]*\) days at sea, \([0-9]*\) ports of call, \([0-9]*\) incidents.*/\1 \2 \3/')

@@ -16,12 +16,12 @@
 #include "sea/C3DMapData.h"
 #include "sea/CMapFlatSprite.h"
 #include "sea/CMapSolidSprite.h"
-#include "sea/CSeaViewGrid.h"
 #include "tools/geo/GeoSource.h"
 #include "tools/showcase/Showcase.h"
 #include "world/CDllManager.h"
 #include "world/CFleet.h"
 #include "world/CFleetElement.h"
+#include "world/COceanMapData.h"
 #include "world/CTownElement.h"
 #include "world/CVillageElement.h"
 #include "world/CWorldHost.h"
@@ -197,7 +197,7 @@ int main(int argc, char** argv)
         SetWorldHost(&s_host);
         if (!HasFixedDataOpener())
             SetFixedDataOpener(CDllManager::OpenForProtagonist);
-        CSeaViewGrid grid;
+        COceanMapData grid;
         CFleet* fleet = nullptr;
         if (!g_game.StartNewGame(SGameSeed{0, 0}) || !(fleet = GetFleetElement()->GetFleet(GetHero()))) {
             std::fprintf(stderr, "tv4-seaview: the world data libraries in %s cannot be read\n",

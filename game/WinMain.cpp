@@ -8,10 +8,8 @@
 #include "engine/Cp949.h"
 #include "engine/DirectXVersion.h"
 #include "game/CEventData.h"
-#include "game/CGameWorldHost.h"
 #include "game/CSettingsDialog.h"
 #include "game/CSoundManager.h"
-#include "game/CSystemSoundHost.h"
 #include "game/GameEntry.h"
 #include "game/MainWindowProc.h"
 #include "game/SActivationState.h"
@@ -22,7 +20,6 @@
 #include "ui/CScreenEffect.h"
 #include "ui/CViewManager.h"
 #include "world/CVillageElement.h"
-#include "world/FigureFacts.h"
 #include "world/save/SSystemData.h"
 #include "world/SJunction.h"
 
@@ -253,10 +250,6 @@ int WinMain(int showCommand)
         Teardown();
         return 0;
     }
-    ConnectToolkitSounds();
-    InstallSystemSoundHost();
-    ConnectFigureFacts();
-    InstallGameWorldHost();
 
     Step("event versions");
     ReadEventFileVersions();

@@ -16,7 +16,6 @@
 #include "world/save/SSystemData.h"
 #include "world/SGameSeed.h"
 #include "world/tables/PersonTables.h"
-#include "world/WorldEventFlags.h"
 
 #include <algorithm>
 #include <cstring>
@@ -233,7 +232,7 @@ int CItem::SetOwner(const SItemOwner& owner, int slot, int hint)
         m_flags |= kHeldByPlayer;
         g_systemData.SetItemObtained(index);
         if (m_kind == kLocalProductKind)
-            SetWorldEventFlag(kLocalProductFlag, true);
+            GetWorldHost().SetEventFlag(kLocalProductFlag, true);
         break;
     case SItemOwner::kLent: m_flags |= kLent; break;
     case SItemOwner::kPerson: GetPersonElement()->GetPerson(owner.index)->SetEquipment(personSlot, index); break;

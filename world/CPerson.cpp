@@ -8,7 +8,9 @@
 #include "world/CFleetElement.h"
 #include "world/CForceElement.h"
 #include "world/CItemElement.h"
+#include "world/CMobileShipElement.h"
 #include "world/CWorldHost.h"
+#include "world/CWorldScreens.h"
 #include "world/Hero.h"
 #include "world/math/IntSqrt.h"
 #include "world/math/Random.h"
@@ -162,7 +164,7 @@ const char* CPerson::GetTitle(int longForm) const
         return "";
     int post = GetPostOfCabinKind(GetFleetElement()->GetPlayerFleetData()->GetCabinKindOfPerson(me));
     if (post >= 1 && post <= 15) {
-        const char* name = GetWorldHost().GetPostName(post);
+        const char* name = GetWorldScreens().GetPostName(post);
         return name ? name : "";
     }
     const CFleet* own = GetFleetElement()->GetFleet(GetHero());
@@ -475,7 +477,7 @@ void CPerson::GrowAttributes(const int* attributes, int count, int showMessages)
             host.PlaySound(1, 2, 1);
             ShowWorldMessage(361, {first});
             collect = true;
-        } else if ((scene == 0 || scene == 1) && !host.IsBattleActive()) {
+        } else if ((scene == 0 || scene == 1) && !GetMobileShipElement()->IsBattleActive()) {
             host.ShowRisingText(host.FormatMessage(104, {first}).c_str());
         }
     }

@@ -1,7 +1,7 @@
 #include "world/CRemainsElement.h"
 
 #include "engine/CBitmap.h"
-#include "engine/CSurface.h"
+#include "engine/CSurfaceBase.h"
 #include "world/CForce.h"
 #include "world/CForceElement.h"
 #include "world/CTown.h"
@@ -28,13 +28,17 @@ constexpr RECT kFramed{16, 16, 624, 464};
 
 } // namespace
 
-int DrawRemainsPicture(CSurface* target, int picture, int framed)
+int DrawRemainsPicture(CSurfaceBase* target, int picture, int framed)
+{
+    return DrawRemainsPictureInto(target, picture, framed ? kFramed : kFullScreen);
+}
+
+int DrawRemainsPictureInto(CSurfaceBase* target, int picture, const RECT& into)
 {
     CBitmap bitmap;
     if (!target || picture < 0 || !bitmap.LoadBitmapEntry("Remains.tv4", picture))
         return 0;
-    const RECT& dst = framed ? kFramed : kFullScreen;
-    return target->DrawBitmap(bitmap, &dst, nullptr);
+    return target->DrawBitmap(bitmap, &into, nullptr);
 }
 
 int CRemains::Save(CSaveDataFile& file) { return file.Field(&m_flags, 0); }

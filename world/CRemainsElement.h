@@ -1,17 +1,20 @@
 #pragma once
 // The 25 sites.
+#include "platform/Types.h"
 #include "world/tables/PlaceNames.h"
 #include "world/TWorldRecord.h"
 #include "world/WorldTables.h"
 
 #include <cstdint>
 
-class CSurface;
+class CSurfaceBase;
 
 // Draws picture `picture` of the site pictures onto `target`: over the whole
 // 640 x 480 screen, or framed into (16,16)-(624,464). 0, with the target
 // untouched, when the picture cannot be read.
-int DrawRemainsPicture(CSurface* target, int picture, int framed);
+int DrawRemainsPicture(CSurfaceBase* target, int picture, int framed);
+// The same into any rectangle of the target.
+int DrawRemainsPictureInto(CSurfaceBase* target, int picture, const RECT& into);
 
 class CRemains : public TWorldRecord<kClassRemains, 24> {
 public:

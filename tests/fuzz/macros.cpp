@@ -31,7 +31,7 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static LongNames names;
-    SetMessagePersons(&names);
+    InstallMessagePersons(&names);
     // Exactly the input and a NUL, so that any over-read is caught.
     std::string text(reinterpret_cast<const char*>(data), size);
     const CPerson* speaker = reinterpret_cast<const CPerson*>(&names);

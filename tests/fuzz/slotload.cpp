@@ -2,10 +2,10 @@
 // header, and a refused load leaves the running game exactly as it was.
 #include "game/CTv4Game.h"
 #include "tests/fuzz/FuzzFolder.h"
+#include "tests/fuzz/FuzzServices.h"
 #include "tools/datakit/Lw2Writer.h"
 #include "ui/GameState.h"
 #include "world/CWorldData.h"
-#include "world/CWorldHost.h"
 #include "world/Hero.h"
 #include "world/save/CSaveDataFile.h"
 #include "world/save/CSaveDataMenu.h"
@@ -13,11 +13,6 @@
 #include <cstdlib>
 
 namespace {
-
-struct SQuietHost : CWorldHost {
-    void ShowMessage(const char*) const override {}
-    void ShowMessageById(int) const override {}
-};
 
 datakit::Bytes Body()
 {
@@ -31,8 +26,7 @@ datakit::Bytes Body()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const SQuietHost host;
-    SetWorldHost(&host);
+    InstallFuzzServices();
     datakit::WriteWholeFile(FuzzFolder() + "/SaveDat3.TV4", datakit::Bytes(data, data + size));
     g_gameState = kGamePlaying;
     g_game.StartNewGame(SGameSeed{1, 0});

@@ -2,6 +2,7 @@
 // a table, every voyage read back names real routes, slots and towns, and the
 // persons, forces, goods, towns, ships and fleets read back (sound or
 // refused) answer every question and run their periodic rules.
+#include "tests/fuzz/FuzzServices.h"
 #include "world/CFleetElement.h"
 #include "world/CForceElement.h"
 #include "world/CMobileShipElement.h"
@@ -11,7 +12,6 @@
 #include "world/CTownElement.h"
 #include "world/CTradingItemElement.h"
 #include "world/CWorld.h"
-#include "world/CWorldHost.h"
 #include "world/ObjectHandle.h"
 #include "world/save/CSaveDataFile.h"
 #include "world/SCabinKind.h"
@@ -21,6 +21,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    InstallFuzzServices();
     CSaveDataFile file;
     file.BeginFields(data, size, 0);
     g_world.Load(file);
@@ -152,9 +153,3 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     return 0;
 }
 
-// Messages of the rules go nowhere.
-struct SQuietHost : CWorldHost {
-    void ShowMessage(const char*) const override {}
-};
-const SQuietHost g_quiet;
-const bool g_installed = (SetWorldHost(&g_quiet), true);

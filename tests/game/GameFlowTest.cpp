@@ -7,8 +7,11 @@
 #include "game/CEvent.h"
 #include "game/CPlainScene.h"
 #include "game/CTv4Game.h"
+#include "tests/game/GameAnswersFixture.h"
+#include "tests/support/Installed.h"
 #include "tests/support/ReferenceImage.h"
 #include "tests/ui/WidgetFixture.h"
+#include "tests/world/TestWorldHost.h"
 #include "tools/sample/UiPictures.h"
 #include "tools/worlddata/BuiltInWorldData.h"
 #include "ui/CMenuBaseView.h"
@@ -16,7 +19,6 @@
 #include "ui/CSurfaceSpriteStringButton.h"
 #include "ui/GameState.h"
 #include "world/CFleetElement.h"
-#include "world/CWorldHost.h"
 #include "world/Hero.h"
 #include "world/save/CSaveDataMenu.h"
 #include "world/save/SSystemData.h"
@@ -30,7 +32,7 @@ namespace {
 
 // Answers the questions from a list, then yes; records what the player is told and
 // asked.
-struct SPlayerHost : CWorldHost {
+struct SPlayerHost : CTestWorldHost {
     mutable std::vector<std::string> told;
     mutable std::vector<std::string> asked;
     mutable std::vector<int> answers; // then yes
@@ -131,7 +133,6 @@ protected:
         for (const auto& [name, bytes] : TitlePictures())
             m_folder.Write(name, bytes);
         SetFixedDataOpener(worlddata::OpenBuiltInWorldData);
-        SetWorldHost(&host);
         g_systemData.SetDefaults();
         ASSERT_EQ(g_screenEffect.Load(), 1);
     }
@@ -139,14 +140,13 @@ protected:
     {
         g_screenEffect.Release();
         g_game.SetTitleScreens(STitleScreens{});
-        CSceneManager::SetSceneMaker(nullptr);
         g_game.CloseSession();
-        SetWorldHost(nullptr);
         g_game.StartNewGame(SGameSeed{});
         SetFixedDataOpener(nullptr);
         WidgetTest::TearDown();
     }
 
+    CGameAnswers m_answers; // the game's own, then the player's host over them
     SPlayerHost host;
 };
 
@@ -291,9 +291,18 @@ private:
     int m_kind;
 };
 
+struct SEndingScenes : CGameSea, CGameTown {
+    CScene* MakeOceanScene() const override { return new CEndingScene(kSceneOcean); }
+    CScene* MakeSeaAreaScene() const override { return new CEndingScene(kSceneSeaArea); }
+    CScene* MakeTownScene() const override { return new CEndingScene(kSceneTown); }
+    void DrawTownPicture(CSurfaceBase*, int, int, int, int) const override {}
+};
+
 TEST_F(GameFlowTest, WhatEachStateLeadsToAfterTheScenes)
 {
-    CSceneManager::SetSceneMaker([](int kind) -> CScene* { return new CEndingScene(kind); });
+    const SEndingScenes scenes;
+    testsupport::TInstalled<CGameSea> sea(&InstallGameSea, &scenes);
+    testsupport::TInstalled<CGameTown> town(&InstallGameTown, &scenes);
     struct Case {
         const char* what;
         int state, gameOverKind, fairPlay;

@@ -4,22 +4,27 @@
 // questions, the ending's rewards and the sound preferences read from the
 // collection.
 #include "game/CEvent.h"
+#include "game/CGameWorldHost.h"
 #include "game/CSoundManager.h"
 #include "game/CSystemSoundHost.h"
 #include "game/CTv4Game.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/Installed.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/WidgetFixture.h"
+#include "tests/world/TestWorldHost.h"
 #include "tools/datakit/EventFileCompiler.h"
+#include "tools/worlddata/BuiltInWorldData.h"
 #include "ui/CMenuBaseView.h"
 #include "ui/CSurfaceSpriteStringButton.h"
 #include "ui/GameState.h"
 #include "world/CFleetElement.h"
 #include "world/CMobileShipElement.h"
+#include "world/CTown.h"
+#include "world/CTownElement.h"
 #include "world/CVillageElement.h"
 #include "world/CWorld.h"
 #include "world/CWorldData.h"
-#include "world/CWorldHost.h"
 #include "world/Hero.h"
 #include "world/math/Random.h"
 #include "world/save/CSaveDataFile.h"
@@ -28,19 +33,18 @@
 
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
 // Records what the player is told and answers from a script.
-struct SScriptedHost : CWorldHost {
+struct SScriptedHost : CTestWorldHost {
     mutable std::vector<std::string> messages;
     mutable std::vector<int> answers; // yes/no answers, 0 when used up
     mutable int questions = 0;
-    int scene = kNoScene;
 
-    int GetSceneKind() const override { return scene; }
     void ShowMessage(const char* text) const override { messages.push_back(text); }
     void ShowMessageById(int message) const override { messages.push_back("#" + std::to_string(message)); }
     int AskYesNo(const char* text) const override
@@ -116,14 +120,12 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
-        SetWorldHost(&host);
         host.scene = 0;
         g_gameState = kGamePlaying;
         g_systemData.SetDefaults();
     }
     void TearDown() override
     {
-        SetWorldHost(nullptr);
         g_gameState = kGameTitle;
         g_game.StartNewGame(SGameSeed{});
         ViewTest::TearDown();
@@ -402,9 +404,10 @@ TEST_F(SaveGameTest, SlotMenuAsksBeforeAUsedSlot)
     g_gameState = kGameQuit;
     EXPECT_EQ(g_game.RunSlotMenu(CSaveDataMenu::kLoadMode), 9);
     g_gameState = kGamePlaying;
-    // The default host asks in the message window: cancelled there, the
+    // The game's own host asks in the message window: cancelled there, the
     // slot menu comes back.
-    SetWorldHost(nullptr);
+    const CGameWorldHost game;
+    testsupport::TInstalled<CWorldHost> asking(&InstallWorldHost, &game);
     Script(toSlot3 + Keys({"escape"}, 20) + Keys({"escape"}, 40));
     viewtest::QuitAfter guard(120);
     EXPECT_EQ(g_game.SaveGame(&quit), 0);
@@ -492,18 +495,39 @@ TEST_F(SaveGameTest, EndingsEarnTheirRewardsOnce)
     EXPECT_EQ(stored.GetPoints(), 12);
 }
 
-TEST_F(SaveGameTest, SoundManagerReadsThePreferences)
+TEST_F(SaveGameTest, SoundManagerReadsThePreferencesAndTheTownsCultures)
 {
+    const CSoundHost* previous = InstallSoundHost(nullptr);
     InstallSystemSoundHost();
     g_systemData.SetBgmVolume(2);
     g_systemData.SetSeOn(0);
     GetWorld()->currentArea = 4;
-    EXPECT_EQ(g_soundManager.Host().GetBgmVolume(), 2);
-    EXPECT_FALSE(g_soundManager.Host().IsSeOn());
-    EXPECT_TRUE(g_soundManager.Host().IsBgmOn());
-    EXPECT_EQ(g_soundManager.Host().GetSeVolume(), 7);
-    EXPECT_EQ(g_soundManager.Host().GetCurrentRegion(), 4);
-    g_soundManager.SetHost(nullptr);
+    const CSoundHost& host = GetSoundHost();
+    EXPECT_EQ(host.GetBgmVolume(), 2);
+    EXPECT_FALSE(host.IsSeOn());
+    EXPECT_TRUE(host.IsBgmOn());
+    EXPECT_EQ(host.GetSeVolume(), 7);
+    EXPECT_EQ(host.GetCurrentRegion(), 4);
+    EXPECT_EQ(GetSeaAreaMusic(8), 8);
+
+    // Each town of the sample world plays the music of its culture.
+    SetFixedDataOpener(worlddata::OpenBuiltInWorldData);
+    ASSERT_EQ(g_game.StartNewGame(SGameSeed{2, 0}), 1);
+    SetFixedDataOpener(nullptr);
+    const int byCulture[] = {11, 11, 11, 11, 12, 12, 12, 12, 13, 13, 14, 14, 13, 15, 16, 16, 17, 17, 18, 19, 19};
+    std::set<int> tracks;
+    for (int t = 0; t < kTownCount; ++t) {
+        const CTown* town = GetTownElement()->GetTown(t);
+        if (!town->IsInUse())
+            continue;
+        ASSERT_LT(town->GetCultureIndex(), 21) << t;
+        EXPECT_EQ(host.GetTownCulture(t), town->GetCultureIndex()) << t;
+        EXPECT_EQ(GetTownMusic(t), byCulture[town->GetCultureIndex()]) << t;
+        tracks.insert(GetTownMusic(t));
+    }
+    EXPECT_EQ(tracks.size(), 9u) << "every culture's track is heard somewhere";
+    EXPECT_EQ(GetTownMusic(98), 11); // at sea
+    InstallSoundHost(previous);
 }
 
 TEST_F(SaveGameTest, TheEventStateTravelsWithTheSaveAfterTheWorld)

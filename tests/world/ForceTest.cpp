@@ -3,14 +3,15 @@
 // computer forces, the rumour tables, save and load.
 #include "engine/Cp949.h"
 #include "tests/world/PeopleFixture.h"
+#include "tests/world/TestWorldHost.h"
 #include "ui/GameState.h"
 #include "world/CFleet.h"
 #include "world/CSchemeElement.h"
 #include "world/CShipElement.h"
 #include "world/CShipTypeElement.h"
 #include "world/CTownRoute.h"
-#include "world/math/Random.h"
 #include "world/SForceFleetPool.h"
+#include "world/math/Random.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ CForce* Force(int f)
 
 class ForceTest : public ::testing::Test {
 protected:
+    CTestWorldHost m_worldHost; // rules that tell or ask find a host
     void SetUp() override
     {
         savedState = g_gameState;

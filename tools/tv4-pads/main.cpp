@@ -22,6 +22,7 @@
 #include "ui/CViewManager.h"
 #include "ui/GameState.h"
 #include "world/save/SSystemData.h"
+#include "world/WorldAnswers.h"
 
 #include <cstdio>
 #include <cstring>
@@ -130,6 +131,7 @@ int main(int argc, char** argv)
     g_systemData.SetSeOn(1);
     g_systemData.SetBgmVolume(7);
     g_systemData.SetSeVolume(7);
+    InstallWorldAnswers();
     InstallSystemSoundHost();
     if (g_soundManager.Initialize("TV4FV") == CSoundManager::kReady) {
         ApplySoundVolume();
@@ -142,7 +144,6 @@ int main(int argc, char** argv)
         Demonstrate();
     }
     g_soundManager.Terminate();
-    g_soundManager.SetHost(nullptr);
     StopShowcase();
     return 0;
 }

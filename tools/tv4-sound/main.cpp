@@ -1,9 +1,10 @@
 // tv4-sound: plays a tune and a few effects of the data set through the
 // game's sound manager, on the sound device or, headless, into a WAV file.
 #include "game/CSoundManager.h"
+#include "game/CSystemSoundHost.h"
 #include "platform/Driver.h"
-#include "platform/ProgramFolder.h"
 #include "platform/headless/Headless.h"
+#include "platform/ProgramFolder.h"
 #include "tools/datakit/SoundWriter.h"
 #include "tools/sample/SampleSound.h"
 
@@ -81,6 +82,7 @@ int main(int argc, char** argv)
     }
     if (headless)
         plat::headless::GetAudio()->StartCapture();
+    InstallSystemSoundHost(); // on, at their loudest, as on a first run
     int result = g_soundManager.Initialize("TV4FV");
     if (result != CSoundManager::kReady) {
         std::fprintf(stderr, "tv4-sound: no sound device\n");

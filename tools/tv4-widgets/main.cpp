@@ -10,6 +10,7 @@
 #include "engine/CPalette.h"
 #include "engine/CSurfaceTextArea.h"
 #include "game/CSoundManager.h"
+#include "game/CSystemSoundHost.h"
 #include "tools/showcase/Showcase.h"
 #include "tools/showcase/ShowcaseViews.h"
 #include "ui/CListBox.h"
@@ -20,6 +21,7 @@
 #include "world/CObject.h"
 #include "world/CTradingItemElement.h"
 #include "world/widgets/CSelectObjectView.h"
+#include "world/WorldAnswers.h"
 
 #include <cstdio>
 #include <vector>
@@ -163,6 +165,10 @@ int main(int argc, char** argv)
         StopShowcase();
         return 1;
     }
+    // The game's answers: its sound preferences (on, at their loudest, as
+    // on a first run) and the world's persons.
+    InstallWorldAnswers();
+    InstallSystemSoundHost();
     if (g_soundManager.Initialize("TV4FV") == CSoundManager::kReady)
         ApplySoundVolume();
     ConnectToolkitSounds();

@@ -7,6 +7,7 @@
 #include "platform/Driver.h"
 #include "platform/headless/Headless.h"
 #include "platform/text/Cp949.h"
+#include "tools/tv4/GameServices.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
         std::filesystem::create_directories(capture, ec);
         plat::GetDriver().video->StartCapture(capture);
     }
+    InstallGameServices();
     int result = WinMain(1);
     // Headless, the message boxes that were shown reach the terminal.
     if (plat::headless::HeadlessVideo* video = plat::headless::GetVideo())

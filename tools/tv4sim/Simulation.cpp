@@ -1,6 +1,8 @@
 #include "tools/tv4sim/Simulation.h"
 
+#include "game/CGameWorldHost.h"
 #include "game/CTv4Game.h"
+#include "screens/CScreenServices.h"
 #include "ui/GameState.h"
 #include "world/CDllManager.h"
 #include "world/CFleetElement.h"
@@ -12,6 +14,7 @@
 #include "world/math/Random.h"
 #include "world/save/CSaveDataFile.h"
 #include "world/SeaArea.h"
+#include "world/WorldAnswers.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -22,12 +25,25 @@ namespace {
 
 // The fleet is at sea: the climate runs as in the ocean scene. Every question
 // gets its default answer (no) and every menu is cancelled; the numbered
-// messages (saved, loaded) are not shown, the texts of failures are.
-struct SSimHost : CWorldHost {
+// messages (saved, loaded) are not shown, the texts of failures are. Nothing
+// is heard or rises, and a save carries the stamp of a game without its
+// event file.
+struct SSimHost : CGameWorldHost {
     int GetSceneKind() const override { return 0; }
+    uint32_t GetEventFileStamp(int) const override { return kDefaultEventStamp; }
     void ShowMessageById(int) const override {}
+    void ShowRisingText(const char*) const override {}
+    void PlaySound(int, int, int) const override {}
 };
-const SSimHost s_host;
+
+// The world's and the screens' answers, and the host above.
+void InstallSimServices()
+{
+    static const SSimHost s_host;
+    InstallWorldAnswers();
+    InstallScreenAnswers();
+    InstallWorldHost(&s_host);
+}
 
 uint64_t SplitMix(uint64_t x)
 {
@@ -65,7 +81,7 @@ bool ParseNumber(const char* text, long long low, long long high, long long* out
 
 bool SetUpWorld(int hero)
 {
-    SetWorldHost(&s_host);
+    InstallSimServices();
     if (!HasFixedDataOpener())
         SetFixedDataOpener(CDllManager::OpenForProtagonist);
     if (!g_game.StartNewGame(SGameSeed{hero, 0}))
@@ -82,7 +98,7 @@ uint32_t GetDaysDone()
 
 void RunDay(uint64_t seed)
 {
-    SetWorldHost(&s_host);
+    InstallSimServices();
     g_gameState = kGamePlaying;
     SeedRandom(SplitMix(seed ^ SplitMix(GetDaysDone())));
     int steps = kStepsPerDay;
@@ -178,7 +194,7 @@ bool ParseOptions(int argc, char** argv, SOptions* out, std::string* error)
 
 int Run(const SOptions& o, FILE* out)
 {
-    SetWorldHost(&s_host);
+    InstallSimServices();
     SetFixedDataOpener(CDllManager::OpenForProtagonist);
     g_gameState = kGamePlaying;
     // The new game draws random numbers too: seed before it, so that the

@@ -7,6 +7,13 @@
 #include "world/CPersonElement.h"
 #include "world/CRemainsElement.h"
 
+namespace {
+
+// The screen inside its 16-pixel frame, where the event background lies.
+constexpr RECT kScreenInsideFrame{16, 16, 624, 464};
+
+} // namespace
+
 void CGameEventArt::DrawItemCard(CSurfaceBase* surface, int item) const
 {
     GetGameScreens().DrawItemCard(surface, item);
@@ -25,10 +32,8 @@ void CGameEventArt::DrawTownPicture(CSurfaceBase* surface, int town, int facilit
 
 void CGameEventArt::DrawRemainsPicture(CSurfaceBase* surface, int picture, int framed) const
 {
-    if (!framed) {
+    if (framed)
+        DrawRemainsPicturePart(surface, picture, kScreenInsideFrame);
+    else
         ::DrawRemainsPicture(surface, picture, 0);
-        return;
-    }
-    SIZE size = surface->GetSize();
-    DrawRemainsPictureInto(surface, picture, RECT{0, 0, size.cx, size.cy});
 }

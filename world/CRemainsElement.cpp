@@ -28,17 +28,27 @@ constexpr RECT kFramed{16, 16, 624, 464};
 
 } // namespace
 
-int DrawRemainsPicture(CSurfaceBase* target, int picture, int framed)
-{
-    return DrawRemainsPictureInto(target, picture, framed ? kFramed : kFullScreen);
-}
+namespace {
 
-int DrawRemainsPictureInto(CSurfaceBase* target, int picture, const RECT& into)
+int DrawRemains(CSurfaceBase* target, int picture, const RECT& into, const RECT* part)
 {
     CBitmap bitmap;
     if (!target || picture < 0 || !bitmap.LoadBitmapEntry("Remains.tv4", picture))
         return 0;
-    return target->DrawBitmap(bitmap, &into, nullptr);
+    return target->DrawBitmap(bitmap, &into, part);
+}
+
+} // namespace
+
+int DrawRemainsPicture(CSurfaceBase* target, int picture, int framed)
+{
+    return DrawRemains(target, picture, framed ? kFramed : kFullScreen, nullptr);
+}
+
+int DrawRemainsPicturePart(CSurfaceBase* target, int picture, const RECT& part)
+{
+    SIZE size = target ? target->GetSize() : SIZE{0, 0};
+    return DrawRemains(target, picture, RECT{0, 0, size.cx, size.cy}, &part);
 }
 
 int CRemains::Save(CSaveDataFile& file) { return file.Field(&m_flags, 0); }

@@ -13,8 +13,10 @@ class CSurfaceBase;
 // 640 x 480 screen, or framed into (16,16)-(624,464). 0, with the target
 // untouched, when the picture cannot be read.
 int DrawRemainsPicture(CSurfaceBase* target, int picture, int framed);
-// The same into any rectangle of the target.
-int DrawRemainsPictureInto(CSurfaceBase* target, int picture, const RECT& into);
+// A part of the picture (in its 640 x 480) over the whole target: the
+// event background, which lies inside the screen's frame, shows the framed
+// picture's inside.
+int DrawRemainsPicturePart(CSurfaceBase* target, int picture, const RECT& part);
 
 class CRemains : public TWorldRecord<kClassRemains, 24> {
 public:

@@ -4,8 +4,12 @@
 #include "engine/Random.h"
 #include "game/CEvent.h"
 #include "game/CEventArt.h"
+#include "game/CGameEventArt.h"
+#include "game/CGameScreens.h"
+#include "game/CPlainScene.h"
 #include "game/CEventStill.h"
 #include "game/EventPicture.h"
+#include "tests/support/Installed.h"
 #include "tests/support/ReferenceImage.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/ViewFixture.h"
@@ -416,3 +420,53 @@ TEST_F(EventStills, TheListKeepsEmptyStillsUntilTheNextClear)
 }
 
 } // namespace
+
+// ---- The game's own pictures ----
+
+// The item cards the screens are asked for, each a blue card.
+struct SCardScreens : CGameScreens {
+    void BrowsePersons(int*, int, int, int, uint32_t) const override {}
+    void BrowseShips(SSelectShipParams&) const override {}
+    int SelectFleet(const int*, int, uint32_t) const override { return -1; }
+    void ShowFleetInformation(int, int, const POINT*, uint32_t) const override {}
+    int SelectItem(const int*, int, int*, int, uint32_t) const override { return 209; }
+    int BrowseItems(const int*, int, int first, const POINT*, uint32_t) const override { return first; }
+    void ShowItem(int, const POINT*, uint32_t) const override {}
+    void ShowRequestInformation(int, int, const POINT*, uint32_t) const override {}
+    void DrawItemCard(CSurfaceBase* surface, int item) const override
+    {
+        cards.push_back(item);
+        surface->FillRect(nullptr, surface->MakePixel(MakeColourRef(0, 0, 200)));
+    }
+    mutable std::vector<int> cards;
+};
+
+TEST_F(EventStills, TheGamesPicturesComeFromTheScreensTheWorldAndTheTowns)
+{
+    const CGameEventArt art;
+    const SCardScreens screens;
+    const CPlainScenes towns;
+    testsupport::TInstalled<CEventArt> gameArt(&InstallEventArt, &art);
+    testsupport::TInstalled<CGameScreens> cards(&InstallGameScreens, &screens);
+    testsupport::TInstalled<CGameTown> pictures(&InstallGameTown, &towns);
+    // Site 0: the screen's frame in grey around a green inside.
+    Canvas site(640, 480, Rgb{128, 128, 128});
+    site.FillRect(16, 16, 624, 464, kGreen);
+    WriteArchive("Remains.tv4", {site});
+
+    // The site's picture inside the frame fills the whole background.
+    m_event.ShowSiteBackground(0, kAtOnce);
+    for (POINT p : {POINT{0, 0}, POINT{300, 200}, POINT{607, 447}})
+        EXPECT_EQ(At(m_back, p.x, p.y), PixelOf(kGreen)) << p.x << "," << p.y;
+
+    // A town's picture: the plain town's harbour stone until the towns draw
+    // their own.
+    m_event.ShowTownBackground(3, 1, kAtOnce);
+    EXPECT_EQ(At(m_back, 600, 440), PixelOf(Rgb{96, 84, 72}));
+
+    // An item card is the screens' card.
+    CEventStill* card = m_event.AddStill(Still(0, 5), kAtOnce);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(screens.cards, std::vector<int>{5});
+    EXPECT_EQ(card->GetPicture().GetSurface()->Row(128)[136], PixelOf(Rgb{0, 0, 200}));
+}

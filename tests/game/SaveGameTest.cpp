@@ -30,6 +30,7 @@
 #include "world/save/CSaveDataFile.h"
 #include "world/save/CSaveDataMenu.h"
 #include "world/save/SSystemData.h"
+#include "world/SeaArea.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>
@@ -199,6 +200,35 @@ TEST_F(SaveGameTest, ASavedGameLoadsBackFieldByField)
     datakit::Bytes again = folder.Read("SaveDat3.TV4");
     EXPECT_EQ(datakit::Bytes(again.begin() + 256, again.end()), saved);
     EXPECT_EQ(again[108], 2);
+}
+
+TEST_F(SaveGameTest, TheHeaderNamesThePortTheFleetLiesInAndItsRegion)
+{
+    SetFixedDataOpener(worlddata::OpenBuiltInWorldData);
+    ASSERT_EQ(g_game.StartNewGame(SGameSeed{0, 0}), 1);
+    SetFixedDataOpener(nullptr);
+    CFleet* fleet = GetFleetElement()->GetFleet(0);
+    const int port = fleet->GetTown();
+    ASSERT_NE(port, kNoTown) << "protagonist 0 begins in port";
+    const int region = GetTownElement()->GetTown(port)->GetRegion();
+    ASSERT_LT(region, 7);
+    auto header = [&](int* at, int* area) {
+        int quit = 0;
+        ASSERT_EQ(g_game.SaveGameToSlot(4, &quit), 1);
+        CSaveDataFile file;
+        ASSERT_EQ(file.OpenHeaderOnly("SaveDat4.TV4"), 1);
+        *at = file.GetHeader().GetPort();
+        *area = file.GetHeader().GetRegion();
+    };
+    int at = -1, area = -1;
+    header(&at, &area);
+    EXPECT_EQ(at, port);
+    EXPECT_EQ(area, region);
+
+    fleet->PutToSea();
+    header(&at, &area);
+    EXPECT_EQ(at, kNoTown);
+    EXPECT_EQ(area, FindSeaArea(fleet->GetExactPosition()));
 }
 
 TEST_F(SaveGameTest, DamagedSlotsAreRefusedAndTheGameIsUntouched)

@@ -1,7 +1,7 @@
 #include "game/CPlainScene.h"
 
-#include "engine/Cp949.h"
 #include "engine/CSurfaceTextArea.h"
+#include "engine/Cp949.h"
 #include "game/CSceneManager.h"
 #include "game/CSoundManager.h"
 #include "game/SystemMenu.h"

@@ -1,7 +1,7 @@
 #include "game/CTv4Game.h"
 
-#include "engine/Cp949.h"
 #include "engine/CSurfaceSprite.h"
+#include "engine/Cp949.h"
 #include "game/CEvent.h"
 #include "game/CSoundManager.h"
 #include "game/GameScreens.h"
@@ -18,9 +18,9 @@
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
 #include "world/Hero.h"
+#include "world/SeaArea.h"
 #include "world/save/CSaveDataMenu.h"
 #include "world/save/SSystemData.h"
-#include "world/SeaArea.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -20,8 +20,8 @@
 #include "ui/CScreenEffect.h"
 #include "ui/CViewManager.h"
 #include "world/CVillageElement.h"
-#include "world/save/SSystemData.h"
 #include "world/SJunction.h"
+#include "world/save/SSystemData.h"
 
 #include <cstdio>
 

@@ -13,10 +13,10 @@
 #include "world/CTownElement.h"
 #include "world/CWorldHost.h"
 #include "world/Hero.h"
-#include "world/math/Random.h"
-#include "world/save/CSaveDataFile.h"
 #include "world/SForceFleetPool.h"
 #include "world/SGameSeed.h"
+#include "world/math/Random.h"
+#include "world/save/CSaveDataFile.h"
 #include "world/tables/BuiltInTables.h"
 #include "world/tables/PersonTables.h"
 

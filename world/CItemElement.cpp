@@ -1,8 +1,8 @@
 #include "world/CItemElement.h"
 
 #include "engine/CBitmap.h"
-#include "engine/Cp949.h"
 #include "engine/CSurface.h"
+#include "engine/Cp949.h"
 #include "world/CFixedDataSource.h"
 #include "world/CFleetElement.h"
 #include "world/CForceElement.h"
@@ -11,10 +11,10 @@
 #include "world/CShipElement.h"
 #include "world/CWorldHost.h"
 #include "world/Hero.h"
+#include "world/SGameSeed.h"
 #include "world/math/Random.h"
 #include "world/save/CSaveDataFile.h"
 #include "world/save/SSystemData.h"
-#include "world/SGameSeed.h"
 #include "world/tables/PersonTables.h"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 #include "world/CForce.h"
 #include "world/CPerson.h"
 #include "world/CShipElement.h"
+#include "world/ShipReference.h"
 #include "world/math/Random.h"
 #include "world/save/CSaveDataFile.h"
-#include "world/ShipReference.h"
 
 #include <algorithm>
 #include <initializer_list>

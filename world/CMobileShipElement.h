@@ -4,9 +4,9 @@
 // fleet's ships follow, the drifting objects and the battle's state.
 #include "world/CLocator.h"
 #include "world/CShipObject.h"
-#include "world/math/SAngle.h"
 #include "world/TWorldRecord.h"
 #include "world/WorldTables.h"
+#include "world/math/SAngle.h"
 
 class CFleet;
 

@@ -1,8 +1,8 @@
 #include "world/CPerson.h"
 
 #include "engine/CBitmap.h"
-#include "engine/Cp949.h"
 #include "engine/CSurface.h"
+#include "engine/Cp949.h"
 #include "ui/CRingStringBuffer.h"
 #include "world/CFixedDataSource.h"
 #include "world/CFleetElement.h"
@@ -12,11 +12,11 @@
 #include "world/CWorldHost.h"
 #include "world/CWorldScreens.h"
 #include "world/Hero.h"
+#include "world/SCabinKind.h"
+#include "world/SGameSeed.h"
 #include "world/math/IntSqrt.h"
 #include "world/math/Random.h"
 #include "world/save/CSaveDataFile.h"
-#include "world/SCabinKind.h"
-#include "world/SGameSeed.h"
 #include "world/tables/BuiltInTables.h"
 
 #include <algorithm>

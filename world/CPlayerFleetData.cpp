@@ -7,8 +7,8 @@
 #include "world/CShipElement.h"
 #include "world/CWorldData.h"
 #include "world/Hero.h"
-#include "world/save/CSaveDataFile.h"
 #include "world/SCabinKind.h"
+#include "world/save/CSaveDataFile.h"
 #include "world/tables/PersonTables.h"
 
 #include <algorithm>

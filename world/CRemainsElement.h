@@ -1,9 +1,9 @@
 #pragma once
 // The 25 sites.
 #include "platform/Types.h"
-#include "world/tables/PlaceNames.h"
 #include "world/TWorldRecord.h"
 #include "world/WorldTables.h"
+#include "world/tables/PlaceNames.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 // Any bytes as a sound image from an archive: the sound library loads it
 // (WAV decoded whole, Vorbis and FLAC as streams) and the mixer plays it,
 // looping, for a while; nothing may touch memory outside its buffers.
-#include "platform/audio/AudioMixer.h"
 #include "platform/Driver.h"
 #include "platform/SoundLibrary.h"
+#include "platform/audio/AudioMixer.h"
 
 #include <vector>
 

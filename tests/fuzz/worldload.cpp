@@ -13,9 +13,9 @@
 #include "world/CTradingItemElement.h"
 #include "world/CWorld.h"
 #include "world/ObjectHandle.h"
-#include "world/save/CSaveDataFile.h"
 #include "world/SCabinKind.h"
 #include "world/ShipReference.h"
+#include "world/save/CSaveDataFile.h"
 
 #include <cstdlib>
 

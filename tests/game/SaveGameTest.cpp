@@ -26,11 +26,11 @@
 #include "world/CWorld.h"
 #include "world/CWorldData.h"
 #include "world/Hero.h"
+#include "world/SeaArea.h"
 #include "world/math/Random.h"
 #include "world/save/CSaveDataFile.h"
 #include "world/save/CSaveDataMenu.h"
 #include "world/save/SSystemData.h"
-#include "world/SeaArea.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>

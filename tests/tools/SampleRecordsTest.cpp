@@ -2,8 +2,8 @@
 // tables agree with their source, the fixed records fit the rules and the
 // geography, a new game of every protagonist saves and loads whole and runs
 // its periodic rules, and the portraits.
-#include "engine/Cp949.h"
 #include "engine/CSurface.h"
+#include "engine/Cp949.h"
 #include "game/CTv4Game.h"
 #include "tests/support/TempFolder.h"
 #include "tests/world/TestWorldHost.h"

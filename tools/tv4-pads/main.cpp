@@ -4,9 +4,9 @@
 // each result is printed (texts in UTF-8). It is worked with the mouse, the
 // keys or a joystick in the window, or headless by an input script
 // (TV4_INPUT_SCRIPT); every frame can be captured.
-#include "engine/Cp949.h"
 #include "engine/CPalette.h"
 #include "engine/CSurfaceTextArea.h"
+#include "engine/Cp949.h"
 #include "game/CDatePadView.h"
 #include "game/CSoundManager.h"
 #include "game/CSystemSoundHost.h"
@@ -21,8 +21,8 @@
 #include "ui/CTextPadView.h"
 #include "ui/CViewManager.h"
 #include "ui/GameState.h"
-#include "world/save/SSystemData.h"
 #include "world/WorldAnswers.h"
+#include "world/save/SSystemData.h"
 
 #include <cstdio>
 #include <cstring>

@@ -3,8 +3,8 @@
 #include "game/CSoundManager.h"
 #include "game/CSystemSoundHost.h"
 #include "platform/Driver.h"
-#include "platform/headless/Headless.h"
 #include "platform/ProgramFolder.h"
+#include "platform/headless/Headless.h"
 #include "tools/datakit/SoundWriter.h"
 #include "tools/sample/SampleSound.h"
 

@@ -6,9 +6,9 @@
 // in the window, or headless by an input script (TV4_INPUT_SCRIPT); every
 // frame can be captured.
 #include "engine/CDisplayManager.h"
-#include "engine/Cp949.h"
 #include "engine/CPalette.h"
 #include "engine/CSurfaceTextArea.h"
+#include "engine/Cp949.h"
 #include "game/CSoundManager.h"
 #include "game/CSystemSoundHost.h"
 #include "tools/showcase/Showcase.h"
@@ -20,8 +20,8 @@
 #include "world/CCultureElement.h"
 #include "world/CObject.h"
 #include "world/CTradingItemElement.h"
-#include "world/widgets/CSelectObjectView.h"
 #include "world/WorldAnswers.h"
+#include "world/widgets/CSelectObjectView.h"
 
 #include <cstdio>
 #include <vector>

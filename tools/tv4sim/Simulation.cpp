@@ -11,10 +11,10 @@
 #include "world/CWorld.h"
 #include "world/CWorldData.h"
 #include "world/CWorldHost.h"
-#include "world/math/Random.h"
-#include "world/save/CSaveDataFile.h"
 #include "world/SeaArea.h"
 #include "world/WorldAnswers.h"
+#include "world/math/Random.h"
+#include "world/save/CSaveDataFile.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -6,9 +6,9 @@
 #include "game/CEventArt.h"
 #include "game/CEventStill.h"
 #include "game/CGameEventArt.h"
-#include "game/CGameScreens.h"
 #include "game/CPlainScene.h"
 #include "game/EventPicture.h"
+#include "tests/game/TestGameScreens.h"
 #include "tests/support/Installed.h"
 #include "tests/support/ReferenceImage.h"
 #include "tests/support/TempFolder.h"
@@ -423,28 +423,10 @@ TEST_F(EventStills, TheListKeepsEmptyStillsUntilTheNextClear)
 
 // ---- The game's own pictures ----
 
-// The item cards the screens are asked for, each a blue card.
-struct SCardScreens : CGameScreens {
-    void BrowsePersons(int*, int, int, int, uint32_t) const override {}
-    void BrowseShips(SSelectShipParams&) const override {}
-    int SelectFleet(const int*, int, uint32_t) const override { return -1; }
-    void ShowFleetInformation(int, int, const POINT*, uint32_t) const override {}
-    int SelectItem(const int*, int, int*, int, uint32_t) const override { return 209; }
-    int BrowseItems(const int*, int, int first, const POINT*, uint32_t) const override { return first; }
-    void ShowItem(int, const POINT*, uint32_t) const override {}
-    void ShowRequestInformation(int, int, const POINT*, uint32_t) const override {}
-    void DrawItemCard(CSurfaceBase* surface, int item) const override
-    {
-        cards.push_back(item);
-        surface->FillRect(nullptr, surface->MakePixel(MakeColourRef(0, 0, 200)));
-    }
-    mutable std::vector<int> cards;
-};
-
 TEST_F(EventStills, TheGamesPicturesComeFromTheScreensTheWorldAndTheTowns)
 {
     const CGameEventArt art;
-    const SCardScreens screens;
+    const CTestGameScreens screens;
     const CPlainScenes towns;
     testsupport::TInstalled<CEventArt> gameArt(&InstallEventArt, &art);
     testsupport::TInstalled<CGameScreens> cards(&InstallGameScreens, &screens);

@@ -30,33 +30,11 @@
 
 namespace {
 
-// Answers the questions from a list, then yes; records what the player is told and
-// asked.
+// Answers the questions from a list, then yes; records what the player is
+// told and asked, the messages of the catalogue by number and count of
+// arguments.
 struct SPlayerHost : CTestWorldHost {
-    mutable std::vector<std::string> told;
-    mutable std::vector<std::string> asked;
-    mutable std::vector<int> answers; // then yes
-
-    void ShowMessage(const char* text) const override { told.push_back(text); }
-    void ShowMessageById(int message) const override { told.push_back("#" + std::to_string(message)); }
-    int AskYesNo(const char* text) const override
-    {
-        asked.push_back(text);
-        return Answer();
-    }
-    int AskYesNoById(int message) const override
-    {
-        asked.push_back("#" + std::to_string(message));
-        return Answer();
-    }
-    int Answer() const
-    {
-        if (answers.empty())
-            return 1;
-        int a = answers.front();
-        answers.erase(answers.begin());
-        return a;
-    }
+    SPlayerHost() { otherwise = 1; }
     std::string FormatMessage(int message, std::initializer_list<SMessageArg> args) const override
     {
         return "#" + std::to_string(message) + "/" + std::to_string(args.size());
@@ -204,7 +182,7 @@ TEST_F(GameFlowTest, TheItemMuseumWithoutItemsSaysSoAndGreysItsRowOut)
             g_systemData.SetItemObtained(5);
         }
         g_museumItems.clear();
-        host.told.clear();
+        host.shown.clear();
         std::vector<int> museumEnabled;
         int phase = 0, wait = 0;
         viewtest::Watcher watcher([&] {
@@ -228,7 +206,7 @@ TEST_F(GameFlowTest, TheItemMuseumWithoutItemsSaysSoAndGreysItsRowOut)
             EXPECT_EQ(museumEnabled, (std::vector<int>{1, 1}));
         } else {
             EXPECT_TRUE(g_museumItems.empty());
-            EXPECT_EQ(host.told, (std::vector<std::string>{Cp949("입수한 아이템이 없습니다！")}));
+            EXPECT_EQ(host.shown, (std::vector<std::string>{Cp949("입수한 아이템이 없습니다！")}));
             EXPECT_EQ(museumEnabled, (std::vector<int>{1, 0}));
         }
         // The museum's world is not a game: nothing of it is counted.
@@ -327,12 +305,12 @@ TEST_F(GameFlowTest, WhatEachStateLeadsToAfterTheScenes)
         ASSERT_EQ(g_game.CreateScenes(), 1);
         g_endState = c.state;
         g_scenesRun = 0;
-        host.told.clear();
+        host.shown.clear();
         g_gameState = kGamePlaying;
         g_game.RunInGameLoop(1);
         EXPECT_EQ(g_scenesRun, 1);
         EXPECT_EQ(g_gameState, c.after);
-        EXPECT_EQ(host.told, c.told);
+        EXPECT_EQ(host.shown, c.told);
         EXPECT_EQ(g_systemData.GetPoints(), c.points);
         EXPECT_EQ(g_systemData.HasEnding(2), c.state == kGameEnding);
         EXPECT_EQ(g_systemData.HasFairPlayEnding(2), c.state == kGameEnding && c.fairPlay);
@@ -407,7 +385,7 @@ TEST_F(GameFlowTest, AWholeRunFromTheTitleToTheFarewell)
     const std::string confirm = slots.GetConfirmation(0);
     EXPECT_EQ(host.asked, (std::vector<std::string>{"#337", "#340", confirm, confirm, "#341",
                                                     Cp949("게임을 종료해도 좋습니까？")}));
-    EXPECT_EQ(host.told, (std::vector<std::string>{"#336", "#338", "#338"}));
+    EXPECT_EQ(host.shown, (std::vector<std::string>{"#336", "#338", "#338"}));
     EXPECT_TRUE(std::filesystem::exists(m_folder.PathOf("SaveDat0.TV4")));
     EXPECT_EQ(g_game.GetScene(kSceneTown), nullptr);
 

@@ -3,12 +3,12 @@
 // slide show's order, its timing and its music, the way back to the hero
 // choice; and what the screens look like.
 #include "engine/Cp949.h"
-#include "game/CGameScreens.h"
 #include "game/CItemViewer.h"
 #include "game/CScenarioSelectView.h"
 #include "game/EventGallery.h"
 #include "game/EventPicture.h"
 #include "tests/game/ExtraModesFixture.h"
+#include "tests/game/TestGameScreens.h"
 #include "tests/support/Installed.h"
 #include "tests/support/ReferenceImage.h"
 #include "tests/ui/StepDriver.h"
@@ -213,29 +213,10 @@ TEST_F(Museum, ThePagesWrapBothWays)
     RunItemMuseum("", items, 0);
 }
 
-// The item pop-ups the screens are asked for (they draw them themselves).
-struct SRecordingScreens : CGameScreens {
-    void BrowsePersons(int*, int, int, int, uint32_t) const override {}
-    void BrowseShips(SSelectShipParams&) const override {}
-    int SelectFleet(const int*, int, uint32_t) const override { return -1; }
-    void ShowFleetInformation(int, int, const POINT*, uint32_t) const override {}
-    int SelectItem(const int*, int, int*, int, uint32_t) const override { return 209; }
-    int BrowseItems(const int*, int, int first, const POINT*, uint32_t) const override { return first; }
-    void ShowItem(int item, const POINT* anchor, uint32_t layer) const override
-    {
-        shown.push_back(item);
-        EXPECT_EQ(anchor, nullptr);
-        EXPECT_EQ(layer, 401u);
-    }
-    void ShowRequestInformation(int, int, const POINT*, uint32_t) const override {}
-    void DrawItemCard(CSurfaceBase*, int) const override {}
-    mutable std::vector<int> shown;
-};
-
 TEST_F(Museum, APanelOpensItsItemsPopup)
 {
     const int items[21] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 40};
-    const SRecordingScreens screens;
+    const CTestGameScreens screens;
     testsupport::TInstalled<CGameScreens> installed(&InstallGameScreens, &screens);
     std::shared_ptr<plat::PixelSurface> page;
     Driver driver({

@@ -1,7 +1,7 @@
 #pragma once
 // The world host of the tests: records what the rules tell, ask, play and
-// set, answers questions from a list (then no), and formats messages as the
-// game does. Installed for its lifetime; the host it replaced comes back.
+// set, answers questions from a list (then `otherwise`, no unless a test
+// says), and formats messages as the game does. Installed for its lifetime; the host it replaced comes back.
 #include "world/CWorldHost.h"
 
 #include <string>
@@ -41,11 +41,11 @@ public:
     void SetEventFlag(int flag, bool on) const override { flags.emplace_back(flag, on); }
     CObject* GetEventSystemObject() const override { return eventObject; }
 
-    // The next answer of the list, then no.
+    // The next answer of the list, then `otherwise`.
     int Answer() const
     {
         if (answers.empty())
-            return 0;
+            return otherwise;
         int a = answers.front();
         answers.erase(answers.begin());
         return a;
@@ -53,6 +53,7 @@ public:
 
     int scene = kNoScene;
     int scriptRunning = 0;
+    int otherwise = 0;
     CObject* eventObject = nullptr;
     mutable std::vector<int> answers;
     mutable std::vector<std::string> shown, asked, risen;

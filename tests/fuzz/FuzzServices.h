@@ -1,14 +1,19 @@
 #pragma once
-// The program's own answers to every service for a fuzz target, with a
-// world host that keeps nothing: messages go nowhere, questions are
-// answered no. Installed once, on the first call.
+// The game's own answers to the services a fuzz target reaches (the
+// world's, the game's and the screens'), with a world host that keeps
+// nothing: messages go nowhere, questions are answered no. Installed once,
+// on the first call.
+#include "game/GameAnswers.h"
+#include "screens/CScreenServices.h"
 #include "tests/world/TestWorldHost.h"
-#include "tools/tv4/GameServices.h"
+#include "world/WorldAnswers.h"
 
 inline void InstallFuzzServices()
 {
     static const bool installed = [] {
-        InstallGameServices();
+        InstallWorldAnswers();
+        InstallGameAnswers();
+        InstallScreenAnswers();
         static const CQuietWorldHost host;
         return true;
     }();

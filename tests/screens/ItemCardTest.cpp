@@ -45,7 +45,7 @@ protected:
     }
     static CItem* Item(int i) { return GetItemElement()->GetItem(i); }
 
-    const CScreenServices m_screens;
+    CScreenServices m_screens;
     testsupport::TInstalled<CGameScreens> m_game{&InstallGameScreens, &m_screens};
     testsupport::TInstalled<CWorldScreens> m_world{&InstallWorldScreens, &m_screens};
     std::vector<CItem> m_saved;

@@ -5,6 +5,7 @@
 #include "game/CEventData.h"
 #include "game/CSoundManager.h"
 #include "game/CTv4Game.h"
+#include "ui/CMenuBaseView.h"
 #include "ui/CScreenEffect.h"
 #include "ui/MessageFunctions.h"
 
@@ -56,6 +57,17 @@ void CGameWorldHost::ShowSpeakerMessage(const CPerson* speaker, const char* text
 {
     SFormatArg arg(text);
     RunSpeakerMessageBox(nullptr, kLayoutBottomLeft, speaker, "%s", SMessageArgs{&arg, 1});
+}
+
+int CGameWorldHost::AskSpeakerYesNo(const CPerson* speaker, const char* text) const
+{
+    SFormatArg arg(text);
+    return IsYes(RunSpeakerMessageBox(GetYesNoMenu(), kLayoutBottomLeft, speaker, "%s", SMessageArgs{&arg, 1}));
+}
+
+int CGameWorldHost::RunStringMenu(const char* const* texts, int count) const
+{
+    return ::RunStringMenu(texts, count);
 }
 
 void CGameWorldHost::ShowRisingText(const char* text) const

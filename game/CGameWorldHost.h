@@ -15,6 +15,8 @@ public:
     int AskYesNoById(int message) const override;
     std::string FormatMessage(int message, std::initializer_list<SMessageArg> args) const override;
     void ShowSpeakerMessage(const CPerson* speaker, const char* text) const override;
+    int AskSpeakerYesNo(const CPerson* speaker, const char* text) const override;
+    int RunStringMenu(const char* const* texts, int count) const override;
     // A rising notice from 52 px left of and 12 px above the centre of the
     // running scene's screen, rising 48 px.
     void ShowRisingText(const char* text) const override;

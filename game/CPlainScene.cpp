@@ -121,4 +121,5 @@ void InstallPlainScenes()
     static const CPlainScenes s_scenes;
     InstallGameSea(&s_scenes);
     InstallGameTown(&s_scenes);
+    InstallWorldSea(&s_scenes);
 }

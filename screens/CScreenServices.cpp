@@ -6,7 +6,8 @@
 
 const char* CScreenServices::GetPostName(int post) const { return ::GetPostName(post); }
 
-int CScreenServices::RunCrewView(int, uint32_t) const { plat::FaultUnbuilt("crew-distribution dialog"); }
+// The dialog cannot be set up yet: its callers show their menu again.
+int CScreenServices::RunCrewView(int, uint32_t) const { return 0; }
 
 void CScreenServices::BrowsePersons(int*, int, int, int, uint32_t) const { plat::FaultUnbuilt("person list"); }
 

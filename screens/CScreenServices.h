@@ -1,8 +1,9 @@
 #pragma once
 // The fleet, ship, person and item screens' answers to what the world and
 // the game ask of them: the post names, the item card and the item pop-up.
-// The rest of what they are asked for is not built yet and stops the
-// program when it is reached.
+// The crew dialog cannot be set up yet (0, as when it fails); the rest of
+// what they are asked for is not built yet and stops the program when it is
+// reached.
 #include "game/CGameScreens.h"
 #include "world/CWorldScreens.h"
 

@@ -51,8 +51,29 @@ void ShowWorldSpeakerMessage(const CPerson* speaker, int message, std::initializ
     host.ShowSpeakerMessage(speaker, host.FormatMessage(message, args).c_str());
 }
 
+void ShowWorldSpeakerLine(const CPerson* speaker, const SpeakerKindTable& table, std::initializer_list<SMessageArg> args)
+{
+    ShowWorldSpeakerMessage(speaker, PickMessageBySpeakerKind(speaker, table), args);
+}
+
+void ShowWorldOfficerLine(int post, const SpeakerKindTable& table, std::initializer_list<SMessageArg> args)
+{
+    ShowWorldSpeakerLine(GetOfficerSpeaker(post), table, args);
+}
+
+void ShowWorldHeroLine(const ProtagonistTable& table, std::initializer_list<SMessageArg> args)
+{
+    ShowWorldSpeakerMessage(GetHeroSpeaker(), PickMessageForHero(table), args);
+}
+
 int AskWorldYesNo(int message, std::initializer_list<SMessageArg> args)
 {
     const CWorldHost& host = GetWorldHost();
     return host.AskYesNo(host.FormatMessage(message, args).c_str());
+}
+
+int AskWorldSpeakerYesNo(const CPerson* speaker, int message, std::initializer_list<SMessageArg> args)
+{
+    const CWorldHost& host = GetWorldHost();
+    return host.AskSpeakerYesNo(speaker, host.FormatMessage(message, args).c_str());
 }

@@ -1,9 +1,11 @@
 #pragma once
 // What the world asks of the game above it: the kind of the scene being
-// run, the version stamps of the event files, the messages and questions
-// of the rules and of saving and loading, the sounds and rising texts of
-// the rules, the event system's flags and state, and the kind of a game
+// run, the version stamps of the event files, the messages, questions and
+// menus of the rules and of saving and loading, the sounds and rising texts
+// of the rules, the event system's flags and state, and the kind of a game
 // over. The game answers (game/CGameWorldHost.h).
+#include "ui/MessageFunctions.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -40,6 +42,9 @@ class CObject;
 
 class CWorldHost {
 public:
+    static constexpr int kOceanScene = 0;
+    static constexpr int kSeaAreaScene = 1;
+    static constexpr int kTownScene = 2;
     static constexpr int kNoScene = 4;
     static constexpr uint32_t kDefaultEventStamp = 256;
 
@@ -63,6 +68,11 @@ public:
     // A finished text said by a person beside the portrait (null: the plain
     // box).
     virtual void ShowSpeakerMessage(const CPerson* speaker, const char* text) const = 0;
+    // A finished text asked by a person as a yes/no question: 1 yes.
+    virtual int AskSpeakerYesNo(const CPerson* speaker, const char* text) const = 0;
+    // A column of CP949 texts run by the menu runner: the row chosen, -1 when
+    // cancelled.
+    virtual int RunStringMenu(const char* const* texts, int count) const = 0;
     // A text rising over the running scene (an officer's growth at sea).
     virtual void ShowRisingText(const char* text) const = 0;
     virtual void PlaySound(int effect, int loopKind, int reload) const = 0;
@@ -92,5 +102,14 @@ std::string FormatWorldMessage(int message, std::initializer_list<SMessageArg> a
 void ShowWorldMessage(int message, std::initializer_list<SMessageArg> args = {});
 // The same said by a person.
 void ShowWorldSpeakerMessage(const CPerson* speaker, int message, std::initializer_list<SMessageArg> args = {});
+// The line of a table of nine by the speaker's person type, said by him; of
+// the speaker for a post of the player's fleet; of a table of seven by
+// protagonist, said by the protagonist.
+void ShowWorldSpeakerLine(const CPerson* speaker, const SpeakerKindTable& table,
+                          std::initializer_list<SMessageArg> args = {});
+void ShowWorldOfficerLine(int post, const SpeakerKindTable& table, std::initializer_list<SMessageArg> args = {});
+void ShowWorldHeroLine(const ProtagonistTable& table, std::initializer_list<SMessageArg> args = {});
 // Message n with its arguments as a yes/no question: 1 yes.
 int AskWorldYesNo(int message, std::initializer_list<SMessageArg> args = {});
+// The same asked by a person.
+int AskWorldSpeakerYesNo(const CPerson* speaker, int message, std::initializer_list<SMessageArg> args = {});

@@ -54,7 +54,7 @@ TEST_F(GameServices, EveryServiceTheProgramCanReachIsAnswered)
     }
     for (const char* name : {"world host", "screens of the world", "sound host", "pictures of the event screen",
                              "sea scenes of the game", "towns of the game", "screens of the game",
-                             "persons of the messages", "facts of the figures"})
+                             "persons of the messages", "facts of the figures", "sea of the world"})
         EXPECT_TRUE(seen.count(name)) << name;
 }
 

@@ -6,6 +6,8 @@
 #include "tests/world/TestWorldHost.h"
 #include "ui/GameState.h"
 #include "world/CFleet.h"
+#include "world/CFleetElement.h"
+#include "world/CPersonElement.h"
 #include "world/CSchemeElement.h"
 #include "world/CShipElement.h"
 #include "world/CShipTypeElement.h"
@@ -272,6 +274,57 @@ TEST_F(ForceTest, LosingTheLastTownRuinsAndLosingTheHomePortMovesIt)
     t2->m_shares[0] = {};
     Force(5)->AddGold(-int64_t(Force(5)->GetGold()) + 999);
     Force(5)->OnTownShareChanged(2, -30, 0, kNoForce);
+    EXPECT_FALSE(Force(5)->IsInUse());
+}
+
+TEST_F(ForceTest, AForceLeftWithOneTownSellsAShipBeforeItIsRuined)
+{
+    CRecordingHost host;
+    auto ship = [](int r) {
+        GetShipElement()->GetShip(r)->InitFromShip(100, kNoTown);
+        return r;
+    };
+    auto fleetOf = [](int f, int commander, std::initializer_list<int> ships) {
+        CFleet* fleet = GetFleetElement()->GetFleet(f);
+        fleet->Form(commander, kNoTown);
+        int place = 0;
+        for (int s : ships)
+            fleet->AddShip(s, place++);
+        return fleet;
+    };
+    // Force 5 holds town 1 only, with 999 gold; its leader's own fleet is
+    // never sold from.
+    auto lose = [&] {
+        GetTownElement()->GetTown(1)->m_shares[0] = {5, 30};
+        Force(5)->AddGold(999 - int64_t(Force(5)->GetGold()));
+        Force(5)->OnTownShareChanged(2, -30, 0, kNoForce);
+    };
+    const int price = GetShipElement()->GetShip(ship(20))->GetPrice();
+    ASSERT_GT(price, 0);
+    GetPersonElement()->GetPerson(60)->SetForce(5);
+    GetPersonElement()->GetPerson(61)->SetForce(5);
+    CFleet* leaders = fleetOf(20, 45, {ship(21), ship(22)});
+    CFleet* lone = fleetOf(21, 60, {ship(23)});
+    CFleet* pair = fleetOf(22, 61, {ship(24), ship(25)});
+
+    // The first fleet with a second ship sells its last.
+    lose();
+    EXPECT_TRUE(Force(5)->IsInUse());
+    EXPECT_EQ(Force(5)->GetGold(), uint32_t(999 + price));
+    EXPECT_EQ(pair->FindLastShipPlace(), 0);
+    EXPECT_EQ(leaders->FindLastShipPlace(), 1);
+    EXPECT_EQ(lone->FindLastShipPlace(), 0);
+
+    // Then a fleet of one ship sells it and is wiped out.
+    lose();
+    EXPECT_TRUE(Force(5)->IsInUse());
+    EXPECT_EQ(Force(5)->GetGold(), uint32_t(999 + price));
+    EXPECT_EQ(!lone->IsInUse() + !pair->IsInUse(), 1);
+    EXPECT_TRUE(leaders->IsInUse());
+
+    // With nothing left to sell from, the force is ruined.
+    lose();
+    lose();
     EXPECT_FALSE(Force(5)->IsInUse());
 }
 

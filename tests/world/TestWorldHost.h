@@ -34,6 +34,13 @@ public:
         return FormatWorldMessage(message, args);
     }
     void ShowSpeakerMessage(const CPerson*, const char* text) const override { shown.push_back(text); }
+    int AskSpeakerYesNo(const CPerson*, const char* text) const override
+    {
+        asked.push_back(text);
+        return Answer();
+    }
+    // Every menu is cancelled.
+    int RunStringMenu(const char* const*, int) const override { return -1; }
     void ShowRisingText(const char* text) const override { risen.push_back(text); }
     void PlaySound(int effect, int, int) const override { sounds.push_back(effect); }
     int IsEventScriptRunning() const override { return scriptRunning; }
@@ -73,6 +80,7 @@ public:
     int AskYesNo(const char*) const override { return 0; }
     int AskYesNoById(int) const override { return 0; }
     void ShowSpeakerMessage(const CPerson*, const char*) const override {}
+    int AskSpeakerYesNo(const CPerson*, const char*) const override { return 0; }
     void ShowRisingText(const char*) const override {}
     void PlaySound(int, int, int) const override {}
     void SetGameOverKind(int) const override {}

@@ -45,14 +45,9 @@ protected:
         s->SetFigurehead(figurehead);
         return r;
     }
-    CFleet* MakeFleet(int f, int commander, std::initializer_list<int> ships)
+    static CFleet* MakeFleet(int f, int commander, std::initializer_list<int> ships)
     {
-        CFleet* fleet = GetFleetElement()->GetFleet(f);
-        fleet->Form(commander, kNoTown);
-        int place = 0;
-        for (int s : ships)
-            fleet->AddShip(s, place++);
-        return fleet;
+        return peopletest::FormFleet(f, commander, ships);
     }
     peopletest::CTestFixedData data;
 };

@@ -284,14 +284,6 @@ TEST_F(ForceTest, AForceLeftWithOneTownSellsAShipBeforeItIsRuined)
         GetShipElement()->GetShip(r)->InitFromShip(100, kNoTown);
         return r;
     };
-    auto fleetOf = [](int f, int commander, std::initializer_list<int> ships) {
-        CFleet* fleet = GetFleetElement()->GetFleet(f);
-        fleet->Form(commander, kNoTown);
-        int place = 0;
-        for (int s : ships)
-            fleet->AddShip(s, place++);
-        return fleet;
-    };
     // Force 5 holds town 1 only, with 999 gold; its leader's own fleet is
     // never sold from.
     auto lose = [&] {
@@ -303,9 +295,9 @@ TEST_F(ForceTest, AForceLeftWithOneTownSellsAShipBeforeItIsRuined)
     ASSERT_GT(price, 0);
     GetPersonElement()->GetPerson(60)->SetForce(5);
     GetPersonElement()->GetPerson(61)->SetForce(5);
-    CFleet* leaders = fleetOf(20, 45, {ship(21), ship(22)});
-    CFleet* lone = fleetOf(21, 60, {ship(23)});
-    CFleet* pair = fleetOf(22, 61, {ship(24), ship(25)});
+    CFleet* leaders = peopletest::FormFleet(20, 45, {ship(21), ship(22)});
+    CFleet* lone = peopletest::FormFleet(21, 60, {ship(23)});
+    CFleet* pair = peopletest::FormFleet(22, 61, {ship(24), ship(25)});
 
     // The first fleet with a second ship sells its last.
     lose();

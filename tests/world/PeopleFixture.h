@@ -4,12 +4,15 @@
 #include "tests/world/TestWorldHost.h"
 #include "tools/datakit/Lw2Writer.h"
 #include "world/CFixedDataSource.h"
+#include "world/CFleet.h"
+#include "world/CFleetElement.h"
 #include "world/CWorld.h"
 #include "world/Hero.h"
 #include "world/SGameSeed.h"
 #include "world/save/CSaveDataFile.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -82,6 +85,18 @@ inline void LeadForces(CTestFixedData& data, int count)
         data.forces[f].gold = 50000;
         data.persons[f == 0 ? 0 : 40 + f].force = uint8_t(f);
     }
+}
+
+// Fleet f formed anew under the commander, at sea, with the ship records in
+// its places from the first.
+inline CFleet* FormFleet(int f, int commander, std::initializer_list<int> ships)
+{
+    CFleet* fleet = GetFleetElement()->GetFleet(f);
+    fleet->Form(commander, kNoTown);
+    int place = 0;
+    for (int s : ships)
+        fleet->AddShip(s, place++);
+    return fleet;
 }
 
 // A new game for a hero from fixed records.

@@ -1,5 +1,6 @@
 #include "tools/geo/Geography.h"
 
+#include "tools/geo/CoastTiles.h"
 #include "tools/geo/GeoSource.h"
 #include "tools/geo/LandMask.h"
 #include "world/CVillageElement.h"
@@ -233,9 +234,8 @@ bool Builder::MakeLand()
     return true;
 }
 
-// Sea tiles 0, 1, 16, 17; coast tiles in rows 2-6: the column tells which
-// sides border land (bit 0 north, 1 east, 2 south, 3 west), the row 2 + the
-// number of land corners; land tiles in row 14.
+// Sea tiles 0, 1, 16, 17; coast tiles from 32 on by the sides and corners
+// that border land (tools/geo/CoastTiles.h); land tiles in row 14.
 void Builder::ClassifyCells()
 {
     auto land = [&](int c, int r) { return r >= 0 && r < H && m_land[At(c, r)]; };
@@ -247,9 +247,10 @@ void Builder::ClassifyCells()
                 continue;
             }
             int sides = land(c, r - 1) | land(c + 1, r) << 1 | land(c, r + 1) << 2 | land(c - 1, r) << 3;
-            int corners = land(c - 1, r - 1) + land(c + 1, r - 1) + land(c + 1, r + 1) + land(c - 1, r + 1);
+            int corners = land(c - 1, r - 1) | land(c + 1, r - 1) << 1 | land(c + 1, r + 1) << 2 |
+                          land(c - 1, r + 1) << 3;
             if (sides || corners || m_forcedCoast[At(c, r)])
-                m_g.grid.SetCell(c, r, uint16_t((2 + corners) * 16 + sides));
+                m_g.grid.SetCell(c, r, CoastTile(sides, corners));
             else
                 m_g.grid.SetCell(c, r, uint16_t((hash & 2) * 8 + (hash >> 2 & 1)));
         }

@@ -1,6 +1,7 @@
 #include "tools/sample/SampleSet.h"
 
 #include "tools/sample/CharaSample.h"
+#include "tools/sample/ChipPictures.h"
 #include "tools/sample/ExtraPictures.h"
 #include "tools/sample/GallerySample.h"
 #include "tools/sample/ItemPictures.h"
@@ -30,6 +31,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"gallery", WriteGallery},
         {"mesfile.tv4", WriteMessageCatalogue},
         {"World.dat", WriteWorldMapGrid},
+        {"Chip.tv4", WriteChipPictures},
         {"infobox.tv4", WriteInfobox},
         {"Title.tv4", WriteTitlePictures},
         {"infobox2.tv4", WriteInfobox2},

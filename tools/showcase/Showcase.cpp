@@ -105,3 +105,13 @@ int StartShowcaseWithArgs(const char* program, int argc, char** argv, int headle
         options->frames = headlessFrames;
     return StartShowcase(program, *options) ? 1 : 0;
 }
+
+void WaitForNextFrame(uint32_t* next)
+{
+    *next += 33;
+    uint32_t now = plat::GetTicks();
+    if (int32_t(*next - now) > 0)
+        plat::Sleep(*next - now);
+    else
+        *next = now;
+}

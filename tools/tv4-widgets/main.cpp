@@ -11,6 +11,7 @@
 #include "engine/Cp949.h"
 #include "game/CSoundManager.h"
 #include "game/CSystemSoundHost.h"
+#include "platform/text/Cp949.h"
 #include "tools/showcase/Showcase.h"
 #include "tools/showcase/ShowcaseViews.h"
 #include "ui/CListBox.h"
@@ -24,6 +25,7 @@
 #include "world/widgets/CSelectObjectView.h"
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -107,7 +109,9 @@ int RunCommandMenu()
     return RunElementMenu(rows, int(sizeof rows / sizeof rows[0]));
 }
 
-const char* CultureName(int i) { return GetCultureElement()->GetCulture(i)->GetName(); }
+// The names are CP949; the terminal is told them in UTF-8.
+std::string CultureName(int i) { return plat::Cp949ToUtf8(GetCultureElement()->GetCulture(i)->GetName()); }
+std::string GoodsName(int i) { return plat::Cp949ToUtf8(GetTradingItemElement()->GetTradingItem(i)->GetName()); }
 
 void Demonstrate()
 {
@@ -127,13 +131,13 @@ void Demonstrate()
             GoodsScreen screen;
             int row = screen.Run();
             if (row >= 0)
-                std::printf("list %d %s\n", row, GetTradingItemElement()->GetTradingItem(row)->GetName());
+                std::printf("list %d %s\n", row, GoodsName(row).c_str());
             else
                 std::printf("list closed\n");
         } else if (choice == 2) {
             int row = RunSelectObject(cultures.data(), int(cultures.size()), nullptr, 0, nullptr, kOrderScreens);
             if (row >= 0)
-                std::printf("picked %d %s\n", row, CultureName(row));
+                std::printf("picked %d %s\n", row, CultureName(row).c_str());
             else
                 std::printf("picker closed\n");
         } else {

@@ -1,10 +1,11 @@
 #include "game/CEventArt.h"
 
+#include "game/CGameScreens.h"
 #include "world/CPerson.h"
 #include "world/CPersonElement.h"
 #include "world/CWorld.h"
 
-void CEventArt::DrawItemCard(CSurfaceBase*, int) {}
+void CEventArt::DrawItemCard(CSurfaceBase* surface, int item) { GetGameScreens().DrawItemCard(surface, item); }
 
 CSurface* CEventArt::CreateBustUpSurface(int person)
 {

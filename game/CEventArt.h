@@ -1,9 +1,9 @@
 #pragma once
 // The pictures the event screen borrows from other parts of the game: the
 // item card, a person's bust-up, a town's picture for a facility and a
-// site's picture. The built-in one finds bust-ups through the world and
-// draws nothing of the rest; the screens that own those pictures install
-// one that draws them.
+// site's picture. The built-in one finds bust-ups through the world, asks
+// the screens for the item card and draws nothing of the rest; the places
+// that own the other pictures install one that draws them.
 #include "engine/CSurface.h"
 
 class CSurfaceBase;

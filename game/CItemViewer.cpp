@@ -4,7 +4,7 @@
 #include "engine/CSurfaceTextArea.h"
 #include "engine/Cp949.h"
 #include "engine/Format.h"
-#include "game/ItemPopup.h"
+#include "game/CGameScreens.h"
 #include "ui/CRingStringBuffer.h"
 #include "ui/CStandardGraphicalButton.h"
 #include "world/CWorld.h"
@@ -169,7 +169,7 @@ void CItemViewer::OnChildTrigger(CView*, int key, const STriggerState&)
         break;
     default:
         if (key >= 0 && key < kPanelCount && m_page * kPanelCount + key < m_count)
-            ShowItem(m_items[m_page * kPanelCount + key], nullptr, kPopupLayer);
+            GetGameScreens().ShowItem(m_items[m_page * kPanelCount + key], nullptr, kPopupLayer);
         break;
     }
 }

@@ -7,6 +7,7 @@
 #include "world/CFixedDataSource.h"
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
+#include "world/CWorldScreens.h"
 #include "world/math/IntSqrt.h"
 #include "world/math/Random.h"
 #include "world/save/CSaveDataFile.h"
@@ -159,7 +160,7 @@ const char* CPerson::GetTitle(int longForm) const
         return "";
     int post = GetPostOfCabinKind(GetFleetElement()->GetPlayerFleetData()->GetCabinKindOfPerson(me));
     if (post >= 1 && post <= 15) {
-        const char* name = GetWorldHost().GetPostName(post);
+        const char* name = GetWorldScreens().GetPostName(post);
         return name ? name : "";
     }
     const CFleet* own = GetFleetElement()->GetFleet(GetHero());

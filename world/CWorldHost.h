@@ -70,8 +70,6 @@ public:
     virtual int IsBattleActive() const { return 0; }
     // An event script is running (it may raise shares in any town).
     virtual int IsEventScriptRunning() const { return 0; }
-    // The name of a ship's post 0-15 (a person's title); null when unknown.
-    virtual const char* GetPostName(int post) const { return nullptr; }
     // The kind of the game over the world's rules brought about (the game
     // state is set by the rule itself).
     virtual void SetGameOverKind(int kind) const {}

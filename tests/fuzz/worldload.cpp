@@ -4,6 +4,7 @@
 // refused) answer every question and run their periodic rules.
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
+#include "world/CWorldScreens.h"
 #include "world/ObjectHandle.h"
 #include "world/save/CSaveDataFile.h"
 #include "world/SCabinKind.h"
@@ -11,8 +12,19 @@
 
 #include <cstdlib>
 
+namespace {
+
+// The screens answer the posts' names of the titles.
+struct SPostNames final : CWorldScreens {
+    const char* GetPostName(int post) const override { return post >= 0 && post <= 15 ? "post" : nullptr; }
+};
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    static const SPostNames s_names;
+    InstallWorldScreens(&s_names);
     CSaveDataFile file;
     file.BeginFields(data, size, 0);
     g_world.Load(file);

@@ -3,6 +3,7 @@
 // timing and its music, the way back to the hero choice; and what the
 // screens look like.
 #include "engine/Cp949.h"
+#include "game/CGameScreens.h"
 #include "game/CItemViewer.h"
 #include "game/CScenarioSelectView.h"
 #include "game/EventGallery.h"
@@ -216,12 +217,34 @@ TEST_F(Museum, ThePagesWrapBothWays)
     RunItemMuseum("", items, 0);
 }
 
+// The pop-up itself is the screens' (their tests look at it); the museum
+// asks for it.
+class RecordingScreens : public CGameScreens {
+public:
+    RecordingScreens() : m_old(InstallGameScreens(this)) {}
+    ~RecordingScreens() override { InstallGameScreens(m_old); }
+    void BrowsePersons(int*, int, int, int, uint32_t) const override {}
+    void BrowseShips(SSelectShipParams&) const override {}
+    int SelectItem(const int*, int, int*, int, uint32_t) const override { return kEmptyEquipmentSlot; }
+    int BrowseItems(const int*, int, int, const POINT*, uint32_t) const override { return kEmptyEquipmentSlot; }
+    void ShowItem(int item, const POINT* anchor, uint32_t layer) const override
+    {
+        shown.push_back(item);
+        EXPECT_EQ(anchor, nullptr);
+        EXPECT_EQ(layer, 401u);
+    }
+    void DrawItemCard(CSurfaceBase*, int) const override {}
+    mutable std::vector<int> shown;
+
+private:
+    const CGameScreens* m_old;
+};
+
 TEST_F(Museum, APanelOpensItsItemsPopup)
 {
     const int items[21] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 40};
-    GetItemElement()->GetItem(40)->m_effect = 12;
-    int popups = 0;
-    std::shared_ptr<plat::PixelSurface> page, popup;
+    RecordingScreens screens;
+    std::shared_ptr<plat::PixelSurface> page;
     Driver driver({
         {Is<CItemViewer>, [&](CView*) {
              page = viewtest::LastFrameArea(RECT{0, 0, 640, 480});
@@ -229,22 +252,17 @@ TEST_F(Museum, APanelOpensItsItemsPopup)
          }},
         // Page 2: one panel; the second square is empty.
         {Is<CItemViewer>, [](CView* top) { return ClickAt(POINT{240, 40}) + ClickChild(top, 0); }},
-        {IsPopup, [&](CView*) {
-             ++popups;
-             popup = viewtest::LastFrameArea(RECT{184, 112, 456, 368});
-             return ClickAt(POINT{416, 344});
-         }},
-        {Is<CItemViewer>, [](CView* top) { return ClickChild(top, CItemViewer::kCloseKey); }},
+        {[&](CView* top) { return Is<CItemViewer>(top) && !screens.shown.empty(); },
+         [](CView* top) { return ClickChild(top, CItemViewer::kCloseKey); }},
     });
     viewtest::QuitAfter guard(600);
     RunItemMuseum(Cp949("입수한 아이템"), items, 21);
     EXPECT_NE(g_gameState, kGameQuit) << "the close button ended the museum";
-    EXPECT_EQ(driver.played, 4u);
-    EXPECT_EQ(popups, 1) << "only the panel that holds an item opens a pop-up";
+    EXPECT_EQ(driver.played, 3u);
+    EXPECT_EQ(screens.shown, std::vector<int>{40}) << "only the panel that holds an item opens a pop-up";
     EXPECT_EQ(g_viewManager.GetFirstChild(), nullptr);
-    ASSERT_TRUE(page && popup);
+    ASSERT_TRUE(page);
     EXPECT_TRUE(testsupport::MatchesReference(*page, "game/data/item_museum.png"));
-    EXPECT_TRUE(testsupport::MatchesReference(*popup, "game/data/item_popup.png"));
 }
 
 TEST_F(Museum, TheGalleryListsHoldEveryHerosPictures)

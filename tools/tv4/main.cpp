@@ -7,6 +7,8 @@
 #include "platform/Driver.h"
 #include "platform/headless/Headless.h"
 #include "platform/text/Cp949.h"
+#include "screens/CScreenServices.h"
+#include "sea/CSeaItemMapGrid.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +41,9 @@ int main(int argc, char** argv)
         std::filesystem::create_directories(capture, ec);
         plat::GetDriver().video->StartCapture(capture);
     }
+    // What the lower layers ask of the higher ones, answered once.
+    InstallScreenAnswers();
+    InstallSeaAnswers();
     int result = WinMain(1);
     // Headless, the message boxes that were shown reach the terminal.
     if (plat::headless::HeadlessVideo* video = plat::headless::GetVideo())

@@ -1,0 +1,20 @@
+#pragma once
+// The fleet, ship, person and item screens' answers to what the world and
+// the game ask of them.
+#include "game/CGameScreens.h"
+#include "world/CWorldScreens.h"
+
+class CScreenServices : public CWorldScreens, public CGameScreens {
+public:
+    const char* GetPostName(int post) const override;
+
+    void BrowsePersons(int* persons, int count, int sortKey, int equipMode, uint32_t layer) const override;
+    void BrowseShips(SSelectShipParams& params) const override;
+    int SelectItem(const int* items, int count, int* tab, int priceMode, uint32_t layer) const override;
+    int BrowseItems(const int* items, int count, int first, const POINT* anchor, uint32_t layer) const override;
+    void ShowItem(int item, const POINT* anchor, uint32_t layer) const override;
+    void DrawItemCard(CSurfaceBase* surface, int item) const override;
+};
+
+// Installs them as the answers to the world and to the game (at start-up).
+void InstallScreenAnswers();

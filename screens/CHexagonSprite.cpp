@@ -43,6 +43,8 @@ void CHexagonSprite::Rebuild(const CPerson& person)
     }
     // The first corner again closes the fan.
     m_vertices[7] = m_vertices[1];
+    for (plat::TLVertex& v : m_vertices)
+        v.sz = 1.0f;
     Invalidate();
 }
 

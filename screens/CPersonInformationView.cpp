@@ -238,7 +238,7 @@ int CPersonInformationView::ListSlotCandidates(int person, int slot, int* out)
 
 int CPersonInformationView::GetFigureOffset(int person)
 {
-    if (person == kPersonWithItemFigure && CCharacter::IsItemHeldByPlayer(kFigureItem))
+    if (person == kPersonWithItemFigure && GetItemElement()->GetItem(kFigureItem)->IsHeldByPlayer())
         return 0;
     for (const SFigureOffset& o : kFigureOffsets)
         if (o.person == person)

@@ -20,6 +20,7 @@
 #include "ui/CMenuBaseView.h"
 #include "ui/CScreenEffect.h"
 #include "ui/CWaitTriggerView.h"
+#include "ui/MessageFunctions.h"
 #include "world/CFixedDataSource.h"
 #include "world/CWorld.h"
 #include "world/FigureFacts.h"
@@ -43,7 +44,8 @@ inline const std::map<std::string, datakit::Bytes>& ScreenFiles()
         for (Writer w : {Writer(sample::WriteInfobox), sample::WriteInfobox2, sample::WriteDeckScreenPictures,
                          sample::WriteMainbox, sample::WriteScreenEffectPictures, sample::WriteMessageCatalogue,
                          sample::WriteZodiac, sample::WriteBustUps, sample::WriteFigures, sample::WriteItemIcons,
-                         sample::WriteItemSmallIcons, sample::WriteShipPictures, sample::WriteGunPictures})
+                         sample::WriteItemSmallIcons, sample::WriteShipPictures, sample::WriteGunPictures,
+                         sample::WriteFirstGrp})
             if (!w(ctx))
                 return out;
         if (DIR* dir = opendir(scratch.Path().c_str())) {
@@ -57,14 +59,15 @@ inline const std::map<std::string, datakit::Bytes>& ScreenFiles()
     return files;
 }
 
-// The land of the item maps: a block of land around (column, row) 100, 50.
+// The land of the item maps: a block across the date line, columns 2490-9
+// of rows 40-59.
 class CTestGrid : public CItemMapGrid {
 public:
     int Open() override { return ++opened; }
     int IsLandCell(int column, int row) const override
     {
         asked.push_back({column, row});
-        return column >= 90 && column < 110 && row >= 40 && row < 60;
+        return (column >= 2490 || column < 10) && row >= 40 && row < 60;
     }
     void Close() override {}
     int opened = 0;
@@ -155,5 +158,38 @@ inline Step ClickOn(std::function<bool(CView*)> ready, std::function<int(CView*)
 {
     return Step{ready, [key](CView* top) { return ClickChild(top, key(top)); }};
 }
+
+// Reads every message that waits for a click and answers every yes/no
+// question (yes unless told), while it lives; counts them.
+class CAutoReader : public CVivizad {
+public:
+    explicit CAutoReader(bool yes = true) : m_yes(yes) { Register(); }
+    ~CAutoReader() override { Unregister(); }
+    void Run() override
+    {
+        if (plat::headless::GetInput()->GetPendingCount() != 0 || ++m_idle < 3)
+            return;
+        CView* top = g_viewManager.GetFirstChild();
+        std::string script;
+        if (IsClickWait(top)) {
+            script = ClickAt(POINT{320, 300});
+            ++read;
+        } else if (IsMenu(top) && dynamic_cast<CMenuBaseView*>(top)->GetData() == GetYesNoMenu()) {
+            script = KeyPress(m_yes ? "return" : "escape");
+            ++answered;
+        }
+        if (!script.empty()) {
+            std::string error;
+            EXPECT_TRUE(plat::headless::GetInput()->LoadScript(script, &error)) << error;
+            m_idle = 0;
+        }
+    }
+    int read = 0;
+    int answered = 0;
+
+private:
+    bool m_yes;
+    int m_idle = 0;
+};
 
 } // namespace screenstest

@@ -123,10 +123,15 @@ void Demonstrate()
         int persons[kPlayerSideListMax];
         int choice = RunStringMenu(rows, kCount);
         switch (choice) {
-        case 0:
+        case 0: {
             ShowPersonInformation(GetHero(), 1, kLayer);
-            std::printf("person screen closed\n");
+            const CPerson* hero = GetPersonElement()->GetPerson(GetHero());
+            std::printf("person screen closed, wearing");
+            for (int s = 0; s < kEquipmentSlots; ++s)
+                std::printf(" %d", hero->GetEquipment(s));
+            std::printf("\n");
             break;
+        }
         case 1:
             BrowsePersons(persons, ListSide(persons), 0, 1, kLayer);
             std::printf("officers closed\n");

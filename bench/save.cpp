@@ -6,10 +6,10 @@
 #include "tools/worlddata/BuiltInWorldData.h"
 #include "ui/GameState.h"
 #include "world/CWorld.h"
+#include "world/CWorldData.h"
 #include "world/save/CSaveDataFile.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <string>
 

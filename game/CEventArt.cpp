@@ -3,7 +3,6 @@
 #include "game/CGameScreens.h"
 #include "world/CPerson.h"
 #include "world/CPersonElement.h"
-#include "world/CWorld.h"
 
 void CEventArt::DrawItemCard(CSurfaceBase* surface, int item) { GetGameScreens().DrawItemCard(surface, item); }
 

@@ -1,13 +1,13 @@
 #include "game/CItemViewer.h"
 
 #include "engine/CDisplayManager.h"
-#include "engine/CSurfaceTextArea.h"
 #include "engine/Cp949.h"
+#include "engine/CSurfaceTextArea.h"
 #include "engine/Format.h"
 #include "game/CGameScreens.h"
 #include "ui/CRingStringBuffer.h"
 #include "ui/CStandardGraphicalButton.h"
-#include "world/CWorld.h"
+#include "world/CItemElement.h"
 #include "world/WorldTables.h"
 
 #include <cstring>

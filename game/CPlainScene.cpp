@@ -1,14 +1,15 @@
 #include "game/CPlainScene.h"
 
-#include "engine/CSurfaceTextArea.h"
 #include "engine/Cp949.h"
+#include "engine/CSurfaceTextArea.h"
 #include "game/CSceneManager.h"
 #include "game/CSoundManager.h"
 #include "game/SystemMenu.h"
 #include "ui/CSurfaceSpriteStringButton.h"
 #include "ui/CSurfaceSpriteView.h"
 #include "ui/GameState.h"
-#include "world/CWorld.h"
+#include "world/CTownElement.h"
+#include "world/CWorldData.h"
 #include "world/SeaArea.h"
 
 namespace {

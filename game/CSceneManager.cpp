@@ -6,7 +6,13 @@
 #include "game/CSoundManager.h"
 #include "game/CTv4Game.h"
 #include "ui/GameState.h"
-#include "world/CWorld.h"
+#include "world/CFleetElement.h"
+#include "world/CForceElement.h"
+#include "world/CMobileShipElement.h"
+#include "world/CPerson.h"
+#include "world/CTownElement.h"
+#include "world/CWorldData.h"
+#include "world/Hero.h"
 
 namespace {
 

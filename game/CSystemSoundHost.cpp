@@ -1,7 +1,7 @@
 #include "game/CSystemSoundHost.h"
 
 #include "game/CSoundManager.h"
-#include "world/CWorld.h"
+#include "world/CWorldData.h"
 #include "world/save/SSystemData.h"
 
 bool CSystemSoundHost::IsBgmOn() const { return g_systemData.IsBgmOn(); }

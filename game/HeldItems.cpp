@@ -2,7 +2,11 @@
 
 #include "ui/MessageFunctions.h"
 #include "ui/Particle.h"
-#include "world/CWorld.h"
+#include "world/CFleetElement.h"
+#include "world/CItemElement.h"
+#include "world/CPersonElement.h"
+#include "world/CShipElement.h"
+#include "world/Hero.h"
 #include "world/SCabinKind.h"
 
 #include <utility>

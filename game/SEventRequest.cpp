@@ -1,7 +1,7 @@
 #include "game/SEventRequest.h"
 
 #include "game/SSceneDesc.h"
-#include "world/CWorld.h"
+#include "world/CFleetElement.h"
 
 void SEventRequest::SetFleet(int fleet, int fleetKind)
 {

@@ -1,7 +1,7 @@
 #include "game/SSceneDesc.h"
 
+#include "world/CFleetElement.h"
 #include "world/CShipElement.h"
-#include "world/CWorld.h"
 
 int GetFleetCreatureKind(int fleet)
 {

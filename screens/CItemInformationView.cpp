@@ -10,7 +10,9 @@
 #include "ui/CSurfaceSpriteStringButton.h"
 #include "ui/CViewManager.h"
 #include "ui/MessageFunctions.h"
-#include "world/CWorld.h"
+#include "world/CItemElement.h"
+#include "world/CPersonElement.h"
+#include "world/Hero.h"
 
 #include <algorithm>
 

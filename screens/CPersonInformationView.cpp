@@ -11,7 +11,9 @@
 #include "ui/CStandardGraphicalButton.h"
 #include "ui/FigureTables.h"
 #include "ui/MessageFunctions.h"
-#include "world/CWorld.h"
+#include "world/CItemElement.h"
+#include "world/CPersonElement.h"
+#include "world/Hero.h"
 #include "world/SCabinKind.h"
 
 #include <algorithm>

@@ -6,7 +6,9 @@
 #include "ui/CRingStringBuffer.h"
 #include "ui/CScreenEffect.h"
 #include "ui/CViewManager.h"
-#include "world/CWorld.h"
+#include "world/CItemElement.h"
+#include "world/CPersonElement.h"
+#include "world/CShipElement.h"
 #include "world/SCabinKind.h"
 
 #include <algorithm>

@@ -10,7 +10,9 @@
 #include "ui/CViewManager.h"
 #include "ui/FigureTables.h"
 #include "ui/GameState.h"
-#include "world/CWorld.h"
+#include "world/CFleetElement.h"
+#include "world/CPersonElement.h"
+#include "world/Hero.h"
 #include "world/SCabinKind.h"
 
 #include <algorithm>

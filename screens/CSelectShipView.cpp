@@ -5,7 +5,15 @@
 #include "game/CSoundManager.h"
 #include "ui/CRingStringBuffer.h"
 #include "ui/CViewManager.h"
-#include "world/CWorld.h"
+#include "world/CFleetElement.h"
+#include "world/CItemElement.h"
+#include "world/CMobileShipElement.h"
+#include "world/CPersonElement.h"
+#include "world/CShipElement.h"
+#include "world/CShipTypeElement.h"
+#include "world/CTownElement.h"
+#include "world/CTradingItemElement.h"
+#include "world/Hero.h"
 #include "world/SCannonType.h"
 
 #include <algorithm>

@@ -6,7 +6,8 @@
 #include "ui/CSurfaceSpriteView.h"
 #include "ui/MessageCatalogue.h"
 #include "ui/PadParts.h"
-#include "world/CWorld.h"
+#include "world/CItemElement.h"
+#include "world/CPersonElement.h"
 #include "world/SCabinKind.h"
 
 #include <cstring>

@@ -10,8 +10,14 @@
 #include "ui/CWaitTriggerView.h"
 #include "ui/MessageFunctions.h"
 #include "ui/Particle.h"
-#include "world/CWorld.h"
+#include "world/CFleetElement.h"
+#include "world/CForce.h"
+#include "world/CItemElement.h"
+#include "world/CPersonElement.h"
+#include "world/CShipElement.h"
+#include "world/CWorldData.h"
 #include "world/SCabinKind.h"
+#include "world/tables/PersonTables.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -6,7 +6,6 @@
 #include "world/CPerson.h"
 #include "world/CShipElement.h"
 #include "world/CTownElement.h"
-#include "world/CWorld.h"
 #include "world/math/Random.h"
 #include "world/tables/PersonTables.h"
 

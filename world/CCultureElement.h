@@ -42,3 +42,6 @@ protected:
 
 // The region of a culture 0-20, 8 outside.
 int GetCultureRegion(int culture);
+
+// The cultures of the running game (g_world's).
+CCultureElement* GetCultureElement();

@@ -1,6 +1,8 @@
 #include "world/CFleetElement.h"
 
-#include "world/CWorld.h"
+#include "world/CForceElement.h"
+#include "world/CMobileShipElement.h"
+#include "world/CPerson.h"
 #include "world/save/CSaveDataFile.h"
 
 #include <initializer_list>

@@ -8,7 +8,6 @@
 #include "world/TWorldRecord.h"
 #include "world/WorldTables.h"
 
-
 // One place of the current encounter at sea: place 0 is the player's fleet,
 // 1-3 the fleets met. The fleet in place s has its ships stand in mobile ships
 // 5s to 5s+4.
@@ -147,3 +146,8 @@ const SFixedFleet* GetFleetFixedData(int fleet);
 // The record of a fleet no world data describes: no commander, no ships, at
 // sea nowhere, not in use.
 SFixedFleet MakeEmptyFixedFleet();
+
+// The fleets of the running game (g_world's).
+CFleetElement* GetFleetElement();
+// The town where the player's fleet lies; 98 at sea.
+int GetPlayerTownIndex();

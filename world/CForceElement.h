@@ -119,3 +119,6 @@ private:
 // Every force holding a share slot of a town in use of the region, in
 // ascending order; returns the count.
 int CollectForcesInRegion(int out[kForceCount], int region);
+
+// The forces of the running game (g_world's).
+CForceElement* GetForceElement();

@@ -167,3 +167,6 @@ private:
 // item-transport request while it is not yet handed over.
 void RemoveUnsellableItems(int* items, int* count);
 void RemoveRequestedItem(int* items, int* count);
+
+// The items of the running game (g_world's).
+CItemElement* GetItemElement();

@@ -1,10 +1,11 @@
 #include "world/CMobileShipElement.h"
 
-#include "world/CWorld.h"
+#include "world/CForce.h"
+#include "world/CPerson.h"
+#include "world/CShipElement.h"
+#include "world/math/Random.h"
 #include "world/save/CSaveDataFile.h"
 #include "world/ShipReference.h"
-
-#include "world/math/Random.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -141,3 +141,6 @@ private:
     CBattleGun m_guns[kBattleGunCount];
     CShell m_shells[kShellCount];
 };
+
+// The mobile ships of the running game (g_world's).
+CMobileShipElement* GetMobileShipElement();

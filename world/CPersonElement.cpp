@@ -1,6 +1,6 @@
 #include "world/CPersonElement.h"
 
-#include "world/CWorld.h"
+#include "world/CItemElement.h"
 #include "world/math/Random.h"
 
 void CPersonElement::OnCalendarStep(const SCalendar&)

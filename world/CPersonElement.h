@@ -30,3 +30,6 @@ private:
     TRecordArray<CPerson, kPersonCount> m_persons;
     CPlayerPerson m_player;
 };
+
+// The persons of the running game (g_world's).
+CPersonElement* GetPersonElement();

@@ -2,7 +2,11 @@
 
 #include "engine/Cp949.h"
 #include "ui/CRingStringBuffer.h"
-#include "world/CWorld.h"
+#include "world/CFleetElement.h"
+#include "world/CPersonElement.h"
+#include "world/CShipElement.h"
+#include "world/CWorldData.h"
+#include "world/Hero.h"
 #include "world/save/CSaveDataFile.h"
 #include "world/SCabinKind.h"
 #include "world/tables/PersonTables.h"

@@ -2,7 +2,6 @@
 
 #include "engine/CSurface.h"
 #include "world/CFixedDataSource.h"
-#include "world/CWorld.h"
 #include "world/math/Random.h"
 #include "world/math/SDate.h"
 #include "world/save/CSaveDataFile.h"

@@ -6,7 +6,7 @@
 #include "world/CForceElement.h"
 #include "world/CTown.h"
 #include "world/CTownElement.h"
-#include "world/CWorld.h"
+#include "world/Hero.h"
 #include "world/save/CSaveDataFile.h"
 
 namespace {

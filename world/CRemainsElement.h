@@ -46,3 +46,6 @@ public:
 protected:
     ~CRemainsElement() = default;
 };
+
+// The sites of the running game (g_world's).
+CRemainsElement* GetRemainsElement();

@@ -1,10 +1,10 @@
 #include "world/CRequestElement.h"
 
 #include "engine/Random.h"
+#include "world/CFleetElement.h"
 #include "world/CItemElement.h"
 #include "world/CTown.h"
 #include "world/CTownElement.h"
-#include "world/CWorld.h"
 #include "world/math/SDate.h"
 #include "world/save/CSaveDataFile.h"
 

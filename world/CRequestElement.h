@@ -131,3 +131,6 @@ public:
 protected:
     ~CRequestElement() = default;
 };
+
+// The requests of the running game (g_world's).
+CRequestElement* GetRequestElement();

@@ -2,7 +2,12 @@
 
 #include "engine/Cp949.h"
 #include "ui/MessageFunctions.h"
-#include "world/CWorld.h"
+#include "world/CFleetElement.h"
+#include "world/CForceElement.h"
+#include "world/CMobileShipElement.h"
+#include "world/CPersonElement.h"
+#include "world/CTownElement.h"
+#include "world/CWorldData.h"
 #include "world/CWorldHost.h"
 #include "world/math/Random.h"
 #include "world/math/SDate.h"

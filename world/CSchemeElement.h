@@ -105,3 +105,6 @@ public:
 protected:
     ~CSchemeElement() = default;
 };
+
+// The schemes of the running game (g_world's).
+CSchemeElement* GetSchemeElement();

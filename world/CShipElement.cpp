@@ -1,8 +1,12 @@
 #include "world/CShipElement.h"
 
 #include "engine/Cp949.h"
+#include "world/CFleetElement.h"
+#include "world/CItemElement.h"
+#include "world/CPersonElement.h"
 #include "world/CShipTypeElement.h"
-#include "world/CWorld.h"
+#include "world/CTradingItemElement.h"
+#include "world/Hero.h"
 #include "world/save/CSaveDataFile.h"
 #include "world/SCannonType.h"
 #include "world/SGameSeed.h"

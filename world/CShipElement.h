@@ -173,3 +173,6 @@ protected:
 private:
     uint8_t m_copiedFrom[kExplicitShips] = {kNoShip, kNoShip, kNoShip, kNoShip, kNoShip, kNoShip, kNoShip, kNoShip};
 };
+
+// The ships of the running game (g_world's).
+CShipElement* GetShipElement();

@@ -2,7 +2,8 @@
 
 #include "engine/CBitmap.h"
 #include "engine/CSurface.h"
-#include "world/CWorld.h"
+#include "world/CShipElement.h"
+#include "world/CShipTypeElement.h"
 #include "world/SCannonType.h"
 
 #include <algorithm>

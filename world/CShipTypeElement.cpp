@@ -1,6 +1,5 @@
 #include "world/CShipTypeElement.h"
 
-#include "world/CWorld.h"
 #include "world/save/CSaveDataFile.h"
 #include "world/tables/ShipTables.h"
 

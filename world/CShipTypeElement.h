@@ -64,3 +64,6 @@ protected:
 
 // The cabin kind a table's cabin code stands for, 24 for none.
 int ShipCabinKindOfCode(char code);
+
+// The ship types of the running game (g_world's).
+CShipTypeElement* GetShipTypeElement();

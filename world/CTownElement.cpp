@@ -1,11 +1,15 @@
 #include "world/CTownElement.h"
 
+#include "world/CFleetElement.h"
+#include "world/CForceElement.h"
+#include "world/CPersonElement.h"
 #include "world/CPlayerPerson.h"
 #include "world/CTownRoute.h"
 #include "world/CTradingItemElement.h"
-#include "world/CWorld.h"
 #include "world/CWorldHost.h"
+#include "world/Hero.h"
 #include "world/math/Random.h"
+#include "world/math/SDate.h"
 #include "world/save/CSaveDataFile.h"
 
 namespace {

@@ -112,3 +112,6 @@ const SFixedTown* GetTownFixedData(int town);
 // The record of a town no world data describes: not in use, no culture,
 // nothing produced, no holders.
 SFixedTown MakeEmptyFixedTown();
+
+// The towns of the running game (g_world's).
+CTownElement* GetTownElement();

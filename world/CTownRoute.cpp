@@ -1,6 +1,6 @@
 #include "world/CTownRoute.h"
 
-#include "world/CWorld.h"
+#include "world/CTownElement.h"
 #include "world/math/IntSqrt.h"
 #include "world/tables/SeaRouteTables.h"
 

@@ -2,7 +2,8 @@
 
 #include "engine/Cp949.h"
 #include "engine/CSurface.h"
-#include "world/CWorld.h"
+#include "world/CForceElement.h"
+#include "world/CTownElement.h"
 #include "world/CWorldHost.h"
 #include "world/math/Random.h"
 #include "world/save/CSaveDataFile.h"

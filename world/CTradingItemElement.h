@@ -69,3 +69,6 @@ protected:
 // bytes for table columns.
 const char* GetGoodsKindName(int kind);
 const char* GetGoodsKindColumnName(int kind);
+
+// The trade goods of the running game (g_world's).
+CTradingItemElement* GetTradingItemElement();

@@ -1,6 +1,5 @@
 #include "world/CVillageElement.h"
 
-#include "world/CWorld.h"
 #include "world/save/CSaveDataFile.h"
 
 CVillage g_villages[kVillageCount];

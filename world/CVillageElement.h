@@ -69,3 +69,6 @@ public:
 protected:
     ~CVillageElement() = default;
 };
+
+// The villages the running game knows of (g_world's).
+CVillageElement* GetVillageElement();

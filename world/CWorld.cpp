@@ -4,6 +4,7 @@
 #include "world/CFixedDataSource.h"
 #include "world/CTownRoute.h"
 #include "world/CWorldMessagePersons.h"
+#include "world/Hero.h"
 #include "world/ObjectHandle.h"
 #include "world/SGameSeed.h"
 #include "world/SJunction.h"

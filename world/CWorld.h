@@ -108,31 +108,6 @@ private:
 };
 
 extern CWorld g_world;
-// The protagonist 0-6 of the running game.
-extern int g_hero;
-
-CWorldData* GetWorld();
-CFleetElement* GetFleetElement();
-CMobileShipElement* GetMobileShipElement();
-CItemElement* GetItemElement();
-CPersonElement* GetPersonElement();
-CTownElement* GetTownElement();
-CRemainsElement* GetRemainsElement();
-CForceElement* GetForceElement();
-CShipTypeElement* GetShipTypeElement();
-CShipElement* GetShipElement();
-CCultureElement* GetCultureElement();
-CSchemeElement* GetSchemeElement();
-CTradingItemElement* GetTradingItemElement();
-CVillageElement* GetVillageElement();
-CRequestElement* GetRequestElement();
 
 // Advances g_world by one step; whether the game is still playing.
 int StepWorld();
-
-int GetHero();
-// The town where the player's fleet lies; 98 at sea.
-int GetPlayerTownIndex();
-int GetPlayerPersonIndex();
-// Protagonists 1 and 4 keep ships taken in battle as prizes.
-int IsPrizeShipHero();

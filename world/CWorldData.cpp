@@ -1,7 +1,8 @@
 #include "world/CWorldData.h"
 
-#include "world/CWorld.h"
+#include "world/CFleetElement.h"
 #include "world/CWorldHost.h"
+#include "world/Hero.h"
 #include "world/math/Random.h"
 #include "world/save/CSaveDataFile.h"
 #include "world/SeaArea.h"

@@ -62,3 +62,6 @@ protected:
 private:
     int Transfer(CSaveDataFile& file);
 };
+
+// The world's own part of the running game (g_world's).
+CWorldData* GetWorld();

@@ -1,6 +1,9 @@
 #include "world/CWorldMessagePersons.h"
 
-#include "world/CWorld.h"
+#include "world/CFleetElement.h"
+#include "world/CForceElement.h"
+#include "world/CPersonElement.h"
+#include "world/Hero.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "ui/CCharacter.h"
 #include "world/CItemElement.h"
-#include "world/CWorld.h"
+#include "world/Hero.h"
 
 void ConnectFigureFacts()
 {

@@ -1,6 +1,7 @@
 #include "world/SForceFleetPool.h"
+
 #include "world/CFleet.h"
-#include "world/CWorld.h"
+#include "world/CFleetElement.h"
 #include "world/math/Random.h"
 
 void SForceFleetPool::Init(int force)

@@ -1,6 +1,7 @@
 #include "world/ShipReference.h"
 
-#include "world/CWorld.h"
+#include "world/CMobileShipElement.h"
+#include "world/CShipElement.h"
 
 ShipReference MakeShipReference(int kind, int index)
 {

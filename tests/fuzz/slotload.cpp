@@ -4,8 +4,9 @@
 #include "tests/fuzz/FuzzFolder.h"
 #include "tools/datakit/Lw2Writer.h"
 #include "ui/GameState.h"
-#include "world/CWorld.h"
+#include "world/CWorldData.h"
 #include "world/CWorldHost.h"
+#include "world/Hero.h"
 #include "world/save/CSaveDataFile.h"
 #include "world/save/CSaveDataMenu.h"
 

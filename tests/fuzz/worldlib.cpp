@@ -7,6 +7,7 @@
 #include "world/CDllManager.h"
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
+#include "world/Hero.h"
 #include "world/SGameSeed.h"
 
 #include <cstring>

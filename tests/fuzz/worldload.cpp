@@ -2,6 +2,14 @@
 // a table, every voyage read back names real routes, slots and towns, and the
 // persons, forces, goods, towns, ships and fleets read back (sound or
 // refused) answer every question and run their periodic rules.
+#include "world/CFleetElement.h"
+#include "world/CForceElement.h"
+#include "world/CMobileShipElement.h"
+#include "world/CPersonElement.h"
+#include "world/CShipElement.h"
+#include "world/CShipTypeElement.h"
+#include "world/CTownElement.h"
+#include "world/CTradingItemElement.h"
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
 #include "world/CWorldScreens.h"

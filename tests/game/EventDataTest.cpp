@@ -6,6 +6,7 @@
 #include "game/CGameWorldHost.h"
 #include "tests/support/TempFolder.h"
 #include "tools/datakit/EventFileCompiler.h"
+#include "world/CItemElement.h"
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
 #include "world/save/CSaveDataFile.h"
@@ -13,7 +14,6 @@
 #include "world/SGameSeed.h"
 
 #include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>

@@ -15,13 +15,13 @@
 #include "ui/CScreenEffect.h"
 #include "ui/CSurfaceSpriteStringButton.h"
 #include "ui/GameState.h"
-#include "world/CWorld.h"
+#include "world/CFleetElement.h"
 #include "world/CWorldHost.h"
+#include "world/Hero.h"
 #include "world/save/CSaveDataMenu.h"
 #include "world/save/SSystemData.h"
 
 #include <gtest/gtest.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -13,7 +13,7 @@
 #include "tests/ui/StepDriver.h"
 #include "tools/datakit/PictureWriter.h"
 #include "tools/sample/ItemPictures.h"
-#include "world/CWorld.h"
+#include "world/CItemElement.h"
 
 #include <cstring>
 #include <functional>

@@ -14,15 +14,19 @@
 #include "ui/CMenuBaseView.h"
 #include "ui/CSurfaceSpriteStringButton.h"
 #include "ui/GameState.h"
+#include "world/CFleetElement.h"
+#include "world/CMobileShipElement.h"
+#include "world/CVillageElement.h"
 #include "world/CWorld.h"
+#include "world/CWorldData.h"
 #include "world/CWorldHost.h"
+#include "world/Hero.h"
 #include "world/math/Random.h"
 #include "world/save/CSaveDataFile.h"
 #include "world/save/CSaveDataMenu.h"
 #include "world/save/SSystemData.h"
 
 #include <gtest/gtest.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>

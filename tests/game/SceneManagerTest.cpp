@@ -6,11 +6,15 @@
 #include "game/CTv4Game.h"
 #include "tools/worlddata/BuiltInWorldData.h"
 #include "ui/GameState.h"
+#include "world/CFleetElement.h"
+#include "world/CForceElement.h"
+#include "world/CMobileShipElement.h"
+#include "world/CPerson.h"
 #include "world/CShipElement.h"
-#include "world/CWorld.h"
+#include "world/CTownElement.h"
+#include "world/CWorldData.h"
 
 #include <gtest/gtest.h>
-
 #include <functional>
 #include <vector>
 

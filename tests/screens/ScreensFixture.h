@@ -24,6 +24,7 @@
 #include "world/CFixedDataSource.h"
 #include "world/CWorld.h"
 #include "world/FigureFacts.h"
+#include "world/Hero.h"
 
 #include <dirent.h>
 

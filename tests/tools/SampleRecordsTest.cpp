@@ -12,14 +12,16 @@
 #include "tools/sample/UiPictures.h"
 #include "tools/worlddata/BuiltInWorldData.h"
 #include "ui/GameState.h"
+#include "world/CForceElement.h"
+#include "world/CPersonElement.h"
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
+#include "world/Hero.h"
 #include "world/math/Random.h"
 #include "world/save/CSaveDataFile.h"
 #include "world/tables/BuiltInTables.h"
 
 #include <gtest/gtest.h>
-
 #include <cstring>
 #include <set>
 

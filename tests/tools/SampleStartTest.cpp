@@ -5,6 +5,15 @@
 #include "tools/geo/GeoSource.h"
 #include "tools/records/RecordSource.h"
 #include "tools/worlddata/BuiltInWorldData.h"
+#include "world/CCultureElement.h"
+#include "world/CFleetElement.h"
+#include "world/CForceElement.h"
+#include "world/CItemElement.h"
+#include "world/CPersonElement.h"
+#include "world/CRemainsElement.h"
+#include "world/CShipElement.h"
+#include "world/CShipTypeElement.h"
+#include "world/CTownElement.h"
 #include "world/CTownRoute.h"
 #include "world/CWorld.h"
 #include "world/math/Random.h"
@@ -14,7 +23,6 @@
 #include "world/tables/PlaceNames.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace {

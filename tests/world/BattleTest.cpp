@@ -1,9 +1,12 @@
 // Battles fought out of sight: figurehead rules of the battle copies, the
 // stronger side winning, ship taking by a forceless winner, plunder, and the
 // pass bound.
-#include "tests/world/PeopleFixture.h"
 #include "engine/Random.h"
+#include "tests/world/PeopleFixture.h"
 #include "world/CBattleSide.h"
+#include "world/CFleetElement.h"
+#include "world/CForceElement.h"
+#include "world/CShipElement.h"
 #include "world/CWorld.h"
 
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 // step, and the world's step itself.
 #include "ui/GameState.h"
 #include "world/CWorld.h"
+#include "world/CWorldData.h"
 #include "world/CWorldHost.h"
 #include "world/SGameSeed.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace {

@@ -1,14 +1,16 @@
 // Wind and current from the grids, the wind at the player's fleet, the
 // weather and the daily climate.
+#include "world/CFleetElement.h"
 #include "world/CWorld.h"
+#include "world/CWorldData.h"
 #include "world/CWorldHost.h"
+#include "world/Hero.h"
 #include "world/math/Random.h"
 #include "world/SeaArea.h"
 #include "world/SGameSeed.h"
 #include "world/tables/ClimateGrids.h"
 
 #include <gtest/gtest.h>
-
 #include <climits>
 
 namespace {

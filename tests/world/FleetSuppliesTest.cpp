@@ -1,7 +1,10 @@
 // Whole-fleet totals, provision share-out, crew and repair in percent, the
 // refit in port and the flagship choice.
 #include "tests/world/PeopleFixture.h"
+#include "world/CFleetElement.h"
+#include "world/CPersonElement.h"
 #include "world/CPlayerPerson.h"
+#include "world/CShipElement.h"
 #include "world/CWorld.h"
 
 #include <gtest/gtest.h>

@@ -2,14 +2,19 @@
 // lookups with their none-results, set-up and tear-down; the player's fleet
 // data with posts, speakers, person lists, layouts and days at sea; the
 // encounter places; the fleet element's save, byte for byte.
-#include "tests/world/PeopleFixture.h"
 #include "engine/Cp949.h"
+#include "tests/world/PeopleFixture.h"
+#include "world/CFleetElement.h"
+#include "world/CForceElement.h"
+#include "world/CMobileShipElement.h"
+#include "world/CPersonElement.h"
+#include "world/CShipElement.h"
 #include "world/CWorld.h"
+#include "world/CWorldData.h"
 #include "world/SCabinKind.h"
 #include "world/ShipReference.h"
 
 #include <gtest/gtest.h>
-
 #include <cstring>
 #include <string>
 

@@ -2,12 +2,19 @@
 // own set-up, and the steps that follow it in their order.
 #include "world/CDllManager.h"
 #include "world/CFixedDataSource.h"
+#include "world/CFleetElement.h"
+#include "world/CItemElement.h"
+#include "world/CPersonElement.h"
+#include "world/CRemainsElement.h"
+#include "world/CShipElement.h"
+#include "world/CShipTypeElement.h"
+#include "world/CTownElement.h"
 #include "world/CTownRoute.h"
 #include "world/CWorld.h"
+#include "world/Hero.h"
 #include "world/SGameSeed.h"
 
 #include <gtest/gtest.h>
-
 #include <cstring>
 
 namespace {

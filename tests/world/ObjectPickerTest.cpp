@@ -7,7 +7,6 @@
 #include "tests/ui/WidgetFixture.h"
 #include "world/CObject.h"
 #include "world/CTradingItemElement.h"
-#include "world/CWorld.h"
 #include "world/widgets/CSelectObjectView.h"
 
 #include <string>

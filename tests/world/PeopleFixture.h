@@ -5,11 +5,11 @@
 #include "world/CFixedDataSource.h"
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
+#include "world/Hero.h"
 #include "world/save/CSaveDataFile.h"
 #include "world/SGameSeed.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

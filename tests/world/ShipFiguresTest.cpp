@@ -1,5 +1,7 @@
 // The figures computed on every ship: sails, oars, crew, durability, guns and
 // valuation; the cannon and cabin-kind tables; ship references.
+#include "world/CMobileShipElement.h"
+#include "world/CShipElement.h"
 #include "world/CWorld.h"
 #include "world/SCabinKind.h"
 #include "world/SCannonType.h"
@@ -7,7 +9,6 @@
 #include "world/ShipReference.h"
 
 #include <gtest/gtest.h>
-
 #include <algorithm>
 
 namespace {

@@ -1,17 +1,22 @@
 // Ship records: copying, clearing, cargo, prizes, names, the lookups with
 // their none-results, the 88-byte save and the side pictures.
+#include "engine/CSurface.h"
 #include "tests/support/TempFolder.h"
 #include "tools/sample/ShipPictures.h"
+#include "world/CFleetElement.h"
+#include "world/CItemElement.h"
+#include "world/CPersonElement.h"
+#include "world/CShipElement.h"
+#include "world/CShipTypeElement.h"
+#include "world/CTradingItemElement.h"
 #include "world/CWorld.h"
+#include "world/Hero.h"
 #include "world/save/CSaveDataFile.h"
 #include "world/save/SSystemData.h"
 #include "world/SCannonType.h"
 #include "world/SGameSeed.h"
 
-#include "engine/CSurface.h"
-
 #include <gtest/gtest.h>
-
 #include <cstring>
 #include <memory>
 #include <vector>

@@ -1,6 +1,9 @@
 // The save stream and the save records of the sea battle's element, the
 // fleets' voyages and the discovered villages.
 #include "tools/datakit/Lw2Writer.h"
+#include "world/CFleetElement.h"
+#include "world/CMobileShipElement.h"
+#include "world/CVillageElement.h"
 #include "world/CWorld.h"
 #include "world/save/CSaveDataFile.h"
 #include "world/SGameSeed.h"

@@ -1,11 +1,26 @@
 // The world object: its tables, their none-results, handles and locator ids.
+#include "world/CCultureElement.h"
+#include "world/CFleetElement.h"
+#include "world/CForceElement.h"
+#include "world/CItemElement.h"
+#include "world/CMobileShipElement.h"
+#include "world/CPersonElement.h"
+#include "world/CRemainsElement.h"
+#include "world/CRequestElement.h"
+#include "world/CSchemeElement.h"
+#include "world/CShipElement.h"
+#include "world/CShipTypeElement.h"
+#include "world/CTownElement.h"
+#include "world/CTradingItemElement.h"
+#include "world/CVillageElement.h"
 #include "world/CWorld.h"
+#include "world/CWorldData.h"
+#include "world/Hero.h"
 #include "world/ObjectHandle.h"
 #include "world/SGameSeed.h"
 #include "world/SJunction.h"
 
 #include <gtest/gtest.h>
-
 #include <functional>
 
 namespace {

@@ -32,6 +32,7 @@
 #include "world/CFixedDataSource.h"
 #include "world/CWorld.h"
 #include "world/FigureFacts.h"
+#include "world/Hero.h"
 
 #include <cstdio>
 #include <cstdlib>

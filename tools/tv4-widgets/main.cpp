@@ -16,9 +16,9 @@
 #include "ui/CMenuBaseView.h"
 #include "ui/CViewManager.h"
 #include "ui/GameState.h"
+#include "world/CCultureElement.h"
 #include "world/CObject.h"
 #include "world/CTradingItemElement.h"
-#include "world/CWorld.h"
 #include "world/widgets/CSelectObjectView.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "world/save/CSaveDataMenu.h"
 
-#include "world/CWorld.h"
+#include "world/CTownElement.h"
 #include "world/SeaArea.h"
 
 #include <cstdio>

@@ -3,7 +3,10 @@
 #include "engine/CFile.h"
 #include "engine/ProgramPath.h"
 #include "platform/AtomicFile.h"
-#include "world/CWorld.h"
+#include "world/CItemElement.h"
+#include "world/CPersonElement.h"
+#include "world/CRemainsElement.h"
+#include "world/CShipElement.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,7 +1,8 @@
 #include "world/tables/PersonTables.h"
 
 #include "engine/Cp949.h"
-#include "world/CWorld.h"
+#include "world/CItemElement.h"
+#include "world/Hero.h"
 
 #include <array>
 

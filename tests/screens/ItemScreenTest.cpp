@@ -413,3 +413,27 @@ TEST_F(Items, ThePostsAreNamedForTheWorld)
     Post(3, 6, kMarco);
     EXPECT_STREQ(GetPersonElement()->GetPerson(kMarco)->GetTitle(1), Cp949("부관"));
 }
+
+TEST_F(Items, TheCandidatesForAnItemComeBestFirst)
+{
+    // The list is sorted by the skill the item's post needs; by post when it
+    // has none or its cabin needs no skill (the private cabin, 12).
+    const int weapon = ItemsOfKind(kItemWeapon, 1)[0];
+    Give(weapon);
+    const struct {
+        int cabin;
+        int sortKey;
+    } cases[] = {{24, 0}, {0, 2 + kSkillSeamanship}, {8, 2 + kSkillMarksmanship}, {12, 0}};
+    for (const auto& c : cases) {
+        GetItemElement()->GetItem(weapon)->m_relatedPost = uint8_t(c.cabin);
+        int key = -1;
+        Driver driver({Read(), {Is<CSelectPersonView>, [&](CView* top) {
+                                    key = dynamic_cast<CSelectPersonView*>(top)->GetSortKey();
+                                    return KeyPress("escape");
+                                }}});
+        viewtest::QuitAfter guard(600);
+        EXPECT_EQ(EquipItemOnPerson(weapon, nullptr, 401), 0) << "cancelled";
+        EXPECT_EQ(key, c.sortKey) << "cabin kind " << c.cabin;
+        EXPECT_EQ(OwnerKind(weapon), SItemOwner::kPlayer);
+    }
+}

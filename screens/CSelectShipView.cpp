@@ -86,6 +86,18 @@ void WriteAt(CSurfaceTextArea& area, int x, int y, const char* text)
     area.Write(text);
 }
 
+// The mobile ship of the battle being fought that stands for the ship: it
+// has the durability and crew now; or the ship itself.
+const CShipObject& Current(const CShip& ship)
+{
+    for (int m = 0; m < kMobileShipCount; ++m) {
+        const CMobileShip* mobile = GetMobileShipElement()->GetShip(m);
+        if (mobile && mobile->IsInUse() && mobile->GetShipIndex() == ship.GetIndex())
+            return *mobile;
+    }
+    return ship;
+}
+
 const char* Number(const char* format, int n) { return g_ringStringBuffer.Format(format, FormatFullWidthNumber(n)); }
 
 } // namespace
@@ -134,15 +146,7 @@ const char* CSelectShipDrawLine::GetPlaceText(const CShip& ship) const
 void CSelectShipDrawLine::DrawShipPage(const CShip& ship, CSurfaceTextArea& area, CSurface& surface, POINT at)
 {
     const int x = at.x, y = at.y;
-    int crew = ship.GetCrew();
-    // A ship in the battle being fought shows what it has now.
-    for (int m = 0; m < kMobileShipCount; ++m) {
-        const CMobileShip* mobile = GetMobileShipElement()->GetShip(m);
-        if (mobile && mobile->IsInUse() && mobile->GetShipIndex() == ship.GetIndex())
-            crew = mobile->GetCrew();
-    }
-    if (m_displayOption == SSelectShipParams::kOfferedForBuilding)
-        crew = 0;
+    const int crew = m_displayOption == SSelectShipParams::kOfferedForBuilding ? 0 : Current(ship).GetCrew();
     WriteAt(area, x + 16, y + 66, ship.GetName());
     WriteAt(area, x + 100, y + 11, Number("%8s", ship.GetWater()));
     WriteAt(area, x + 100, y + 43, Number("%8s", ship.GetFood()));
@@ -170,12 +174,7 @@ void CSelectShipDrawLine::DrawShipPage(const CShip& ship, CSurfaceTextArea& area
 void CSelectShipDrawLine::DrawFittingsPage(const CShip& ship, CSurfaceTextArea& area, CSurface& surface, POINT at)
 {
     const int x = at.x, y = at.y;
-    int durability = ship.GetDurability();
-    for (int m = 0; m < kMobileShipCount; ++m) {
-        const CMobileShip* mobile = GetMobileShipElement()->GetShip(m);
-        if (mobile && mobile->IsInUse() && mobile->GetShipIndex() == ship.GetIndex())
-            durability = mobile->GetDurability();
-    }
+    const int durability = Current(ship).GetDurability();
     const CShipType* type = ship.GetShipType();
     WriteAt(area, x + 16, y + 66, g_ringStringBuffer.Format(Cp949("%s형"), type ? type->GetName() : ""));
     if (ship.GetFigurehead() != kNoFigurehead)

@@ -296,8 +296,9 @@ TEST_F(Items, TheRemediesEndTheirIncidentsOnly)
         EXPECT_EQ(OwnerKind(c.item), SItemOwner::kPlayer) << "the remedy stays";
         const bool worked = c.after != c.incident;
         EXPECT_EQ(GetPersonElement()->GetPerson(doctor)->GetExperienceB() > before, worked && c.cabin >= 0);
-        if (c.item == 21)
+        if (c.item == 21) {
             EXPECT_EQ(GetPersonElement()->GetPerson(kMarco)->GetHealth(), worked ? kHealthy : kIll);
+        }
     }
     EXPECT_EQ(m_grid.opened, 0) << "no map";
 }

@@ -122,26 +122,11 @@ protected:
 
 // ---- scripted input
 
-inline std::string ClickAt(POINT p)
-{
-    return "1 move " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n2 button down left\n3 button up left\n";
-}
-inline std::string KeyPress(const char* key) { return std::string("1 key down ") + key + "\n2 key up " + key + "\n"; }
-// A click in the middle of the view's child with the key, or nothing.
-inline std::string ClickChild(CView* view, int key)
-{
-    auto* child = view ? dynamic_cast<CRectView*>(view->FindChild(key)) : nullptr;
-    if (!child || !child->IsShown())
-        return "";
-    RECT r = child->GetScreenRect();
-    return ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-}
+using viewtest::ClickAt;
+using viewtest::ClickChild;
+using viewtest::Is;
+using viewtest::KeyPress;
 
-template <class T>
-bool Is(CView* top)
-{
-    return dynamic_cast<T*>(top) != nullptr;
-}
 inline bool IsClickWait(CView* top) { return Is<CWaitTriggerView>(top); }
 inline bool IsMenu(CView* top) { return Is<CMenuBaseView>(top); }
 

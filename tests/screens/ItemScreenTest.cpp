@@ -3,6 +3,7 @@
 // checked after, the replace menu of a fourth equipment, the action button
 // each holder allows, the picker's tabs (the 47 of 48, the empty list), the
 // remedies and the maps, the figureheads, and the card as the museum shows it.
+#include "game/CEventArt.h"
 #include "game/CItemViewer.h"
 #include "screens/CItemInformationView.h"
 #include "screens/CSelectItemView.h"
@@ -437,4 +438,27 @@ TEST_F(Items, TheCandidatesForAnItemComeBestFirst)
         EXPECT_EQ(key, c.sortKey) << "cabin kind " << c.cabin;
         EXPECT_EQ(OwnerKind(weapon), SItemOwner::kPlayer);
     }
+}
+
+TEST_F(Items, TheEventStillsBorrowTheCard)
+{
+    // The game's event art asks the screens the program installed.
+    CSurface borrowed, own;
+    ASSERT_TRUE(borrowed.Create(SIZE{kItemCardWidth, kItemCardHeight}) && own.Create(SIZE{kItemCardWidth, kItemCardHeight}));
+    borrowed.FillRect(nullptr, 0);
+    CEventArt art;
+    art.DrawItemCard(&borrowed, 40);
+    ASSERT_EQ(DrawItemCard(&own, 40), 1);
+    int differ = 0, lit = 0;
+    for (int y = 0; y < kItemCardHeight; ++y)
+        for (int x = 0; x < kItemCardWidth; ++x) {
+            uint32_t a = 0, b = 0;
+            borrowed.GetSurface()->GetPixel(x, y, &a);
+            own.GetSurface()->GetPixel(x, y, &b);
+            differ += a != b;
+            lit += a != 0;
+        }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(lit, kItemCardWidth * kItemCardHeight / 2) << "the card was drawn";
+    EXPECT_EQ(DrawItemCard(&own, kItemCount), 0) << "no card past the table";
 }

@@ -1,31 +1,22 @@
 // Saving and loading a full slot, and one game year of calendar steps with
 // the rules that exist (the budget every later table's rule shares).
+#include "bench/support/BuiltInWorld.h"
 #include "game/CTv4Game.h"
-#include "platform/ProgramFolder.h"
 #include "tools/tv4sim/Simulation.h"
-#include "tools/worlddata/BuiltInWorldData.h"
 #include "ui/GameState.h"
 #include "world/CWorld.h"
 #include "world/CWorldData.h"
 #include "world/save/CSaveDataFile.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <string>
 
 namespace {
 
 // A world a month into a game, and a folder for its slots.
 void Prepare()
 {
-    static bool done = [] {
-        char tmpl[] = "/tmp/tv4bench-XXXXXX";
-        plat::SetProgramFolder(std::string(mkdtemp(tmpl)) + "/");
-        // The slots' folder holds no libraries: the same records, linked in.
-        SetFixedDataOpener(worlddata::OpenBuiltInWorldData);
-        return true;
-    }();
-    (void)done;
+    // The slots' folder holds no libraries: the same records, linked in.
+    benchsupport::UseBuiltInWorld();
     sim::SetUpWorld(2);
     for (int d = 0; d < 30; ++d)
         sim::RunDay(11);

@@ -1,5 +1,12 @@
 // The map arithmetic every rule and scene calls: the heading of an offset,
-// the distance and nearness of two points, and the random generator.
+// the distance and nearness of two points, and the random generator; and a
+// game year of steps with the player's fleet at sea, against the same year
+// without the fleets' rules (their step and the loss check).
+#include "bench/support/BuiltInWorld.h"
+#include "bench/support/Ratio.h"
+#include "tools/tv4sim/Simulation.h"
+#include "ui/GameState.h"
+#include "world/CWorld.h"
 #include "world/math/Random.h"
 #include "world/math/SAngle.h"
 #include "world/math/SWorldPos.h"
@@ -56,5 +63,58 @@ void BM_GetRandom(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GetRandom);
+
+// A new game of protagonist 2 whose fleet has just put to sea.
+void NewVoyage()
+{
+    benchsupport::UseBuiltInWorld();
+    SeedRandom(7);
+    sim::SetUpWorld(2);
+    g_gameState = kGamePlaying;
+}
+
+// One step as the world's own, but without the fleets' calendar step and
+// the loss check after it.
+void StepWithoutFleetRules()
+{
+    ++g_world.stepCount;
+    g_calendar = g_world.GetCalendar();
+    int kinds[kCalendarTickCount];
+    const int n = ListCalendarTicks(g_calendar, kinds);
+    for (int i = 0; i < n; ++i)
+        if (kinds[i] != kElementFleets)
+            g_world.GetElement(kinds[i])->OnCalendarStep(g_calendar);
+}
+
+// 365 days of the simulated player's voyage, each step by `step`.
+template <class Step>
+void SailYear(benchmark::State& state, Step step)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        NewVoyage();
+        state.ResumeTiming();
+        for (int d = 0; d < kDaysPerYear && g_gameState == kGamePlaying; ++d) {
+            sim::SailFromPort();
+            for (int i = 0; i < kStepsPerDay; ++i)
+                step();
+            sim::CallAtPortWhenShort();
+        }
+        benchmark::DoNotOptimize(GetWorld()->GetStepCount());
+    }
+}
+
+void BM_YearAtSea(benchmark::State& state)
+{
+    SailYear(state, [] { StepWorld(); });
+}
+BENCHMARK(BM_YearAtSea)->Unit(benchmark::kMillisecond);
+
+void BM_YearWithoutFleetRules(benchmark::State& state)
+{
+    SailYear(state, [] { StepWithoutFleetRules(); });
+}
+BENCHMARK(BM_YearWithoutFleetRules)->Unit(benchmark::kMillisecond);
+TV4_BENCH_RATIO("BM_YearAtSea", "BM_YearWithoutFleetRules");
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/Cp949.h"
 #include "ui/CRingStringBuffer.h"
+#include "ui/GameState.h"
 #include "ui/MessageFunctions.h"
 #include "world/CFleetElement.h"
 #include "world/CForceElement.h"
@@ -11,10 +12,14 @@
 #include "world/CShipElement.h"
 #include "world/CTown.h"
 #include "world/CTownElement.h"
+#include "world/CTownRoute.h"
 #include "world/CWorldData.h"
 #include "world/CWorldHost.h"
 #include "world/Hero.h"
+#include "world/math/Random.h"
+#include "world/PlayerFleetAtSea.h"
 #include "world/save/CSaveDataFile.h"
+#include "world/SeaIncidents.h"
 #include "world/SGameSeed.h"
 #include "world/ShipReference.h"
 #include "world/SJunction.h"
@@ -23,6 +28,7 @@
 #include "world/tables/ShipTables.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
@@ -226,21 +232,17 @@ SProxyFleetReport* CFleet::GetProxyReport() const
 
 // ---- ship places
 
-namespace {
-
-int IsBeaten(const CFleetShip& place)
+int CFleetShip::IsOutOfBattle() const
 {
-    const CMobileShip* mobile = place.GetMobileShip();
+    const CMobileShip* mobile = GetMobileShip();
     return mobile && (mobile->state == kMobileOutOfBattle1 || mobile->state == kMobileOutOfBattle2);
 }
-
-} // namespace
 
 int CFleet::ListShipIndexes(int* out, int skipFlagship, int skipBeaten) const
 {
     int n = 0;
     for (int p = skipFlagship ? 1 : 0; p < kFleetShipPlaces; ++p)
-        if (!m_places[p].IsEmpty() && !(skipBeaten && IsBeaten(m_places[p])))
+        if (!m_places[p].IsEmpty() && !(skipBeaten && m_places[p].IsOutOfBattle()))
             out[n++] = m_places[p].ship;
     return n;
 }
@@ -249,7 +251,7 @@ int CFleet::ListShipPlaces(CFleetShip* out, int skipBeaten) const
 {
     int n = 0;
     for (const CFleetShip& p : m_places)
-        if (!p.IsEmpty() && !(skipBeaten && IsBeaten(p))) {
+        if (!p.IsEmpty() && !(skipBeaten && p.IsOutOfBattle())) {
             if (out)
                 out[n] = p;
             ++n;
@@ -355,6 +357,23 @@ const char* CFleet::GetPlaceShipName(int place) const
 {
     const CShip* s = GetShipPlace(place) ? GetShipPlace(place)->GetShip() : nullptr;
     return s ? s->GetName() : "";
+}
+
+int CFleet::GetPlaceCaptainIndex(int place) const
+{
+    const CShip* s = GetShipPlace(place) ? GetShipPlace(place)->GetShip() : nullptr;
+    return s ? s->GetCaptainIndex() : kNoPerson;
+}
+
+CPerson* CFleet::GetPlaceCaptain(int place) const
+{
+    return GetPersonElement()->GetPerson(GetPlaceCaptainIndex(place));
+}
+
+const CPerson* CFleet::GetPlaceSpeaker(int place) const
+{
+    const CPerson* captain = GetPlaceCaptain(place);
+    return captain ? captain : GetDefaultSpeakerPerson();
 }
 
 int CFleet::SetupMobileShips(int group)
@@ -841,6 +860,26 @@ int CFleet::FindCrewlessPlace() const
     return kFleetShipPlaces + 1;
 }
 
+int CFleet::HasLossToSettle() const
+{
+    if (m_places[0].IsEmpty())
+        return 1;
+    // Asked after every step of every fleet at sea: the tables are looked up
+    // once, and each ship object is read as what it is (a ship record or a
+    // mobile ship), without a call through the common base.
+    auto lost = [](const auto* o) {
+        using T = std::remove_cv_t<std::remove_pointer_t<decltype(o)>>;
+        return o && ((o->T::IsInUse() && o->T::GetDurability() <= 0) || o->T::GetCrew() <= 0);
+    };
+    CShipElement* ships = GetShipElement();
+    CMobileShipElement* mobiles = GetMobileShipElement();
+    for (const CFleetShip& place : m_places)
+        if (!place.IsEmpty() &&
+            (place.mobileShip != kNoMobileShip ? lost(mobiles->GetShip(place.mobileShip)) : lost(ships->GetShip(place.ship))))
+            return 1;
+    return 0;
+}
+
 int CFleet::CountOarShips(int* shipCount) const
 {
     int oars = 0, ships = 0;
@@ -853,6 +892,11 @@ int CFleet::CountOarShips(int* shipCount) const
     if (shipCount)
         *shipCount = ships;
     return oars;
+}
+
+int CFleet::IsRowing() const
+{
+    return m_fatigue < 50 || IsOceanBattle();
 }
 
 // ---- supplies, crew and repairs
@@ -989,4 +1033,171 @@ int CFleet::PickFlagship()
             flagship->SetCaptain(GetHero());
     }
     return 1;
+}
+
+// ---- losses
+
+namespace {
+
+constexpr int kRegroupReserve = 1000;
+constexpr int kGameOverByLoss = 0;
+
+// The ship's price plus the reserve lies below the force's gold: it is
+// paid.
+bool Buy(CForce* force, int ship)
+{
+    const CShip* record = GetShipElement()->GetShip(ship);
+    if (!record)
+        return false;
+    const int64_t price = record->GetPrice();
+    if (price + kRegroupReserve >= int64_t(force->GetGold()))
+        return false;
+    force->AddGold(-price);
+    return true;
+}
+
+} // namespace
+
+int CFleet::Annihilate(int noRegroup)
+{
+    GetFleetElement()->RemoveFromEncounter(GetIndex());
+    for (int p = 0; p < kFleetShipPlaces; ++p)
+        LoseShip(p);
+    bool ruin = false;
+    CForce* force = GetForce();
+    if (IsPlayerForceFleet()) {
+        if (IsPlayerFleet()) {
+            g_gameState = kGameOver;
+            GetWorldHost().SetGameOverKind(kGameOverByLoss);
+        } else if (CPerson* commander = GetCommander()) {
+            commander->AddExperience(100, 500, 1);
+            commander->SetHealth(kDying);
+            commander->SetLifePoints(std::max(1, commander->GetLifePoints() / 2));
+        }
+    } else if (force && !noRegroup && m_commander == force->GetLeaderIndex()) {
+        if (Regroup(m_commander, kNoTown)) {
+            if (CPerson* leader = force->GetLeader())
+                leader->AddExperience(100, 600, 1);
+            return 0;
+        }
+        ruin = true;
+    }
+    m_flags |= kNotInUse | kDestroyed;
+    if (ruin)
+        force->Ruin();
+    return 1;
+}
+
+int CFleet::Regroup(int commander, int town)
+{
+    m_commander = uint8_t(commander);
+    CForce* force = GetForce();
+    const CTown* home = force ? force->GetHomePortTown() : nullptr;
+    if (!home)
+        return 0;
+    // 1. The fleet's own fixed ships, each where it stood.
+    int bought = 0;
+    if (const SFixedFleet* fixed = GetFleetFixedData(GetIndex()))
+        for (int p = 0; p < kFleetShipPlaces; ++p)
+            if (fixed->ships[p] != kNoShip && m_places[p].IsEmpty() && Buy(force, fixed->ships[p])) {
+                AddShip(fixed->ships[p], p);
+                ++bought;
+            }
+    // 2. None paid for: the force's other fleets hand over their ships and
+    // are wiped out. A ship goes to its own place when that is free, else to
+    // the first free one; one that finds none goes down with its fleet, so
+    // no ship is left in no fleet.
+    if (bought == 0) {
+        int others[kFleetCount];
+        const int n = GetFleetElement()->ListFleetsOfForce(force->GetIndex(), others);
+        int handed = 0;
+        for (int i = 0; i < n; ++i) {
+            CFleet* other = GetFleetElement()->GetFleet(others[i]);
+            if (other == this)
+                continue;
+            ++handed;
+            other->ReleaseMobileShips();
+            for (int p = 0; p < kFleetShipPlaces; ++p) {
+                const int ship = other->m_places[p].ship;
+                if (ship == kNoShip)
+                    continue;
+                const int to = m_places[p].IsEmpty() ? p : FindFreePlace();
+                if (to == kNoPlace)
+                    continue;
+                other->m_places[p].SetShip(kNoShip);
+                AddShip(ship, to);
+            }
+            other->Annihilate(0);
+        }
+        if (handed == 0)
+            return 0;
+    }
+    // 3. Short of four: stock ships of the types the home port's yard
+    // builds, into the empty places among the first four. A yard that builds
+    // none has nothing to offer.
+    if (bought < 4) {
+        int types[kShipTypeCount];
+        const int n = home->ListBuildableShipTypes(types, kAnySizeClass);
+        for (int p = 0; p < 4 && n > 0; ++p) {
+            if (!m_places[p].IsEmpty())
+                continue;
+            const int ship = types[GetRandom(n)];
+            if (Buy(force, ship))
+                AddShip(ship, p);
+        }
+    }
+    // 4. To the town, or home; it rests and retreats there.
+    const CTown* to = GetTownElement()->GetTown(town != kNoTown ? town : force->GetHomePort());
+    if (to) {
+        m_town = uint8_t(to->GetIndex());
+        m_position = to->GetAnchorPosition();
+    }
+    m_fatigue = 0;
+    SetKnown(0);
+    RetreatToBase();
+    PackShips();
+    m_flags = uint8_t(m_flags & ~kNotInUse);
+    return 1;
+}
+
+void CFleet::RetreatToBase()
+{
+    int target = GetHomePort();
+    if (target == kNoTown) {
+        int neighbours[CTownRoute::kMaxNeighbours];
+        const int n = m_town < kTownCount ? g_townRoute.GetNeighbours(m_town, neighbours) : 0;
+        target = PickRandom(neighbours, n, int(kNoTown));
+    }
+    if (target != kNoTown)
+        SetMission(kMissionRetreat, target);
+}
+
+// ---- the day
+
+void CFleet::OnDayStart()
+{
+    if (IsPlayerFleet())
+        OnPlayerFleetDay();
+    else
+        OnComputerFleetDay();
+}
+
+void CFleet::OnPlayerFleetDay()
+{
+    if (!IsAtSea()) {
+        AddFatigue(-(2 + GetRandom(5)));
+        return;
+    }
+    CPlayerFleetData* data = GetFleetElement()->GetPlayerFleetData();
+    int shortfall[2];
+    data->ConsumeProvisions(shortfall);
+    AddFatigueAtSea(*this, shortfall);
+    AgeIncident();
+    RepairByShipwright(*this);
+    SPersonKind persons[kPlayerSideListMax];
+    const int n = ListPersonsOnBoard(persons);
+    UpdatePersonsOnBoard(persons, n, data->GetIncident());
+    if (data->GetIncident() == kNoIncident && GetRandom(30) == 0)
+        DrawHappening(persons, n);
+    GiveIncidentExperience(data->GetIncident(), persons, n);
 }

@@ -53,6 +53,8 @@ public:
     // and the mobile ship.
     void FreeShipObjects();
     int IsEmpty() const { return ship == kNoShip; }
+    // Its mobile ship has been beaten or has left the battle.
+    int IsOutOfBattle() const;
 
     uint8_t ship = kNoShip;
     uint8_t mobileShip = kNoMobileShip;
@@ -184,6 +186,11 @@ public:
     // none, and the name of the ship in a place ("" when empty).
     int FindPlaceCaptainedBy(int person) const;
     const char* GetPlaceShipName(int place) const;
+    // The captain of a place's ship: 244 and null without one. Who speaks
+    // for the ship: its captain, else the fleet's stock sailor.
+    int GetPlaceCaptainIndex(int place) const;
+    CPerson* GetPlaceCaptain(int place) const;
+    const CPerson* GetPlaceSpeaker(int place) const;
     // Each ship takes a free mobile ship of group s (0-3); computer fleets'
     // ships are refitted for the battle.
     int SetupMobileShips(int group);
@@ -250,8 +257,14 @@ public:
     // The first place whose ship has no crew; 6 when none, and always for
     // the sea creature's fleet.
     int FindCrewlessPlace() const;
+    // Something for the loss check: no flagship, a ship sunk or without
+    // crew.
+    int HasLossToSettle() const;
     // The ship records with an oar cabin; *shipCount the ship records.
     int CountOarShips(int* shipCount) const;
+    // The oars are worked: the crew is fresh enough (fatigue below 50), or
+    // a sea battle is being fought.
+    int IsRowing() const;
 
     // ---- supplies, crew and repairs
     // Fleets of the player's force only (0 otherwise): every ship full, the
@@ -274,6 +287,30 @@ public:
     // the first mate, its flagship cabins are emptied but the hero's, and
     // the hero captains the new flagship. 0 when nothing moved.
     int PickFlagship();
+
+    // ---- losses
+    // Wipes the fleet out: it leaves the encounter and loses every ship. The
+    // player's own fleet ends the game; another of the player's force leaves
+    // its commander dying; a force leader's fleet is regrouped unless
+    // noRegroup (0 returned: the fleet lives on), and when that fails his
+    // force is ruined. 1 when the fleet is gone (not in use, destroyed).
+    int Annihilate(int noRegroup);
+    // Rebuilds a force leader's destroyed fleet under the commander at the
+    // town (98: the force's home port) from its fixed ships the force can
+    // pay for, else from the force's other fleets, then stock ships of the
+    // home port's yard; it retreats home. 0 when it cannot.
+    int Regroup(int commander, int town);
+    // Mission 6 to the force's home port, else to a random route neighbour
+    // of the town byte; nothing without either.
+    void RetreatToBase();
+
+    // ---- the day
+    // The daily update at the first step of a day: the player's own fleet's
+    // life at sea or in port, the computer fleets' rules for any other.
+    void OnDayStart();
+    void OnPlayerFleetDay();
+    // (With the computer fleets' rules.)
+    void OnComputerFleetDay() {}
 
     // ---- set-up and tear-down
     // A new fleet of the commander lying in the town: no ships, at the

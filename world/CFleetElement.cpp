@@ -1,8 +1,15 @@
 #include "world/CFleetElement.h"
 
+#include "engine/Cp949.h"
+#include "ui/GameState.h"
 #include "world/CForceElement.h"
 #include "world/CMobileShipElement.h"
 #include "world/CPerson.h"
+#include "world/CPersonElement.h"
+#include "world/CWorldHost.h"
+#include "world/Hero.h"
+#include "world/math/SDate.h"
+#include "world/PlayerFleetAtSea.h"
 #include "world/save/CSaveDataFile.h"
 
 #include <initializer_list>
@@ -101,6 +108,141 @@ int CFleetElement::Load(CSaveDataFile& file)
             s.Clear();
     }
     return ok;
+}
+
+// ---- the step
+
+namespace {
+
+constexpr int kStepsOfGrowth = 144;
+constexpr int kDamagedShipSteps = 4;
+constexpr int kFlagshipSunkMessage = 364;
+constexpr int kFlagshipCrewlessMessage = 365;
+constexpr SpeakerKindTable kSinkingLines = {2709, 2710, 2711, -1, 2712, 2713, 2714, 2715, -1};
+constexpr SpeakerKindTable kCrewlessLines = {2716, 2717, 2718, -1, 2719, 2720, 2721, 2722, -1};
+constexpr SpeakerKindTable kAbandonQuestion = {2723, 2724, 2725, -1, 2726, 2727, 2728, -1, 2729};
+constexpr int kCrewViewLayer = 401;
+
+} // namespace
+
+void CFleetElement::OnCalendarStep(const SCalendar& calendar)
+{
+    const bool dayStart = calendar.step == 0;
+    if (dayStart)
+        WearShipsInStorm();
+    if (calendar.step % kDamagedShipSteps == 0)
+        RecoverDamagedShips();
+    if (dayStart)
+        for (int f = 0; f < kFleetCount && g_gameState == kGamePlaying; ++f)
+            if (f != kEventFleet && GetFleet(f)->IsInUse())
+                GetFleet(f)->OnDayStart();
+    if (calendar.count % kStepsOfGrowth == 0)
+        GrowOfficersAtSea();
+}
+
+int CFleetElement::CheckLosses()
+{
+    // It runs after every step, and most steps nothing sank and every ship
+    // has its crew: that is looked at first.
+    const int hero = GetHero();
+    for (int f = 0; f < kFleetCount && g_gameState == kGamePlaying; ++f) {
+        CFleet* fleet = GetFleet(f);
+        if ((fleet->m_flags & (CFleet::kNotInUse | CFleet::kAtSea)) != CFleet::kAtSea || !fleet->HasLossToSettle())
+            continue;
+        if ((f != hero && fleet->IsPlayerForceFleet()) || (fleet->IsInEncounter() && IsOceanBattle()))
+            continue;
+        CheckFleetLosses(fleet);
+    }
+    return g_gameState == kGamePlaying;
+}
+
+void CFleetElement::CheckFleetLosses(CFleet* fleet)
+{
+
+    const bool own = fleet->IsPlayerFleet();
+    const int hero = GetHero();
+    // 1. Ships that sank.
+    for (int p = 0; p < kFleetShipPlaces; ++p) {
+        const CShipObject* o = fleet->GetShipPlace(p)->GetShipObject();
+        if (!o || !o->IsInUse() || o->GetDurability() > 0)
+            continue;
+        if (own) {
+            const char* name = fleet->GetPlaceShipName(p);
+            if (p == 0 || fleet->GetPlaceCaptainIndex(p) == hero) {
+                ShowWorldMessage(kFlagshipSunkMessage, {name});
+                if (CPerson* captain = fleet->GetPlaceCaptain(p))
+                    captain->AddExperience(300, 500, 1);
+            } else {
+                ShowWorldSpeakerLine(fleet->GetPlaceSpeaker(p), kSinkingLines, {name});
+            }
+        }
+        fleet->LoseShip(p);
+    }
+    // 2. Without a flagship the sturdiest ship takes its place, or the
+    // fleet is gone.
+    if (fleet->GetShipPlace(0)->IsEmpty()) {
+        fleet->PickFlagship();
+        if (fleet->GetShipPlace(0)->IsEmpty()) {
+            fleet->Annihilate(0);
+            return;
+        }
+    }
+    // 3. Ships without crew.
+    bool crewless = false;
+    for (int p = fleet->FindCrewlessPlace(); g_gameState == kGamePlaying && p < kFleetShipPlaces;
+         p = fleet->FindCrewlessPlace()) {
+        if (!own) {
+            fleet->LoseShip(p);
+            continue;
+        }
+        const char* name = fleet->GetPlaceShipName(p);
+        if (p == 0 || fleet->GetPlaceCaptainIndex(p) == hero)
+            ShowWorldMessage(kFlagshipCrewlessMessage, {name});
+        else
+            ShowWorldSpeakerLine(fleet->GetPlaceSpeaker(p), kCrewlessLines, {name});
+        if (fleet->GetCrew() <= 0) {
+            crewless = true;
+            break;
+        }
+        ChooseForCrewlessShip(fleet, p);
+    }
+    if (g_gameState != kGamePlaying)
+        return;
+    // 4. The flagship again; a fleet with no crew at all is gone.
+    if (fleet->GetShipPlace(0)->IsEmpty())
+        fleet->PickFlagship();
+    if (fleet->GetShipPlace(0)->IsEmpty() || crewless)
+        fleet->Annihilate(0);
+}
+
+void CFleetElement::ChooseForCrewlessShip(CFleet* fleet, int place)
+{
+    const CWorldHost& host = GetWorldHost();
+    const char* const choices[] = {Cp949("선원 편성"), Cp949("배를 버린다")};
+    while (g_gameState == kGamePlaying) {
+        if (host.RunStringMenu(choices, 2) == 0) {
+            if (OpenCrewArrangement())
+                return;
+            continue;
+        }
+        // Abandoning (or cancelling) is asked by the ship's captain; for the
+        // hero's own ship, or one without captain, by whoever speaks for the
+        // first mate.
+        const int captain = fleet->GetPlaceCaptainIndex(place);
+        const CPerson* asker = captain != GetHero() ? GetPersonElement()->GetPerson(captain) : nullptr;
+        if (!asker)
+            asker = m_playerFleetData.GetPostSpeaker(kPostFirstMate);
+        if (AskWorldSpeakerYesNo(asker, PickMessageBySpeakerKind(asker, kAbandonQuestion),
+                                 {fleet->GetPlaceShipName(place)})) {
+            fleet->LoseShip(place);
+            return;
+        }
+    }
+}
+
+int OpenCrewArrangement()
+{
+    return GetWorldHost().RunCrewView(0, kCrewViewLayer);
 }
 
 // ---- lookups

@@ -66,9 +66,14 @@ public:
     int Save(CSaveDataFile& file) override;
     int Load(CSaveDataFile& file) override;
     int GetKind() const override { return kElementFleets; }
-    // After every world step: fleets that lost all their ships end or
-    // regroup.
-    void CheckLosses() {}
+    // After every world step: ships that sank or lost their crew are lost
+    // (the player chooses for his own: arrange the crews or abandon the
+    // ship), fleets left without ships are wiped out or regrouped. Stops as
+    // soon as the game is no longer playing; whether it still is.
+    int CheckLosses();
+    // Every step: the fleets' rules of the step (the player's ships in
+    // storms and after a battle, the daily updates, the officers' growth).
+    void OnCalendarStep(const SCalendar& calendar) override;
 
     // Fleet 0-68, null outside.
     CFleet* GetFleet(int index) { return m_fleets.Get(index); }
@@ -128,6 +133,11 @@ protected:
     ~CFleetElement() = default;
 
 private:
+    // The loss check of one fleet.
+    void CheckFleetLosses(CFleet* fleet);
+    // The player's choice for his crewless ship, until the crews were
+    // arranged, the ship abandoned or the game ended.
+    void ChooseForCrewlessShip(CFleet* fleet, int place);
     // The group's ships start together at the fleet's position.
     void FillStartTrack(int place, int fleet);
     int Transfer(CSaveDataFile& file);
@@ -137,6 +147,10 @@ private:
     CPlayerFleetData m_playerFleetData;
     SProxyFleetReport m_reports[kProxyFleetReports];
 };
+
+// The crew-distribution screen of the player's fleet with no sailors newly
+// hired: its result, 0 when it could not be opened.
+int OpenCrewArrangement();
 
 // The fixed records of the 69 fleets of the running game's world data, kept
 // for the game's lifetime: a destroyed fleet is rebuilt from its fixed ships.

@@ -3,6 +3,7 @@
 #include "world/CForce.h"
 #include "world/CPerson.h"
 #include "world/CShipElement.h"
+#include "world/CWorldHost.h"
 #include "world/math/Random.h"
 #include "world/save/CSaveDataFile.h"
 #include "world/ShipReference.h"
@@ -189,4 +190,14 @@ int CMobileShipElement::Load(CSaveDataFile& f)
     f.Check((fortTown < kTownCount || fortTown == kNoTown) && (battleFleet < kFleetCount || battleFleet == kNoFleet) &&
             driftMask < 1u << kDriftingCount);
     return 1;
+}
+
+int IsOceanBattle()
+{
+    return GetWorldHost().GetSceneKind() == CWorldHost::kOceanScene && GetMobileShipElement()->IsBattleActive();
+}
+
+int IsOceanSailing()
+{
+    return GetWorldHost().GetSceneKind() == CWorldHost::kOceanScene && !GetMobileShipElement()->IsBattleActive();
 }

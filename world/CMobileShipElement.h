@@ -142,5 +142,9 @@ private:
     CShell m_shells[kShellCount];
 };
 
+// The ocean scene runs with a sea battle under way; the ocean scene runs and
+// the fleet sails (no battle).
+int IsOceanBattle();
+int IsOceanSailing();
 // The mobile ships of the running game (g_world's).
 CMobileShipElement* GetMobileShipElement();

@@ -6,7 +6,9 @@
 #include "world/CPersonElement.h"
 #include "world/CShipElement.h"
 #include "world/CWorldData.h"
+#include "world/CWorldHost.h"
 #include "world/Hero.h"
+#include "world/math/Random.h"
 #include "world/save/CSaveDataFile.h"
 #include "world/SCabinKind.h"
 #include "world/tables/PersonTables.h"
@@ -375,6 +377,82 @@ int CPlayerFleetData::ClearIncident()
     m_incident = kNoIncident;
     m_incidentStep = StepCount();
     return int(m_incidentStep);
+}
+
+// ---- the voyage
+
+namespace {
+
+constexpr int kRatsEatPercent = 5;
+constexpr int kFigureheadOfPlenty = 1;
+constexpr int kCookSkill = kSkillMarksmanship;
+constexpr int kAnimalKeeperSkill = kSkillVitality;
+constexpr SpeakerKindTable kRunOutLines = {659, 660, 661, 662, 663, 664, 665, 666, 667};
+
+} // namespace
+
+void CPlayerFleetData::ConsumeProvisions(int shortfall[2])
+{
+    shortfall[0] = shortfall[1] = 0;
+    const CFleet* fleet = GetFleetElement()->GetFleet(GetHero());
+    if (!fleet)
+        return;
+    CShip* ships[kFleetShipPlaces];
+    int crews[kFleetShipPlaces];
+    int stores[kFleetShipPlaces][2];
+    int n = 0, had[2] = {0, 0};
+    for (int p = 0; p < kFleetShipPlaces; ++p)
+        if (CShip* ship = fleet->GetShipPlace(p)->GetShip()) {
+            ships[n] = ship;
+            crews[n] = fleet->GetShipPlace(p)->GetShipObject()->GetCrew();
+            stores[n][0] = ship->GetWater();
+            stores[n][1] = ship->GetFood();
+            had[0] += stores[n][0];
+            had[1] += stores[n][1];
+            // The rats' share is gone before anyone eats.
+            if (m_incident == kIncidentRats)
+                stores[n][1] = stores[n][1] * (100 - kRatsEatPercent) / 100;
+            ++n;
+        }
+    const int cook = GetPostSkill(kPostCook, kCookSkill, 0);
+    const int keeper = GetPostSkill(kPostAnimalKeeper, kAnimalKeeperSkill, 0);
+    const bool plenty = fleet->HasFigurehead(kFigureheadOfPlenty);
+    int deficit[2] = {0, 0};
+    for (int i = 0; i < n; ++i)
+        for (int kind = 0; kind < 2; ++kind) {
+            int divisor = GetRandom(500) < cook ? 12 : 10;
+            if (kind == 1) {
+                divisor += GetRandom(500) < keeper ? 8 : 0;
+                divisor += plenty ? 2 : 0;
+            } else if (IsStormIncident()) {
+                divisor += 10;
+            }
+            // The use in tenths, its last tenth rounded up by chance.
+            const int tenths = crews[i] * 10 / divisor;
+            const int use = tenths / 10 + (GetRandom(10) < tenths % 10 ? 1 : 0);
+            const int taken = std::min(stores[i][kind], use);
+            stores[i][kind] -= taken;
+            deficit[kind] += use - taken;
+        }
+    for (int kind = 0; kind < 2; ++kind) {
+        int rest = deficit[kind];
+        for (int i = 0; i < n && rest > 0; ++i) {
+            const int taken = std::min(stores[i][kind], rest);
+            stores[i][kind] -= taken;
+            rest -= taken;
+        }
+        shortfall[kind] = rest > 0 ? rest : deficit[kind];
+    }
+    int left[2] = {0, 0};
+    for (int i = 0; i < n; ++i) {
+        ships[i]->SetWater(stores[i][0]);
+        ships[i]->SetFood(stores[i][1]);
+        left[0] += stores[i][0];
+        left[1] += stores[i][1];
+    }
+    for (int kind = 0; kind < 2; ++kind)
+        if (had[kind] > 0 && left[kind] == 0)
+            ShowWorldOfficerLine(kPostFirstMate, kRunOutLines, {GetSupplyName(kind), SMessageArg::Particle(0)});
 }
 
 // ---- layouts

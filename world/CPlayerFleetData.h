@@ -26,9 +26,49 @@ enum SeaIncident : int {
     kIncidentBlizzard = 3,
     kIncidentRain = 4,
     kIncidentSnow = 5,
+    kIncidentLightning = 6,
+    kIncidentFog = 7,
+    kIncidentAurora = 8,
+    kIncidentGiantSquid = 9,
+    kIncidentMonsterFish = 10,
+    kIncidentWhale = 11,
+    kIncidentDolphins = 12,
+    kIncidentSiren = 13,
+    kIncidentMermaid = 14,
+    kIncidentFoam = 15,
+    kIncidentWhirlwind = 16,
+    kIncidentMaelstrom = 17,
+    kIncidentReef = 18,
+    kIncidentIceberg = 19,
+    kIncidentMutiny = 20,
+    kIncidentConfusion = 21,
+    kIncidentLeak = 22,
+    kIncidentEpidemic = 23,
     kIncidentBecalmed = 24,
+    kIncidentSharks = 25,
     kIncidentLast = 25,
     kNoIncident = 27,
+};
+
+// The posts of the player's fleet, each worked in one kind of the
+// flagship's cabins.
+enum CrewPost : int {
+    kPostCaptain = 0,
+    kPostFirstMate = 1,
+    kPostStaffOfficer = 2,
+    kPostAccountant = 3,
+    kPostSurveyor = 4,
+    kPostSailMaster = 5,
+    kPostHelmsman = 6,
+    kPostLookout = 7,
+    kPostAssaultLeader = 8,
+    kPostGunner = 9,
+    kPostMissionary = 10,
+    kPostDoctor = 11,
+    kPostCook = 12,
+    kPostShipwright = 13,
+    kPostAnimalKeeper = 14,
+    kPostDeckHand = 15,
 };
 
 // "괴혈병" ... "상어" for 0-25, `fallback` otherwise.
@@ -150,6 +190,13 @@ public:
     // 27 and the current step count; returns 27.
     int ClearIncident();
     int IsStormIncident() const { return m_incident >= kIncidentStorm && m_incident <= kIncidentSnow; }
+
+    // ---- the voyage
+    // A day's water and food for the crews of the player's fleet, each
+    // ship's from its own stores and what they lack from the others';
+    // shortfall[0] water, [1] food, positive when some ship's stores fell
+    // short. The first mate tells of a provision the fleet has run out of.
+    void ConsumeProvisions(int shortfall[2]);
 
     // ---- layouts
     void StoreLayout(int layout);

@@ -1,9 +1,10 @@
 #include "world/CWorldHost.h"
 
 #include "engine/Format.h"
+#include "ui/CMenuBaseView.h"
 #include "ui/CRingStringBuffer.h"
-#include "ui/MessageFunctions.h"
 #include "ui/MessageCatalogue.h"
+#include "ui/MessageFunctions.h"
 #include "ui/Particle.h"
 
 #include <vector>
@@ -39,6 +40,17 @@ void CWorldHost::ShowSpeakerMessage(const CPerson* speaker, const char* text) co
 {
     SFormatArg arg(text);
     RunSpeakerMessageBox(nullptr, kLayoutBottomLeft, speaker, "%s", SMessageArgs{&arg, 1});
+}
+
+int CWorldHost::AskSpeakerYesNo(const CPerson* speaker, const char* text) const
+{
+    SFormatArg arg(text);
+    return IsYes(RunSpeakerMessageBox(GetYesNoMenu(), kLayoutBottomLeft, speaker, "%s", SMessageArgs{&arg, 1}));
+}
+
+int CWorldHost::RunStringMenu(const char* const* texts, int count) const
+{
+    return ::RunStringMenu(texts, count);
 }
 
 const CWorldHost& GetWorldHost()
@@ -77,8 +89,29 @@ void ShowWorldSpeakerMessage(const CPerson* speaker, int message, std::initializ
     host.ShowSpeakerMessage(speaker, host.FormatMessage(message, args).c_str());
 }
 
+void ShowWorldSpeakerLine(const CPerson* speaker, const SpeakerKindTable& table, std::initializer_list<SMessageArg> args)
+{
+    ShowWorldSpeakerMessage(speaker, PickMessageBySpeakerKind(speaker, table), args);
+}
+
+void ShowWorldOfficerLine(int post, const SpeakerKindTable& table, std::initializer_list<SMessageArg> args)
+{
+    ShowWorldSpeakerLine(GetOfficerSpeaker(post), table, args);
+}
+
+void ShowWorldHeroLine(const ProtagonistTable& table, std::initializer_list<SMessageArg> args)
+{
+    ShowWorldSpeakerMessage(GetHeroSpeaker(), PickMessageForHero(table), args);
+}
+
 int AskWorldYesNo(int message, std::initializer_list<SMessageArg> args)
 {
     const CWorldHost& host = GetWorldHost();
     return host.AskYesNo(host.FormatMessage(message, args).c_str());
+}
+
+int AskWorldSpeakerYesNo(const CPerson* speaker, int message, std::initializer_list<SMessageArg> args)
+{
+    const CWorldHost& host = GetWorldHost();
+    return host.AskSpeakerYesNo(speaker, host.FormatMessage(message, args).c_str());
 }

@@ -1,10 +1,13 @@
 #pragma once
 // What the world asks of the game and its screens above it: the kind of the
-// scene being run, the version stamps of the event files, and the player's
-// answers to the messages and questions of saving and loading. The game
-// installs its own host once those exist; this base answers for a game
-// without them: no scene, the stamp of a new save, messages and questions in
-// the message window (ui/MessageFunctions.h).
+// scene being run, the version stamps of the event files, the player's
+// answers to messages, questions and menus, and the screens a rule opens (the
+// crew arrangement, the rat hunt). The game installs its own host once those
+// exist; this base answers for a game without them: no scene, the stamp of a
+// new save, messages, questions and menus in the message window and the menu
+// runner (ui/), and no screen opened.
+#include "ui/MessageFunctions.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -39,6 +42,9 @@ struct SMessageArg {
 
 class CWorldHost {
 public:
+    static constexpr int kOceanScene = 0;
+    static constexpr int kSeaAreaScene = 1;
+    static constexpr int kTownScene = 2;
     static constexpr int kNoScene = 4;
     static constexpr uint32_t kDefaultEventStamp = 256;
 
@@ -63,6 +69,11 @@ public:
     // A finished text said by a person beside the portrait (null: the plain
     // box).
     virtual void ShowSpeakerMessage(const CPerson* speaker, const char* text) const;
+    // A finished text asked by a person as a yes/no question: 1 yes.
+    virtual int AskSpeakerYesNo(const CPerson* speaker, const char* text) const;
+    // A column of CP949 texts run by the menu runner: the row chosen, -1 when
+    // cancelled.
+    virtual int RunStringMenu(const char* const* texts, int count) const;
     // A text rising over the ocean scene (an officer's growth).
     virtual void ShowRisingText(const char* text) const {}
     virtual void PlaySound(int effect, int loopKind, int reload) const {}
@@ -73,6 +84,15 @@ public:
     // The kind of the game over the world's rules brought about (the game
     // state is set by the rule itself).
     virtual void SetGameOverKind(int kind) const {}
+
+    // The crew-distribution screen of the player's fleet with `sailors` newly
+    // hired, on the sprite layer: its result, 0 when it could not be set up.
+    virtual int RunCrewView(int sailors, int layer) const { return 0; }
+    // The rat hunt on board: 1 when the player caught the rats.
+    virtual int RunRatGame() const { return 0; }
+    // The ocean scene runs and no land lies within 16 map cells of the
+    // player's fleet.
+    virtual int IsFarFromLand() const { return 0; }
 };
 
 // The installed host (the base above until one is installed); null restores
@@ -84,5 +104,14 @@ void SetWorldHost(const CWorldHost* host);
 void ShowWorldMessage(int message, std::initializer_list<SMessageArg> args = {});
 // The same said by a person.
 void ShowWorldSpeakerMessage(const CPerson* speaker, int message, std::initializer_list<SMessageArg> args = {});
+// The line of a table of nine by the speaker's person type, said by him; of
+// the speaker for a post of the player's fleet; of a table of seven by
+// protagonist, said by the protagonist.
+void ShowWorldSpeakerLine(const CPerson* speaker, const SpeakerKindTable& table,
+                          std::initializer_list<SMessageArg> args = {});
+void ShowWorldOfficerLine(int post, const SpeakerKindTable& table, std::initializer_list<SMessageArg> args = {});
+void ShowWorldHeroLine(const ProtagonistTable& table, std::initializer_list<SMessageArg> args = {});
 // Message n with its arguments as a yes/no question: 1 yes.
 int AskWorldYesNo(int message, std::initializer_list<SMessageArg> args = {});
+// The same asked by a person.
+int AskWorldSpeakerYesNo(const CPerson* speaker, int message, std::initializer_list<SMessageArg> args = {});

@@ -1,7 +1,8 @@
 #!/bin/sh
-# The headless simulation: a year from a new game of every protagonist, the
-# same arguments give the same digest, a run cut by a save and a load gives
-# the digest of the whole run, a month gives one line, and damaged slots,
+# The headless simulation: a year at sea from a new game of every
+# protagonist with the world's invariants checked after every day, the same
+# arguments give the same digest, a run cut by a save and a load gives the
+# digest of the whole run, a month gives one line, and damaged slots,
 # missing world data libraries and bad arguments are refused.
 set -u
 T=$(mktemp -d)
@@ -14,9 +15,16 @@ cp "$TV4SIM" "$T/tv4sim" || fail "copy"
 cp "$(dirname "$TV4SIM")/World0.DLL" "$(dirname "$TV4SIM")/World1.DLL" "$T/" || fail "copy the libraries"
 SIM="$T/tv4sim"
 
+# The fleet lives the year through: mostly at sea, calling at port for water,
+# food and rest, meeting what befalls it on the way.
 for hero in 0 1 2 3 4 5 6; do
-  "$SIM" --hero $hero --seed 3 --days 365 >"$T/year$hero" || fail "a year of protagonist $hero"
+  "$SIM" --hero $hero --seed 3 --days 365 >"$T/year$hero" 2>"$T/err$hero" ||
+    fail "a year of protagonist $hero: $(cat "$T/err$hero")"
   [ "$(grep -c '^0000-' "$T/year$hero")" -eq 12 ] || fail "protagonist $hero: twelve months"
+  line=$(grep '^voyage: ' "$T/year$hero") || fail "protagonist $hero: no voyage line"
+  days=$(echo "$line" | sed 's/^voyage: \([0-9]*\) days at sea, \([0-9]*\) ports of call, \([0-9]*\) incidents.*/\1 \2 \3/')
+  set -- $days
+  [ "$1" -ge 250 ] && [ "$2" -ge 1 ] && [ "$3" -ge 1 ] || fail "protagonist $hero: $line"
 done
 
 "$SIM" --hero 3 --seed 5 --days 60 >"$T/whole" || fail "60 days"

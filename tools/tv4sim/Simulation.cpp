@@ -9,10 +9,13 @@
 #include "world/CWorld.h"
 #include "world/CWorldData.h"
 #include "world/CWorldHost.h"
+#include "world/Hero.h"
 #include "world/math/Random.h"
 #include "world/save/CSaveDataFile.h"
 #include "world/SeaArea.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -20,13 +23,30 @@ namespace sim {
 
 namespace {
 
-// The fleet is at sea: the climate runs as in the ocean scene. Every question
-// gets its default answer (no) and every menu is cancelled; the numbered
-// messages (saved, loaded) are not shown, the texts of failures are.
+// The fleet sails in the ocean scene: the climate and the rules at sea run
+// as there. The simulated player answers a plain question no, a person's
+// question yes, and takes the last choice of every menu (he leaves a mutiny
+// be and abandons a ship without crew); he wins the rat hunt half the time.
+// The numbered messages (saved, loaded) and what persons say are not shown,
+// the texts of failures are.
 struct SSimHost : CWorldHost {
-    int GetSceneKind() const override { return 0; }
+    int GetSceneKind() const override { return kOceanScene; }
     void ShowMessageById(int) const override {}
+    void ShowSpeakerMessage(const CPerson*, const char*) const override {}
+    int AskSpeakerYesNo(const CPerson*, const char*) const override { return 1; }
+    int RunStringMenu(const char* const*, int count) const override { return count - 1; }
+    int RunRatGame() const override { return GetRandom(2); }
+    // Texts nobody reads need no catalogue.
+    std::string FormatMessage(int message, std::initializer_list<SMessageArg>) const override
+    {
+        return std::to_string(message);
+    }
 };
+
+// The crew rests in port down to this fatigue, and makes for port from the
+// other.
+constexpr int kRestedFatigue = 20;
+constexpr int kWornFatigue = 80;
 const SSimHost s_host;
 
 uint64_t SplitMix(uint64_t x)
@@ -61,6 +81,53 @@ bool ParseNumber(const char* text, long long low, long long high, long long* out
     return true;
 }
 
+CFleet* PlayerFleet()
+{
+    return GetFleetElement()->GetFleet(GetHero());
+}
+
+// The port the fleet left, else the nearest town in use.
+int PortOfCall(const CFleet& fleet)
+{
+    if (GetTownElement()->GetTown(fleet.GetTownIndex()))
+        return fleet.GetTownIndex();
+    int best = kNoTown;
+    uint32_t nearest = UINT32_MAX;
+    for (int t = 0; t < kTownCount; ++t) {
+        const CTown* town = GetTownElement()->GetTown(t);
+        const uint32_t d = GetSquaredLength(GetDelta(fleet.GetPosition(), town->GetAnchorPosition()));
+        if (town->IsInUse() && d < nearest) {
+            nearest = d;
+            best = t;
+        }
+    }
+    return best;
+}
+
+// What the run's voyage saw, day by day.
+struct SVoyage {
+    void Count(int incidentBefore)
+    {
+        const CFleet* fleet = PlayerFleet();
+        const int now = GetFleetElement()->GetPlayerFleetData()->GetIncident();
+        daysAtSea += fleet && fleet->IsAtSea();
+        incidents += now != kNoIncident && now != incidentBefore;
+    }
+    // "voyage: D days at sea, P ports of call, I incidents; S ships, crew C,
+    // fatigue F" of the fleet as it is now.
+    std::string Format() const
+    {
+        const CFleet* fleet = PlayerFleet();
+        int ships = fleet ? fleet->ListShipPlaces(nullptr, 0) : 0;
+        char line[160];
+        std::snprintf(line, sizeof line, "voyage: %d days at sea, %d ports of call, %d incidents; %d ships, crew %d, fatigue %d",
+                      daysAtSea, ports, incidents, ships, fleet ? fleet->GetCrew() : 0, fleet ? fleet->GetFatigue() : 0);
+        return line;
+    }
+
+    int daysAtSea = 0, ports = 0, incidents = 0;
+};
+
 } // namespace
 
 bool SetUpWorld(int hero)
@@ -70,8 +137,86 @@ bool SetUpWorld(int hero)
         SetFixedDataOpener(CDllManager::OpenForProtagonist);
     if (!g_game.StartNewGame(SGameSeed{hero, 0}))
         return false;
+    g_gameState = kGamePlaying;
     GetWorld()->currentArea = uint8_t(FindSeaArea(GetFleetElement()->GetFleet(hero)->GetPosition()));
     return true;
+}
+
+
+void SailFromPort()
+{
+    CFleet* fleet = PlayerFleet();
+    if (fleet && fleet->IsInUse() && !fleet->IsAtSea() && fleet->GetFatigue() <= kRestedFatigue)
+        fleet->PutToSea();
+}
+
+bool CallAtPortWhenShort()
+{
+    CFleet* fleet = PlayerFleet();
+    int provisions[2];
+    if (g_gameState != kGamePlaying || !fleet || !fleet->IsInUse() || !fleet->IsAtSea() ||
+        (fleet->GetProvisions(provisions) == 3 && fleet->GetFatigue() < kWornFatigue))
+        return false;
+    const int town = PortOfCall(*fleet);
+    if (town == kNoTown)
+        return false;
+    const CTown* port = GetTownElement()->GetTown(town);
+    GetFleetElement()->GetPlayerFleetData()->ClearIncident();
+    fleet->m_position = port->GetAnchorPosition();
+    fleet->EnterTown(town);
+    if (CForce* force = GetForceElement()->GetForce(CForceElement::GetPlayerForceIndex()))
+        force->AddGold(-fleet->RefitInPort());
+    fleet->FillProvisions();
+    return true;
+}
+
+std::string CheckInvariants()
+{
+    char what[160];
+    int holder[kShipCount];
+    std::fill(std::begin(holder), std::end(holder), -1);
+    for (int f = 0; f < kFleetCount; ++f)
+        for (int p = 0; p < kFleetShipPlaces; ++p) {
+            // The built-in ships 100-206 are the computer fleets' shared
+            // stock: only the records 0-99 belong to one place each.
+            const int ship = GetFleetElement()->GetFleet(f)->GetPlaceShipIndex(p);
+            if (ship >= kNamedShipFirst)
+                continue;
+            if (holder[ship] >= 0) {
+                std::snprintf(what, sizeof what, "ship %d in fleet %d place %d and fleet %d place %d", ship,
+                              holder[ship] / 8, holder[ship] % 8, f, p);
+                return what;
+            }
+            holder[ship] = f * 8 + p;
+        }
+    for (int f = 0; f < kForceCount; ++f)
+        if (GetForceElement()->GetForce(f)->GetGold() > kGoldMax) {
+            std::snprintf(what, sizeof what, "force %d has gold %u", f, GetForceElement()->GetForce(f)->GetGold());
+            return what;
+        }
+    // Unsigned fields: a value that went below 0 reads as a huge one.
+    for (int r = 0; r < kShipCount; ++r) {
+        const CShip* ship = GetShipElement()->GetShip(r);
+        if (!ship->IsInUse())
+            continue;
+        if (ship->GetCrew() > ship->GetMaxCrew() || ship->GetWater() >= 0x8000 || ship->GetFood() >= 0x8000) {
+            std::snprintf(what, sizeof what, "ship %d: crew %d of %d, water %d, food %d", r, ship->GetCrew(),
+                          ship->GetMaxCrew(), ship->GetWater(), ship->GetFood());
+            return what;
+        }
+    }
+    for (int t = 0; t < kTownCount; ++t) {
+        const CTown* town = GetTownElement()->GetTown(t);
+        int sum = 0;
+        for (int i = 0; i < kTownShareSlots; ++i)
+            if (const STownShare* share = town->GetShareEntry(i))
+                sum += share->force == kNoForce ? 0 : share->share;
+        if (sum > 100) {
+            std::snprintf(what, sizeof what, "town %d: shares add up to %d", t, sum);
+            return what;
+        }
+    }
+    return "";
 }
 
 uint32_t GetDaysDone()
@@ -80,18 +225,18 @@ uint32_t GetDaysDone()
     return count == 0 ? 0 : (count + 1) / kStepsPerDay;
 }
 
-void RunDay(uint64_t seed)
+bool RunDay(uint64_t seed)
 {
     SetWorldHost(&s_host);
-    g_gameState = kGamePlaying;
     SeedRandom(SplitMix(seed ^ SplitMix(GetDaysDone())));
     int steps = kStepsPerDay;
     if (GetWorld()->GetStepCount() == 0) {
         g_world.RunFirstStep();
         --steps;
     }
-    for (int i = 0; i < steps; ++i)
+    for (int i = 0; i < steps && g_gameState == kGamePlaying; ++i)
         StepWorld();
+    return g_gameState == kGamePlaying;
 }
 
 std::string FormatMonthLine()
@@ -194,6 +339,7 @@ int Run(const SOptions& o, FILE* out)
         std::fprintf(stderr, "tv4sim: %s\n", library.GetError().c_str());
         return 1;
     }
+    SVoyage voyage;
     for (int d = 0; d <= o.days; ++d) {
         if (d == o.saveAt) {
             int quit = 0;
@@ -204,10 +350,25 @@ int Run(const SOptions& o, FILE* out)
         }
         if (d == o.days)
             break;
-        RunDay(o.seed);
+        SailFromPort();
+        const int incident = GetFleetElement()->GetPlayerFleetData()->GetIncident();
+        const bool playing = RunDay(o.seed);
+        voyage.Count(incident);
+        if (playing && CallAtPortWhenShort())
+            ++voyage.ports;
+        const std::string broken = CheckInvariants();
+        if (!broken.empty()) {
+            std::fprintf(stderr, "tv4sim: day %d: %s\n", d + 1, broken.c_str());
+            return 1;
+        }
+        if (!playing) {
+            std::fprintf(out, "game over on day %d\n", d + 1);
+            break;
+        }
         if (SCalendar(GetWorld()->GetStepCount()).phase == kMonthEnd)
             std::fprintf(out, "%s\n", FormatMonthLine().c_str());
     }
+    std::fprintf(out, "%s\n", voyage.Format().c_str());
     std::fprintf(out, "digest %016llx\n", static_cast<unsigned long long>(DigestBody()));
     return 0;
 }

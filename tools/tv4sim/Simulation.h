@@ -8,16 +8,32 @@
 
 namespace sim {
 
-// A new game of protagonist 0-6, the player's fleet taken to be at sea where
-// it lies; false when the world data do not open. They come from the opener
+// A new game of protagonist 0-6, playing, the climate run as at sea; false
+// when the world data do not open. They come from the opener
 // set (SetFixedDataOpener), by default the libraries beside the program.
 bool SetUpWorld(int hero);
 
 // Runs the next whole day: 48 steps (the first day of a new world begins
-// with its first calendar step). The generator is seeded at the start of the
-// day from `seed` and the day's number, so that a run cut by a save and a
-// load goes on as it would have.
-void RunDay(uint64_t seed);
+// with its first calendar step) while the game is playing; whether it still
+// is. The generator is seeded at the start of the day from `seed` and the
+// day's number, so that a run cut by a save and a load goes on as it would
+// have.
+bool RunDay(uint64_t seed);
+
+// The simulated player's voyage around RunDay: the fleet leaves port at the
+// start of a day once its crew has rested, and at the end of one when its
+// water or food has run out or its crew is worn out it calls at the port it
+// left (the nearest town when it has none): the incident is over, the ships
+// are refitted (paid from the force's gold) and provisioned. Whether the
+// fleet called at port.
+void SailFromPort();
+bool CallAtPortWhenShort();
+
+// The world's invariants: no ship record of its own (0-99) in two fleet
+// places, no gold, crew
+// or provisions below 0 (nor crew above a ship's most), no town whose
+// shares add up to more than 100. "" when they hold, else what broke.
+std::string CheckInvariants();
 // The days completed so far.
 uint32_t GetDaysDone();
 

@@ -26,7 +26,7 @@
 namespace {
 
 // Who speaks when no cabin holder does: the first mate.
-constexpr int kFirstMatePost = 1;
+constexpr int kFirstMatePost = kPostFirstMate;
 
 constexpr SpeakerKindTable kCannotUseNow = {2529, -1, 2530, -1, -1, 2531, 2532, -1, -1};
 constexpr SpeakerKindTable kCured = {2533, -1, -1, -1, -1, 2534, 2535, -1, -1};
@@ -39,7 +39,6 @@ constexpr int kRatPoison = 20;
 constexpr int kScurvyCure = 21;
 constexpr int kStormCharm = 22;
 constexpr int kEpidemicCure = 23;
-constexpr int kIncidentEpidemic = 23;
 constexpr int kTreasureMapItem = 191;
 
 // The cabins whose holders use them.

@@ -125,6 +125,8 @@ int CD3DManager::Stop()
     return CDDrawManager::Stop();
 }
 
+int CD3DManager::IsShadedRendering() const { return m_d3dReady && m_gouraud && g_environment.rendering3D; }
+
 void CD3DManager::SetUpDevice()
 {
     for (const StateValue& s : kRenderStates)

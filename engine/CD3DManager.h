@@ -49,6 +49,9 @@ public:
     int GetDeviceKind() const { return m_deviceKind; }
     int IsMono() const { return m_mono; }
     int IsGouraud() const { return m_gouraud; }
+    // The 3D sea view is chosen and the device shades smoothly: what the
+    // quality-first graphics and the colour gradients of the screens need.
+    int IsShadedRendering() const;
     // Null while stopped.
     plat::Device3D* GetDevice3D() const { return m_device.get(); }
     // The devices found at the last start, in the order they were listed

@@ -10,15 +10,19 @@
 
 class CFleet;
 class CSurfaceBase;
+class CTown;
 
-// The argument record of the ship lists: the ship numbers and their count,
-// then a fleet (null from the game) and three further values (0 from the
-// game).
+// The argument record of the ship lists.
 struct SSelectShipParams {
-    const int* ships = nullptr;
+    // What a shipyard offers to build: twice the price, no crew.
+    static constexpr int kOfferedForBuilding = 2;
+
+    const int* ships = nullptr; // ship records, the caller's
     int count = 0;
-    CFleet* fleet = nullptr;
-    int values[3] = {0, 0, 0};
+    CFleet* fleet = nullptr; // whose ships they are, for the commander's name; or null
+    CTown* town = nullptr;   // the shipyard whose prices are shown, or null
+    int displayOption = 0;
+    int tab = 0; // the tab shown first (0 or 1), written back on return
 };
 
 class CGameScreens {

@@ -1,17 +1,24 @@
 #include "screens/CScreenServices.h"
 
 #include "platform/Service.h"
-#include "screens/ItemPopup.h"
-#include "screens/PostNames.h"
+#include "screens/CItemInformationView.h"
+#include "screens/CSelectItemView.h"
+#include "screens/CSelectPersonView.h"
+#include "screens/CSelectShipView.h"
+#include "screens/ItemCard.h"
+#include "screens/ItemUse.h"
 
 const char* CScreenServices::GetPostName(int post) const { return ::GetPostName(post); }
 
 // The dialog cannot be set up yet: its callers show their menu again.
 int CScreenServices::RunCrewView(int, uint32_t) const { return 0; }
 
-void CScreenServices::BrowsePersons(int*, int, int, int, uint32_t) const { plat::FaultUnbuilt("person list"); }
+void CScreenServices::BrowsePersons(int* persons, int count, int sortKey, int equipMode, uint32_t layer) const
+{
+    ::BrowsePersons(persons, count, sortKey, equipMode, layer);
+}
 
-void CScreenServices::BrowseShips(SSelectShipParams&) const { plat::FaultUnbuilt("ship list"); }
+void CScreenServices::BrowseShips(SSelectShipParams& params) const { ::BrowseShips(params); }
 
 int CScreenServices::SelectFleet(const int*, int, uint32_t) const { plat::FaultUnbuilt("fleet picker"); }
 
@@ -20,11 +27,14 @@ void CScreenServices::ShowFleetInformation(int, int, const POINT*, uint32_t) con
     plat::FaultUnbuilt("fleet pop-up");
 }
 
-int CScreenServices::SelectItem(const int*, int, int*, int, uint32_t) const { plat::FaultUnbuilt("item picker"); }
-
-int CScreenServices::BrowseItems(const int*, int, int, const POINT*, uint32_t) const
+int CScreenServices::SelectItem(const int* items, int count, int* tab, int priceMode, uint32_t layer) const
 {
-    plat::FaultUnbuilt("item pop-up with its buttons");
+    return ::SelectItem(items, count, tab, priceMode, layer);
+}
+
+int CScreenServices::BrowseItems(const int* items, int count, int first, const POINT* anchor, uint32_t layer) const
+{
+    return ::BrowseItems(items, count, first, anchor, layer);
 }
 
 void CScreenServices::ShowItem(int item, const POINT* anchor, uint32_t layer) const { ::ShowItem(item, anchor, layer); }
@@ -41,4 +51,6 @@ void InstallScreenAnswers()
     static const CScreenServices s_screens;
     InstallWorldScreens(&s_screens);
     InstallGameScreens(&s_screens);
+    static CLoadedItemMapGrid s_grid;
+    InstallItemMapGrid(&s_grid);
 }

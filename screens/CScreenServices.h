@@ -1,9 +1,8 @@
 #pragma once
 // The fleet, ship, person and item screens' answers to what the world and
-// the game ask of them: the post names, the item card and the item pop-up.
-// The crew dialog cannot be set up yet (0, as when it fails); the rest of
-// what they are asked for is not built yet and stops the program when it is
-// reached.
+// the game ask of them. The crew dialog cannot be set up yet (0, as when it
+// fails); the fleet picker, the fleet pop-up and the request pop-up are not
+// built yet and stop the program when they are reached.
 #include "game/CGameScreens.h"
 #include "world/CWorldScreens.h"
 
@@ -23,5 +22,6 @@ public:
     void DrawItemCard(CSurfaceBase* surface, int item) const override;
 };
 
-// Installs them as the answers to the world and to the game (at start-up).
+// Installs them as the answers to the world and to the game, and the grid
+// the item maps read (at start-up).
 void InstallScreenAnswers();

@@ -83,25 +83,10 @@ protected:
 using Step = viewtest::ScriptStep;
 using Driver = viewtest::StepDriver;
 
-std::string ClickAt(POINT p)
-{
-    return "1 move " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n2 button down left\n3 button up left\n";
-}
-std::string KeyPress(const char* key) { return std::string("1 key down ") + key + "\n2 key up " + key + "\n"; }
-std::string ClickChild(CView* top, int key)
-{
-    auto* child = dynamic_cast<CRectView*>(top->FindChild(key));
-    if (!child)
-        return "";
-    RECT r = child->GetScreenRect();
-    return ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-}
-
-template <class T>
-bool Is(CView* top)
-{
-    return dynamic_cast<T*>(top) != nullptr;
-}
+using viewtest::ClickAt;
+using viewtest::ClickChild;
+using viewtest::Is;
+using viewtest::KeyPress;
 
 // The event picture in the last frame (away from the pointer), -1 for none.
 int PictureShown()

@@ -3,8 +3,9 @@
 // pop-up of the item museum as it looks.
 #include "engine/Cp949.h"
 #include "game/CTv4Game.h"
+#include "screens/CItemInformationView.h"
 #include "screens/CScreenServices.h"
-#include "screens/PostNames.h"
+#include "screens/ItemCard.h"
 #include "tests/game/ExtraModesFixture.h"
 #include "tests/support/Installed.h"
 #include "tests/support/ReferenceImage.h"
@@ -122,7 +123,7 @@ TEST_F(ItemCard, ThePopupOfTheMuseumShowsTheCard)
     Item(40)->m_effect = 12;
     std::shared_ptr<plat::PixelSurface> popup;
     viewtest::StepDriver driver({
-        {[](CView* top) { return top != nullptr; },
+        {viewtest::Is<CItemInformationView>,
          [&](CView*) {
              popup = viewtest::LastFrameArea(RECT{184, 112, 456, 368});
              return std::string("1 move 416 344\n2 button down left\n3 button up left\n");
@@ -133,5 +134,5 @@ TEST_F(ItemCard, ThePopupOfTheMuseumShowsTheCard)
     EXPECT_NE(g_gameState, kGameQuit) << "the close button ended the pop-up";
     EXPECT_EQ(driver.played, 1u);
     ASSERT_TRUE(popup);
-    EXPECT_TRUE(testsupport::MatchesReference(*popup, "screens/data/item_popup.png"));
+    EXPECT_TRUE(testsupport::MatchesReference(*popup, "screens/data/item_popup_alone.png"));
 }

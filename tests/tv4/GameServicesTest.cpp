@@ -1,15 +1,19 @@
 // The program's composition: after its start-up installs them, every
 // service a lower layer asks of a higher one is answered, and by the game's
 // own code: a town's culture gives its music, a post gives its name, the
-// scene kind follows the scene, the event screen's item card is drawn.
+// person list and the item maps are the screens', the scene kind follows
+// the scene, the event screen's item card is drawn.
 #include "engine/CSurface.h"
 #include "engine/Cp949.h"
 #include "game/CEventArt.h"
+#include "game/CGameScreens.h"
 #include "game/CSoundManager.h"
 #include "game/CTv4Game.h"
 #include "platform/Service.h"
+#include "screens/ItemUse.h"
 #include "tools/tv4/GameServices.h"
 #include "tools/worlddata/BuiltInWorldData.h"
+#include "ui/CViewManager.h"
 #include "ui/GameState.h"
 #include "world/CTown.h"
 #include "world/CTownElement.h"
@@ -54,7 +58,8 @@ TEST_F(GameServices, EveryServiceTheProgramCanReachIsAnswered)
     }
     for (const char* name : {"world host", "screens of the world", "sound host", "pictures of the event screen",
                              "sea scenes of the game", "towns of the game", "screens of the game",
-                             "persons of the messages", "facts of the figures", "sea of the world"})
+                             "persons of the messages", "facts of the figures", "sea of the world",
+                             "map grid of the item maps"})
         EXPECT_TRUE(seen.count(name)) << name;
 }
 
@@ -74,6 +79,11 @@ TEST_F(GameServices, TheAnswersAreTheGamesOwn)
 
     // A post gives its name.
     EXPECT_STREQ(GetWorldScreens().GetPostName(1), Cp949("부관"));
+    // The person list is the screens' own: an empty one opens nothing.
+    GetGameScreens().BrowsePersons(nullptr, 0, 0, 1, 401);
+    EXPECT_EQ(g_viewManager.GetFirstChild(), nullptr);
+    // The item maps read the world's grid file.
+    EXPECT_NE(dynamic_cast<CLoadedItemMapGrid*>(&GetItemMapGrid()), nullptr);
 
     // The scene kind follows the scene the game runs.
     ASSERT_EQ(g_game.CreateScenes(), 1);

@@ -11,6 +11,30 @@
 
 namespace viewtest {
 
+// The scripts of a click at a point, a key pressed and released, and a
+// click in the middle of a view's child with the key (nothing when there is
+// none); each from frame 1 of its own script.
+inline std::string ClickAt(POINT p)
+{
+    return "1 move " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n2 button down left\n3 button up left\n";
+}
+inline std::string KeyPress(const char* key) { return std::string("1 key down ") + key + "\n2 key up " + key + "\n"; }
+inline std::string ClickChild(CView* view, int key)
+{
+    auto* child = view ? dynamic_cast<CRectView*>(view->FindChild(key)) : nullptr;
+    if (!child)
+        return "";
+    RECT r = child->GetScreenRect();
+    return ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+}
+
+// Whether the view at the top is of the class.
+template <class T>
+bool Is(CView* top)
+{
+    return dynamic_cast<T*>(top) != nullptr;
+}
+
 struct ScriptStep {
     std::function<bool(CView* top)> ready;
     std::function<std::string(CView* top)> act; // an empty script plays nothing

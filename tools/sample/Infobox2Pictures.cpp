@@ -88,10 +88,11 @@ void PersonPanel(Canvas& c)
 {
     Panel(c);
     FramedWindow(c, 24, 24, 80, 96);
-    Text(c, 130, 42, "칭호");
-    Text(c, 132, 66, "생명력");
+    // The figure stands at (100, 28)-(156, 76), beside the face; the name
+    // runs above it and the title to its right.
+    Text(c, 162, 66, "생명력");
     Text(c, 246, 66, "/");
-    Text(c, 132, 106, "레벨");
+    Text(c, 140, 106, "레벨");
     Text(c, 326, 42, "상태");
     Text(c, 326, 66, "기분");
     Text(c, 410, 42, "별자리");
@@ -217,7 +218,7 @@ void ShipRowShip(Canvas& c)
     Text(c, 190, 67, "병실");
     Text(c, 362, 11, "/");
     Text(c, 426, 11, "/");
-    Text(c, 262, 60, "화물");
+    // The guns' picture stands at (252, 38), the holds from (304, 56).
     for (int k = 0; k < 5; ++k)
         SlotAround(c, 304 + 36 * k, 56, 24, 24);
 }

@@ -37,6 +37,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"infobox.tv4", WriteInfobox},
         {"Title.tv4", WriteTitlePictures},
         {"infobox2.tv4", WriteInfobox2},
+        {"deckscrn.tv4", WriteDeckScreenPictures},
         {"combtn.tv4", WriteComButtons},
         {"mainbox.tv4", WriteMainbox},
         {"ScEffect.tv4", WriteScreenEffectPictures},

@@ -1,0 +1,240 @@
+// tv4-screens: the person, ship and item screens over the sample world, as
+// a new game of a protagonist sets it up. A menu opens the protagonist's
+// person screen (in equip mode), the list of his officers, the person
+// picker, the ship list of his fleet, the fleet's ship picker and the items
+// he holds (the item picker, then the item's pop-up with its buttons: he
+// is handed a few items to hold); each
+// choice is printed (names in UTF-8). It is worked with the mouse and the
+// keys in the window, or headless by an input script (TV4_INPUT_SCRIPT);
+// every frame can be captured.
+#include "engine/Cp949.h"
+#include "engine/CPalette.h"
+#include "engine/Random.h"
+#include "game/CGameScreens.h"
+#include "game/CSoundManager.h"
+#include "game/GameAnswers.h"
+#include "game/CTv4Game.h"
+#include "game/HeldItems.h"
+#include "platform/text/Cp949.h"
+#include "screens/CItemInformationView.h"
+#include "screens/CPersonInformationView.h"
+#include "screens/CScreenServices.h"
+#include "screens/CSelectItemView.h"
+#include "screens/CSelectPersonView.h"
+#include "screens/CSelectShipView.h"
+#include "tools/showcase/Showcase.h"
+#include "tools/showcase/ShowcaseViews.h"
+#include "tools/worlddata/BuiltInWorldData.h"
+#include "ui/CMenuBaseView.h"
+#include "ui/CScreenEffect.h"
+#include "ui/GameState.h"
+#include "world/CFixedDataSource.h"
+#include "world/CWorld.h"
+#include "world/Hero.h"
+#include "world/WorldAnswers.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+int Usage()
+{
+    std::fprintf(stderr,
+                 "usage: tv4-screens [--data DIR] [--hero N] [--headless] [--frames N] [--capture DIR] [--fullscreen]\n"
+                 "The person, ship and item screens over a new game of protagonist N (0-6, 0 by\n"
+                 "default). The direction keys move, Return or Space choose, Escape or the right\n"
+                 "mouse button cancel; the mouse clicks and hovers.\n"
+                 "--data DIR     the sample data set (tv4data sample DIR; default: the program's folder)\n"
+                 "--frames N     stop after N frames (headless: 900 by default)\n"
+                 "--capture DIR  write every frame shown as DIR/frame0000.png, frame0001.png, ...\n");
+    return 2;
+}
+
+constexpr uint32_t kLayer = 401;
+constexpr int kWholeSide = kListHeroInCabin | kListHeroWithoutCabin | kListCabinPersons | kListForceMembers |
+                           kListShipCaptains;
+
+std::string Utf8(const char* cp949) { return plat::Cp949ToUtf8(cp949 ? cp949 : ""); }
+
+const char* PersonName(int person)
+{
+    const CPerson* p = GetPersonElement()->GetPerson(person);
+    return p ? p->GetName() : "";
+}
+
+int ListSide(int* persons) { return GetFleetElement()->GetPlayerFleetData()->ListPersonIndexes(kWholeSide, persons); }
+
+// A new game leaves the player's hands empty: for the item screens to show
+// something he is handed the remedies against the sea's incidents and the
+// first items of the kinds a person or a ship can wear, and a token map.
+void GiveSampleItems()
+{
+    struct SGift {
+        int kind;
+        int count;
+    };
+    const SGift gifts[] = {{kItemWeapon, 2}, {kItemArmour, 1}, {kItemEquipment, 4}, {kItemFigurehead, 2},
+                           {kItemTokenMap, 1}};
+    for (const SGift& g : gifts) {
+        int given = 0;
+        for (int i = 0; i < kItemCount && given < g.count; ++i) {
+            CItem* item = GetItemElement()->GetItem(i);
+            if (item->GetKind() == g.kind && item->GetOwner().kind != SItemOwner::kPlayer &&
+                item->SetOwner(SItemOwner(SItemOwner::kPlayer), CItem::kAnySlot, 0))
+                ++given;
+        }
+    }
+    for (int remedy = 20; remedy <= 23; ++remedy)
+        GetItemElement()->GetItem(remedy)->SetOwner(SItemOwner(SItemOwner::kPlayer), CItem::kAnySlot, 0);
+}
+
+void ShowItems()
+{
+    int items[kItemCount];
+    int count = CollectHeldItems(items, nullptr, nullptr, kAllHeldItems);
+    if (count == 0) {
+        std::printf("no items\n");
+        return;
+    }
+    SortItems(items, count);
+    int tab = 7;
+    int chosen = SelectItem(items, count, &tab, 0, kLayer);
+    if (chosen == kEmptyEquipmentSlot) {
+        std::printf("items closed, tab %d\n", tab);
+        return;
+    }
+    int first = 0;
+    while (first < count && items[first] != chosen)
+        ++first;
+    int shown = BrowseItems(items, count, first, nullptr, kLayer);
+    std::printf("item %d %s, shown last %d\n", chosen, Utf8(GetItemElement()->GetItem(chosen)->GetName()).c_str(),
+                shown);
+}
+
+void Demonstrate()
+{
+    const char* const rows[] = {Cp949("인물 정보"), Cp949("항해사"),    Cp949("인물 고르기"), Cp949("배 정보"),
+                                Cp949("배 고르기"), Cp949("소지 아이템"), Cp949("끝내기")};
+    constexpr int kCount = int(sizeof rows / sizeof rows[0]);
+    while (g_gameState != kGameQuit) {
+        int persons[kPlayerSideListMax];
+        int choice = RunStringMenu(rows, kCount);
+        switch (choice) {
+        case 0: {
+            ShowPersonInformation(GetHero(), 1, kLayer);
+            const CPerson* hero = GetPersonElement()->GetPerson(GetHero());
+            std::printf("person screen closed, wearing");
+            for (int s = 0; s < kEquipmentSlots; ++s)
+                std::printf(" %d", hero->GetEquipment(s));
+            std::printf("\n");
+            break;
+        }
+        case 1:
+            BrowsePersons(persons, ListSide(persons), 0, 1, kLayer);
+            std::printf("officers closed\n");
+            break;
+        case 2: {
+            int person = SelectPerson(persons, ListSide(persons), 0, 0, kLayer);
+            if (person == kNoPerson)
+                std::printf("no person chosen\n");
+            else
+                std::printf("person %d %s\n", person, Utf8(PersonName(person)).c_str());
+            break;
+        }
+        case 3: {
+            int ships[kFleetShipPlaces];
+            SSelectShipParams params;
+            params.ships = ships;
+            params.count = GetFleetElement()->GetFleet(GetHero())->ListShipIndexes(ships, 0, 0);
+            BrowseShips(params);
+            std::printf("ships closed, tab %d\n", params.tab);
+            break;
+        }
+        case 4: {
+            int ship = SelectFleetShip(0, 0);
+            if (ship == kNoShip)
+                std::printf("no ship chosen\n");
+            else
+                std::printf("ship %d %s\n", ship, Utf8(GetShipElement()->GetShip(ship)->GetName()).c_str());
+            break;
+        }
+        case 5:
+            ShowItems();
+            break;
+        default:
+            if (choice == kCount - 1)
+                std::printf("quit\n");
+            return;
+        }
+        std::fflush(stdout);
+    }
+}
+
+bool HasPictures()
+{
+    CPalette a, b;
+    return a.LoadEntry("infobox.tv4", 0) && b.LoadEntry("infobox2.tv4", 0);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ShowcaseOptions options;
+    options.frames = 0;
+    int hero = 0;
+    for (int i = 1; i < argc; ++i) {
+        int taken = ParseShowcaseOption(argc, argv, &i, &options);
+        if (taken < 0)
+            return Usage();
+        if (taken)
+            continue;
+        if (std::strcmp(argv[i], "--hero") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            long n = std::strtol(argv[++i], &end, 10);
+            if (*end || n < 0 || n > 6)
+                return Usage();
+            hero = int(n);
+            continue;
+        }
+        return Usage();
+    }
+    if (options.headless && options.frames == 0)
+        options.frames = 900;
+    if (!StartShowcase("tv4-screens", options))
+        return 1;
+    if (!HasPictures()) {
+        std::fprintf(stderr, "tv4-screens: infobox.tv4 and infobox2.tv4 are missing or damaged "
+                             "(make them with: tv4data sample DIR)\n");
+        StopShowcase();
+        return 1;
+    }
+    // The game's answers: the world's, the game's own (its sound preferences
+    // on, at their loudest, as on a first run) and the screens'.
+    InstallWorldAnswers();
+    InstallGameAnswers();
+    InstallScreenAnswers();
+    // The same world every run, so that a script sees the same screens.
+    SeedRandom(1);
+    SetFixedDataOpener(worlddata::OpenBuiltInWorldData);
+    if (!g_game.StartNewGame(SGameSeed{hero, 0})) {
+        std::fprintf(stderr, "tv4-screens: the world of protagonist %d could not be set up\n", hero);
+        StopShowcase();
+        return 1;
+    }
+    GiveSampleItems();
+    if (g_soundManager.Initialize("TV4FV") == CSoundManager::kReady)
+        ApplySoundVolume();
+    g_screenEffect.Load();
+    {
+        ShowcaseViews views(options.frames, Cp949("사람과 배: 인물, 배, 아이템"), POINT{32, 440});
+        Demonstrate();
+    }
+    g_screenEffect.Release();
+    g_soundManager.Terminate();
+    StopShowcase();
+    return 0;
+}

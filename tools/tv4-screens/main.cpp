@@ -8,7 +8,6 @@
 // keys in the window, or headless by an input script (TV4_INPUT_SCRIPT);
 // every frame can be captured.
 #include "engine/Cp949.h"
-#include "engine/CPalette.h"
 #include "engine/Random.h"
 #include "game/CGameScreens.h"
 #include "game/CSoundManager.h"
@@ -173,12 +172,6 @@ void Demonstrate()
     }
 }
 
-bool HasPictures()
-{
-    CPalette a, b;
-    return a.LoadEntry("infobox.tv4", 0) && b.LoadEntry("infobox2.tv4", 0);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -206,9 +199,7 @@ int main(int argc, char** argv)
         options.frames = 900;
     if (!StartShowcase("tv4-screens", options))
         return 1;
-    if (!HasPictures()) {
-        std::fprintf(stderr, "tv4-screens: infobox.tv4 and infobox2.tv4 are missing or damaged "
-                             "(make them with: tv4data sample DIR)\n");
+    if (!HasSamplePictures("tv4-screens", {"infobox.tv4", "infobox2.tv4"})) {
         StopShowcase();
         return 1;
     }

@@ -135,9 +135,13 @@ void BlockLoop(const SpanSetup& s, uint16_t* dst, int count, const int32_t* star
         return t;
     };
     // The last block ends at the span's end, over pixels already drawn once:
-    // they come out the same, as each pixel's values depend on its place
-    // alone and a colour key leaves what is there.
+    // it is shaded over what was there before (which blending and the
+    // colour key need), and its pixels come out the same where they
+    // overlap, as each pixel's values depend on its place alone.
+    U16 lastUnder;
+    std::memcpy(&lastUnder, dst + count - kBlock, sizeof lastUnder);
     for (int i0 = 0; i0 < count; i0 += kBlock) {
+        const bool last = i0 + kBlock >= count;
         if (i0 + kBlock > count) {
             i0 = count - kBlock;
             if constexpr (gouraud) {
@@ -174,8 +178,9 @@ void BlockLoop(const SpanSetup& s, uint16_t* dst, int count, const int32_t* star
         if constexpr (specular)
             pixel = fields.AddSpecular(pixel, Channel(sr), Channel(sg), Channel(sb));
         if constexpr (blend || keyed) {
-            U16 under;
-            std::memcpy(&under, to, sizeof under);
+            U16 under = lastUnder;
+            if (!last)
+                std::memcpy(&under, to, sizeof under);
             if constexpr (blend) {
                 U16 alpha = Channel(a);
                 pixel = fields.Blend(pixel, under, alpha + (alpha >> 7));

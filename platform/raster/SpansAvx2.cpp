@@ -134,33 +134,44 @@ TV4_AVX2 inline __m256i FetchAlongRow(const TexelRow& row, const Lanes& u, uint3
 // a pixel along u and crosses at most Rows - 1 rows in each half of a
 // block: each half reads a window from each of its rows, and each pixel
 // takes its texel from its own row's. v0 and v8 are the v of the halves'
-// first pixels, `down` 1 when v rises, else -1. A window that would wrap
-// round its row's end reads the texels one by one instead.
+// first pixels, dv its step and `down` 1 when v rises, else -1. Which row
+// each pixel is on, counted from its half's first: for two rows, `rows`
+// holds the lower 16 bits of each pixel's v (inverted when v falls), and a
+// pixel is on the next row where its value is below its half's first one
+// (the carry out of the lower bits); for more, `rows` holds the upper 16
+// bits of v. A window that would wrap round its row's end reads the texels
+// one by one instead.
 template <int Rows>
-TV4_AVX2_INLINE __m256i FetchAcrossRows(const SpanSetup& s, const Lanes& u, const Lanes& v, uint32_t w0, uint32_t w8,
-                                        uint32_t v0, uint32_t v8, int32_t down, __m256i bytes)
+TV4_AVX2_INLINE __m256i FetchAcrossRows(const SpanSetup& s, const Lanes& u, __m256i rows, uint32_t w0, uint32_t w8,
+                                        uint32_t v0, uint32_t dv, int32_t down, __m256i bytes)
 {
+    const uint32_t v8 = v0 + 8 * dv;
     uint32_t at0 = (w0 >> 16) & s.uMask, at8 = (w8 >> 16) & s.uMask;
     if (at0 > s.uMask - 7 || at8 > s.uMask - 7) [[unlikely]]
-        return Fetch16(s, u, v);
+        return Fetch16(s, u, Ramp(v0, dv));
     __m256i select = WindowSelector(u, bytes);
-    // Each pixel's row counted from its half's first one; masking to the
-    // texture's height afterwards gives the same row.
-    __m256i row = Upper16(v);
-    __m256i step = _mm256_sub_epi16(row, _mm256_shuffle_epi8(row, _mm256_set1_epi16(0x0100)));
+    __m256i first = _mm256_shuffle_epi8(rows, _mm256_set1_epi16(0x0100));
     const uint16_t* a = s.texels + at0;
     const uint16_t* b = s.texels + at8;
-    const uint32_t r0 = v0 >> 16, r8 = v8 >> 16;
-    __m256i out = _mm256_shuffle_epi8(Windows(a + ((r0 & s.vMask) << s.pitchShift), b + ((r8 & s.vMask) << s.pitchShift)),
-                                      select);
+    const uint32_t r0 = v0 >> 16, r8 = v8 >> 16, shift = s.pitchShift, mask = s.vMask;
+    __m256i out = _mm256_shuffle_epi8(Windows(a + ((r0 & mask) << shift), b + ((r8 & mask) << shift)), select);
+    if constexpr (Rows == 2) {
+        uint32_t by = uint32_t(down);
+        __m256i next = _mm256_shuffle_epi8(
+            Windows(a + (((r0 + by) & mask) << shift), b + (((r8 + by) & mask) << shift)), select);
+        __m256i same = _mm256_cmpeq_epi16(_mm256_max_epu16(rows, first), rows);
+        return _mm256_blendv_epi8(next, out, same);
+    } else {
+        __m256i step = _mm256_sub_epi16(rows, first);
 #pragma GCC unroll 8
-    for (int j = 1; j < Rows; ++j) {
-        uint32_t by = uint32_t(j * down);
-        __m256i texels = _mm256_shuffle_epi8(
-            Windows(a + (((r0 + by) & s.vMask) << s.pitchShift), b + (((r8 + by) & s.vMask) << s.pitchShift)), select);
-        out = _mm256_blendv_epi8(out, texels, _mm256_cmpeq_epi16(step, _mm256_set1_epi16(int16_t(by))));
+        for (int j = 1; j < Rows; ++j) {
+            uint32_t by = uint32_t(j * down);
+            __m256i texels = _mm256_shuffle_epi8(
+                Windows(a + (((r0 + by) & mask) << shift), b + (((r8 + by) & mask) << shift)), select);
+            out = _mm256_blendv_epi8(out, texels, _mm256_cmpeq_epi16(step, _mm256_set1_epi16(int16_t(by))));
+        }
+        return out;
     }
-    return out;
 }
 
 // The pixel layouts the vector loops are built for: 5-6-5 (G = 6) and
@@ -319,6 +330,8 @@ public:
             m_down = step[kTexV] < 0 ? -1 : 1;
             m_uBy = By16(m_du);
             m_vBy = By16(uint32_t(step[kTexV]));
+            m_rowsBy = Rows == 2 ? _mm256_set1_epi16(int16_t(16u * uint32_t(std::abs(int64_t(step[kTexV])))))
+                                 : _mm256_set1_epi16(0);
         }
         Seek(0);
     }
@@ -341,8 +354,13 @@ public:
             m_u = Ramp(uint32_t(at(kTexU)), m_du);
             m_window = uint32_t(at(kTexU)) - (m_back << 16);
             m_vFirst = uint32_t(at(kTexV));
-            if constexpr (Rows != kOneRow)
+            if constexpr (Rows == 2) {
+                Lanes v = Ramp(m_vFirst, m_dv);
+                __m256i lower = _mm256_blend_epi16(v.even, _mm256_slli_epi32(v.odd, 16), 0xAA);
+                m_rows = m_down > 0 ? lower : _mm256_xor_si256(lower, _mm256_set1_epi16(-1));
+            } else if constexpr (Rows != kOneRow) {
                 m_v = Ramp(m_vFirst, m_dv);
+            }
         }
     }
 
@@ -359,11 +377,18 @@ public:
                 texel = FetchAlongRow(row, m_u, m_window, m_window + 8 * m_du, m_bytes);
                 m_window += 16 * m_du;
             } else if constexpr (Rows != kEachTexel) {
-                texel = FetchAcrossRows<Rows>(m_setup, m_u, m_v, m_window, m_window + 8 * m_du, m_vFirst,
-                                              m_vFirst + 8 * m_dv, m_down, m_bytes);
+                if constexpr (Rows == 2) {
+                    texel = FetchAcrossRows<2>(m_setup, m_u, m_rows, m_window, m_window + 8 * m_du, m_vFirst, m_dv,
+                                               m_down, m_bytes);
+                    // The inverted lower bits of a falling v rise as much.
+                    m_rows = _mm256_add_epi16(m_rows, m_rowsBy);
+                } else {
+                    texel = FetchAcrossRows<Rows>(m_setup, m_u, Upper16(m_v), m_window, m_window + 8 * m_du,
+                                                  m_vFirst, m_dv, m_down, m_bytes);
+                    Advance(m_v, m_vBy);
+                }
                 m_window += 16 * m_du;
                 m_vFirst += 16 * m_dv;
-                Advance(m_v, m_vBy);
             } else {
                 texel = Fetch16(m_setup, m_u, m_v);
                 Advance(m_v, m_vBy);
@@ -423,6 +448,7 @@ private:
     __m256i m_flatSpec[3]{};
     Factors m_flatFactors{};
     __m256i m_flatPixel{}, m_bytes{};
+    __m256i m_rows{}, m_rowsBy{}; // which row each pixel is on, for two rows (FetchAcrossRows)
     uint32_t m_back = 0;
     uint32_t m_window = 0; // where the block's first window starts, for rows
     uint32_t m_vFirst = 0; // v at the block's first pixel

@@ -7,6 +7,7 @@
 #include "platform/raster/SpanScalar.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -125,11 +126,18 @@ void BlockLoop(const SpanSetup& s, uint16_t* dst, int count, const int32_t* star
     auto ramp = [&](int k, int at) { return Ramp(uint32_t(start[k]), gouraud ? uint32_t(step[k]) : 0u, at); };
     Ramp r = ramp(kRed, 0), g = ramp(kGreen, 0), b = ramp(kBlue, 0), a = ramp(kAlpha, 0);
     Ramp sr = ramp(kSpecRed, 0), sg = ramp(kSpecGreen, 0), sb = ramp(kSpecBlue, 0);
-    uint32_t u = uint32_t(start[kTexU]), v = uint32_t(start[kTexV]);
-    const uint32_t du = uint32_t(step[kTexU]), dv = uint32_t(step[kTexV]);
+    // Along one row, u is kept shifted up so that its top bits are the
+    // texel's column (wrapping as the mask would): one shift finds it.
+    const int bits = std::popcount(s.uMask), up = OneRow ? 16 - bits : 0;
+    const uint32_t du = uint32_t(step[kTexU]) << up, dv = uint32_t(step[kTexV]);
+    uint32_t u = uint32_t(start[kTexU]) << up, v = uint32_t(start[kTexV]);
     const uint16_t* row = s.texels + (((v >> 16) & s.vMask) << s.pitchShift);
     auto texel = [&] {
-        uint64_t t = OneRow ? row[(u >> 16) & s.uMask] : FetchTexel<F>(s, u, v);
+        uint64_t t;
+        if constexpr (OneRow)
+            t = row[u >> (32 - bits)];
+        else
+            t = FetchTexel<F>(s, u, v);
         u += du;
         v += dv;
         return t;
@@ -148,7 +156,7 @@ void BlockLoop(const SpanSetup& s, uint16_t* dst, int count, const int32_t* star
                 r = ramp(kRed, i0), g = ramp(kGreen, i0), b = ramp(kBlue, i0), a = ramp(kAlpha, i0);
                 sr = ramp(kSpecRed, i0), sg = ramp(kSpecGreen, i0), sb = ramp(kSpecBlue, i0);
             }
-            u = uint32_t(start[kTexU]) + uint32_t(i0) * du;
+            u = (uint32_t(start[kTexU]) << up) + uint32_t(i0) * du;
             v = uint32_t(start[kTexV]) + uint32_t(i0) * dv;
         }
         uint16_t* to = dst + i0;
@@ -206,7 +214,7 @@ void SpanBlocks(const SpanSetup& s, uint16_t* dst, int count, const int32_t* sta
     // A short span is quicker one pixel at a time.
     if (count < blocks::kBlock)
         SpanScalar<F>(s, dst, count, start, step);
-    else if ((F & kSpanTextured) && !(F & kSpanAnyWrap) && step[kTexV] == 0)
+    else if ((F & kSpanTextured) && !(F & kSpanAnyWrap) && step[kTexV] == 0 && s.uMask >= 1 && s.uMask <= 0xFFFF)
         blocks::BlockLoop<F, true>(s, dst, count, start, step);
     else
         blocks::BlockLoop<F, false>(s, dst, count, start, step);

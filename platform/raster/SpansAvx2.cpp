@@ -141,14 +141,23 @@ TV4_AVX2 inline __m256i FetchAlongRow(const TexelRow& row, const Lanes& u, uint3
 // (the carry out of the lower bits); for more, `rows` holds the upper 16
 // bits of v. A window that would wrap round its row's end reads the texels
 // one by one instead.
+// The texture as FetchAcrossRows reads it, copied where the block loop
+// keeps it in registers (the set-up itself is read again after every store,
+// which might have changed it).
+struct TextureRows {
+    const uint16_t* texels;
+    uint32_t uMask, vMask, pitchShift;
+};
+
 template <int Rows>
-TV4_AVX2_INLINE __m256i FetchAcrossRows(const SpanSetup& s, const Lanes& u, __m256i rows, uint32_t w0, uint32_t w8,
-                                        uint32_t v0, uint32_t dv, int32_t down, __m256i bytes)
+TV4_AVX2_INLINE __m256i FetchAcrossRows(const SpanSetup& setup, const TextureRows& s, const Lanes& u, __m256i rows,
+                                        uint32_t w0, uint32_t w8, uint32_t v0, uint32_t dv, int32_t down,
+                                        __m256i bytes)
 {
     const uint32_t v8 = v0 + 8 * dv;
     uint32_t at0 = (w0 >> 16) & s.uMask, at8 = (w8 >> 16) & s.uMask;
     if (at0 > s.uMask - 7 || at8 > s.uMask - 7) [[unlikely]]
-        return Fetch16(s, u, Ramp(v0, dv));
+        return Fetch16(setup, u, Ramp(v0, dv));
     __m256i select = WindowSelector(u, bytes);
     __m256i first = _mm256_shuffle_epi8(rows, _mm256_set1_epi16(0x0100));
     const uint16_t* a = s.texels + at0;
@@ -297,7 +306,7 @@ class BlockShader {
 
 public:
     TV4_AVX2 BlockShader(const SpanSetup& s, const int32_t* start, const int32_t* step)
-        : m_setup(s), m_start(start), m_step(step)
+        : m_setup(s), m_rowsOf{s.texels, s.uMask, s.vMask, s.pitchShift}, m_start(start), m_step(step)
     {
         if constexpr (kGouraud) {
             m_rBy = By16(uint32_t(step[kRed]) << (InRange ? L::kRedScale : 0));
@@ -378,12 +387,12 @@ public:
                 m_window += 16 * m_du;
             } else if constexpr (Rows != kEachTexel) {
                 if constexpr (Rows == 2) {
-                    texel = FetchAcrossRows<2>(m_setup, m_u, m_rows, m_window, m_window + 8 * m_du, m_vFirst, m_dv,
+                    texel = FetchAcrossRows<2>(m_setup, m_rowsOf, m_u, m_rows, m_window, m_window + 8 * m_du, m_vFirst, m_dv,
                                                m_down, m_bytes);
                     // The inverted lower bits of a falling v rise as much.
                     m_rows = _mm256_add_epi16(m_rows, m_rowsBy);
                 } else {
-                    texel = FetchAcrossRows<Rows>(m_setup, m_u, Upper16(m_v), m_window, m_window + 8 * m_du,
+                    texel = FetchAcrossRows<Rows>(m_setup, m_rowsOf, m_u, Upper16(m_v), m_window, m_window + 8 * m_du,
                                                   m_vFirst, m_dv, m_down, m_bytes);
                     Advance(m_v, m_vBy);
                 }
@@ -441,6 +450,7 @@ private:
     }
 
     const SpanSetup& m_setup;
+    TextureRows m_rowsOf;
     const int32_t* m_start;
     const int32_t* m_step;
     Lanes m_r{}, m_g{}, m_b{}, m_u{}, m_v{}, m_sr{}, m_sg{}, m_sb{};

@@ -10,6 +10,7 @@
 #include "tools/sample/RemainsPictures.h"
 #include "tools/sample/SampleSound.h"
 #include "tools/sample/ShipPictures.h"
+#include "tools/sample/SkyPictures.h"
 #include "tools/sample/UiPictures.h"
 #include "tools/sample/ZodiacPictures.h"
 
@@ -32,6 +33,8 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"mesfile.tv4", WriteMessageCatalogue},
         {"World.dat", WriteWorldMapGrid},
         {"Chip.tv4", WriteChipPictures},
+        {"Sky.tv4", WriteSkyPictures},
+        {"Weather.tv4", WriteWeatherPictures},
         {"infobox.tv4", WriteInfobox},
         {"Title.tv4", WriteTitlePictures},
         {"infobox2.tv4", WriteInfobox2},

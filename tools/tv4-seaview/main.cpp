@@ -14,9 +14,12 @@
 #include "platform/Driver.h"
 #include "platform/ProgramFolder.h"
 #include "sea/C3DMapData.h"
+#include "sea/CEffectSprite.h"
 #include "sea/CMapFlatSprite.h"
 #include "sea/CMapSolidSprite.h"
+#include "sea/CSearchCircleSolidSprite.h"
 #include "sea/CSeaViewGrid.h"
+#include "sea/CSkySprite.h"
 #include "tools/geo/GeoSource.h"
 #include "tools/showcase/Showcase.h"
 #include "world/CDllManager.h"
@@ -24,6 +27,7 @@
 #include "world/CFleetElement.h"
 #include "world/CTownElement.h"
 #include "world/CVillageElement.h"
+#include "world/CWorldData.h"
 #include "world/CWorldHost.h"
 #include "world/Hero.h"
 #include "world/math/SAngle.h"
@@ -71,7 +75,8 @@ struct Options {
     int tilt = 0;
     double heading = 0;
     double speed = 1;
-    int haze = 0;
+    int weather = 0;
+    int incident = kNoIncident;
     bool visited = true;
 };
 
@@ -124,8 +129,10 @@ bool ParseOption(int argc, char** argv, int* i, Options* o)
         return o->heading = v, true;
     if (a == "--speed" && ParseNumber(value, 0, 64, &v))
         return o->speed = v, true;
-    if (a == "--haze" && ParseNumber(value, 0, 2, &v))
-        return o->haze = int(v), true;
+    if (a == "--weather" && ParseNumber(value, 0, kWeatherKindCount - 1, &v))
+        return o->weather = int(v), true;
+    if (a == "--incident" && ParseNumber(value, 0, kIncidentLast, &v))
+        return o->incident = int(v), true;
     return false;
 }
 
@@ -135,23 +142,6 @@ struct SQuietHost : CWorldHost {
     void ShowMessageById(int) const override {}
 };
 const SQuietHost s_host;
-
-// The sky above the horizon: a plain gradient, until the sky of the ocean
-// scene exists.
-class Sky : public CSurfaceSprite {
-public:
-    bool Make()
-    {
-        if (!Create(SIZE{kView.right - kView.left, kView.bottom - kView.top}))
-            return false;
-        for (int y = 0; y < GetHeight(); ++y) {
-            int t = std::min(255, y * 255 / 160);
-            RECT row{0, y, GetWidth(), y + 1};
-            FillRect(&row, MakePixel(MakeColourRef(uint8_t(96 + t / 3), uint8_t(150 + t / 4), uint8_t(214 + t / 8))));
-        }
-        return true;
-    }
-};
 
 // The fleet on its way: a fine position so that slow speeds still move.
 struct Voyage {
@@ -227,11 +217,16 @@ int main(int argc, char** argv)
             voyage.speed = options.speed;
             voyage.Step(fleet);
 
+            GetWorld()->weather = uint8_t(options.weather);
+            if (options.incident != kNoIncident)
+                GetFleetElement()->GetPlayerFleetData()->SetIncident(options.incident);
             C3DMapData projection(kView);
-            Sky sky;
+            CSkySprite sky;
+            CEffectSprite weather;
             std::unique_ptr<CMapSolidSprite> solid;
             std::unique_ptr<CMapFlatSprite> flat;
-            bool made = projection.Build(options.tilt) && projection.SetShading(options.haze) && sky.Make();
+            bool made = projection.Build(options.tilt) && sky.Create(RECT{kView.left, kView.top, kView.right, kView.top + 48}) &&
+                        weather.Create(kView);
             if (made && g_environment.rendering3D) {
                 solid = std::make_unique<CMapSolidSprite>(&projection);
                 made = solid->Create(kView, &grid);
@@ -244,7 +239,6 @@ int main(int argc, char** argv)
                              plat::GetProgramFolder().c_str());
                 status = 1;
             } else {
-                sky.Show(kView, 1, nullptr);
                 uint32_t next = plat::GetTicks();
                 int shown = 0;
                 for (int f = 0; !showcase.frames || f < showcase.frames; ++f) {
@@ -267,11 +261,16 @@ int main(int argc, char** argv)
                             voyage.heading = std::atan2(double(p.x - 128), double(192 - p.y)) * 180 /
                                              3.14159265358979323846;
                     }
+                    int32_t before = fleet->GetPosition().x;
                     voyage.Step(fleet);
+                    sky.Scroll(-GetDelta(SWorldPos{before, 0}, SWorldPos{fleet->GetPosition().x, 0}).x * kFineScale);
+                    sky.Update(&projection);
                     if (solid)
                         solid->Compose();
                     else
                         flat->Compose();
+                    weather.Invalidate();
+                    ++GetWorld()->stepCount;
                     if (!g_displayManager.UpdateFrame()) {
                         std::fprintf(stderr, "tv4-seaview: frame %d was not shown\n", f);
                         status = 1;
@@ -285,7 +284,6 @@ int main(int argc, char** argv)
                             solid ? "3D" : "pseudo-3D", options.mode, fleet->GetPosition().x,
                             fleet->GetPosition().y, std::abs(at.latitude), at.latitude > 0 ? "S" : "N",
                             std::abs(at.longitude), at.longitude > 0 ? "E" : "W");
-                sky.Hide();
             }
         }
     }

@@ -22,6 +22,8 @@ bool WriteWorldMapGrid(SampleContext& ctx);
 bool WriteEventFiles(SampleContext& ctx);
 bool WriteEventPictures(SampleContext& ctx);
 bool WriteEventItems(SampleContext& ctx);
+bool WriteEventAnimations(SampleContext& ctx);
+bool WriteLogoMovie(SampleContext& ctx);
 
 const std::vector<SampleGenerator>& SampleGenerators()
 {
@@ -53,6 +55,8 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"ev0-6.tv4", WriteEventFiles},
         {"EVENTBG1-8.TV4", WriteEventPictures},
         {"EvItem.tv4", WriteEventItems},
+        {"EVA.TV4", WriteEventAnimations},
+        {"TV4FV/Data/ormu", WriteLogoMovie},
         {"Extra.tv4", WriteExtraPictures},
         {"Portrait.tv4", WriteStudioPortraits},
     };

@@ -117,7 +117,7 @@ void BM_MovieFrame(benchmark::State& state)
                 }
         },
         {}, &error);
-    std::shared_ptr<plat::AudioBlob> bytes = made ? plat::AudioBlob::MapFile(path.c_str()) : nullptr;
+    std::shared_ptr<plat::AudioBlob> bytes = made ? plat::AudioBlob::OpenFile(path.c_str()) : nullptr;
     auto target = plat::PixelSurface::Create(kWidth, kHeight, plat::Format565());
     std::unique_ptr<plat::MovieReader> movie = bytes ? plat::MovieReader::Open(bytes, 44100, &error) : nullptr;
     if (!movie || !target) {

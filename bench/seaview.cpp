@@ -16,12 +16,12 @@
 #include "sea/C3DMapData.h"
 #include "sea/CMapFlatSprite.h"
 #include "sea/CMapSolidSprite.h"
-#include "sea/CSeaViewGrid.h"
 #include "tools/geo/GeoSource.h"
 #include "tools/geo/Geography.h"
 #include "tools/sample/ChipPictures.h"
 #include "world/CFleet.h"
 #include "world/CFleetElement.h"
+#include "world/COceanMapData.h"
 #include "world/Hero.h"
 #include "world/save/SSystemData.h"
 
@@ -107,7 +107,7 @@ public:
 
 private:
     C3DMapData m_projection;
-    CSeaViewGrid m_grid;
+    COceanMapData m_grid;
     CSurfaceSprite m_background;
     std::unique_ptr<CMapSolidSprite> m_solid;
     std::unique_ptr<CMapFlatSprite> m_flat;

@@ -157,8 +157,7 @@ void CMobileShipInfo::Update(int index, const SWorldPos& reference, CShipSurface
     CSurface* flash = nullptr;
     bool flashInFront = false;
     RECT flashPlace{};
-    if (CBattleGun* gun = ships->GetGun(index);
-        gun && gun->reloadTime != 0 && gun->fired && gun->reloadCounter <= 1) {
+    if (CBattleGun* gun = ship->GetGun(); gun && gun->ShowsMuzzleFlash()) {
         const int g = gun->aim.value;
         flashInFront = (heading < 128 && heading <= g && g <= heading + 128) ||
                        (heading >= 128 && heading - 128 <= g && g <= heading);
@@ -175,13 +174,11 @@ void CMobileShipInfo::Update(int index, const SWorldPos& reference, CShipSurface
     // In a battle a flag tells the sides apart, and the other side's
     // flagship.
     if (ships->IsBattleActive()) {
-        CFleetElement* fleets = GetFleetElement();
-        const SEncounterSlot* slot = fleets->GetEncounterSlot(index / 5);
         int flag = 1;
-        if (slot && slot->IsPlayerSide()) {
+        if (ship->IsPlayerSideShip()) {
             flag = 0;
-        } else if (slot) {
-            const CFleet* fleet = fleets->GetFleet(slot->fleet);
+        } else {
+            const CFleet* fleet = GetFleetElement()->GetFleet(ship->GetFleetIndex());
             const CFleetShip* first = fleet ? fleet->GetShipPlace(0) : nullptr;
             if (first && first->GetMobileShip() == ship)
                 flag = 2;

@@ -23,7 +23,7 @@ SWorldPos FleetPosition()
 } // namespace
 
 template <class Surface>
-int TLandLayer<Surface>::Create(SIZE size, const CSeaViewGrid* grid)
+int TLandLayer<Surface>::Create(SIZE size, const COceanMapData* grid)
 {
     Release();
     m_grid = grid;
@@ -77,9 +77,8 @@ void TLandLayer<Surface>::DrawCell(int blockX, int blockY, int column, int row)
     column = FloorMod(column, kMapColumns);
     row = FloorMod(row, kMapRows);
     uint16_t cell = m_grid->GetCell(column, row);
-    RECT chip{kCell * (cell & 15), kCell * (cell >> 4 & 0xFFF), 0, 0};
-    chip.right = chip.left + kCell;
-    chip.bottom = chip.top + kCell;
+    RECT chip;
+    COceanMapData::GetTileRect(cell, &chip, nullptr);
     // A tile past the end of the sheet (a damaged grid) shows the sheet's
     // last chip rather than whatever lies beyond it.
     if (chip.bottom > m_chips->GetHeight() || chip.right > m_chips->GetWidth()) {
@@ -91,11 +90,11 @@ void TLandLayer<Surface>::DrawCell(int blockX, int blockY, int column, int row)
         chip = RECT{kCell * lastColumn, kCell * lastRow, kCell * lastColumn + kCell, kCell * lastRow + kCell};
     }
     POINT at{blockX * kCell, blockY * kCell};
-    bool sea = IsSeaTile(cell);
+    bool sea = IsSeaCell(cell);
     if (g_systemData.GetGraphicsMode() == kSpeedFirst) {
         // No sea layer: the sea chips of the sheet by the cell's parity,
         // and coast and land keyed over them.
-        if (sea || IsCoastTile(cell)) {
+        if (sea || IsCoastCell(cell)) {
             RECT open{kCell * (column & 1), kCell * (row & 1), 0, 0};
             open.right = open.left + kCell;
             open.bottom = open.top + kCell;

@@ -7,7 +7,7 @@
 // plain surfaces; both behave the same.
 #include "engine/CSurface.h"
 #include "engine/CTextureSurface.h"
-#include "sea/CSeaViewGrid.h"
+#include "world/COceanMapData.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,7 +27,7 @@ public:
 
     // The chip sheet, the key pixel (pure red in the sheet's format), the
     // two surfaces, and every cell drawn. 0, with nothing kept, on failure.
-    int Create(SIZE size, const CSeaViewGrid* grid);
+    int Create(SIZE size, const COceanMapData* grid);
     virtual void Release();
     // Every cell of the front surface drawn anew.
     void Redraw();
@@ -54,7 +54,7 @@ private:
     std::unique_ptr<Surface> m_front;
     std::unique_ptr<Surface> m_back;
     uint32_t m_keyPixel = 0;
-    const CSeaViewGrid* m_grid = nullptr;
+    const COceanMapData* m_grid = nullptr;
     std::unique_ptr<CSurface> m_chips;
     int m_originColumn = 0; // 0..2499
     int m_originRow = 0;    // may lie north of the map; wrapped as drawn

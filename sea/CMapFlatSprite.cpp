@@ -15,7 +15,7 @@ constexpr SIZE kSquare{C3DMapData::kSquareSize, C3DMapData::kSquareSize};
 
 CMapFlatSprite::~CMapFlatSprite() { Release(); }
 
-int CMapFlatSprite::Create(const RECT& view, const CSeaViewGrid* grid)
+int CMapFlatSprite::Create(const RECT& view, const COceanMapData* grid)
 {
     Release();
     m_rect = view;

@@ -26,7 +26,7 @@ public:
     // layer (none in the speed-first mode), the land layer and the markers;
     // in the sprite screen at order 201. 0, with everything released, on
     // failure.
-    int Create(const RECT& view, const CSeaViewGrid* grid);
+    int Create(const RECT& view, const COceanMapData* grid);
     void Release();
     // The map square composed and projected for this frame, the sprite
     // invalidated. The map view calls it once a frame; it is not the

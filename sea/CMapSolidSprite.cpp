@@ -14,7 +14,7 @@ constexpr SIZE kSquare{C3DMapData::kSquareSize, C3DMapData::kSquareSize};
 
 CMapSolidSprite::~CMapSolidSprite() { Release(); }
 
-int CMapSolidSprite::Create(const RECT& view, const CSeaViewGrid* grid)
+int CMapSolidSprite::Create(const RECT& view, const COceanMapData* grid)
 {
     Release();
     SetBounds(view);

@@ -24,7 +24,7 @@ public:
     // The map texture (first holding the chip sheet), the sea layer (none
     // in the speed-first mode), the land layer and the markers; in the
     // sprite screen at order 201. 0, with everything released, on failure.
-    int Create(const RECT& view, const CSeaViewGrid* grid);
+    int Create(const RECT& view, const COceanMapData* grid);
     void Release();
     // The map square composed for this frame and the sprite invalidated.
     // The map view calls it once a frame; it is not the sprite's own

@@ -295,8 +295,10 @@ int ReadBytes(void* opaque, uint8_t* buf, int size)
     const size_t total = s->bytes->Size();
     if (s->pos >= total)
         return AVERROR_EOF;
-    const size_t n = std::min(size_t(size), total - s->pos);
-    std::memcpy(buf, s->bytes->Data() + s->pos, n);
+    // A file cut short while it plays reads fewer bytes: the movie ends there.
+    const size_t n = s->bytes->ReadAt(s->pos, buf, std::min(size_t(size), total - s->pos));
+    if (n == 0)
+        return AVERROR_EOF;
     s->pos += n;
     return int(n);
 }
@@ -341,10 +343,11 @@ MovieReader::~MovieReader() = default;
 
 std::unique_ptr<MovieReader> MovieReader::OpenFile(const char* path, int rate, std::string* error)
 {
-    std::shared_ptr<AudioBlob> bytes = AudioBlob::MapFile(path);
+    std::string why;
+    std::shared_ptr<AudioBlob> bytes = AudioBlob::OpenFile(path, &why);
     if (!bytes) {
         if (error)
-            *error = "the file cannot be read";
+            *error = "the file cannot be read: " + why;
         return nullptr;
     }
     return Open(std::move(bytes), rate, error);

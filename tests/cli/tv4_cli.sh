@@ -69,7 +69,9 @@ grep -q 'DirectX 7.0' "$T/err" || fail "no start-up message: $(cat "$T/err")"
 # goes on without it.
 mv "$G/startup.tv4" "$G/startup.off"
 mkfifo "$G/startup.tv4" || fail "mkfifo"
-TV4_INPUT_SCRIPT="$T/close.txt" timeout 120 "$G/tv4" --headless 2>"$T/err" || fail "a FIFO as startup.tv4: $(cat "$T/err")"
+# The title menu, over that picture, follows a skipped opening and a key.
+printf '330 key down return\n331 key up return\n360 key down return\n361 key up return\n400 window close\n' >"$T/menu.txt"
+TV4_INPUT_SCRIPT="$T/menu.txt" timeout 120 "$G/tv4" --headless 2>"$T/err" || fail "a FIFO as startup.tv4: $(cat "$T/err")"
 grep -q 'startup.tv4: the picture cannot be read: the file cannot be opened: not a regular file' "$T/err" ||
   fail "the FIFO is not named: $(cat "$T/err")"
 rm "$G/startup.tv4"

@@ -17,6 +17,7 @@
 #include "world/CTown.h"
 #include "world/CTownElement.h"
 #include "world/CVillageElement.h"
+#include "world/COceanMapData.h"
 #include "world/Hero.h"
 #include "world/save/SSystemData.h"
 
@@ -72,7 +73,7 @@ protected:
     void PutFleet(int x, int y) { m_fleet->m_position = SWorldPos{x, y}; }
 
     std::unique_ptr<testsupport::TempFolder> m_folder;
-    CSeaViewGrid m_grid;
+    COceanMapData m_grid;
     CFleet* m_fleet = nullptr;
     SWorldPos m_savedFleet;
     SSystemData m_savedSystem;
@@ -113,8 +114,7 @@ TEST_F(SeaViewTest, LandScrollsAsARedrawWouldDrawIt)
 // (2492, -6), 8 and 4 units in; rows above the edge wrap to the south end.
 TEST_F(SeaViewTest, CellsWrapAtTheSeamAndTheNorthEdge)
 {
-    CSeaViewGrid grid;
-    grid.Fill(0);
+    geo::MapGrid grid; // open sea
     const uint16_t land = 14 * 16;
     grid.SetCell(2499, 1249, land); // block (7, 5)
     grid.SetCell(0, 0, land);       // block (8, 6)

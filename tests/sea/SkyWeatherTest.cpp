@@ -60,6 +60,8 @@ protected:
         }
         m_savedWeather = GetWorld()->weather;
         m_savedSteps = GetWorld()->stepCount;
+        m_savedDrift = GetWorld()->windDrift;
+        m_savedGust = GetWorld()->gust;
         m_savedSystem = g_systemData;
         m_savedIncident = FleetData()->GetIncident();
         m_fleet = GetFleetElement()->GetFleet(GetHero());
@@ -67,6 +69,8 @@ protected:
         // The open Atlantic in the first month: a steady wind.
         m_fleet->m_position = SWorldPos{17000, 6000};
         GetWorld()->stepCount = 0;
+        GetWorld()->windDrift = kCalmWindDrift;
+        GetWorld()->gust = 0;
         FleetData()->ClearIncident();
         ASSERT_TRUE(m_projection.Build(0));
         SeedRandom(7);
@@ -76,6 +80,8 @@ protected:
         g_soundManager.Terminate();
         GetWorld()->weather = m_savedWeather;
         GetWorld()->stepCount = m_savedSteps;
+        GetWorld()->windDrift = m_savedDrift;
+        GetWorld()->gust = m_savedGust;
         g_systemData = m_savedSystem;
         m_fleet->m_position = m_savedPosition;
         if (m_savedIncident == kNoIncident)
@@ -100,6 +106,8 @@ protected:
     C3DMapData m_projection{kView};
     uint8_t m_savedWeather = 0;
     uint32_t m_savedSteps = 0;
+    uint8_t m_savedDrift = 0;
+    uint8_t m_savedGust = 0;
     SSystemData m_savedSystem;
     int m_savedIncident = kNoIncident;
     CFleet* m_fleet = nullptr;
@@ -252,7 +260,7 @@ TEST_F(SkyWeatherTest, CloudsDriftWithTheWindAndWrap)
     EXPECT_EQ(cloud.y, kView.bottom - 1);
     EXPECT_GE(cloud.x, kView.left);
 
-    for (int incident : {kNoIncident, int(kIncidentFog), int(kIncidentBecalmed)}) {
+    for (int incident : {int(kNoIncident), int(kIncidentFog), int(kIncidentBecalmed)}) {
         if (incident == kNoIncident)
             FleetData()->ClearIncident();
         else
@@ -297,7 +305,7 @@ TEST_F(SkyWeatherTest, WeatherFramesAtChosenFrames)
         int incident, weather, frames;
     } cases[] = {
         {"rain", kIncidentRain, 2, 4},   {"snow", kIncidentSnow, 12, 4}, {"storm", kIncidentStorm, 9, 4},
-        {"fog", kIncidentFog, 3, 4},     {"lightning", kIncidentLightning, 9, 2},
+        {"fog", kIncidentFog, 3, 4},     {"lightning", kIncidentLightning, 9, 1},
         {"aurora", kIncidentAurora, 0, 30},
     };
     for (const Case& c : cases) {

@@ -28,7 +28,7 @@ SeaViewStage::~SeaViewStage()
     m_flat.reset();
 }
 
-bool SeaViewStage::Create(const CSeaViewGrid* grid, int rendering3D, int tilt)
+bool SeaViewStage::Create(const COceanMapData* grid, int rendering3D, int tilt)
 {
     if (!m_projection.Build(tilt))
         return false;
@@ -186,51 +186,26 @@ void Flotilla::Step(const SWorldPos& fleetFine, const POINT& step, CDrawShipMana
 
     // Every ship of the two sides reloads; one fires every few frames at
     // a ship of the other side, and every other shot hits.
-    for (int i = 0; i < std::min(m_count, 10); ++i) {
-        CBattleGun* gun = ships->GetGun(i);
-        if (gun->reloadTime && gun->reloadCounter < gun->reloadTime)
-            ++gun->reloadCounter;
-    }
     const int sides = std::min(m_count, 10);
+    for (int i = 0; i < sides; ++i)
+        ships->GetGun(i)->AdvanceReload();
     if (sides >= 6 && m_frame % 6 == 0) {
         const int shooter = (m_frame / 6) % sides;
         const int target = shooter < 5 ? 5 + (m_frame / 12) % (sides - 5) : (m_frame / 12) % 5;
         CMobileShip *from = ships->GetShip(shooter), *to = ships->GetShip(target);
-        SWorldPos d = GetFineDelta(SWorldPos{from->x, from->y}, SWorldPos{to->x, to->y});
-        CBattleGun* gun = ships->GetGun(shooter);
-        gun->reloadTime = 30;
-        gun->reloadCounter = 0;
-        gun->fired = 1;
-        gun->aim = GetVectorHeading(d);
-        for (int s = 0; s < CDrawShipManager::kShells; ++s) {
-            CShell* shell = ships->GetShell(s);
-            if (shell->flightFrames != 0)
-                continue;
-            const int frames = std::max(1, int(std::abs(d.x) + std::abs(d.y)) / kFineScale / 6);
-            shell->gun = uint8_t(shooter);
-            shell->posX = from->x;
-            shell->posY = from->y;
-            const bool hits = (m_frame / 6) % 2 == 1;
-            shell->targetX = to->x + (hits ? 0 : 6 * kFineScale);
-            shell->targetY = to->y;
-            shell->stepX = (shell->targetX - from->x) / frames;
-            shell->stepY = (shell->targetY - from->y) / frames;
-            shell->frame = 0;
-            shell->flightFrames = uint16_t(frames);
-            // The shot remembers whom it will hit.
-            shell->value = uint16_t(hits ? kHit + target : target);
-            break;
-        }
+        const SWorldPos a{from->x, from->y}, b{to->x, to->y};
+        ships->GetGun(shooter)->Fire(GetVectorHeading(GetFineDelta(a, b)));
+        // The shot remembers whom it will hit; a miss falls short.
+        const bool hits = (m_frame / 6) % 2 == 1;
+        if (CShell* shell = ships->FindFreeShell())
+            shell->Launch(shooter, hits ? kHit + target : target, a, hits ? b : Offset(b, SWorldPos{6, 8}));
     }
     for (int s = 0; s < CDrawShipManager::kShells; ++s) {
         CShell* shell = ships->GetShell(s);
-        if (shell->flightFrames == 0)
+        if (shell->IsFree())
             continue;
-        ++shell->frame;
-        if (shell->frame < shell->flightFrames) {
-            shell->posX += shell->stepX;
-            shell->posY += shell->stepY;
-        } else if (shell->frame == shell->flightFrames && shell->value >= kHit) {
+        shell->Step();
+        if (shell->frame == shell->flightFrames && shell->value >= kHit) {
             // A hit: the ship loses durability and crew, both shown.
             const int target = shell->value - kHit;
             CMobileShip* hit = ships->GetShip(target);
@@ -239,8 +214,6 @@ void Flotilla::Step(const SWorldPos& fleetFine, const POINT& step, CDrawShipMana
             hit->crew = uint16_t(std::max(1, hit->crew - lost));
             drawing.GetShipInfo(target).hullDamage.Set(damage);
             drawing.GetShipInfo(target).crewLoss.Set(lost);
-        } else if (shell->frame >= shell->flightFrames + 3) {
-            shell->Free();
         }
     }
 }

@@ -17,7 +17,7 @@
 
 #include <memory>
 
-class CSeaViewGrid;
+class COceanMapData;
 
 class SeaViewStage {
 public:
@@ -29,7 +29,7 @@ public:
 
     // Everything built as the map view builds it; false when any part
     // fails (the data's pictures missing).
-    bool Create(const CSeaViewGrid* grid, int rendering3D, int tilt);
+    bool Create(const COceanMapData* grid, int rendering3D, int tilt);
     // The camera raised by `tilt` steps, as the aurora's animation does it.
     bool SetTilt(int tilt);
     // One frame's update in the map view's order: the sky, the sea, the

@@ -16,7 +16,6 @@
 #include "game/CTv4Game.h"
 #include "platform/Driver.h"
 #include "platform/ProgramFolder.h"
-#include "sea/CSeaViewGrid.h"
 #include "tools/geo/GeoSource.h"
 #include "tools/showcase/Showcase.h"
 #include "tools/tv4-seaview/SeaViewStage.h"
@@ -25,6 +24,7 @@
 #include "world/CFleet.h"
 #include "world/CFleetElement.h"
 #include "world/CMobileShipElement.h"
+#include "world/COceanMapData.h"
 #include "world/CTownElement.h"
 #include "world/CVillageElement.h"
 #include "world/CWorldData.h"
@@ -232,7 +232,7 @@ int main(int argc, char** argv)
         SetWorldHost(&s_host);
         if (!HasFixedDataOpener())
             SetFixedDataOpener(CDllManager::OpenForProtagonist);
-        CSeaViewGrid grid;
+        COceanMapData grid;
         CFleet* fleet = nullptr;
         if (!g_game.StartNewGame(SGameSeed{0, 0}) || !(fleet = GetFleetElement()->GetFleet(GetHero()))) {
             std::fprintf(stderr, "tv4-seaview: the world data libraries in %s cannot be read\n",

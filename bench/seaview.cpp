@@ -5,6 +5,12 @@
 // the raised one (tilt 17), each against a memcpy of the view's pixels in
 // the same run. BM_SailingFrame/A/M/T: 3D (A 1) or pseudo-3D (A 0), graphics
 // mode M, tilt T.
+//
+// The whole sea view of a frame as the map view shows it: the sky, the
+// clouds and the rain over the sea, and a flotilla of ships turning about
+// the flagship, every picture composed and placed. BM_WeatherFleetFrame/A/M/S/B:
+// 3D or pseudo-3D, graphics mode M, S ships, B 1 in a battle (flags, guns,
+// shells, damage numbers and bars).
 #include "bench/support/Ratio.h"
 #include "engine/CDisplayManager.h"
 #include "engine/CEnvironment.h"
@@ -19,6 +25,13 @@
 #include "tools/geo/GeoSource.h"
 #include "tools/geo/Geography.h"
 #include "tools/sample/ChipPictures.h"
+#include "tools/sample/SeaShipPictures.h"
+#include "tools/sample/SkyPictures.h"
+#include "tools/sample/UiPictures.h"
+#include "tools/tv4-seaview/SeaViewStage.h"
+#include "ui/CScreenEffect.h"
+#include "world/CMobileShipElement.h"
+#include "world/CWorldData.h"
 #include "world/CFleet.h"
 #include "world/CFleetElement.h"
 #include "world/COceanMapData.h"
@@ -49,7 +62,9 @@ const std::string& DataFolder()
         std::string error;
         const geo::SGeography* g = geo::GetSampleGeography(&error);
         sample::SampleContext ctx(f);
-        if (!g || !ctx.Write("World.dat", g->grid.Encode()) || !sample::WriteChipPictures(ctx))
+        if (!g || !ctx.Write("World.dat", g->grid.Encode()) || !sample::WriteChipPictures(ctx) ||
+            !sample::WriteSkyPictures(ctx) || !sample::WriteWeatherPictures(ctx) ||
+            !sample::WriteSeaShipPictures(ctx) || !sample::WriteScreenEffectPictures(ctx))
             std::fprintf(stderr, "bench_seaview: the sample data cannot be made: %s\n", error.c_str());
         return f;
     }();
@@ -142,6 +157,75 @@ void SailingFrame(benchmark::State& state, int rendering3D, int mode, int tilt)
     }
 }
 
+// The whole sea view with its weather and ships.
+class FullScene {
+public:
+    FullScene(int rendering3D, int mode, int ships, int battle)
+    {
+        plat::SetProgramFolder(DataFolder() + "/");
+        plat::StartDriver(plat::BackendKind::Headless);
+        g_environment.SetDefaults();
+        g_systemData.SetGraphicsMode(mode);
+        m_fleet = GetFleetElement()->GetFleet(GetHero());
+        // The open sea west of Portugal under rain, with clouds.
+        m_start = geo::FromLatLong(38.0, -14.0);
+        m_fleet->m_position = m_start;
+        GetWorld()->weather = 2;
+        GetFleetElement()->GetPlayerFleetData()->SetIncident(kIncidentRain);
+        m_ok = g_mainWindow.Create(0, 0) && g_displayManager.Start(&g_mainWindow, 0, nullptr) && m_grid.Load() &&
+               g_screenEffect.Load() && m_stage->Create(&m_grid, rendering3D, 0) && m_flotilla.Place(ships, battle != 0);
+        g_inputManager.SetMousePosition(POINT{560, 300});
+    }
+    ~FullScene()
+    {
+        GetFleetElement()->GetPlayerFleetData()->ClearIncident();
+        GetMobileShipElement()->battleFleet = kNoFleet;
+        m_stage.reset();
+        g_screenEffect.Release();
+        g_displayManager.Stop();
+        g_mainWindow.Destroy();
+    }
+    bool Ok() const { return m_ok; }
+
+    // The fleet a map unit on to the north-east, three map units a frame
+    // under way through the water: every ship's wake shows.
+    bool Frame(int f)
+    {
+        m_fleet->m_position = SWorldPos{m_start.x + f, m_start.y - f / 2};
+        const SWorldPos fine{m_fleet->m_position.x * kFineScale, m_fleet->m_position.y * kFineScale};
+        const POINT step{3 * kFineScale, -kFineScale};
+        m_stage->ScrollSky(step.x);
+        m_flotilla.Step(fine, step, m_stage->GetShips());
+        m_stage->Update();
+        ++GetWorld()->stepCount;
+        return g_displayManager.UpdateFrame() != 0;
+    }
+
+private:
+    COceanMapData m_grid;
+    std::unique_ptr<SeaViewStage> m_stage = std::make_unique<SeaViewStage>();
+    Flotilla m_flotilla;
+    CFleet* m_fleet = nullptr;
+    SWorldPos m_start;
+    bool m_ok = false;
+};
+
+void WeatherFleetFrame(benchmark::State& state, int rendering3D, int mode, int ships, int battle)
+{
+    FullScene scene(rendering3D, mode, ships, battle);
+    if (!scene.Ok()) {
+        state.SkipWithError("the sea view could not be made");
+        return;
+    }
+    int f = 0;
+    scene.Frame(f++);
+    for (auto _ : state) {
+        if (!scene.Frame(f++))
+            state.SkipWithError("frame not shown");
+        benchmark::DoNotOptimize(g_displayManager.GetBackBuffer()->Row(0));
+    }
+}
+
 // Every combination, each with its ratio to the memcpy.
 const std::vector<std::vector<int64_t>>& Cases()
 {
@@ -163,6 +247,16 @@ const bool s_registered = [] {
                            std::to_string(c[2]);
         benchmark::RegisterBenchmark(name.c_str(), [c](benchmark::State& state) {
             SailingFrame(state, int(c[0]), int(c[1]), int(c[2]));
+        })->Unit(benchmark::kMicrosecond);
+        static std::vector<std::unique_ptr<benchsupport::RatioPair>> pairs;
+        pairs.push_back(std::make_unique<benchsupport::RatioPair>(name.c_str(), "BM_MemcpyView"));
+    }
+    for (const auto& c : std::vector<std::vector<int>>{
+             {1, 0, 10, 0}, {1, 1, 10, 0}, {0, 1, 10, 0}, {1, 0, 20, 0}, {0, 1, 20, 0}, {1, 0, 20, 1}, {0, 2, 20, 1}}) {
+        std::string name = "BM_WeatherFleetFrame/" + std::to_string(c[0]) + "/" + std::to_string(c[1]) + "/" +
+                           std::to_string(c[2]) + "/" + std::to_string(c[3]);
+        benchmark::RegisterBenchmark(name.c_str(), [c](benchmark::State& state) {
+            WeatherFleetFrame(state, c[0], c[1], c[2], c[3]);
         })->Unit(benchmark::kMicrosecond);
         static std::vector<std::unique_ptr<benchsupport::RatioPair>> pairs;
         pairs.push_back(std::make_unique<benchsupport::RatioPair>(name.c_str(), "BM_MemcpyView"));

@@ -172,8 +172,11 @@ public:
         m_fleet->m_position = m_start;
         GetWorld()->weather = 2;
         GetFleetElement()->GetPlayerFleetData()->SetIncident(kIncidentRain);
-        m_ok = g_mainWindow.Create(0, 0) && g_displayManager.Start(&g_mainWindow, 0, nullptr) && m_grid.Load() &&
-               g_screenEffect.Load() && m_stage->Create(&m_grid, rendering3D, 0) && m_flotilla.Place(ships, battle != 0);
+        m_ok = g_mainWindow.Create(0, 0) && g_displayManager.Start(&g_mainWindow, 0, nullptr) && m_grid.Load();
+        // The damage numbers' digits; the rest of the shared effects are
+        // not needed here.
+        g_screenEffect.Load();
+        m_ok = m_ok && m_stage->Create(&m_grid, rendering3D, 0) && m_flotilla.Place(ships, battle != 0);
         g_inputManager.SetMousePosition(POINT{560, 300});
     }
     ~FullScene()

@@ -128,8 +128,17 @@ int Flotilla::Place(int count, bool battle)
     CFleet* fleet = PlayerFleet();
     m_count = std::clamp(count, 1, kMaxShips);
     m_battle = battle;
-    if (!fleet || !ships->GetShip(0)->SetupFromFleet(fleet, 0))
+    if (!fleet)
         return 0;
+    // Without a ship of its own (a world not set up from its libraries) the
+    // fleet sails a galleon.
+    CMobileShip* flagship = ships->GetShip(0);
+    if (!flagship->SetupFromFleet(fleet, 0)) {
+        flagship->ship = uint8_t(RecordOfType(6));
+        flagship->durability = uint16_t(flagship->GetMaxDurability());
+        flagship->crew = uint16_t(flagship->GetMaxCrew());
+        flagship->state = CMobileShip::kStateSetUp;
+    }
     fleet->GetShipPlace(0)->SetMobileShip(0);
     for (int i = 1; i < kMaxShips; ++i) {
         CMobileShip* ship = ships->GetShip(i);

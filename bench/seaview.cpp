@@ -11,6 +11,11 @@
 // the flagship, every picture composed and placed. BM_WeatherFleetFrame/A/M/S/B:
 // 3D or pseudo-3D, graphics mode M, S ships, B 1 in a battle (flags, guns,
 // shells, damage numbers and bars).
+//
+// BM_WorstFrame/A/M bounds the dearest frame: the camera raised as far as
+// the aurora's animation takes it (tilt 17, the tallest sky), the storm's
+// pattern over the whole view, a battle of twenty ships and the widest
+// search circle at once (the game never shows a search in a battle).
 #include "bench/support/Ratio.h"
 #include "engine/CDisplayManager.h"
 #include "engine/CEnvironment.h"
@@ -64,7 +69,8 @@ const std::string& DataFolder()
         sample::SampleContext ctx(f);
         if (!g || !ctx.Write("World.dat", g->grid.Encode()) || !sample::WriteChipPictures(ctx) ||
             !sample::WriteSkyPictures(ctx) || !sample::WriteWeatherPictures(ctx) ||
-            !sample::WriteSeaShipPictures(ctx) || !sample::WriteScreenEffectPictures(ctx))
+            !sample::WriteSeaShipPictures(ctx) || !sample::WriteScreenEffectPictures(ctx) ||
+            !sample::WriteMainbox(ctx) || !sample::WriteInfobox(ctx))
             std::fprintf(stderr, "bench_seaview: the sample data cannot be made: %s\n", error.c_str());
         return f;
     }();
@@ -158,10 +164,22 @@ void SailingFrame(benchmark::State& state, int rendering3D, int mode, int tilt)
 }
 
 // The whole sea view with its weather and ships.
+struct SFullSceneSetup {
+    int rendering3D = 1;
+    int mode = 0;
+    int ships = 20;
+    int battle = 0;
+    int tilt = 0;
+    int incident = kIncidentRain;
+    int weather = 2; // the dark clouds and their sky
+    int searchRadius = 0; // 0: no search circle
+};
+
 class FullScene {
 public:
-    FullScene(int rendering3D, int mode, int ships, int battle)
+    explicit FullScene(const SFullSceneSetup& setup)
     {
+        const int rendering3D = setup.rendering3D, mode = setup.mode, ships = setup.ships, battle = setup.battle;
         plat::SetProgramFolder(DataFolder() + "/");
         plat::StartDriver(plat::BackendKind::Headless);
         g_environment.SetDefaults();
@@ -170,13 +188,14 @@ public:
         // The open sea west of Portugal under rain, with clouds.
         m_start = geo::FromLatLong(38.0, -14.0);
         m_fleet->m_position = m_start;
-        GetWorld()->weather = 2;
-        GetFleetElement()->GetPlayerFleetData()->SetIncident(kIncidentRain);
+        GetWorld()->weather = setup.weather;
+        GetFleetElement()->GetPlayerFleetData()->SetIncident(setup.incident);
         m_ok = g_mainWindow.Create(0, 0) && g_displayManager.Start(&g_mainWindow, 0, nullptr) && m_grid.Load();
-        // The damage numbers' digits; the rest of the shared effects are
-        // not needed here.
+        // The damage numbers' digits.
         g_screenEffect.Load();
-        m_ok = m_ok && m_stage->Create(&m_grid, rendering3D, 0) && m_flotilla.Place(ships, battle != 0);
+        m_ok = m_ok && m_stage->Create(&m_grid, rendering3D, setup.tilt) && m_flotilla.Place(ships, battle != 0);
+        if (m_ok && setup.searchRadius > 0)
+            m_stage->ShowSearchCircle(setup.searchRadius);
         g_inputManager.SetMousePosition(POINT{560, 300});
     }
     ~FullScene()
@@ -213,9 +232,9 @@ private:
     bool m_ok = false;
 };
 
-void WeatherFleetFrame(benchmark::State& state, int rendering3D, int mode, int ships, int battle)
+void WeatherFleetFrame(benchmark::State& state, const SFullSceneSetup& setup)
 {
-    FullScene scene(rendering3D, mode, ships, battle);
+    FullScene scene(setup);
     if (!scene.Ok()) {
         state.SkipWithError("the sea view could not be made");
         return;
@@ -259,11 +278,35 @@ const bool s_registered = [] {
         std::string name = "BM_WeatherFleetFrame/" + std::to_string(c[0]) + "/" + std::to_string(c[1]) + "/" +
                            std::to_string(c[2]) + "/" + std::to_string(c[3]);
         benchmark::RegisterBenchmark(name.c_str(), [c](benchmark::State& state) {
-            WeatherFleetFrame(state, c[0], c[1], c[2], c[3]);
+            SFullSceneSetup setup;
+            setup.rendering3D = c[0];
+            setup.mode = c[1];
+            setup.ships = c[2];
+            setup.battle = c[3];
+            WeatherFleetFrame(state, setup);
         })->Unit(benchmark::kMicrosecond);
         static std::vector<std::unique_ptr<benchsupport::RatioPair>> pairs;
         pairs.push_back(std::make_unique<benchsupport::RatioPair>(name.c_str(), "BM_MemcpyView"));
     }
+    for (int rendering3D : {1, 0})
+        for (int mode : {0, 1, 2}) {
+            std::string name = "BM_WorstFrame/" + std::to_string(rendering3D) + "/" + std::to_string(mode);
+            benchmark::RegisterBenchmark(name.c_str(), [rendering3D, mode](benchmark::State& state) {
+                SFullSceneSetup setup;
+                setup.rendering3D = rendering3D;
+                setup.mode = mode;
+                setup.battle = 1;
+                setup.tilt = 17;
+                setup.incident = kIncidentStorm;
+                setup.weather = 9;
+                // The widest search: the best lookout and the figurehead
+                // that sees further.
+                setup.searchRadius = 58;
+                WeatherFleetFrame(state, setup);
+            })->Unit(benchmark::kMicrosecond);
+            static std::vector<std::unique_ptr<benchsupport::RatioPair>> pairs;
+            pairs.push_back(std::make_unique<benchsupport::RatioPair>(name.c_str(), "BM_MemcpyView"));
+        }
     return true;
 }();
 

@@ -9,7 +9,9 @@
 
 #include "engine/Random.h"
 #include "game/CSoundManager.h"
+#include "game/CSystemSoundHost.h"
 #include "tests/engine/DisplayFixture.h"
+#include "tests/support/Installed.h"
 #include "tests/support/ReferenceImage.h"
 #include "tests/support/TempFolder.h"
 #include "tools/sample/SampleSound.h"
@@ -102,6 +104,9 @@ protected:
         return view;
     }
 
+    // The thunder asks the game's own sound host whether effects are on.
+    const CSystemSoundHost m_soundHost;
+    testsupport::TInstalled<CSoundHost> m_installedSound{&InstallSoundHost, &m_soundHost};
     std::unique_ptr<testsupport::TempFolder> m_folder;
     C3DMapData m_projection{kView};
     uint8_t m_savedWeather = 0;

@@ -14,6 +14,7 @@
 #include "engine/Random.h"
 #include "game/CGameWorldHost.h"
 #include "game/CSoundManager.h"
+#include "game/CSystemSoundHost.h"
 #include "game/CTv4Game.h"
 #include "platform/Driver.h"
 #include "platform/ProgramFolder.h"
@@ -233,6 +234,7 @@ int main(int argc, char** argv)
         // climate of the sample world.
         InstallWorldAnswers();
         InstallWorldHost(&s_host);
+        InstallSystemSoundHost();
         if (!HasFixedDataOpener())
             SetFixedDataOpener(CDllManager::OpenForProtagonist);
         COceanMapData grid;

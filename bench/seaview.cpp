@@ -48,6 +48,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -147,9 +148,10 @@ void BM_MemcpyView(benchmark::State& state)
     }
 }
 
-void SailingFrame(benchmark::State& state, int rendering3D, int mode, int tilt)
+// Frame after frame of a scene, the first one before the clock runs.
+template <class SceneT>
+void RunFrames(benchmark::State& state, SceneT& scene)
 {
-    Scene scene(rendering3D, mode, tilt);
     if (!scene.Ok()) {
         state.SkipWithError("the sea view could not be made");
         return;
@@ -161,6 +163,12 @@ void SailingFrame(benchmark::State& state, int rendering3D, int mode, int tilt)
             state.SkipWithError("frame not shown");
         benchmark::DoNotOptimize(g_displayManager.GetBackBuffer()->Row(0));
     }
+}
+
+void SailingFrame(benchmark::State& state, int rendering3D, int mode, int tilt)
+{
+    Scene scene(rendering3D, mode, tilt);
+    RunFrames(state, scene);
 }
 
 // The whole sea view with its weather and ships.
@@ -235,17 +243,7 @@ private:
 void WeatherFleetFrame(benchmark::State& state, const SFullSceneSetup& setup)
 {
     FullScene scene(setup);
-    if (!scene.Ok()) {
-        state.SkipWithError("the sea view could not be made");
-        return;
-    }
-    int f = 0;
-    scene.Frame(f++);
-    for (auto _ : state) {
-        if (!scene.Frame(f++))
-            state.SkipWithError("frame not shown");
-        benchmark::DoNotOptimize(g_displayManager.GetBackBuffer()->Row(0));
-    }
+    RunFrames(state, scene);
 }
 
 // Every combination, each with its ratio to the memcpy.
@@ -262,50 +260,45 @@ const std::vector<std::vector<int64_t>>& Cases()
     return cases;
 }
 
+// A benchmark and its ratio to the memcpy.
+void RegisterAgainstMemcpy(const std::string& name, std::function<void(benchmark::State&)> run)
+{
+    benchmark::RegisterBenchmark(name.c_str(), std::move(run))->Unit(benchmark::kMicrosecond);
+    static std::vector<std::unique_ptr<benchsupport::RatioPair>> pairs;
+    pairs.push_back(std::make_unique<benchsupport::RatioPair>(name.c_str(), "BM_MemcpyView"));
+}
+
 const bool s_registered = [] {
     benchmark::RegisterBenchmark("BM_MemcpyView", BM_MemcpyView)->Unit(benchmark::kMicrosecond);
-    for (const auto& c : Cases()) {
-        std::string name = "BM_SailingFrame/" + std::to_string(c[0]) + "/" + std::to_string(c[1]) + "/" +
-                           std::to_string(c[2]);
-        benchmark::RegisterBenchmark(name.c_str(), [c](benchmark::State& state) {
-            SailingFrame(state, int(c[0]), int(c[1]), int(c[2]));
-        })->Unit(benchmark::kMicrosecond);
-        static std::vector<std::unique_ptr<benchsupport::RatioPair>> pairs;
-        pairs.push_back(std::make_unique<benchsupport::RatioPair>(name.c_str(), "BM_MemcpyView"));
-    }
+    for (const auto& c : Cases())
+        RegisterAgainstMemcpy(
+            "BM_SailingFrame/" + std::to_string(c[0]) + "/" + std::to_string(c[1]) + "/" + std::to_string(c[2]),
+            [c](benchmark::State& state) { SailingFrame(state, int(c[0]), int(c[1]), int(c[2])); });
     for (const auto& c : std::vector<std::vector<int>>{
              {1, 0, 10, 0}, {1, 1, 10, 0}, {0, 1, 10, 0}, {1, 0, 20, 0}, {0, 1, 20, 0}, {1, 0, 20, 1}, {0, 2, 20, 1}}) {
-        std::string name = "BM_WeatherFleetFrame/" + std::to_string(c[0]) + "/" + std::to_string(c[1]) + "/" +
-                           std::to_string(c[2]) + "/" + std::to_string(c[3]);
-        benchmark::RegisterBenchmark(name.c_str(), [c](benchmark::State& state) {
-            SFullSceneSetup setup;
-            setup.rendering3D = c[0];
-            setup.mode = c[1];
-            setup.ships = c[2];
-            setup.battle = c[3];
-            WeatherFleetFrame(state, setup);
-        })->Unit(benchmark::kMicrosecond);
-        static std::vector<std::unique_ptr<benchsupport::RatioPair>> pairs;
-        pairs.push_back(std::make_unique<benchsupport::RatioPair>(name.c_str(), "BM_MemcpyView"));
+        SFullSceneSetup setup;
+        setup.rendering3D = c[0];
+        setup.mode = c[1];
+        setup.ships = c[2];
+        setup.battle = c[3];
+        RegisterAgainstMemcpy("BM_WeatherFleetFrame/" + std::to_string(c[0]) + "/" + std::to_string(c[1]) + "/" +
+                                  std::to_string(c[2]) + "/" + std::to_string(c[3]),
+                              [setup](benchmark::State& state) { WeatherFleetFrame(state, setup); });
     }
     for (int rendering3D : {1, 0})
         for (int mode : {0, 1, 2}) {
-            std::string name = "BM_WorstFrame/" + std::to_string(rendering3D) + "/" + std::to_string(mode);
-            benchmark::RegisterBenchmark(name.c_str(), [rendering3D, mode](benchmark::State& state) {
-                SFullSceneSetup setup;
-                setup.rendering3D = rendering3D;
-                setup.mode = mode;
-                setup.battle = 1;
-                setup.tilt = 17;
-                setup.incident = kIncidentStorm;
-                setup.weather = 9;
-                // The widest search: the best lookout and the figurehead
-                // that sees further.
-                setup.searchRadius = 58;
-                WeatherFleetFrame(state, setup);
-            })->Unit(benchmark::kMicrosecond);
-            static std::vector<std::unique_ptr<benchsupport::RatioPair>> pairs;
-            pairs.push_back(std::make_unique<benchsupport::RatioPair>(name.c_str(), "BM_MemcpyView"));
+            SFullSceneSetup setup;
+            setup.rendering3D = rendering3D;
+            setup.mode = mode;
+            setup.battle = 1;
+            setup.tilt = 17;
+            setup.incident = kIncidentStorm;
+            setup.weather = 9;
+            // The widest search: the best lookout and the figurehead that
+            // sees further.
+            setup.searchRadius = 58;
+            RegisterAgainstMemcpy("BM_WorstFrame/" + std::to_string(rendering3D) + "/" + std::to_string(mode),
+                                  [setup](benchmark::State& state) { WeatherFleetFrame(state, setup); });
         }
     return true;
 }();

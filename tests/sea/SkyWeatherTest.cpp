@@ -105,7 +105,7 @@ protected:
     }
 
     // The thunder asks the game's own sound host whether effects are on.
-    const CSystemSoundHost m_soundHost;
+    CSystemSoundHost m_soundHost;
     testsupport::TInstalled<CSoundHost> m_installedSound{&InstallSoundHost, &m_soundHost};
     std::unique_ptr<testsupport::TempFolder> m_folder;
     C3DMapData m_projection{kView};

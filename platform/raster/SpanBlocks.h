@@ -1,9 +1,9 @@
 #pragma once
 // The plain span loops for processors without the vector ones: SpanScalar's
-// arithmetic, pixel for pixel, on a block of 16 pixels at a time in the
-// compiler's generic vectors, which become whatever vector instructions the
-// build's target has (SSE2 on any x86-64) or plain ones where it has none.
-// The texels are still read one by one. Internal to the software device.
+// arithmetic, pixel for pixel, on blocks of eight pixels in the compiler's
+// generic vectors, which become whatever vector instructions the build's
+// target has (SSE2 on any x86-64) or plain ones where it has none. The
+// texels are still read one by one. Internal to the software device.
 #include "platform/raster/SpanScalar.h"
 
 #include <algorithm>

@@ -109,21 +109,16 @@ struct Fields {
 template <uint32_t F, bool OneRow>
 void BlockLoop(const SpanSetup& s, uint16_t* dst, int count, const int32_t* start, const int32_t* step)
 {
-    constexpr bool gouraud = (F & kSpanGouraud) != 0;
-    constexpr bool textured = (F & kSpanTextured) != 0;
-    constexpr bool modulate = (F & kSpanModulate) != 0;
-    constexpr bool keyed = (F & kSpanColourKey) != 0;
-    constexpr bool specular = (F & kSpanSpecular) != 0;
-    constexpr bool blend = (F & kSpanBlend) != 0;
+    using Has = SpanFlags<F>;
     const Fields fields(s);
     // Colours that stay within 0..255 over the span need no clamping.
-    bool inRange = gouraud;
+    bool inRange = Has::gouraud;
     for (int k = kRed; k <= kBlue && inRange; ++k) {
         int64_t first = start[k], last = first + int64_t(count - 1) * step[k];
         inRange = std::min(first, last) >= 0 && std::max(first, last) < (int64_t(256) << 16);
     }
     // Colours that are not stepped keep their start.
-    auto ramp = [&](int k, int at) { return Ramp(uint32_t(start[k]), gouraud ? uint32_t(step[k]) : 0u, at); };
+    auto ramp = [&](int k, int at) { return Ramp(uint32_t(start[k]), Has::gouraud ? uint32_t(step[k]) : 0u, at); };
     Ramp r = ramp(kRed, 0), g = ramp(kGreen, 0), b = ramp(kBlue, 0), a = ramp(kAlpha, 0);
     Ramp sr = ramp(kSpecRed, 0), sg = ramp(kSpecGreen, 0), sb = ramp(kSpecBlue, 0);
     // Along one row, u is kept shifted up so that its top bits are the
@@ -152,7 +147,7 @@ void BlockLoop(const SpanSetup& s, uint16_t* dst, int count, const int32_t* star
         const bool last = i0 + kBlock >= count;
         if (i0 + kBlock > count) {
             i0 = count - kBlock;
-            if constexpr (gouraud) {
+            if constexpr (Has::gouraud) {
                 r = ramp(kRed, i0), g = ramp(kGreen, i0), b = ramp(kBlue, i0), a = ramp(kAlpha, i0);
                 sr = ramp(kSpecRed, i0), sg = ramp(kSpecGreen, i0), sb = ramp(kSpecBlue, i0);
             }
@@ -161,7 +156,7 @@ void BlockLoop(const SpanSetup& s, uint16_t* dst, int count, const int32_t* star
         }
         uint16_t* to = dst + i0;
         U16 pixel, texels{};
-        if constexpr (textured) {
+        if constexpr (Has::textured) {
             // Gathered four to a word, in registers: a vector read of what
             // was just stored a texel at a time would wait for the stores.
             auto four = [&] {
@@ -172,7 +167,7 @@ void BlockLoop(const SpanSetup& s, uint16_t* dst, int count, const int32_t* star
             };
             uint64_t low = four();
             texels = U16(U64{low, four()});
-            if constexpr (modulate) {
+            if constexpr (Has::modulate) {
                 if (inRange)
                     pixel = fields.Modulate(texels, r.hi + 1, g.hi + 1, b.hi + 1);
                 else
@@ -183,23 +178,23 @@ void BlockLoop(const SpanSetup& s, uint16_t* dst, int count, const int32_t* star
         } else {
             pixel = fields.Pack(Channel(r), Channel(g), Channel(b));
         }
-        if constexpr (specular)
+        if constexpr (Has::specular)
             pixel = fields.AddSpecular(pixel, Channel(sr), Channel(sg), Channel(sb));
-        if constexpr (blend || keyed) {
+        if constexpr (Has::blend || Has::keyed) {
             U16 under = lastUnder;
             if (!last)
                 std::memcpy(&under, to, sizeof under);
-            if constexpr (blend) {
+            if constexpr (Has::blend) {
                 U16 alpha = Channel(a);
                 pixel = fields.Blend(pixel, under, alpha + (alpha >> 7));
             }
-            if constexpr (keyed && textured) {
+            if constexpr (Has::keyed && Has::textured) {
                 U16 hole = U16(texels == s.key);
                 pixel = (pixel & ~hole) | (under & hole);
             }
         }
         std::memcpy(to, &pixel, sizeof pixel);
-        if constexpr (gouraud) {
+        if constexpr (Has::gouraud) {
             r.Next(), g.Next(), b.Next(), a.Next();
             sr.Next(), sg.Next(), sb.Next();
         }

@@ -25,7 +25,7 @@ namespace {
 
 // Services whose answers are still to be built: nothing the program runs
 // today asks them. When one lands, install it and take it off this list.
-const std::set<std::string> kAwaiting = {"mini-games of the world", "mini-games of the event scripts"};
+const std::set<std::string> kAwaiting = {"mini-games of the world"};
 
 class GameServices : public ::testing::Test {
 protected:

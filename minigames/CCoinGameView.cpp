@@ -246,6 +246,7 @@ void CCoinGameView::OnFrame()
     if (m_timer != 0)
         return;
     m_timer = -1;
+    PlaceCoins(1);
     if (m_row.IsSolved()) {
         Finish(1);
         return;

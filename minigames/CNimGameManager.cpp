@@ -36,6 +36,11 @@ int Overlap(POINT a, POINT b)
 
 int CCoinView::Create(POINT place, int key, CView* parent)
 {
+    m_home = place;
+    // Creating the surface releases the button, faces and all: they come after.
+    if (!CSurfaceSpritePushButton::Create(1, RECT{place.x, place.y, place.x + kCoinSide, place.y + kCoinSide}, key,
+                                          parent, 1))
+        return 0;
     for (int f = 0; f < 2; ++f) {
         if (!m_faces[f].LoadBitmapEntry(kMiniGameArchive, kFacePicture[f], 0))
             return 0;
@@ -44,10 +49,12 @@ int CCoinView::Create(POINT place, int key, CView* parent)
             m_faces[f].SetColourKey(uint32_t(colourKey));
     }
     CSurface* face = GetRandom(2) ? &m_faces[0] : &m_faces[1];
-    StoreImages(face, face);
-    m_home = place;
-    return CSurfaceSpritePushButton::Create(1, RECT{place.x, place.y, place.x + kCoinSide, place.y + kCoinSide}, key,
-                                            parent, 1);
+    // The face is copied whole; its key colour stays transparent on the button.
+    uint32_t colourKey = 0;
+    if (face->GetColourKey(&colourKey))
+        SetColourKey(colourKey);
+    SetImages(face, face);
+    return 1;
 }
 
 int CCoinView::Release()

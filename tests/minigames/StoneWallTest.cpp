@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
 using minitest::On;
@@ -88,6 +90,26 @@ TEST_F(StoneWall, QuittingTheProgramEndsTheRunWithMinusOne)
     viewtest::QuitAfter quit(10);
     EXPECT_EQ(GetGameMiniGames().RunStoneWallGame(), -1);
     EXPECT_EQ(Counter3(), kUntouched);
+}
+
+} // namespace
+
+namespace {
+
+// Without the games' pictures no game is set up: each is taken as lost and
+// counter 3 is left alone.
+class MissingPictures : public minitest::MiniGameTest {};
+
+TEST_F(MissingPictures, NoGameRunsAndCounter3IsLeftAlone)
+{
+    std::remove((m_folder.Path() + "EvItem.tv4").c_str());
+    const CGameMiniGames& games = GetGameMiniGames();
+    EXPECT_EQ(games.RunCoinGame(), 0);
+    EXPECT_EQ(games.RunNimGame(), 0);
+    EXPECT_EQ(games.RunWaterGame(), 0);
+    EXPECT_EQ(games.RunStoneWallGame(), 0);
+    EXPECT_EQ(Counter3(), kUntouched);
+    EXPECT_EQ(g_viewManager.GetFirstChild(), nullptr) << "nothing of a game is left behind";
 }
 
 } // namespace

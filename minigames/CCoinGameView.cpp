@@ -1,6 +1,5 @@
 #include "minigames/CCoinGameView.h"
 
-#include "engine/CSurfaceTextArea.h"
 #include "engine/Cp949.h"
 #include "ui/CButtonFramePieces.h"
 #include "ui/CPushButton.h"
@@ -46,14 +45,7 @@ int CBlinkSurfaceSprite::Make()
         return 0;
     if (CButtonFramePieces* pieces = g_viewManager.GetHooks().framePieces)
         pieces->Draw(*this, kFrameStyleTall);
-    const SIZE cell{6, 12};
-    CSurfaceTextArea area(this);
-    area.SetFontSize(&cell);
-    area.SetTextColour(MakeColourRef(255, 255, 255));
-    area.BeginDraw();
-    area.SetCursor(0, 6);
-    area.WriteCentred(Cp949("→"));
-    area.EndDraw();
+    WriteGameText(this, POINT{0, 6}, Cp949("→"), 1);
     return 1;
 }
 

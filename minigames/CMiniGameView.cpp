@@ -2,6 +2,7 @@
 
 #include "engine/CBitmap.h"
 #include "engine/CDisplayManager.h"
+#include "engine/CSurfaceTextArea.h"
 #include "game/CEvent.h"
 #include "game/CSoundManager.h"
 #include "minigames/MiniGameResult.h"
@@ -104,3 +105,18 @@ const CPerson* GetGamePerson(int index) { return GetPersonElement()->GetPerson(i
 void StoreGameCount(int count) { g_event.SetCounter(3, uint16_t(count)); }
 
 void PlayGameSound(int effect) { g_soundManager.PlaySound(effect, 2, 1); }
+
+void WriteGameText(CSurfaceBase* surface, POINT at, const char* text, int centred)
+{
+    const SIZE cell{6, 12};
+    CSurfaceTextArea area(surface);
+    area.SetFontSize(&cell);
+    area.SetTextColour(MakeColourRef(255, 255, 255));
+    area.BeginDraw();
+    area.SetCursor(at.x, at.y);
+    if (centred)
+        area.WriteCentred(text);
+    else
+        area.Write(text);
+    area.EndDraw();
+}

@@ -80,5 +80,8 @@ CSurfaceSpriteStringButton* CreateGameButton(uint32_t layer, const RECT& rect, i
 const CPerson* GetGamePerson(int index);
 // The count of a finished game in event counter 3 (16 bits kept).
 void StoreGameCount(int count);
+// White text in 6 x 12 cells from `at` (`centred`: the line centred from
+// there across the surface).
+void WriteGameText(CSurfaceBase* surface, POINT at, const char* text, int centred);
 // The games' sound, once, played afresh.
 void PlayGameSound(int effect);

@@ -2,7 +2,6 @@
 
 #include "engine/CInputManager.h"
 #include "engine/CRenderTarget.h"
-#include "engine/CSurfaceTextArea.h"
 #include "engine/Cp949.h"
 #include "ui/CRingStringBuffer.h"
 #include "ui/CSurfaceSpriteStringButton.h"
@@ -69,14 +68,7 @@ void CVolumeDisplay::Redraw(int volume, int capacity)
     char first[24];
     std::snprintf(first, sizeof first, "%s", FormatFullWidthNumber(volume / 10));
     std::snprintf(text, sizeof text, "%4s / %4s", first, FormatFullWidthNumber(capacity / 10));
-    const SIZE cell{6, 12};
-    CSurfaceTextArea area(this);
-    area.SetFontSize(&cell);
-    area.SetTextColour(MakeColourRef(255, 255, 255));
-    area.BeginDraw();
-    area.SetCursor(8, 4);
-    area.Write(text);
-    area.EndDraw();
+    WriteGameText(this, POINT{8, 4}, text, 0);
     Invalidate();
 }
 

@@ -6,7 +6,9 @@
 #include "engine/Cp949.h"
 #include "game/CEventArt.h"
 #include "game/CSoundManager.h"
+#include "game/CGameMiniGames.h"
 #include "game/CTv4Game.h"
+#include "minigames/CMiniGameServices.h"
 #include "platform/Service.h"
 #include "tools/tv4/GameServices.h"
 #include "tools/worlddata/BuiltInWorldData.h"
@@ -91,4 +93,7 @@ TEST_F(GameServices, TheAnswersAreTheGamesOwn)
     card.FillRect(nullptr, magenta);
     GetEventArt().DrawItemCard(&card, 3);
     EXPECT_NE(card.GetSurface()->Row(10)[10], magenta);
+
+    // The event scripts' puzzles are the mini-games' own.
+    EXPECT_NE(dynamic_cast<const CMiniGameServices*>(&GetGameMiniGames()), nullptr);
 }

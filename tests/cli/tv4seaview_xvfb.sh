@@ -26,7 +26,7 @@ cat >"$T/play.sh" <<'PLAY'
 "$TV4SEAVIEW" --data "$T/data" --frames 150 --capture "$T/played" >"$T/played.out" 2>&1 &
 pid=$!
 xdotool search --sync --onlyvisible --name "Forvik" >/dev/null 2>&1
-sleep 0.3
+sleep 1.5
 xdotool keydown Right; sleep 0.6; xdotool keyup Right; sleep 0.2
 xdotool mousemove 252 444; sleep 0.2
 xdotool mousedown 1; sleep 0.2; xdotool mouseup 1

@@ -14,7 +14,7 @@ click() { xdotool mousemove $((192 + $1)) $((144 + $2)); sleep 0.2; xdotool mous
 "$TV4MINIGAMES" --game stonewall --data "$T/data" --frames 900 >"$T/wall" 2>&1 &
 pid=$!
 xdotool search --sync --onlyvisible --name "Forvik" >/dev/null 2>&1
-sleep 0.5
+sleep 1.5
 # Stones 4, 7, 6, 4, 0, 3, 1, 5, 2.
 for at in "357 125" "294 178" "169 175" "357 125" "153 47" "209 127" "333 55" "461 119" "471 37"; do
   click $at
@@ -23,7 +23,7 @@ wait $pid
 "$TV4MINIGAMES" --game water --data "$T/data" --frames 900 >"$T/water" 2>&1 &
 pid=$!
 xdotool search --sync --onlyvisible --name "Forvik" >/dev/null 2>&1
-sleep 0.5
+sleep 1.5
 for pour in "176 240 320 248" "320 248 464 262" "464 262 176 240" "320 248 464 262"; do
   set -- $pour
   click $1 $2

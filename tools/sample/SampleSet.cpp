@@ -43,6 +43,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"Title.tv4", WriteTitlePictures},
         {"infobox2.tv4", WriteInfobox2},
         {"combtn.tv4", WriteComButtons},
+        {"OcFrm.tv4", WriteOceanFrame},
         {"mainbox.tv4", WriteMainbox},
         {"ScEffect.tv4", WriteScreenEffectPictures},
         {"FirstGrp.tv4", WriteFirstGrp},

@@ -1,0 +1,139 @@
+// The flat pieces of the ocean screen's frame over the sample "OcFrm.tv4":
+// where they lie, the speed bar's scale, the panel's picture following the
+// battle, the pause sign and the still picture centred over the view.
+#include "sea/CFrameSprite.h"
+
+#include "engine/CSurface.h"
+#include "tests/engine/DisplayFixture.h"
+#include "tests/support/TempFolder.h"
+#include "tools/sample/UiPictures.h"
+#include "world/CMobileShipElement.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const datakit::Bytes& FrameArchive()
+{
+    static const datakit::Bytes bytes = [] {
+        testsupport::TempFolder scratch;
+        sample::SampleContext ctx(scratch.Path());
+        return sample::WriteOceanFrame(ctx) ? scratch.Read(kOceanFrameArchive) : datakit::Bytes{};
+    }();
+    return bytes;
+}
+
+class OceanFrameTest : public displaytest::DisplayTest {
+protected:
+    void SetUp() override
+    {
+        DisplayTest::SetUp();
+        ASSERT_FALSE(FrameArchive().empty());
+        m_folder = std::make_unique<testsupport::TempFolder>();
+        m_folder->Write(kOceanFrameArchive, FrameArchive());
+    }
+    void TearDown() override
+    {
+        GetMobileShipElement()->battleFleet = kNoFleet;
+        m_folder.reset();
+        DisplayTest::TearDown();
+    }
+    uint32_t ScreenPixel(int x, int y) { return displaytest::BackPixel(x, y); }
+
+    std::unique_ptr<testsupport::TempFolder> m_folder;
+};
+
+TEST_F(OceanFrameTest, FramePiecesCoverTheirRectanglesAndAMissingPictureFails)
+{
+    CFrameSprite left, top, bottom;
+    ASSERT_TRUE(left.Create(RECT{0, 0, 16, 480}, 5, 0));
+    ASSERT_TRUE(top.Create(RECT{16, 0, 480, 32}, 4, 0));
+    ASSERT_TRUE(bottom.Create(RECT{16, 464, 480, 480}, 6, 0));
+    CRightFrameSprite right;
+    ASSERT_TRUE(right.Create(CRightFrameSprite::kRect));
+    ASSERT_TRUE(g_displayManager.UpdateFrame());
+    // Every pixel of the frame comes from a picture: none is left black.
+    const uint32_t black = displaytest::Pixel(MakeColourRef(0, 0, 0));
+    for (POINT p : {POINT{0, 0}, POINT{8, 300}, POINT{200, 10}, POINT{470, 470}, POINT{639, 479}, POINT{560, 200}})
+        EXPECT_NE(ScreenPixel(p.x, p.y), black) << p.x << ", " << p.y;
+    CFrameSprite missing;
+    EXPECT_FALSE(missing.Create(RECT{0, 0, 16, 16}, 15, 0));
+    EXPECT_EQ(missing.GetLayer(), nullptr);
+}
+
+TEST_F(OceanFrameTest, ThePanelRedrawsWhenABattleBeginsOrEnds)
+{
+    CRightFrameSprite right;
+    ASSERT_TRUE(right.Create(CRightFrameSprite::kRect));
+    ASSERT_TRUE(g_displayManager.UpdateFrame());
+    const uint32_t sailing = ScreenPixel(483, 240);
+    GetMobileShipElement()->battleFleet = 0;
+    ASSERT_TRUE(g_displayManager.UpdateFrame());
+    EXPECT_TRUE(right.IsBattleShown());
+    EXPECT_NE(ScreenPixel(483, 240), sailing);
+    GetMobileShipElement()->battleFleet = kNoFleet;
+    ASSERT_TRUE(g_displayManager.UpdateFrame());
+    EXPECT_EQ(ScreenPixel(483, 240), sailing);
+}
+
+TEST_F(OceanFrameTest, TheSpeedBarShowsEightUnitsAPixel)
+{
+    CSpeedBarSprite bar;
+    ASSERT_TRUE(bar.Create(CSpeedBarSprite::kRect));
+    EXPECT_EQ(bar.GetFullScale(), 1152);
+    const struct {
+        int speed, width;
+    } cases[] = {{0, 0}, {7, 0}, {8, 1}, {400, 50}, {1152, 144}};
+    for (const auto& c : cases) {
+        bar.SetSpeed(c.speed);
+        EXPECT_EQ(bar.GetShownWidth(), c.width) << c.speed;
+    }
+    bar.SetSpeed(400);
+    ASSERT_TRUE(g_displayManager.UpdateFrame());
+    const uint32_t black = displaytest::Pixel(MakeColourRef(0, 0, 0));
+    EXPECT_NE(ScreenPixel(496 + 49, 472), black);
+    EXPECT_EQ(ScreenPixel(496 + 50, 472), black);
+}
+
+TEST_F(OceanFrameTest, PauseSignAndStillPicture)
+{
+    // The sea behind it.
+    displaytest::Block back(640, 480, MakeColourRef(10, 60, 120));
+    back.Show(RECT{0, 0, 0, 0}, 0, nullptr);
+    CPauseSprite pause;
+    ASSERT_TRUE(pause.Create(CPauseSprite::kRect));
+    ASSERT_TRUE(g_displayManager.UpdateFrame());
+    const uint32_t sea = ScreenPixel(0, 0);
+    auto lit = [&] {
+        int n = 0;
+        for (int y = 240; y < 256; ++y)
+            for (int x = 216; x < 296; ++x)
+                n += ScreenPixel(x, y) != sea;
+        return n;
+    };
+    EXPECT_EQ(lit(), 0);
+    pause.SetShown(1);
+    ASSERT_TRUE(g_displayManager.UpdateFrame());
+    EXPECT_GT(lit(), 20);
+    pause.SetShown(0);
+    ASSERT_TRUE(g_displayManager.UpdateFrame());
+    EXPECT_EQ(lit(), 0);
+
+    COceanStillSprite still;
+    auto* picture = new CSurface;
+    ASSERT_TRUE(picture->Create(SIZE{101, 60}));
+    ASSERT_TRUE(still.ShowSurface(picture));
+    RECT r;
+    still.GetRect(&r);
+    EXPECT_EQ(r.left, 256 - 50);
+    EXPECT_EQ(r.top, 160 - 30);
+    EXPECT_EQ(r.right - r.left, 101);
+    EXPECT_EQ(still.GetOrder(), COceanStillSprite::kOrder);
+    still.Hide();
+    EXPECT_EQ(still.GetLayer(), nullptr);
+    EXPECT_FALSE(still.Show("Search.tv4", 0));
+}
+
+} // namespace

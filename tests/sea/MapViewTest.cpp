@@ -4,6 +4,7 @@
 #include "sea/CMapView.h"
 #include "sea/COceanControls.h"
 #include "sea/CSkySprite.h"
+#include "sea/CWheelSprite.h"
 
 #include "tests/engine/DisplayFixture.h"
 #include "tests/support/TempFolder.h"
@@ -211,6 +212,32 @@ TEST_F(MapViewTest, AClickUnderAnotherParentDoesNothing)
     EXPECT_FALSE(m_scene.course);
     m_view.Detach();
     other.Detach();
+}
+
+// A click on the wheel sets the course of its offset from the wheel's
+// centre; at anchor the wheel does nothing.
+TEST(WheelViewTest, AClickOnTheWheelSetsTheCourse)
+{
+    Scene scene;
+    ASSERT_TRUE(scene.Create(RECT{0, 0, 640, 480}, 0, nullptr));
+    CWheelView wheel;
+    ASSERT_TRUE(wheel.Create(CWheelSprite::kRect, 0, &scene));
+    CPlayerFleetData* fleet = GetFleetElement()->GetPlayerFleetData();
+    const struct {
+        POINT at;
+        bool anchored;
+        std::optional<int> course;
+    } cases[] = {{{40, 0}, false, 0}, {{80, 40}, false, 64}, {{40, 79}, false, 128}, {{0, 0}, false, 224},
+                 {{40, 40}, false, 0}, {{80, 40}, true, {}}};
+    for (const auto& c : cases) {
+        scene.course.reset();
+        fleet->SetFlag(CPlayerFleetData::kFlagAtAnchor, c.anchored);
+        EXPECT_EQ(wheel.OnMouseDown(c.at), 1);
+        EXPECT_EQ(scene.course, c.course) << c.at.x << ", " << c.at.y;
+    }
+    fleet->SetFlag(CPlayerFleetData::kFlagAtAnchor, 0);
+    wheel.Detach();
+    scene.Detach();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // where they lie, the speed bar's scale, the panel's picture following the
 // battle, the pause sign and the still picture centred over the view.
 #include "sea/CFrameSprite.h"
+#include "sea/CWheelSprite.h"
 
 #include "engine/CSurface.h"
 #include "tests/engine/DisplayFixture.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -134,6 +136,37 @@ TEST_F(OceanFrameTest, PauseSignAndStillPicture)
     still.Hide();
     EXPECT_EQ(still.GetLayer(), nullptr);
     EXPECT_FALSE(still.Show("Search.tv4", 0));
+}
+
+// The wheel turns with the course and shows the anchor at anchor; a
+// quarter turn moves the marked spoke from the top to the right.
+TEST_F(OceanFrameTest, TheWheelTurnsToTheCourseOrShowsTheAnchor)
+{
+    displaytest::Block back(640, 480, MakeColourRef(10, 60, 120));
+    back.Show(RECT{0, 0, 0, 0}, 0, nullptr);
+    CWheelSprite wheel;
+    ASSERT_TRUE(wheel.Create(CWheelSprite::kRect));
+    auto picture = [&] {
+        EXPECT_TRUE(g_displayManager.UpdateFrame());
+        std::vector<uint32_t> out;
+        for (int y = 344; y < 424; ++y)
+            for (int x = 528; x < 608; ++x)
+                out.push_back(ScreenPixel(x, y));
+        return out;
+    };
+    const auto north = picture();
+    const uint32_t red = ScreenPixel(568, 353);
+    EXPECT_EQ(red, displaytest::Pixel(MakeColourRef(210, 44, 40)));
+    wheel.SetHeading(SAngle(64));
+    const auto east = picture();
+    EXPECT_NE(east, north);
+    EXPECT_EQ(ScreenPixel(598, 384), red);
+    wheel.SetAnchored(1);
+    const auto anchored = picture();
+    EXPECT_NE(anchored, east);
+    EXPECT_NE(anchored, north);
+    wheel.SetAnchored(0);
+    EXPECT_EQ(picture(), east);
 }
 
 } // namespace

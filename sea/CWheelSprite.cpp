@@ -6,13 +6,18 @@
 #include "world/CFleetElement.h"
 #include "world/CPlayerFleetData.h"
 
-void MakeRotatedQuad(plat::TLVertex out[4], POINT centre, SAngle angle, const RECT& source, int textureSize)
+#include <utility>
+
+void MakeRotatedQuad(plat::TLVertex out[4], POINT centre, SAngle angle, const RECT& source, int textureSize,
+                     bool mirror)
 {
     const int w = source.right - source.left, h = source.bottom - source.top;
     const int left = centre.x - w / 2, top = centre.y - h / 2;
     const SWorldPos corners[4] = {{left, top}, {left + w, top}, {left, top + h}, {left + w, top + h}};
     const float size = float(textureSize);
-    const float u[2] = {float(source.left) / size, float(source.right) / size};
+    float u[2] = {float(source.left) / size, float(source.right) / size};
+    if (mirror)
+        std::swap(u[0], u[1]);
     const float v[2] = {float(source.top) / size, float(source.bottom) / size};
     for (int i = 0; i < 4; ++i) {
         SWorldPos p = angle.value ? RotatePoint(corners[i], SWorldPos{centre.x, centre.y}, angle) : corners[i];

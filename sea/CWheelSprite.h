@@ -11,8 +11,10 @@
 class CTexture;
 
 // The four corners of a source rectangle of a square texture, centred on a
-// point and turned about it, as a four-vertex strip (white, no specular).
-void MakeRotatedQuad(plat::TLVertex out[4], POINT centre, SAngle angle, const RECT& source, int textureSize);
+// point and turned about it, as a four-vertex strip (white, no specular);
+// mirrored left-right on request.
+void MakeRotatedQuad(plat::TLVertex out[4], POINT centre, SAngle angle, const RECT& source, int textureSize,
+                     bool mirror = false);
 
 class CWheelSprite : public CSolidSprite {
 public:

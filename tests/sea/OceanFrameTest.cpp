@@ -2,16 +2,23 @@
 // where they lie, the speed bar's scale, the panel's picture following the
 // battle, the pause sign and the still picture centred over the view.
 #include "sea/CFrameSprite.h"
+#include "sea/CShipStateSprite.h"
 #include "sea/CWheelSprite.h"
 
 #include "engine/CSurface.h"
 #include "tests/engine/DisplayFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tools/sample/UiPictures.h"
+#include "world/CFleet.h"
+#include "world/CFleetElement.h"
 #include "world/CMobileShipElement.h"
+#include "world/CPlayerFleetData.h"
+#include "world/Hero.h"
+#include "world/tables/ShipTables.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -167,6 +174,61 @@ TEST_F(OceanFrameTest, TheWheelTurnsToTheCourseOrShowsTheAnchor)
     EXPECT_NE(anchored, north);
     wheel.SetAnchored(0);
     EXPECT_EQ(picture(), east);
+}
+
+TEST(CompassTest, TheSailStaysWithinSixtyThreeStepsOfTheHull)
+{
+    const struct {
+        int sail, steps, result;
+    } cases[] = {{60, 5, 194}, {0, 4, 4}, {0, -4, 252}, {63, 1, 193}, {193, -1, 63}, {200, -10, 61}, {10, 0, 10}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TurnSailAngle(uint8_t(c.sail), c.steps), c.result) << c.sail << " " << c.steps;
+    const struct {
+        int sizeClass, seamanship, rate;
+    } rates[] = {{0, 480, 24}, {0, 0, 12}, {1, 39, 4}, {1, 40, 5}, {2, 79, 3}, {3, 0, 2}};
+    for (const auto& r : rates)
+        EXPECT_EQ(GetTurnRate(r.sizeClass, r.seamanship), r.rate) << r.sizeClass << " " << r.seamanship;
+}
+
+// The flagship turns the shorter way, at most its rate a step, and stops on
+// the course; with every mast manned the sail turns back as the hull turns.
+TEST_F(OceanFrameTest, TheFlagshipTurnsTowardTheCourse)
+{
+    CFleet* fleet = GetFleetElement()->GetFleet(GetHero());
+    ASSERT_TRUE(fleet);
+    CMobileShip* ship = GetMobileShipElement()->GetShip(0);
+    // A stock ship of the built-in records.
+    ship->ship = uint8_t(kNamedShipFirst);
+    ship->state = CMobileShip::kStateSetUp;
+    fleet->GetShipPlace(0)->SetMobileShip(0);
+    CPlayerFleetData* data = GetFleetElement()->GetPlayerFleetData();
+    const int rate = GetTurnRate(ship->GetSizeClass(), data->GetPostSkill(6, 2, 0));
+    const bool keepsSail = data->FindFreeCabinOfKind(0) == 32;
+    CShipStateSprite compass;
+    ASSERT_TRUE(compass.Create(CShipStateSprite::kRect));
+    const struct {
+        int heading, course, turned;
+    } cases[] = {{10, 250, -std::min(rate, 16)}, {250, 10, std::min(rate, 16)}, {0, 128, rate}, {0, 129, -rate},
+                 {40, 41, 1}, {77, 77, 0}};
+    for (const auto& c : cases) {
+        ship->heading = SAngle(c.heading);
+        data->GetSailAngleRef() = 0;
+        EXPECT_EQ(compass.SteerTowards(SAngle(c.course)), c.turned) << c.heading << " to " << c.course;
+        EXPECT_EQ(ship->heading.value, uint8_t(c.heading + c.turned));
+        EXPECT_EQ(data->GetSailAngleRef(), keepsSail ? TurnSailAngle(0, -c.turned) : 0);
+    }
+    // The compass draws the flagship at its heading.
+    ASSERT_TRUE(g_displayManager.UpdateFrame());
+    ship->heading = SAngle(0);
+    compass.Invalidate();
+    ASSERT_TRUE(g_displayManager.UpdateFrame());
+    const uint32_t bow = ScreenPixel(568, 260);
+    ship->heading = SAngle(64);
+    compass.Invalidate();
+    ASSERT_TRUE(g_displayManager.UpdateFrame());
+    EXPECT_NE(ScreenPixel(568, 260), bow);
+    ship->Clear();
+    fleet->GetShipPlace(0)->SetMobileShip(kNoMobileShip);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "engine/CTexture.h"
 #include "engine/Random.h"
-#include "sea/CFrameSprite.h"
 #include "sea/CWheelSprite.h"
 #include "world/CFleet.h"
 #include "world/CFleetElement.h"
@@ -54,13 +53,11 @@ int CShipStateSprite::Create(const RECT& rect)
     m_centre = POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
     m_arrow = m_centre;
     SetBounds(rect);
-    m_texture = std::make_unique<CTexture>();
-    if (!m_texture->Create(SIZE{kTextureSize, kTextureSize}) ||
-        !m_texture->LoadIndexedEntry(kOceanFrameArchive, kTextureEntry, 0) || !AddToScreen(kOrder)) {
+    m_texture = LoadOceanFrameTexture(kTextureEntry, kTextureSize);
+    if (!m_texture || !AddToScreen(kOrder)) {
         Release();
         return 0;
     }
-    m_texture->SetColourKey(uint32_t(m_texture->ReadPixel(POINT{0, 0}, CSurfaceBase::kNoColour)));
     Invalidate();
     return 1;
 }

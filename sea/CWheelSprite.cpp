@@ -26,9 +26,7 @@ void MakeRotatedQuad(plat::TLVertex out[4], POINT centre, SAngle angle, const RE
     }
 }
 
-namespace {
-
-std::unique_ptr<CTexture> LoadTexture(int entry, int size)
+std::unique_ptr<CTexture> LoadOceanFrameTexture(int entry, int size)
 {
     auto texture = std::make_unique<CTexture>();
     if (!texture->Create(SIZE{size, size}) || !texture->LoadIndexedEntry(kOceanFrameArchive, entry, 0))
@@ -36,8 +34,6 @@ std::unique_ptr<CTexture> LoadTexture(int entry, int size)
     texture->SetColourKey(uint32_t(texture->ReadPixel(POINT{0, 0}, CSurfaceBase::kNoColour)));
     return texture;
 }
-
-} // namespace
 
 CWheelSprite::CWheelSprite() = default;
 CWheelSprite::~CWheelSprite() { Release(); }
@@ -47,8 +43,8 @@ int CWheelSprite::Create(const RECT& rect)
     Release();
     m_rect = rect;
     SetBounds(rect);
-    m_wheel = LoadTexture(kWheelEntry, kTextureSize);
-    m_anchor = LoadTexture(kAnchoredEntry, kTextureSize);
+    m_wheel = LoadOceanFrameTexture(kWheelEntry, kTextureSize);
+    m_anchor = LoadOceanFrameTexture(kAnchoredEntry, kTextureSize);
     if (!m_wheel || !m_anchor || !AddToScreen(kOrder)) {
         Release();
         return 0;

@@ -15,6 +15,9 @@ class CTexture;
 // mirrored left-right on request.
 void MakeRotatedQuad(plat::TLVertex out[4], POINT centre, SAngle angle, const RECT& source, int textureSize,
                      bool mirror = false);
+// A square texture of the frame's archive keyed by its top-left pixel, or
+// null.
+std::unique_ptr<CTexture> LoadOceanFrameTexture(int entry, int size);
 
 class CWheelSprite : public CSolidSprite {
 public:

@@ -1,8 +1,10 @@
 // The ocean screen's view of the sea over the sample pictures: the map the
 // display setting asks for, a build that fails leaving nothing behind, the
 // sea picture taken off and put back, and what a click on the sea does.
+#include "sea/CFrameSprite.h"
 #include "sea/CMapView.h"
 #include "sea/COceanControls.h"
+#include "sea/CShipStateSprite.h"
 #include "sea/CSkySprite.h"
 #include "sea/CWheelSprite.h"
 
@@ -13,6 +15,10 @@
 #include "tools/sample/ChipPictures.h"
 #include "tools/sample/SeaShipPictures.h"
 #include "tools/sample/SkyPictures.h"
+#include "tools/sample/UiPictures.h"
+#include "engine/Random.h"
+#include "tests/support/ReferenceImage.h"
+#include "world/tables/ShipTables.h"
 #include "engine/CEnvironment.h"
 #include "world/CFleet.h"
 #include "world/CFleetElement.h"
@@ -30,8 +36,8 @@
 
 namespace {
 
-const char* const kFiles[] = {"World.dat", sample::kChipArchive, sample::kSkyArchive, sample::kWeatherArchive,
-                              sample::kSeaShipArchive};
+const char* const kFiles[] = {"World.dat",           sample::kChipArchive,    sample::kSkyArchive,
+                              sample::kWeatherArchive, sample::kSeaShipArchive, kOceanFrameArchive};
 
 const datakit::Bytes& SampleFile(const std::string& name)
 {
@@ -43,7 +49,7 @@ const datakit::Bytes& SampleFile(const std::string& name)
         testsupport::TempFolder scratch;
         sample::SampleContext ctx(scratch.Path());
         if (sample::WriteChipPictures(ctx) && sample::WriteSkyPictures(ctx) && sample::WriteWeatherPictures(ctx) &&
-            sample::WriteSeaShipPictures(ctx))
+            sample::WriteSeaShipPictures(ctx) && sample::WriteOceanFrame(ctx))
             for (const char* f : kFiles)
                 if (std::string(f) != "World.dat")
                     out[f] = scratch.Read(f);
@@ -212,6 +218,48 @@ TEST_F(MapViewTest, AClickUnderAnotherParentDoesNothing)
     EXPECT_FALSE(m_scene.course);
     m_view.Detach();
     other.Detach();
+}
+
+// The ocean screen as the scene puts it together: the sea view in its
+// frame, the panel with the compass, the wheel and the speed bar, and the
+// pause sign over the sea.
+TEST_F(MapViewTest, TheOceanScreenInItsFrame)
+{
+    g_environment.rendering3D = 0;
+    g_inputManager.SetMousePosition(POINT{0, 0});
+    SeedRandom(5);
+    CMobileShip* flagship = GetMobileShipElement()->GetShip(0);
+    flagship->ship = uint8_t(kNamedShipFirst);
+    flagship->state = CMobileShip::kStateSetUp;
+    flagship->heading = SAngle(40);
+    flagship->x = m_fleet->m_position.x * kFineScale;
+    flagship->y = m_fleet->m_position.y * kFineScale;
+    m_fleet->GetShipPlace(0)->SetMobileShip(0);
+    GetFleetElement()->GetPlayerFleetData()->GetSailAngleRef() = 20;
+
+    CShipStateSprite compass;
+    CWheelSprite wheel;
+    CFrameSprite left, top, bottom;
+    CRightFrameSprite right;
+    CSpeedBarSprite speed;
+    CPauseSprite pause;
+    ASSERT_TRUE(compass.Create(CShipStateSprite::kRect) && wheel.Create(CWheelSprite::kRect));
+    ASSERT_TRUE(m_view.Create(CMapView::kRect, 0, &m_scene, &m_grid) && pause.Create(CPauseSprite::kRect));
+    ASSERT_TRUE(left.Create(RECT{0, 0, 16, 480}, 5, 0) && top.Create(RECT{16, 0, 480, 32}, 4, 0) &&
+                bottom.Create(RECT{16, 464, 480, 480}, 6, 0));
+    ASSERT_TRUE(right.Create(CRightFrameSprite::kRect) && speed.Create(CSpeedBarSprite::kRect));
+    wheel.SetHeading(SAngle(40));
+    speed.SetSpeed(700);
+    pause.SetShown(1);
+    for (int f = 0; f < 3; ++f) {
+        compass.UpdateWind();
+        m_view.Update();
+        ASSERT_TRUE(g_displayManager.UpdateFrame());
+    }
+    EXPECT_TRUE(testsupport::MatchesReference(*g_displayManager.GetBackBuffer(), "sea/data/ocean_screen.png"));
+    flagship->Clear();
+    m_fleet->GetShipPlace(0)->SetMobileShip(kNoMobileShip);
+    GetFleetElement()->GetPlayerFleetData()->GetSailAngleRef() = 0;
 }
 
 // A click on the wheel sets the course of its offset from the wheel's

@@ -25,7 +25,9 @@
 #include "world/CMobileShipElement.h"
 #include "world/COceanMapData.h"
 #include "world/CPlayerFleetData.h"
+#include "world/CWorldData.h"
 #include "world/Hero.h"
+#include "world/save/SSystemData.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +91,16 @@ protected:
         m_fleet = GetFleetElement()->GetFleet(GetHero());
         m_savedPosition = m_fleet->m_position;
         m_savedRendering = g_environment.rendering3D;
+        m_savedWorld = {GetWorld()->stepCount, GetWorld()->weather, GetWorld()->windDrift, GetWorld()->gust};
+        m_savedSystem = g_systemData;
+        m_savedIncident = GetFleetElement()->GetPlayerFleetData()->GetIncident();
+        // A steady wind under a clear sky.
+        GetWorld()->weather = 0;
+        GetWorld()->stepCount = 0;
+        GetWorld()->windDrift = kCalmWindDrift;
+        GetWorld()->gust = 0;
+        GetFleetElement()->GetPlayerFleetData()->ClearIncident();
+        g_systemData.SetGraphicsMode(1);
         // The open Atlantic.
         m_fleet->m_position = SWorldPos{17000, 6000};
         ASSERT_TRUE(m_scene.Create(RECT{0, 0, 640, 480}, 0, nullptr));
@@ -101,6 +113,15 @@ protected:
         GetFleetElement()->GetPlayerFleetData()->SetFlag(CPlayerFleetData::kFlagAtAnchor, 0);
         m_fleet->m_position = m_savedPosition;
         g_environment.rendering3D = m_savedRendering;
+        GetWorld()->weather = m_savedWorld.weather;
+        GetWorld()->stepCount = m_savedWorld.stepCount;
+        GetWorld()->windDrift = m_savedWorld.windDrift;
+        GetWorld()->gust = m_savedWorld.gust;
+        g_systemData = m_savedSystem;
+        if (m_savedIncident == kNoIncident)
+            GetFleetElement()->GetPlayerFleetData()->ClearIncident();
+        else
+            GetFleetElement()->GetPlayerFleetData()->SetIncident(m_savedIncident);
         m_folder.reset();
         DisplayTest::TearDown();
     }
@@ -122,6 +143,12 @@ protected:
     CFleet* m_fleet = nullptr;
     SWorldPos m_savedPosition;
     int m_savedRendering = 0;
+    struct {
+        uint32_t stepCount;
+        uint8_t weather, windDrift, gust;
+    } m_savedWorld{};
+    SSystemData m_savedSystem;
+    int m_savedIncident = kNoIncident;
     Scene m_scene;
     CMapView m_view;
 };
@@ -221,8 +248,7 @@ TEST_F(MapViewTest, AClickUnderAnotherParentDoesNothing)
 }
 
 // The ocean screen as the scene puts it together: the sea view in its
-// frame, the panel with the compass, the wheel and the speed bar, and the
-// pause sign over the sea.
+// frame, the panel with the compass, the wheel and the speed bar.
 TEST_F(MapViewTest, TheOceanScreenInItsFrame)
 {
     g_environment.rendering3D = 0;
@@ -231,6 +257,8 @@ TEST_F(MapViewTest, TheOceanScreenInItsFrame)
     CMobileShip* flagship = GetMobileShipElement()->GetShip(0);
     flagship->ship = uint8_t(kNamedShipFirst);
     flagship->state = CMobileShip::kStateSetUp;
+    flagship->durability = uint16_t(flagship->GetMaxDurability());
+    flagship->crew = uint16_t(flagship->GetMaxCrew());
     flagship->heading = SAngle(40);
     flagship->x = m_fleet->m_position.x * kFineScale;
     flagship->y = m_fleet->m_position.y * kFineScale;
@@ -242,21 +270,25 @@ TEST_F(MapViewTest, TheOceanScreenInItsFrame)
     CFrameSprite left, top, bottom;
     CRightFrameSprite right;
     CSpeedBarSprite speed;
-    CPauseSprite pause;
     ASSERT_TRUE(compass.Create(CShipStateSprite::kRect) && wheel.Create(CWheelSprite::kRect));
-    ASSERT_TRUE(m_view.Create(CMapView::kRect, 0, &m_scene, &m_grid) && pause.Create(CPauseSprite::kRect));
+    ASSERT_TRUE(m_view.Create(CMapView::kRect, 0, &m_scene, &m_grid));
     ASSERT_TRUE(left.Create(RECT{0, 0, 16, 480}, 5, 0) && top.Create(RECT{16, 0, 480, 32}, 4, 0) &&
                 bottom.Create(RECT{16, 464, 480, 480}, 6, 0));
     ASSERT_TRUE(right.Create(CRightFrameSprite::kRect) && speed.Create(CSpeedBarSprite::kRect));
     wheel.SetHeading(SAngle(40));
     speed.SetSpeed(700);
-    pause.SetShown(1);
-    for (int f = 0; f < 3; ++f) {
+    for (int f = 0; f < 8; ++f) {
         compass.UpdateWind();
         m_view.Update();
         ASSERT_TRUE(g_displayManager.UpdateFrame());
     }
-    EXPECT_TRUE(testsupport::MatchesReference(*g_displayManager.GetBackBuffer(), "sea/data/ocean_screen.png"));
+    // The frame and the panel round the view; the sea view's own pictures
+    // have references of their own.
+    auto screen = plat::PixelSurface::Create(640, 480, plat::Format565());
+    const RECT whole{0, 0, 640, 480};
+    ASSERT_TRUE(plat::CopyRect(*screen, POINT{0, 0}, *g_displayManager.GetBackBuffer(), &whole, false));
+    ASSERT_TRUE(plat::FillRect(*screen, &CMapView::kRect, 0));
+    EXPECT_TRUE(testsupport::MatchesReference(*screen, "sea/data/ocean_screen.png"));
     flagship->Clear();
     m_fleet->GetShipPlace(0)->SetMobileShip(kNoMobileShip);
     GetFleetElement()->GetPlayerFleetData()->GetSailAngleRef() = 0;

@@ -297,13 +297,23 @@ TEST_F(EventUpdateTest, AShipReplacedByABuiltInShipOutsideTheOcean)
         void Run(int, int) override {}
         int kind;
     };
-    CSceneManager::SetSceneMaker([](int kind) -> CScene* { return new SStandingScene(kind); });
+    struct SStandingScenes : CGameSea, CGameTown {
+        CScene* MakeOceanScene() const override { return new SStandingScene(kSceneOcean); }
+        CScene* MakeSeaAreaScene() const override { return new SStandingScene(kSceneSeaArea); }
+        CScene* MakeTownScene() const override { return new SStandingScene(kSceneTown); }
+        void DrawTownPicture(CSurfaceBase*, int, int, int, int) const override {}
+    };
     struct SScenes {
+        SScenes() : sea(InstallGameSea(&scenes)), town(InstallGameTown(&scenes)) {}
         ~SScenes()
         {
             g_game.DestroyScenes();
-            CSceneManager::SetSceneMaker(nullptr);
+            InstallGameSea(sea);
+            InstallGameTown(town);
         }
+        SStandingScenes scenes;
+        const CGameSea* sea;
+        const CGameTown* town;
     } scenes;
     g_game.CreateScenes();
     CFleet* nine = Fleet(9);

@@ -8,6 +8,7 @@
 #include "game/CGameWorldHost.h"
 #include "game/SEventReferenceData.h"
 #include "game/SEventUpdateData.h"
+#include "tests/game/GameAnswersFixture.h"
 #include "platform/text/Cp949.h"
 #include "tests/support/TempFolder.h"
 #include "tools/datakit/EventWordCompiler.h"
@@ -28,12 +29,15 @@
 namespace eventtest {
 
 struct SRecordingHost : CGameWorldHost {
-    SRecordingHost() { SetWorldHost(this); }
-    ~SRecordingHost() override { SetWorldHost(nullptr); }
+    SRecordingHost() : previous(InstallWorldHost(this)) {}
+    ~SRecordingHost() override { InstallWorldHost(previous); }
+    SRecordingHost(const SRecordingHost&) = delete;
+    SRecordingHost& operator=(const SRecordingHost&) = delete;
     void ShowMessage(const char* text) const override { messages.push_back(plat::Cp949ToUtf8(text)); }
     void PlaySound(int effect, int, int) const override { sounds.push_back(effect); }
     mutable std::vector<std::string> messages;
     mutable std::vector<int> sounds;
+    const CWorldHost* previous;
 };
 
 inline const datakit::Bytes& SampleCatalogue()
@@ -91,6 +95,7 @@ protected:
     }
 
     testsupport::TempFolder folder;
+    CGameAnswers answers; // the game's own, the recording host over them
     SRecordingHost host;
 };
 

@@ -106,12 +106,16 @@ int SEventReferenceData::Evaluate() const
     return (this->*kSubjects[word >> kSubjectShift])();
 }
 
-int64_t SEventReferenceData::GetScaledNumber() const
+int64_t ScaleByTens(int64_t n, int tens)
 {
-    int64_t n = Field(3, 13);
-    for (int e = Field(0, 3); e > 0; --e)
+    for (; tens > 0; --tens)
         n *= 10;
     return n;
+}
+
+int64_t SEventReferenceData::GetScaledNumber() const
+{
+    return ScaleByTens(Field(3, 13), Field(0, 3));
 }
 
 int SEventReferenceData::EvaluateRandom() const

@@ -10,6 +10,9 @@
 
 struct SDate;
 
+// n times 10 for each unit of `tens` (0-7 in the words), in 64 bits.
+int64_t ScaleByTens(int64_t n, int tens);
+
 // Whether comparison kind 0-5 (below, equal, above, at most, not equal, at
 // least) counts the three-way result as true; any other kind always does.
 int IsComparisonTrue(int result, int kind);

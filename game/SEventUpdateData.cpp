@@ -116,10 +116,7 @@ int SEventUpdateData::SignedField(int shift, int bits) const
 
 int64_t SEventUpdateData::GetSignedScaledNumber() const
 {
-    int64_t n = SignedField(3, 13);
-    for (int e = Field(0, 3); e > 0; --e)
-        n *= 10;
-    return n;
+    return ScaleByTens(SignedField(3, 13), Field(0, 3));
 }
 
 void SEventUpdateData::ApplyFlag() const

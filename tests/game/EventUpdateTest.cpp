@@ -4,6 +4,7 @@
 // record or a value the record cannot hold, which change nothing.
 #include "game/CTv4Game.h"
 #include "tests/game/EventWorldFixture.h"
+#include "tests/support/Installed.h"
 #include "ui/Particle.h"
 #include "world/CFleetElement.h"
 #include "world/CForceElement.h"
@@ -303,18 +304,12 @@ TEST_F(EventUpdateTest, AShipReplacedByABuiltInShipOutsideTheOcean)
         CScene* MakeTownScene() const override { return new SStandingScene(kSceneTown); }
         void DrawTownPicture(CSurfaceBase*, int, int, int, int) const override {}
     };
-    struct SScenes {
-        SScenes() : sea(InstallGameSea(&scenes)), town(InstallGameTown(&scenes)) {}
-        ~SScenes()
-        {
-            g_game.DestroyScenes();
-            InstallGameSea(sea);
-            InstallGameTown(town);
-        }
-        SStandingScenes scenes;
-        const CGameSea* sea;
-        const CGameTown* town;
-    } scenes;
+    const SStandingScenes scenes;
+    testsupport::TInstalled<CGameSea> sea(&InstallGameSea, &scenes);
+    testsupport::TInstalled<CGameTown> town(&InstallGameTown, &scenes);
+    struct SDestroyScenes {
+        ~SDestroyScenes() { g_game.DestroyScenes(); }
+    } destroy;
     g_game.CreateScenes();
     CFleet* nine = Fleet(9);
     CFleet* own = FormOwnFleet(18);

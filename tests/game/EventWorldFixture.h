@@ -10,6 +10,7 @@
 #include "game/SEventUpdateData.h"
 #include "tests/game/GameAnswersFixture.h"
 #include "platform/text/Cp949.h"
+#include "tests/support/Installed.h"
 #include "tests/support/TempFolder.h"
 #include "tools/datakit/EventWordCompiler.h"
 #include "tools/sample/MessageCatalogueGenerator.h"
@@ -29,15 +30,10 @@
 namespace eventtest {
 
 struct SRecordingHost : CGameWorldHost {
-    SRecordingHost() : previous(InstallWorldHost(this)) {}
-    ~SRecordingHost() override { InstallWorldHost(previous); }
-    SRecordingHost(const SRecordingHost&) = delete;
-    SRecordingHost& operator=(const SRecordingHost&) = delete;
     void ShowMessage(const char* text) const override { messages.push_back(plat::Cp949ToUtf8(text)); }
     void PlaySound(int effect, int, int) const override { sounds.push_back(effect); }
     mutable std::vector<std::string> messages;
     mutable std::vector<int> sounds;
-    const CWorldHost* previous;
 };
 
 inline const datakit::Bytes& SampleCatalogue()
@@ -97,6 +93,7 @@ protected:
     testsupport::TempFolder folder;
     CGameAnswers answers; // the game's own, the recording host over them
     SRecordingHost host;
+    testsupport::TInstalled<CWorldHost> installed{&InstallWorldHost, &host};
 };
 
 } // namespace eventtest

@@ -63,7 +63,7 @@ void CheckRecords()
     for (int f = 0; f < kForceCount; ++f) {
         const CForce* force = GetForceElement()->GetForce(f);
         if (!IsForceOrNone(force->GetOverlord()) || !IsForceOrNone(force->GetAllianceTarget()) ||
-            force->GetAiPlan() > kPlanAttack || !IsForceOrNone(force->GetAiTarget()))
+            (force->GetAiPlan() > kPlanAttack && force->GetAiPlan() != kPlanNone) || !IsForceOrNone(force->GetAiTarget()))
             std::abort();
     }
 }

@@ -25,6 +25,7 @@
 #include "world/FigureFacts.h"
 #include "world/save/SSystemData.h"
 #include "world/SJunction.h"
+#include "world/SRoute.h"
 
 #include <cstdio>
 
@@ -110,6 +111,7 @@ int RunPass(bool* firstPass)
             if (*firstPass) {
                 Step("tables");
                 InitJunctions();
+                InitRoutes();
                 InitVillages();
                 *firstPass = false;
             }

@@ -22,9 +22,7 @@
 #include "world/SeaIncidents.h"
 #include "world/SGameSeed.h"
 #include "world/ShipReference.h"
-#include "world/SJunction.h"
 #include "world/tables/PersonTables.h"
-#include "world/tables/SeaRouteTables.h"
 #include "world/tables/ShipTables.h"
 
 #include <algorithm>
@@ -598,17 +596,7 @@ void CFleet::EnterTown(int town)
 void CFleet::GetHeading(SAngle* out) const
 {
     *out = SAngle(0);
-    const CRouteNavigator& nav = m_navigator;
-    if (nav.route >= kRouteCount || nav.nextSlot > 5)
-        return;
-    const uint8_t* points = g_routeDefinitions[nav.route];
-    const CLocator* next = nullptr;
-    if (nav.nextSlot == 0 || nav.nextSlot == 5) {
-        next = GetTownElement()->GetTown(points[nav.nextSlot == 0 ? 0 : 1]);
-    } else {
-        next = GetJunction(points[1 + nav.nextSlot]);
-    }
-    if (next)
+    if (const CLocator* next = m_navigator.GetNextPoint())
         *out = GetVectorHeading(GetDelta(m_position, next->GetAnchorPosition()));
 }
 

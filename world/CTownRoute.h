@@ -1,7 +1,9 @@
 #pragma once
-// The sea-route graph over the towns: the length of every route and each
-// town's neighbours along the routes. Built once, at the first new game of
-// the run (the lengths depend only on the fixed anchorages and junctions).
+// The sea-route graph over the towns: the length of every route, each town's
+// neighbours along the routes and the graph the voyages are planned on.
+// Built once, at the first new game of the run (the lengths depend only on
+// the fixed anchorages and junctions).
+#include "world/CRouteGraph.h"
 #include "world/WorldTables.h"
 
 #include <cstdint>
@@ -18,8 +20,7 @@ public:
     // The town's neighbours in the order the routes give them; their count.
     int GetNeighbours(int town, int out[kMaxNeighbours]) const;
     int IsNeighbour(int town, int other) const;
-    // In map units, 0 until built.
-    int GetRouteLength(int route) const { return route >= 0 && route < kRouteCount ? m_lengths[route] : 0; }
+    const CRouteGraph& GetGraph() const { return m_graph; }
 
 private:
     struct SNeighbourList {
@@ -29,7 +30,7 @@ private:
 
     int m_built = 0;
     SNeighbourList m_lists[kTownCount] = {};
-    int32_t m_lengths[kRouteCount] = {};
+    CRouteGraph m_graph;
 };
 
 extern CTownRoute g_townRoute;

@@ -7,6 +7,7 @@
 // new save, messages, questions and menus in the message window and the menu
 // runner (ui/), and no screen opened.
 #include "ui/MessageFunctions.h"
+#include "world/math/SWorldPos.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -95,6 +96,9 @@ public:
     // The ocean scene runs and no land lies within 16 map cells of the
     // player's fleet.
     virtual int IsFarFromLand() const { return 0; }
+    // The ocean scene's map grid keeps ships off the point (land, or the
+    // land side of a coast cell).
+    virtual int IsSeaBlocked(const SWorldPos& pos) const { return 0; }
 };
 
 // The installed host (the base above until one is installed); null restores

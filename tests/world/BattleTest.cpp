@@ -30,7 +30,6 @@ protected:
     }
     void TearDown() override
     {
-        GetBattleAftermath() = SBattleAftermath{};
         g_world.InitNewGame(SGameSeed{});
     }
     CShip* Ship(int r) { return GetShipElement()->GetShip(r); }

@@ -874,8 +874,7 @@ int CFleet::CountOarShips(int* shipCount) const
     for (const CFleetShip& place : m_places)
         if (const CShip* s = place.GetShip()) {
             ++ships;
-            if (s->CountCabins(kCabinOars) > 0)
-                ++oars;
+            oars += s->HasCabinOfKind(kCabinOars);
         }
     if (shipCount)
         *shipCount = ships;

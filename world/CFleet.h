@@ -406,8 +406,23 @@ private:
     // order, with the number of their cargo-hold slots.
     int ListHoldShips(CShip** ships, int* holds) const;
 
+    // What the travel speed takes from the ships: kept while the ships of
+    // the places and every ship's rig stay as they were.
+    struct SShipFactors {
+        uint8_t ships[kFleetShipPlaces] = {};
+        uint8_t standIns[kFleetShipPlaces] = {};
+        uint32_t rigRevision = 0;
+        int valid = 0;
+        int sails[4] = {};
+        int oarShips = 0;
+        int shipCount = 0;
+        int flagshipMasts = 0;
+    };
+    const SShipFactors& GetShipFactors() const;
+
     CFleetShip m_places[kFleetShipPlaces];
     CTownNavigator m_navigator;
+    mutable SShipFactors m_factors;
 };
 
 // "공격", "위임", ... for missions 0-9, "불명" otherwise.

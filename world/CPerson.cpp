@@ -10,7 +10,6 @@
 #include "world/CItemElement.h"
 #include "world/CWorldHost.h"
 #include "world/Hero.h"
-#include "world/math/IntSqrt.h"
 #include "world/math/Random.h"
 #include "world/save/CSaveDataFile.h"
 #include "world/SCabinKind.h"
@@ -47,9 +46,30 @@ constexpr int kWeaponKind = 2;
 constexpr int kArmourKind = 3;
 constexpr int kEquipmentKind = 4;
 
+// floor(sqrt(pool / 30)), at most 100, by pool / 30: every skill asks the
+// levels, so they are looked up.
+constexpr int kLevelMax = 100;
+constexpr uint32_t kLevelSteps = kLevelMax * kLevelMax;
+struct SLevelTable {
+    uint8_t level[kLevelSteps + 1];
+};
+constexpr SLevelTable BuildLevelTable()
+{
+    SLevelTable t{};
+    int root = 0;
+    for (uint32_t v = 0; v <= kLevelSteps; ++v) {
+        while (uint32_t(root + 1) * uint32_t(root + 1) <= v)
+            ++root;
+        t.level[v] = uint8_t(root);
+    }
+    return t;
+}
+constexpr SLevelTable kLevels = BuildLevelTable();
+
 int LevelOf(uint32_t pool)
 {
-    return std::min<int>(int(FixedSqrt(pool / 30) / 256), 100);
+    const uint32_t v = pool / 30;
+    return v >= kLevelSteps ? kLevelMax : kLevels.level[v];
 }
 
 // Adds to a pool, capped; whether its level rose, and by how much.

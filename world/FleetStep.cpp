@@ -173,10 +173,11 @@ int CFleet::GetSailPowers(int* squarePower, int* squareBonus, int* lateenPower, 
         if (!o)
             continue;
         const int weight = p == 0 ? 2 : 1;
-        sum[0] += weight * o->GetSquareSailPower();
-        sum[1] += weight * o->GetSquareSailBonus();
-        sum[2] += weight * o->GetLateenSailPower();
-        sum[3] += weight * o->GetLateenSailBonus();
+        const SSailFigures f = o->GetSailFigures();
+        sum[0] += weight * f.squarePower;
+        sum[1] += weight * f.squareBonus;
+        sum[2] += weight * f.lateenPower;
+        sum[3] += weight * f.lateenBonus;
         shares += weight;
     }
     int* out[4] = {squarePower, squareBonus, lateenPower, lateenBonus};
@@ -185,27 +186,48 @@ int CFleet::GetSailPowers(int* squarePower, int* squareBonus, int* lateenPower, 
     return shares ? 1 : 0;
 }
 
+const CFleet::SShipFactors& CFleet::GetShipFactors() const
+{
+    SShipFactors& f = m_factors;
+    bool same = f.valid && f.rigRevision == CShip::GetRigRevision();
+    for (int p = 0; p < kFleetShipPlaces && same; ++p) {
+        const CMobileShip* mobile = m_places[p].GetMobileShip();
+        same = f.ships[p] == m_places[p].ship && f.standIns[p] == (mobile ? mobile->ship : kNoShip);
+    }
+    if (same)
+        return f;
+    for (int p = 0; p < kFleetShipPlaces; ++p) {
+        const CMobileShip* mobile = m_places[p].GetMobileShip();
+        f.ships[p] = m_places[p].ship;
+        f.standIns[p] = mobile ? mobile->ship : uint8_t(kNoShip);
+    }
+    f.rigRevision = CShip::GetRigRevision();
+    GetSailPowers(&f.sails[0], &f.sails[1], &f.sails[2], &f.sails[3]);
+    f.oarShips = CountOarShips(&f.shipCount);
+    const CShipObject* flagship = m_places[0].GetShipObject();
+    f.flagshipMasts = flagship ? flagship->CountMasts() : 0;
+    f.valid = 1;
+    return f;
+}
+
 int CFleet::GetTravelSpeed() const
 {
-    int sq = 0, sqBonus = 0, lat = 0, latBonus = 0;
-    GetSailPowers(&sq, &sqBonus, &lat, &latBonus);
-    const int q = sq + sqBonus, t = lat + latBonus;
+    // The ships' sail figures change only with the ships and their rigs.
+    const SShipFactors& ships = GetShipFactors();
+    const int q = ships.sails[0] + ships.sails[1], t = ships.sails[2] + ships.sails[3];
     SAngle heading;
     GetHeading(&heading);
     const bool head = IsHeadWind(m_position, heading);
-    int ships = 0;
-    const int oars = CountOarShips(&ships);
     // A fleet without ships has no oars to count.
-    const int rowing = ships > 0 && IsRowing() ? 3 * oars / ships : 0;
+    const int rowing = ships.shipCount > 0 && IsRowing() ? 3 * ships.oarShips / ships.shipCount : 0;
     int v;
     if (IsPlayerFleet()) {
         const CPlayerFleetData* data = GetFleetElement()->GetPlayerFleetData();
         v = head ? q / 40 + t / 24 : t / 16 + q / 8;
-        const CShipObject* flagship = m_places[0].GetShipObject();
         const int skills = data->SumMastSkill(kSkillSeamanship) +
                            data->GetPostSkill(kPostHelmsman, kSkillSeamanship, 0) +
                            data->GetPostSkill(kPostSurveyor, kSkillSurveying, 0);
-        v = v * skills / 400 / ((flagship ? flagship->CountMasts() : 0) + 2);
+        v = v * skills / 400 / (ships.flagshipMasts + 2);
         v += rowing;
         const int required = GetRequiredCrew(), crew = GetCrew();
         if (required > 0 && crew < required)
@@ -238,6 +260,7 @@ void CFleet::SailOrLeavePort()
     PutToSea();
     PlanRoute(m_town, m_target);
 }
+
 
 int CFleet::SailOnRoute()
 {
@@ -424,19 +447,36 @@ void CFleetElement::OnCalendarStep(const SCalendar& calendar)
 void CFleetElement::RunMeetings()
 {
     const int hero = GetHero();
-    // The fleets that may be met and where they are; made again after every
-    // battle, which may move, end or regroup fleets.
+    // The fleets that may be met, by their y; made again after every battle,
+    // which may move, end or regroup fleets.
     struct SCandidate {
+        int32_t y;
+        int32_t x;
         int fleet;
-        SWorldPos pos;
     };
     SCandidate candidates[kFleetCount];
     int count = 0;
     auto collect = [&] {
         count = 0;
         for (int f = 0; f < kFleetCount; ++f)
-            if (f != hero && f != kEventFleet && CanBeMet(*GetFleet(f)))
-                candidates[count++] = {f, GetFleet(f)->GetPosition()};
+            if (f != hero && f != kEventFleet && CanBeMet(*GetFleet(f))) {
+                const SWorldPos pos = GetFleet(f)->GetPosition();
+                candidates[count++] = {pos.y, pos.x, f};
+            }
+        std::sort(candidates, candidates + count,
+                  [](const SCandidate& l, const SCandidate& r) { return l.y < r.y || (l.y == r.y && l.fleet < r.fleet); });
+    };
+    // The candidates within 96 map units of the point on both axes
+    // (proximity class 0) numbered above `after`, in number order.
+    auto near = [&](const SWorldPos& at, int after, int* out) {
+        int n = 0;
+        const SCandidate* first = std::lower_bound(candidates, candidates + count, at.y - 95,
+                                                   [](const SCandidate& c, int32_t y) { return c.y < y; });
+        for (const SCandidate* c = first; c < candidates + count && c->y <= at.y + 95; ++c)
+            if (c->fleet > after && GetAbsDelta(at, {c->x, c->y}).x < 96)
+                out[n++] = c->fleet;
+        std::sort(out, out + n);
+        return n;
     };
     bool collected = false;
     for (int a = 0; a < kFleetCount && g_gameState == kGamePlaying; ++a) {
@@ -447,10 +487,12 @@ void CFleetElement::RunMeetings()
             collect();
             collected = true;
         }
-        for (int i = 0; i < count; ++i) {
-            const int b = candidates[i].fleet;
+        int met[kFleetCount];
+        int n = near(seeker->GetPosition(), -1, met);
+        for (int i = 0; i < n; ++i) {
+            const int b = met[i];
             CFleet* other = GetFleet(b);
-            if (b == a || GetProximityClass(seeker->GetPosition(), candidates[i].pos) != 0 || !CanBeMet(*other))
+            if (b == a || !CanBeMet(*other))
                 continue;
             const int kind = GetMeetingKind(*seeker, *other);
             if (kind == kMeetingNone)
@@ -465,9 +507,8 @@ void CFleetElement::RunMeetings()
                 break;
             // Made again, the list goes on after b.
             collect();
+            n = near(seeker->GetPosition(), b, met);
             i = -1;
-            while (i + 1 < count && candidates[i + 1].fleet <= b)
-                ++i;
         }
     }
 }

@@ -596,8 +596,9 @@ void CFleet::EnterTown(int town)
 void CFleet::GetHeading(SAngle* out) const
 {
     *out = SAngle(0);
-    if (const CLocator* next = m_navigator.GetNextPoint())
-        *out = GetVectorHeading(GetDelta(m_position, next->GetAnchorPosition()));
+    SWorldPos next;
+    if (m_navigator.GetNextPointPosition(&next))
+        *out = GetVectorHeading(GetDelta(m_position, next));
 }
 
 // ---- set-up and tear-down

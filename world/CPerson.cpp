@@ -419,8 +419,9 @@ int CPerson::GetEquipmentBonus(int skill, int cabinKind, int slot) const
 int CPerson::GetSkillWithout(int skill, int cabinKind, int leftOutSlot) const
 {
     int value = GetSkillBase(skill, 1);
+    // Most slots are empty: those need no item looked up.
     for (int s = 0; s < kEquipmentSlots; ++s)
-        if (s != leftOutSlot)
+        if (s != leftOutSlot && m_equipment[s] != kEmptyEquipmentSlot)
             value += GetEquipmentBonus(skill, cabinKind, s);
     int h = m_health <= kDead ? int(m_health) : int(kHealthy);
     return std::clamp(value * kHealthFactor[h][0] / kHealthFactor[h][1], 0, kSkillMax);

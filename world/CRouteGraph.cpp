@@ -104,6 +104,8 @@ int CRouteGraph::FindPath(int from, int to, uint8_t* out, int capacity, const ui
 
 int FindShortestRoutePath(int fromTown, int toTown, uint8_t* out, int capacity, int force)
 {
+    if (force == kNoForce && capacity == kMaxVoyageLegs)
+        return g_townRoute.FindAnyRoutePath(fromTown, toTown, out);
     uint8_t usable[kRouteCount];
     const uint8_t* mask = nullptr;
     if (force != kNoForce) {

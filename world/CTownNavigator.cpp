@@ -71,6 +71,18 @@ LocatorId CRouteNavigator::GetCurrentPointId() const
     return r && currentSlot < kRoutePointSlots ? r->points[currentSlot] : kNoLocator;
 }
 
+int CRouteNavigator::GetNextPointPosition(SWorldPos* out) const
+{
+    const SRoute* r = GetRoute(route);
+    return r && nextSlot < kRoutePointSlots ? r->GetSlotPosition(nextSlot, out) : 0;
+}
+
+int CRouteNavigator::GetCurrentPointPosition(SWorldPos* out) const
+{
+    const SRoute* r = GetRoute(route);
+    return r && currentSlot < kRoutePointSlots ? r->GetSlotPosition(currentSlot, out) : 0;
+}
+
 CLocator* CRouteNavigator::GetNextPoint() const
 {
     const LocatorId id = GetNextPointId();

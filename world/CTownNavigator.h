@@ -4,6 +4,7 @@
 // which every fleet owns and saves with its record.
 #include "world/LocatorId.h"
 #include "world/WorldTables.h"
+#include "world/math/SWorldPos.h"
 
 #include <cstdint>
 
@@ -64,6 +65,9 @@ public:
     CLocator* GetCurrentPoint() const;
     LocatorId GetNextPointId() const;
     LocatorId GetCurrentPointId() const;
+    // Their anchor positions as the route graph measured them; 0 for none.
+    int GetNextPointPosition(SWorldPos* out) const;
+    int GetCurrentPointPosition(SWorldPos* out) const;
     // The next point is reached: it becomes the current one. 0 when that was
     // the route's end.
     int Advance();

@@ -48,7 +48,23 @@ void CTownRoute::Build()
         m_graph.SetRoute(r, a, b, uint32_t(route->length));
     }
     m_graph.Finish();
+    m_paths.clear();
     m_built = 1;
+}
+
+int CTownRoute::FindAnyRoutePath(int from, int to, uint8_t out[kMaxVoyageLegs]) const
+{
+    if (from < 0 || from >= kTownCount || to < 0 || to >= kTownCount)
+        return 0;
+    if (m_paths.empty())
+        m_paths.resize(size_t(kTownCount) * kTownCount);
+    SKnownPath& path = m_paths[size_t(from) * kTownCount + size_t(to)];
+    if (!path.known) {
+        path.count = uint8_t(m_graph.FindPath(from, to, path.routes, kMaxVoyageLegs, nullptr));
+        path.known = 1;
+    }
+    std::memcpy(out, path.routes, path.count);
+    return path.count;
 }
 
 int CTownRoute::GetNeighbours(int town, int out[kMaxNeighbours]) const

@@ -7,6 +7,7 @@
 #include "world/WorldTables.h"
 
 #include <cstdint>
+#include <vector>
 
 class CTownRoute {
 public:
@@ -21,8 +22,18 @@ public:
     int GetNeighbours(int town, int out[kMaxNeighbours]) const;
     int IsNeighbour(int town, int other) const;
     const CRouteGraph& GetGraph() const { return m_graph; }
+    // The graph's search over every route with the voyage's cap of legs:
+    // the graph never changes once built, so each pair of towns is searched
+    // once a run.
+    int FindAnyRoutePath(int from, int to, uint8_t out[kMaxVoyageLegs]) const;
 
 private:
+    struct SKnownPath {
+        uint8_t known = 0;
+        uint8_t count = 0;
+        uint8_t routes[kMaxVoyageLegs] = {};
+    };
+
     struct SNeighbourList {
         uint8_t towns[kMaxNeighbours];
         uint8_t count;
@@ -31,6 +42,7 @@ private:
     int m_built = 0;
     SNeighbourList m_lists[kTownCount] = {};
     CRouteGraph m_graph;
+    mutable std::vector<SKnownPath> m_paths;
 };
 
 extern CTownRoute g_townRoute;

@@ -106,14 +106,24 @@ int IsHeadWind(const SWorldPos& pos, SAngle heading)
 
 int CanSeekFleets(const CFleet& a)
 {
-    if (!a.IsInUse() || a.GetMission() == kMissionRetreat || !a.IsAtSea() || a.IsInEncounter())
+    return CanSeekFleets(a, a.IsInEncounter());
+}
+
+int CanSeekFleets(const CFleet& a, bool inEncounter)
+{
+    if (!a.IsInUse() || a.GetMission() == kMissionRetreat || !a.IsAtSea() || inEncounter)
         return 0;
-    return a.IsPlayerForceFleet() || a.GetMission() == kMissionPatrol || a.GetMission() == kMissionPiracy;
+    return a.GetMission() == kMissionPatrol || a.GetMission() == kMissionPiracy || a.IsPlayerForceFleet();
 }
 
 int CanBeMet(const CFleet& b)
 {
-    return b.IsInUse() && b.GetMission() != kMissionRetreat && !b.IsInEncounter();
+    return CanBeMet(b, b.IsInEncounter());
+}
+
+int CanBeMet(const CFleet& b, bool inEncounter)
+{
+    return b.IsInUse() && b.GetMission() != kMissionRetreat && !inEncounter;
 }
 
 int GetMeetingKind(const CFleet& a, const CFleet& b)
@@ -189,17 +199,21 @@ int CFleet::GetSailPowers(int* squarePower, int* squareBonus, int* lateenPower, 
 const CFleet::SShipFactors& CFleet::GetShipFactors() const
 {
     SShipFactors& f = m_factors;
+    // The mobile ship standing in for a place names its ship record too.
+    auto standIn = [](const CFleetShip& place) -> uint8_t {
+        if (place.mobileShip == kNoMobileShip)
+            return kNoShip;
+        const CMobileShip* mobile = place.GetMobileShip();
+        return mobile ? mobile->ship : uint8_t(kNoShip);
+    };
     bool same = f.valid && f.rigRevision == CShip::GetRigRevision();
-    for (int p = 0; p < kFleetShipPlaces && same; ++p) {
-        const CMobileShip* mobile = m_places[p].GetMobileShip();
-        same = f.ships[p] == m_places[p].ship && f.standIns[p] == (mobile ? mobile->ship : kNoShip);
-    }
+    for (int p = 0; p < kFleetShipPlaces && same; ++p)
+        same = f.ships[p] == m_places[p].ship && f.standIns[p] == standIn(m_places[p]);
     if (same)
         return f;
     for (int p = 0; p < kFleetShipPlaces; ++p) {
-        const CMobileShip* mobile = m_places[p].GetMobileShip();
         f.ships[p] = m_places[p].ship;
-        f.standIns[p] = mobile ? mobile->ship : uint8_t(kNoShip);
+        f.standIns[p] = standIn(m_places[p]);
     }
     f.rigRevision = CShip::GetRigRevision();
     GetSailPowers(&f.sails[0], &f.sails[1], &f.sails[2], &f.sails[3]);
@@ -290,12 +304,10 @@ int CFleet::SailOnRoute()
         }
         return 1;
     }
-    const CLocator* prev = nav.GetCurrentPoint();
-    const CLocator* next = nav.GetNextPoint();
-    if (!prev || !next)
+    SWorldPos p, q, pos = m_position;
+    if (!nav.GetCurrentPointPosition(&p) || !nav.GetNextPointPosition(&q))
         return 0;
     int s = GetTravelSpeed();
-    SWorldPos p = prev->GetAnchorPosition(), q = next->GetAnchorPosition(), pos = m_position;
     // Speed left over at a point carries on towards the next one.
     for (;;) {
         const int length = Distance(p, q), done = Distance(p, pos);
@@ -331,10 +343,8 @@ int CFleet::SailOnRoute()
             return 0;
         }
         p = q;
-        next = nav.GetNextPoint();
-        if (!next || s <= 0)
+        if (!nav.GetNextPointPosition(&q) || s <= 0)
             break;
-        q = next->GetAnchorPosition();
     }
     m_position = pos;
     return 1;
@@ -447,52 +457,46 @@ void CFleetElement::OnCalendarStep(const SCalendar& calendar)
 void CFleetElement::RunMeetings()
 {
     const int hero = GetHero();
-    // The fleets that may be met, by their y; made again after every battle,
-    // which may move, end or regroup fleets.
-    struct SCandidate {
-        int32_t y;
-        int32_t x;
-        int fleet;
-    };
-    SCandidate candidates[kFleetCount];
+    // Who is in the encounter, and the fleets that may be met with where
+    // they are, in number order; both made again after every battle, which
+    // may move, end or regroup fleets.
+    bool inEncounter[kFleetCount];
+    int32_t xs[kFleetCount], ys[kFleetCount];
+    int fleets[kFleetCount];
     int count = 0;
-    auto collect = [&] {
+    auto look = [&] {
+        std::fill(std::begin(inEncounter), std::end(inEncounter), false);
+        for (const SEncounterSlot& slot : m_encounter)
+            if (slot.fleet < kFleetCount)
+                inEncounter[slot.fleet] = true;
         count = 0;
         for (int f = 0; f < kFleetCount; ++f)
-            if (f != hero && f != kEventFleet && CanBeMet(*GetFleet(f))) {
+            if (f != hero && f != kEventFleet && CanBeMet(*GetFleet(f), inEncounter[f])) {
                 const SWorldPos pos = GetFleet(f)->GetPosition();
-                candidates[count++] = {pos.y, pos.x, f};
+                xs[count] = pos.x;
+                ys[count] = pos.y;
+                fleets[count++] = f;
             }
-        std::sort(candidates, candidates + count,
-                  [](const SCandidate& l, const SCandidate& r) { return l.y < r.y || (l.y == r.y && l.fleet < r.fleet); });
     };
-    // The candidates within 96 map units of the point on both axes
-    // (proximity class 0) numbered above `after`, in number order.
-    auto near = [&](const SWorldPos& at, int after, int* out) {
-        int n = 0;
-        const SCandidate* first = std::lower_bound(candidates, candidates + count, at.y - 95,
-                                                   [](const SCandidate& c, int32_t y) { return c.y < y; });
-        for (const SCandidate* c = first; c < candidates + count && c->y <= at.y + 95; ++c)
-            if (c->fleet > after && GetAbsDelta(at, {c->x, c->y}).x < 96)
-                out[n++] = c->fleet;
-        std::sort(out, out + n);
-        return n;
-    };
-    bool collected = false;
+    bool looked = false;
     for (int a = 0; a < kFleetCount && g_gameState == kGamePlaying; ++a) {
         CFleet* seeker = GetFleet(a);
-        if (a == hero || a == kEventFleet || !CanSeekFleets(*seeker))
+        if (a == hero || a == kEventFleet || (looked && inEncounter[a]) ||
+            !CanSeekFleets(*seeker, looked ? false : seeker->IsInEncounter()))
             continue;
-        if (!collected) {
-            collect();
-            collected = true;
+        if (!looked) {
+            look();
+            looked = true;
         }
-        int met[kFleetCount];
-        int n = near(seeker->GetPosition(), -1, met);
-        for (int i = 0; i < n; ++i) {
-            const int b = met[i];
+        SWorldPos at = seeker->GetPosition();
+        for (int i = 0; i < count; ++i) {
+            // Within 96 map units on both axes (proximity class 0).
+            const int32_t dy = ys[i] - at.y;
+            if (dy >= 96 || dy <= -96)
+                continue;
+            const int b = fleets[i];
             CFleet* other = GetFleet(b);
-            if (b == a || !CanBeMet(*other))
+            if (b == a || GetAbsDelta(at, {xs[i], ys[i]}).x >= 96 || !CanBeMet(*other, inEncounter[b]))
                 continue;
             const int kind = GetMeetingKind(*seeker, *other);
             if (kind == kMeetingNone)
@@ -503,12 +507,14 @@ void CFleetElement::RunMeetings()
                 continue;
             }
             FightFleets(seeker, other);
-            if (!CanSeekFleets(*seeker) || g_gameState != kGamePlaying)
+            look();
+            if (!CanSeekFleets(*seeker, inEncounter[a]) || g_gameState != kGamePlaying)
                 break;
             // Made again, the list goes on after b.
-            collect();
-            n = near(seeker->GetPosition(), b, met);
+            at = seeker->GetPosition();
             i = -1;
+            while (i + 1 < count && fleets[i + 1] <= b)
+                ++i;
         }
     }
 }

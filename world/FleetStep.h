@@ -18,10 +18,13 @@ enum MeetingKind : int {
     kMeetingNone = 3,
 };
 // At sea and free to look for others: the player's force's fleets, and
-// the others on patrol or piracy.
+// the others on patrol or piracy. The step, which knows who is in the
+// encounter, says so itself.
 int CanSeekFleets(const CFleet& a);
+int CanSeekFleets(const CFleet& a, bool inEncounter);
 // In use, not in the encounter, not retreating; in port too.
 int CanBeMet(const CFleet& b);
+int CanBeMet(const CFleet& b, bool inEncounter);
 int GetMeetingKind(const CFleet& seeker, const CFleet& other);
 // The commander on the player's side tells of it.
 void AnnounceMeeting(const CFleet& seeker, const CFleet& other, int kind);

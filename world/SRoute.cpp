@@ -111,8 +111,19 @@ int SRoute::GetNextSlot(int slot, int endSlot) const
     return kNoRouteSlot;
 }
 
+int SRoute::GetSlotPosition(int slot, SWorldPos* out) const
+{
+    if (slot < 0 || slot >= kRoutePointSlots || points[slot] == kNoLocator)
+        return 0;
+    *out = positions[slot];
+    return 1;
+}
+
 void SRoute::ComputeLength()
 {
+    for (int slot = 0; slot < kRoutePointSlots; ++slot)
+        if (const CLocator* point = GetPointLocator(slot))
+            positions[slot] = point->GetAnchorPosition();
     SWorldPos p[kRoutePointSlots];
     const int n = GetPointPositions(p);
     int64_t sum = 0;

@@ -35,10 +35,15 @@ struct SRoute {
     // The next used slot after `slot` towards `endSlot`; 7 at the end.
     int GetNextSlot(int slot, int endSlot) const;
     // The sum of the straight legs between the used points (x the short way
-    // round), stored.
+    // round), stored with the points' positions: like the length they
+    // depend only on the fixed anchorages and junctions.
     void ComputeLength();
+    // The position of slot 0-5 as ComputeLength found it; 0 for an empty
+    // slot.
+    int GetSlotPosition(int slot, SWorldPos* out) const;
 
     int32_t length = 0;
+    SWorldPos positions[kRoutePointSlots];
     // Slot 0 town A, 1-4 the junctions (-1 none), 5 town B.
     LocatorId points[kRoutePointSlots] = {kNoLocator, kNoLocator, kNoLocator, kNoLocator, kNoLocator, kNoLocator};
 };

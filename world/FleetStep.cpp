@@ -99,7 +99,8 @@ int IsHeadWind(const SWorldPos& pos, SAngle heading)
 {
     SAngle wind;
     int strength = 0;
-    GetWorld()->CClimate::GetWind(pos, GetWorld()->GetMonth(), &wind, &strength);
+    const int month = g_dateTables.monthOfDay[GetWorld()->GetStepCount() / kStepsPerDay % kDaysPerYear];
+    GetWorld()->CClimate::GetWind(pos, month, &wind, &strength);
     const int d = uint8_t(wind.value - heading.value);
     return d >= 96 && d <= 160;
 }
@@ -309,8 +310,9 @@ int CFleet::SailOnRoute()
         return 0;
     int s = GetTravelSpeed();
     // Speed left over at a point carries on towards the next one.
+    const SRoute* route = GetRoute(nav.route);
     for (;;) {
-        const int length = Distance(p, q), done = Distance(p, pos);
+        const int length = route->GetLegLength(nav.currentSlot, nav.nextSlot), done = Distance(p, pos);
         if (done + s < length) {
             pos = Toward(p, q, done + s, length);
             break;

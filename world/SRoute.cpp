@@ -124,12 +124,15 @@ void SRoute::ComputeLength()
     for (int slot = 0; slot < kRoutePointSlots; ++slot)
         if (const CLocator* point = GetPointLocator(slot))
             positions[slot] = point->GetAnchorPosition();
-    SWorldPos p[kRoutePointSlots];
-    const int n = GetPointPositions(p);
     int64_t sum = 0;
-    for (int i = 1; i < n; ++i) {
-        const SWorldPos d = GetAbsDelta(p[i - 1], p[i]);
-        sum += IntSqrt(uint32_t(d.x) * uint32_t(d.x) + uint32_t(d.y) * uint32_t(d.y), 1);
+    for (int slot = kRouteEndA; slot != kNoRouteSlot && slot < kRouteEndB;) {
+        const int next = GetNextSlot(slot, kRouteEndB);
+        if (next == kNoRouteSlot)
+            break;
+        const SWorldPos d = GetAbsDelta(positions[slot], positions[next]);
+        legLengths[slot] = int32_t(IntSqrt(uint32_t(d.x) * uint32_t(d.x) + uint32_t(d.y) * uint32_t(d.y), 1));
+        sum += legLengths[slot];
+        slot = next;
     }
     length = int32_t(sum);
 }

@@ -41,9 +41,17 @@ struct SRoute {
     // The position of slot 0-5 as ComputeLength found it; 0 for an empty
     // slot.
     int GetSlotPosition(int slot, SWorldPos* out) const;
+    // The straight distance between two neighbouring used slots, either way
+    // round, as ComputeLength measured it.
+    int GetLegLength(int slot, int otherSlot) const
+    {
+        return legLengths[slot < otherSlot ? slot : otherSlot];
+    }
 
     int32_t length = 0;
     SWorldPos positions[kRoutePointSlots];
+    // By the lower slot of each leg.
+    int32_t legLengths[kRoutePointSlots] = {};
     // Slot 0 town A, 1-4 the junctions (-1 none), 5 town B.
     LocatorId points[kRoutePointSlots] = {kNoLocator, kNoLocator, kNoLocator, kNoLocator, kNoLocator, kNoLocator};
 };

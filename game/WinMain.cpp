@@ -23,9 +23,9 @@
 #include "ui/CViewManager.h"
 #include "world/CVillageElement.h"
 #include "world/FigureFacts.h"
-#include "world/save/SSystemData.h"
 #include "world/SJunction.h"
 #include "world/SRoute.h"
+#include "world/save/SSystemData.h"
 
 #include <cstdio>
 

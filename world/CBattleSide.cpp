@@ -1,5 +1,6 @@
 #include "world/CBattleSide.h"
 
+#include "ui/Particle.h"
 #include "world/CFleet.h"
 #include "world/CFleetElement.h"
 #include "world/CForce.h"
@@ -10,7 +11,6 @@
 #include "world/CTown.h"
 #include "world/CTownElement.h"
 #include "world/CTradingItemElement.h"
-#include "ui/Particle.h"
 #include "world/CWorldHost.h"
 #include "world/SCannonType.h"
 #include "world/math/Random.h"

@@ -3,13 +3,13 @@
 // buying ships, and the fate of a ruined force's fleets.
 #include "tests/world/SampleWorld.h"
 #include "tests/world/SeaFixture.h"
-#include "world/ComputerFleets.h"
 #include "world/CFleetElement.h"
 #include "world/CForceElement.h"
 #include "world/CShipElement.h"
 #include "world/CShipTypeElement.h"
 #include "world/CTownElement.h"
 #include "world/CTradingItemElement.h"
+#include "world/ComputerFleets.h"
 
 #include <gtest/gtest.h>
 

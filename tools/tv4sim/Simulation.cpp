@@ -12,9 +12,9 @@
 #include "world/CWorldData.h"
 #include "world/CWorldHost.h"
 #include "world/Hero.h"
+#include "world/SeaArea.h"
 #include "world/math/Random.h"
 #include "world/save/CSaveDataFile.h"
-#include "world/SeaArea.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -136,6 +136,12 @@ TEST_F(BattleTest, ForcelessWinnerTakesTheStockShipOfATakenType)
     win.TakeShips(lose);
     EXPECT_EQ(pirate->GetPlaceShipIndex(1), 100 + Ship(3)->GetType());
     EXPECT_EQ(loser->GetPlaceShipIndex(1), 3) << "the loser keeps its ship record";
+    // A sea creature (built-in 202, type 34) has no stock ship to stand for it.
+    CFleet* creature = MakeFleet(14, 45, {202});
+    CBattleSide beast(creature);
+    beast.m_ships[0].m_taken = 1;
+    win.TakeShips(beast);
+    EXPECT_EQ(pirate->GetPlaceShipIndex(2), kNoShip);
 }
 
 TEST_F(BattleTest, PlunderOfATakenFlagshipTakesTheLeadersTenthAndTheCargo)

@@ -8,6 +8,23 @@
 
 class CSurface;
 
+enum ItemKind : int {
+    kItemLocalProduct = 0,
+    kItemNavigationGoods = 1,
+    kItemWeapon = 2,
+    kItemArmour = 3,
+    kItemEquipment = 4,
+    kItemFigurehead = 5,
+    kItemMysterious = 6,
+    kItemAdmiredByWomen = 7,
+    kItemConquerorToken = 8,
+    kItemTokenMap = 9,
+    kItemRuinsMap = 10,
+    kItemKeepsake = 11,
+    kItemTreasureMap = 12,
+    kItemKindCount = 13,
+};
+
 // The name of an item kind 0-12; an empty text outside.
 const char* GetItemKindName(int kind);
 

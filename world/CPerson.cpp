@@ -503,7 +503,9 @@ void CPerson::GrowAttributes(const int* attributes, int count, int showMessages)
     for (int i = 0; i < count; ++i) {
         int d = attributes[i];
         int z = GetZodiacSignValue(sign, d);
-        int e = GetRandom(z + 3) / 2 + GetRandom(2);
+        // Two draws in turn: the order of a sum's operands is the compiler's.
+        int e = GetRandom(z + 3) / 2;
+        e += GetRandom(2);
         if (e > 0 && ChangeAttribute(d, e) && collect)
             lines += host.FormatMessage(362, {GetAttributeName(d), SMessageArg::Particle(0), SMessageArg::FullWidth(e)}) +
                      "\n";

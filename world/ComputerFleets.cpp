@@ -125,8 +125,12 @@ void CFleet::OnComputerFleetDay()
         const int oars = CountOarShips(&ships);
         if (IsRowing() && ships > 0)
             AddFatigue((GetRandom(oars * 35 / ships) + 5) / 10);
-        if (commander)
-            commander->AddExperience(uint32_t(5 + GetRandom(5)), uint32_t(10 + GetRandom(5)), 1);
+        if (commander) {
+            // Drawn in turn: the order of a call's arguments is the compiler's.
+            const int a = 5 + GetRandom(5);
+            const int b = 10 + GetRandom(5);
+            commander->AddExperience(uint32_t(a), uint32_t(b), 1);
+        }
         const int wages = (GetCrew() + GetRandom(4)) / 5;
         if (GetForce())
             PayExpenses(wages);

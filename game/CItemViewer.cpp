@@ -1,10 +1,10 @@
 #include "game/CItemViewer.h"
 
 #include "engine/CDisplayManager.h"
-#include "engine/Cp949.h"
 #include "engine/CSurfaceTextArea.h"
+#include "engine/Cp949.h"
 #include "engine/Format.h"
-#include "game/ItemPopup.h"
+#include "game/CGameScreens.h"
 #include "ui/CRingStringBuffer.h"
 #include "ui/CStandardGraphicalButton.h"
 #include "world/CItemElement.h"
@@ -169,7 +169,7 @@ void CItemViewer::OnChildTrigger(CView*, int key, const STriggerState&)
         break;
     default:
         if (key >= 0 && key < kPanelCount && m_page * kPanelCount + key < m_count)
-            ShowItem(m_items[m_page * kPanelCount + key], nullptr, kPopupLayer);
+            GetGameScreens().ShowItem(m_items[m_page * kPanelCount + key], nullptr, kPopupLayer);
         break;
     }
 }

@@ -1,19 +1,21 @@
 #include "world/CPerson.h"
 
 #include "engine/CBitmap.h"
-#include "engine/Cp949.h"
 #include "engine/CSurface.h"
+#include "engine/Cp949.h"
 #include "ui/CRingStringBuffer.h"
 #include "world/CFixedDataSource.h"
 #include "world/CFleetElement.h"
 #include "world/CForceElement.h"
 #include "world/CItemElement.h"
+#include "world/CMobileShipElement.h"
 #include "world/CWorldHost.h"
+#include "world/CWorldScreens.h"
 #include "world/Hero.h"
-#include "world/math/Random.h"
-#include "world/save/CSaveDataFile.h"
 #include "world/SCabinKind.h"
 #include "world/SGameSeed.h"
+#include "world/math/Random.h"
+#include "world/save/CSaveDataFile.h"
 #include "world/tables/BuiltInTables.h"
 
 #include <algorithm>
@@ -179,7 +181,7 @@ const char* CPerson::GetTitle(int longForm) const
         return "";
     int post = GetPostOfCabinKind(GetFleetElement()->GetPlayerFleetData()->GetCabinKindOfPerson(me));
     if (post >= 1 && post <= 15) {
-        const char* name = GetWorldHost().GetPostName(post);
+        const char* name = GetWorldScreens().GetPostName(post);
         return name ? name : "";
     }
     const CFleet* own = GetFleetElement()->GetFleet(GetHero());
@@ -493,7 +495,7 @@ void CPerson::GrowAttributes(const int* attributes, int count, int showMessages)
             host.PlaySound(1, 2, 1);
             ShowWorldMessage(361, {first});
             collect = true;
-        } else if ((scene == 0 || scene == 1) && !host.IsBattleActive()) {
+        } else if ((scene == 0 || scene == 1) && !GetMobileShipElement()->IsBattleActive()) {
             host.ShowRisingText(host.FormatMessage(104, {first}).c_str());
         }
     }

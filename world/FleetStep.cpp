@@ -16,6 +16,7 @@
 #include "world/CTownElement.h"
 #include "world/CWorldData.h"
 #include "world/CWorldHost.h"
+#include "world/CWorldSea.h"
 #include "world/Hero.h"
 #include "world/PlayerFleetAtSea.h"
 #include "world/SRoute.h"
@@ -396,8 +397,7 @@ void CFleet::PlaceNearPlayer()
     }
     if (GetProximityClass(m_position, player->GetPosition()) == 0)
         return;
-    const CWorldHost& host = GetWorldHost();
-    if (host.GetSceneKind() != CWorldHost::kOceanScene)
+    if (GetWorldHost().GetSceneKind() != CWorldHost::kOceanScene)
         return;
     const SWorldPos at = player->GetExactPosition();
     const int start = GetRandom(36);
@@ -409,7 +409,7 @@ void CFleet::PlaceNearPlayer()
         if (cell.y < 0 || cell.y >= kWorldHeight)
             continue;
         cell.x = (cell.x % kWorldWidth + kWorldWidth) % kWorldWidth;
-        if (!host.IsSeaBlocked(cell)) {
+        if (!GetWorldSea().IsSeaBlocked(cell)) {
             m_position = cell;
             return;
         }

@@ -1,13 +1,15 @@
 // The item museum and the event gallery worked by script: the pages and
-// their counters, the caption, an item's pop-up, the slide show's order, its
-// timing and its music, the way back to the hero choice; and what the
-// screens look like.
+// their counters, the caption, the item pop-up asked of the screens, the
+// slide show's order, its timing and its music, the way back to the hero
+// choice; and what the screens look like.
 #include "engine/Cp949.h"
 #include "game/CItemViewer.h"
 #include "game/CScenarioSelectView.h"
 #include "game/EventGallery.h"
 #include "game/EventPicture.h"
 #include "tests/game/ExtraModesFixture.h"
+#include "tests/game/TestGameScreens.h"
+#include "tests/support/Installed.h"
 #include "tests/support/ReferenceImage.h"
 #include "tests/ui/StepDriver.h"
 #include "tools/datakit/PictureWriter.h"
@@ -99,11 +101,6 @@ template <class T>
 bool Is(CView* top)
 {
     return dynamic_cast<T*>(top) != nullptr;
-}
-bool IsPopup(CView* top)
-{
-    auto* view = dynamic_cast<CRectView*>(top);
-    return view && !Is<CItemViewer>(top) && view->GetScreenRect().top == 112;
 }
 
 // The event picture in the last frame (away from the pointer), -1 for none.
@@ -219,9 +216,9 @@ TEST_F(Museum, ThePagesWrapBothWays)
 TEST_F(Museum, APanelOpensItsItemsPopup)
 {
     const int items[21] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 40};
-    GetItemElement()->GetItem(40)->m_effect = 12;
-    int popups = 0;
-    std::shared_ptr<plat::PixelSurface> page, popup;
+    const CTestGameScreens screens;
+    testsupport::TInstalled<CGameScreens> installed(&InstallGameScreens, &screens);
+    std::shared_ptr<plat::PixelSurface> page;
     Driver driver({
         {Is<CItemViewer>, [&](CView*) {
              page = viewtest::LastFrameArea(RECT{0, 0, 640, 480});
@@ -229,22 +226,16 @@ TEST_F(Museum, APanelOpensItsItemsPopup)
          }},
         // Page 2: one panel; the second square is empty.
         {Is<CItemViewer>, [](CView* top) { return ClickAt(POINT{240, 40}) + ClickChild(top, 0); }},
-        {IsPopup, [&](CView*) {
-             ++popups;
-             popup = viewtest::LastFrameArea(RECT{184, 112, 456, 368});
-             return ClickAt(POINT{416, 344});
-         }},
         {Is<CItemViewer>, [](CView* top) { return ClickChild(top, CItemViewer::kCloseKey); }},
     });
     viewtest::QuitAfter guard(600);
     RunItemMuseum(Cp949("입수한 아이템"), items, 21);
     EXPECT_NE(g_gameState, kGameQuit) << "the close button ended the museum";
-    EXPECT_EQ(driver.played, 4u);
-    EXPECT_EQ(popups, 1) << "only the panel that holds an item opens a pop-up";
+    EXPECT_EQ(driver.played, 3u);
+    EXPECT_EQ(screens.shown, std::vector<int>{40}) << "only the panel that holds an item opens a pop-up";
     EXPECT_EQ(g_viewManager.GetFirstChild(), nullptr);
-    ASSERT_TRUE(page && popup);
+    ASSERT_TRUE(page);
     EXPECT_TRUE(testsupport::MatchesReference(*page, "game/data/item_museum.png"));
-    EXPECT_TRUE(testsupport::MatchesReference(*popup, "game/data/item_popup.png"));
 }
 
 TEST_F(Museum, TheGalleryListsHoldEveryHerosPictures)

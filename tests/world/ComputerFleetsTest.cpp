@@ -26,6 +26,8 @@ constexpr int kBlake = 39;  // force 4's leader
 
 class ComputerFleetsTest : public ::testing::Test {
 protected:
+    // The speakers' names and the officers who speak for the posts.
+    testsupport::TInstalled<CMessagePersons> m_persons{&InstallMessagePersons, &GetWorldMessagePersons()};
     void SetUp() override
     {
         sampletest::NewSampleGame(kHero);

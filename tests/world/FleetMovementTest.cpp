@@ -23,8 +23,8 @@ constexpr int kHero = 0;
 constexpr int kPlayerForce = 0;
 constexpr int kMember = 18; // of the player's force in the sample world
 
-// The sea host that also answers the plain yes/no questions, keeps the map
-// open or blocked, and records what was asked.
+// The sea host that also answers the plain yes/no questions and records
+// what was asked.
 class CStepHost : public seatest::CSeaHost {
 public:
     int AskYesNo(const char* text) const override
@@ -36,11 +36,9 @@ public:
         plainYes.pop_front();
         return v;
     }
-    int IsSeaBlocked(const SWorldPos& pos) const override { return blocked ? blocked(pos) : 0; }
 
     mutable std::vector<std::string> plainAsked;
     mutable std::deque<int> plainYes;
-    std::function<bool(const SWorldPos&)> blocked;
 };
 
 int Distance(const SWorldPos& a, const SWorldPos& b)
@@ -51,6 +49,8 @@ int Distance(const SWorldPos& a, const SWorldPos& b)
 
 class FleetStepTest : public ::testing::Test {
 protected:
+    // The speakers' names and the officers who speak for the posts.
+    testsupport::TInstalled<CMessagePersons> m_persons{&InstallMessagePersons, &GetWorldMessagePersons()};
     void SetUp() override
     {
         sampletest::NewSampleGame(kHero);

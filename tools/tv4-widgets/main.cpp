@@ -6,10 +6,11 @@
 // in the window, or headless by an input script (TV4_INPUT_SCRIPT); every
 // frame can be captured.
 #include "engine/CDisplayManager.h"
-#include "engine/Cp949.h"
 #include "engine/CPalette.h"
 #include "engine/CSurfaceTextArea.h"
+#include "engine/Cp949.h"
 #include "game/CSoundManager.h"
+#include "game/CSystemSoundHost.h"
 #include "platform/text/Cp949.h"
 #include "tools/showcase/Showcase.h"
 #include "tools/showcase/ShowcaseViews.h"
@@ -20,6 +21,7 @@
 #include "world/CCultureElement.h"
 #include "world/CObject.h"
 #include "world/CTradingItemElement.h"
+#include "world/WorldAnswers.h"
 #include "world/widgets/CSelectObjectView.h"
 
 #include <cstdio>
@@ -167,6 +169,10 @@ int main(int argc, char** argv)
         StopShowcase();
         return 1;
     }
+    // The game's answers: its sound preferences (on, at their loudest, as
+    // on a first run) and the world's persons.
+    InstallWorldAnswers();
+    InstallSystemSoundHost();
     if (g_soundManager.Initialize("TV4FV") == CSoundManager::kReady)
         ApplySoundVolume();
     ConnectToolkitSounds();

@@ -11,7 +11,7 @@ class CSurfaceBase;
 // shared pictures (a dark panel without it), the name and the kind, the
 // 56-pixel icon and the description of the message catalogue. 0 for an item
 // outside the table.
-int DrawItemPopupCard(CSurfaceBase* surface, int item);
+int DrawItemCard(CSurfaceBase* surface, int item);
 
 // Centred on the screen when `anchor` is null. Shows nothing for an item
 // outside the table or when the pop-up's surface cannot be made.

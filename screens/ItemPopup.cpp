@@ -1,7 +1,8 @@
-#include "game/ItemPopup.h"
+#include "screens/ItemPopup.h"
 
 #include "engine/CDisplayManager.h"
 #include "engine/CSurfaceTextArea.h"
+#include "screens/PostNames.h"
 #include "ui/CRingStringBuffer.h"
 #include "ui/CStandardGraphicalButton.h"
 #include "ui/CSurfaceSpriteView.h"
@@ -9,7 +10,6 @@
 #include "ui/PadParts.h"
 #include "world/CItemElement.h"
 #include "world/CPerson.h"
-#include "world/CWorldHost.h"
 #include "world/SCabinKind.h"
 #include "world/WorldTables.h"
 
@@ -62,7 +62,7 @@ public:
 
 } // namespace
 
-int DrawItemPopupCard(CSurfaceBase* surface, int item)
+int DrawItemCard(CSurfaceBase* surface, int item)
 {
     if (!surface || item < 0 || item >= kItemCount)
         return 0;
@@ -88,7 +88,7 @@ int DrawItemPopupCard(CSurfaceBase* surface, int item)
     }
     const int cabin = record->GetRelatedPost();
     const int post = cabin == kNoCabinKind ? kNoPost : GetPostOfCabinKind(cabin);
-    const char* postName = post == kNoPost ? nullptr : GetWorldHost().GetPostName(post);
+    const char* postName = post == kNoPost ? nullptr : GetPostName(post);
     if (postName)
         WriteAt(surface, CentredIn(200, 146, 8, postName), postName, white);
     if (record->GetEffectValue() > 0) {
@@ -120,7 +120,7 @@ void ShowItem(int item, const POINT* anchor, uint32_t layer)
     if (!popup.CSurfaceSpriteView::Create(layer, RECT{at.x, at.y, at.x + kCardSize.cx, at.y + kCardSize.cy}, -1,
                                           nullptr))
         return;
-    DrawItemPopupCard(&popup, item);
+    DrawItemCard(&popup, item);
     popup.Invalidate();
     auto* close = new CStandardGraphicalButton;
     if (close->Create(layer, kCloseRect, kCloseKey, &popup, kButtonArchive, kClosePicture, -1, 0, 1))

@@ -1,0 +1,27 @@
+#pragma once
+// The fleet, ship, person and item screens' answers to what the world and
+// the game ask of them: the post names, the item card and the item pop-up.
+// The crew dialog cannot be set up yet (0, as when it fails); the rest of
+// what they are asked for is not built yet and stops the program when it is
+// reached.
+#include "game/CGameScreens.h"
+#include "world/CWorldScreens.h"
+
+class CScreenServices : public CWorldScreens, public CGameScreens {
+public:
+    const char* GetPostName(int post) const override;
+    int RunCrewView(int sailors, uint32_t layer) const override;
+
+    void BrowsePersons(int* persons, int count, int sortKey, int equipMode, uint32_t layer) const override;
+    void BrowseShips(SSelectShipParams& params) const override;
+    int SelectFleet(const int* fleets, int count, uint32_t layer) const override;
+    void ShowFleetInformation(int fleet, int orders, const POINT* anchor, uint32_t layer) const override;
+    int SelectItem(const int* items, int count, int* tab, int priceMode, uint32_t layer) const override;
+    int BrowseItems(const int* items, int count, int first, const POINT* anchor, uint32_t layer) const override;
+    void ShowItem(int item, const POINT* anchor, uint32_t layer) const override;
+    void ShowRequestInformation(int offer, int request, const POINT* anchor, uint32_t layer) const override;
+    void DrawItemCard(CSurfaceBase* surface, int item) const override;
+};
+
+// Installs them as the answers to the world and to the game (at start-up).
+void InstallScreenAnswers();

@@ -45,22 +45,9 @@ protected:
     CForce* Force(int f) { return GetForceElement()->GetForce(f); }
     CFleet* MakeFleet(int f, int commander, int town, int mission, std::initializer_list<int> ships)
     {
-        CFleet* fleet = Fleet(f);
-        fleet->Form(commander, town);
-        int place = 0;
-        for (int s : ships)
-            fleet->AddShip(s, place++);
-        fleet->SetMission(mission, town);
-        fleet->SetFatigue(0);
-        return fleet;
+        return sampletest::MakeFleet(f, commander, town, mission, town, ships);
     }
-    int OwnShip(int record, int source)
-    {
-        CShip* s = GetShipElement()->GetShip(record);
-        s->InitFromShip(source, kNoTown);
-        s->SetCrew(s->GetMaxCrew());
-        return record;
-    }
+    int OwnShip(int record, int source) { return sampletest::OwnShip(record, source); }
     // The force holds a share in these towns alone.
     void KeepSharesIn(int force, std::initializer_list<int> towns)
     {

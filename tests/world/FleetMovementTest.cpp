@@ -75,23 +75,9 @@ protected:
     // with the built-in ships given.
     CFleet* MakeFleet(int f, int commander, int town, int mission, int target, std::initializer_list<int> ships)
     {
-        CFleet* fleet = Fleet(f);
-        fleet->Form(commander, town);
-        int place = 0;
-        for (int s : ships)
-            fleet->AddShip(s, place++);
-        fleet->SetMission(mission, target);
-        fleet->SetFatigue(0);
-        return fleet;
+        return sampletest::MakeFleet(f, commander, town, mission, target, ships);
     }
-    // A ship record of its own copied from a built-in ship, fully crewed.
-    int OwnShip(int record, int source)
-    {
-        CShip* s = GetShipElement()->GetShip(record);
-        s->InitFromShip(source, kNoTown);
-        s->SetCrew(s->GetMaxCrew());
-        return record;
-    }
+    int OwnShip(int record, int source) { return sampletest::OwnShip(record, source); }
     // Steps the fleet alone until it lies in port again; the steps taken.
     int SailUntilInPort(CFleet* fleet, int limit)
     {

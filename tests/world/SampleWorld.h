@@ -4,6 +4,8 @@
 // route graph is built anew on its anchorages whatever game came before.
 #include "tools/worlddata/BuiltInWorldData.h"
 #include "ui/GameState.h"
+#include "world/CFleetElement.h"
+#include "world/CShipElement.h"
 #include "world/CTownRoute.h"
 #include "world/CWorld.h"
 #include "world/Hero.h"
@@ -24,6 +26,29 @@ inline void NewSampleGame(int hero)
     g_hero = hero;
     g_world.InitNewGame(seed);
     g_gameState = kGamePlaying;
+}
+
+// Fleet f under the commander in the town's port, in use, on the mission,
+// rested, with the ship records given in places 0, 1, ...
+inline CFleet* MakeFleet(int f, int commander, int town, int mission, int target, std::initializer_list<int> ships)
+{
+    CFleet* fleet = GetFleetElement()->GetFleet(f);
+    fleet->Form(commander, town);
+    int place = 0;
+    for (int s : ships)
+        fleet->AddShip(s, place++);
+    fleet->SetMission(mission, target);
+    fleet->SetFatigue(0);
+    return fleet;
+}
+
+// A ship record of its own copied from a built-in ship, fully crewed.
+inline int OwnShip(int record, int source)
+{
+    CShip* s = GetShipElement()->GetShip(record);
+    s->InitFromShip(source, kNoTown);
+    s->SetCrew(s->GetMaxCrew());
+    return record;
 }
 
 } // namespace sampletest

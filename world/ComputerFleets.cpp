@@ -714,7 +714,10 @@ void CFleet::TurnPirate(int wasLeader)
     InitNewGame(SGameSeed(GetHero()));
     const bool startsInUse = IsInUse();
     m_flags |= kNotInUse;
+    // Set up again, the fleet may have no commander of its own.
     CPerson* commander = GetCommander();
+    if (!commander)
+        return;
     commander->SetForce(kNoForce);
     int target = m_town != kNoTown ? m_town : lay;
     if (target == kNoTown)
@@ -734,8 +737,12 @@ void CFleet::JoinForce(int force)
         return;
     }
     InitNewGame(SGameSeed(GetHero()));
-    m_flags = uint8_t(m_flags & ~kNotInUse);
     CPerson* commander = GetCommander();
+    if (!commander) {
+        m_flags |= kNotInUse;
+        return;
+    }
+    m_flags = uint8_t(m_flags & ~kNotInUse);
     commander->SetForce(force);
     RetreatToBase();
     ShowWorldSpeakerLine(commander, kJoinsForceLines);

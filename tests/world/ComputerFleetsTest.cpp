@@ -262,6 +262,25 @@ TEST_F(ComputerFleetsTest, TheFateOfARuinedForcesFleets)
     }
 }
 
+TEST_F(ComputerFleetsTest, ARuinedForcesFleetSetUpAnewWithoutACommanderIsOnlyLaidUp)
+{
+    // A fleet formed in play whose own record names no commander.
+    int f = 0;
+    while (f < kFleetCount && (f == kHero || GetFleetFixedData(f)->commander != kNoPerson))
+        ++f;
+    ASSERT_LT(f, kFleetCount);
+    for (int join : {0, 1}) {
+        CFleet* fleet = MakeFleet(f, kBlake, kHome, kMissionTrade, {OwnShip(30, 100)});
+        ASSERT_TRUE(fleet->IsInUse());
+        if (join)
+            fleet->JoinForce(4);
+        else
+            fleet->TurnPirate(1);
+        EXPECT_FALSE(fleet->IsInUse()) << join;
+        EXPECT_EQ(fleet->GetCommander(), nullptr) << join;
+    }
+}
+
 TEST_F(ComputerFleetsTest, PirateShipsComeFromTheTownsRegion)
 {
     for (int town : {0, 25, 42, 55, 61}) {

@@ -4,6 +4,7 @@
 // their ships' cargo slots; every other fleet keeps one summary load and a
 // count of loads.
 #include "world/CLocator.h"
+#include "world/CPerson.h"
 #include "world/CTownNavigator.h"
 #include "world/SFixedRecords.h"
 #include "world/TWorldRecord.h"
@@ -12,7 +13,6 @@
 
 class CForce;
 class CMobileShip;
-class CPerson;
 class CShip;
 class CShipObject;
 struct SProxyFleetReport;
@@ -421,10 +421,19 @@ private:
         int flagshipMasts = 0;
     };
     const SShipFactors& GetShipFactors() const;
+    // The commander's seamanship outside any cabin, kept while what it is
+    // figured from stays the same.
+    struct SCommanderSkill {
+        int valid = 0;
+        SSkillInputs inputs;
+        int seamanship = 0;
+    };
+    int GetCommanderSeamanship(const CPerson& commander) const;
 
     CFleetShip m_places[kFleetShipPlaces];
     CTownNavigator m_navigator;
     mutable SShipFactors m_factors;
+    mutable SCommanderSkill m_commanderSkill;
 };
 
 // "공격", "위임", ... for missions 0-9, "불명" otherwise.

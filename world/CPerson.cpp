@@ -431,6 +431,19 @@ int CPerson::GetSkillIn(int skill, int cabinKind) const
     return GetSkillWithout(skill, cabinKind, kNoEquipmentSlot);
 }
 
+int CPerson::GetPlainSkillInputs(SSkillInputs* out) const
+{
+    for (uint8_t e : m_equipment)
+        if (e != kEmptyEquipmentSlot)
+            return 0;
+    out->experienceA = m_experienceA;
+    out->experienceB = m_experienceB;
+    out->health = m_health;
+    out->mood = m_mood;
+    std::copy(std::begin(m_attributes), std::end(m_attributes), out->attributes);
+    return 1;
+}
+
 int CPerson::GetSkill(int skill) const
 {
     int cabin = IsInPlayerForce() ? GetFleetElement()->GetPlayerFleetData()->GetCabinKindOfPerson(GetIndex())

@@ -226,6 +226,20 @@ const CFleet::SShipFactors& CFleet::GetShipFactors() const
     return f;
 }
 
+int CFleet::GetCommanderSeamanship(const CPerson& commander) const
+{
+    SSkillInputs now;
+    if (!commander.GetPlainSkillInputs(&now))
+        return commander.GetSkillIn(kSkillSeamanship, kNoCabinKind);
+    SCommanderSkill& c = m_commanderSkill;
+    if (!c.valid || !(c.inputs == now)) {
+        c.seamanship = commander.GetSkillIn(kSkillSeamanship, kNoCabinKind);
+        c.inputs = now;
+        c.valid = 1;
+    }
+    return c.seamanship;
+}
+
 int CFleet::GetTravelSpeed() const
 {
     // The ships' sail figures change only with the ships and their rigs.
@@ -251,7 +265,7 @@ int CFleet::GetTravelSpeed() const
     } else {
         v = head ? q / 50 + t / 30 : t / 20 + q / 10;
         if (const CPerson* commander = GetCommander())
-            v = v * commander->GetSkillIn(kSkillSeamanship, kNoCabinKind) / 500;
+            v = v * GetCommanderSeamanship(*commander) / 500;
         v += rowing;
     }
     return std::max(v, kMinTravelSpeed);

@@ -30,10 +30,7 @@ protected:
     testsupport::TInstalled<CMessagePersons> m_persons{&InstallMessagePersons, &GetWorldMessagePersons()};
     void SetUp() override
     {
-        sampletest::NewSampleGame(kHero);
-        for (int f = 0; f < kFleetCount; ++f)
-            if (f != kHero)
-                Fleet(f)->m_flags |= CFleet::kNotInUse;
+        sampletest::NewQuietSampleGame(kHero);
         GetWorld()->stepCount = 48 * 40;
         host.scene = CWorldHost::kOceanScene;
         SeedRandom(5);

@@ -53,11 +53,7 @@ protected:
     testsupport::TInstalled<CMessagePersons> m_persons{&InstallMessagePersons, &GetWorldMessagePersons()};
     void SetUp() override
     {
-        sampletest::NewSampleGame(kHero);
-        // Only the fleets a test makes sail.
-        for (int f = 0; f < kFleetCount; ++f)
-            if (f != kHero)
-                Fleet(f)->m_flags |= CFleet::kNotInUse;
+        sampletest::NewQuietSampleGame(kHero);
         GetWorld()->stepCount = 48 * 40 + 20;
         host.scene = CWorldHost::kOceanScene;
         SeedRandom(77);

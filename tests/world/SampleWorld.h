@@ -28,6 +28,16 @@ inline void NewSampleGame(int hero)
     g_gameState = kGamePlaying;
 }
 
+// The same with every fleet but the protagonist's laid up: only the fleets
+// a test makes sail.
+inline void NewQuietSampleGame(int hero)
+{
+    NewSampleGame(hero);
+    for (int f = 0; f < kFleetCount; ++f)
+        if (f != hero)
+            GetFleetElement()->GetFleet(f)->m_flags |= CFleet::kNotInUse;
+}
+
 // Fleet f under the commander in the town's port, in use, on the mission,
 // rested, with the ship records given in places 0, 1, ...
 inline CFleet* MakeFleet(int f, int commander, int town, int mission, int target, std::initializer_list<int> ships)

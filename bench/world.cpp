@@ -1,7 +1,8 @@
 // The map arithmetic every rule and scene calls: the heading of an offset,
 // the distance and nearness of two points, and the random generator; and a
-// game year of steps with the player's fleet at sea, against the same year
-// without the fleets' rules (their step and the loss check).
+// game year of the whole world with the player's fleet at sea, against the
+// same year without the fleets' rules (their step and the loss check), and
+// four years against one (the cost grows with the years, no faster).
 #include "bench/support/BuiltInWorld.h"
 #include "bench/support/Ratio.h"
 #include "tools/tv4sim/Simulation.h"
@@ -64,12 +65,14 @@ void BM_GetRandom(benchmark::State& state)
 }
 BENCHMARK(BM_GetRandom);
 
-// A new game of protagonist 2 whose fleet has just put to sea.
+// A new game of protagonist 2, with a commissioned trading fleet, whose
+// fleet has just put to sea.
 void NewVoyage()
 {
     benchsupport::UseBuiltInWorld();
     SeedRandom(7);
     sim::SetUpWorld(2);
+    sim::CommissionTradingFleet();
     g_gameState = kGamePlaying;
 }
 
@@ -86,15 +89,16 @@ void StepWithoutFleetRules()
             g_world.GetElement(kinds[i])->OnCalendarStep(g_calendar);
 }
 
-// 365 days of the simulated player's voyage, each step by `step`.
+// `years` of the simulated player's voyage from a new game, each step by
+// `step`.
 template <class Step>
-void SailYear(benchmark::State& state, Step step)
+void SailYears(benchmark::State& state, int years, Step step)
 {
     for (auto _ : state) {
         state.PauseTiming();
         NewVoyage();
         state.ResumeTiming();
-        for (int d = 0; d < kDaysPerYear && g_gameState == kGamePlaying; ++d) {
+        for (int d = 0; d < years * kDaysPerYear && g_gameState == kGamePlaying; ++d) {
             sim::SailFromPort();
             for (int i = 0; i < kStepsPerDay; ++i)
                 step();
@@ -106,15 +110,22 @@ void SailYear(benchmark::State& state, Step step)
 
 void BM_YearAtSea(benchmark::State& state)
 {
-    SailYear(state, [] { StepWorld(); });
+    SailYears(state, 1, [] { StepWorld(); });
 }
 BENCHMARK(BM_YearAtSea)->Unit(benchmark::kMillisecond);
 
 void BM_YearWithoutFleetRules(benchmark::State& state)
 {
-    SailYear(state, [] { StepWithoutFleetRules(); });
+    SailYears(state, 1, [] { StepWithoutFleetRules(); });
 }
 BENCHMARK(BM_YearWithoutFleetRules)->Unit(benchmark::kMillisecond);
 TV4_BENCH_RATIO("BM_YearAtSea", "BM_YearWithoutFleetRules");
+
+void BM_FourYearsAtSea(benchmark::State& state)
+{
+    SailYears(state, 4, [] { StepWorld(); });
+}
+BENCHMARK(BM_FourYearsAtSea)->Unit(benchmark::kMillisecond);
+TV4_BENCH_RATIO("BM_FourYearsAtSea", "BM_YearAtSea");
 
 } // namespace

@@ -28,7 +28,8 @@ private:
 
 // The plain scenes in place of the sea's and the towns' own, a town's
 // picture as the plain town scene shows it (its backdrop and its name), and
-// a sea that knows no map (never far from land).
+// a sea that knows no map (never far from land, and no point known to be
+// open water: a fleet placed beside the player's takes the player's place).
 class CPlainScenes : public CGameSea, public CGameTown, public CWorldSea {
 public:
     CScene* MakeOceanScene() const override;
@@ -36,6 +37,7 @@ public:
     CScene* MakeTownScene() const override;
     void DrawTownPicture(CSurfaceBase* target, int town, int place, int x, int y) const override;
     int IsFarFromLand() const override { return 0; }
+    int IsSeaBlocked(const SWorldPos& pos) const override { return 1; }
 };
 
 // Installs them as the answers of the sea and of the towns.

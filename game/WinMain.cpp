@@ -23,6 +23,7 @@
 #include "ui/CViewManager.h"
 #include "world/CVillageElement.h"
 #include "world/SJunction.h"
+#include "world/SRoute.h"
 #include "world/save/CSaveDataMenu.h"
 #include "world/save/SSystemData.h"
 
@@ -113,6 +114,7 @@ int RunPass(bool* firstPass)
                 (g_opening ? g_opening : &RunOpening)();
                 Step("tables");
                 InitJunctions();
+                InitRoutes();
                 InitVillages();
                 *firstPass = false;
             }

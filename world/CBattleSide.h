@@ -39,7 +39,7 @@ public:
     int PickTarget() const;
     // The fleet loses the ship of the place, which becomes empty.
     void RemoveShip(int place);
-    // The loser's taken ships and cargo as gold: the plunder.
+    // The loser's taken ships, its gold and its cargo as gold: the plunder.
     int Plunder();
     // For a winner without force: the stock ship of each taken ship's type.
     void TakeShips(CBattleSide& loser);
@@ -54,16 +54,8 @@ public:
     int m_luck = 0;
 };
 
-// What the computer fleets' rules do with a fleet that still has ships
-// after a battle; until those rules exist, nothing (the fleet goes on as
-// before). A fleet left without ships is wiped out.
-struct SBattleAftermath {
-    void (*afterSeaBattle)(CFleet* fleet, int won) = nullptr;
-    void (*afterPortAttack)(CFleet* fleet, int won, int town) = nullptr;
-};
-SBattleAftermath& GetBattleAftermath();
-
-// The most passes a battle runs before it ends by attrition all the same.
+// The most passes a battle runs before it ends by attrition all the same,
+// and an attack on a town before the fleet withdraws.
 constexpr int kMaxBattlePasses = 1000;
 
 // Whether a won, and whether by attrition.
@@ -73,5 +65,17 @@ struct SBattleOutcome {
     int passes = 0;
 };
 SBattleOutcome FightFleets(CFleet* a, CFleet* b);
+
+enum TownAttackResult : int {
+    kAttackUndecided = 0,
+    kAttackTaken = 1,       // the fort's armament brought to 0
+    kAttackSurrendered = 2, // the town gave in
+    kAttackBeatenOff = 3,   // the flagship sunk or without crew
+    kAttackGivenUp = 4,     // the flagship worn down, the fleet withdrew
+    kAttackNotFought = 5,   // the player's own battle is against the fort
+};
+// The fleet attacks the town's fort; the defender is the force whose share
+// is attacked, 26 for a raid on the town as a whole.
+int AttackTown(CFleet* fleet, int town, int defender);
 
 int Clamp(int low, int value, int high);

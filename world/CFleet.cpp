@@ -18,13 +18,11 @@
 #include "world/Hero.h"
 #include "world/PlayerFleetAtSea.h"
 #include "world/SGameSeed.h"
-#include "world/SJunction.h"
 #include "world/SeaIncidents.h"
 #include "world/ShipReference.h"
 #include "world/math/Random.h"
 #include "world/save/CSaveDataFile.h"
 #include "world/tables/PersonTables.h"
-#include "world/tables/SeaRouteTables.h"
 #include "world/tables/ShipTables.h"
 
 #include <algorithm>
@@ -598,18 +596,9 @@ void CFleet::EnterTown(int town)
 void CFleet::GetHeading(SAngle* out) const
 {
     *out = SAngle(0);
-    const CRouteNavigator& nav = m_navigator;
-    if (nav.route >= kRouteCount || nav.nextSlot > 5)
-        return;
-    const uint8_t* points = g_routeDefinitions[nav.route];
-    const CLocator* next = nullptr;
-    if (nav.nextSlot == 0 || nav.nextSlot == 5) {
-        next = GetTownElement()->GetTown(points[nav.nextSlot == 0 ? 0 : 1]);
-    } else {
-        next = GetJunction(points[1 + nav.nextSlot]);
-    }
-    if (next)
-        *out = GetVectorHeading(GetDelta(m_position, next->GetAnchorPosition()));
+    SWorldPos next;
+    if (m_navigator.GetNextPointPosition(&next))
+        *out = GetVectorHeading(GetDelta(m_position, next));
 }
 
 // ---- set-up and tear-down
@@ -886,8 +875,7 @@ int CFleet::CountOarShips(int* shipCount) const
     for (const CFleetShip& place : m_places)
         if (const CShip* s = place.GetShip()) {
             ++ships;
-            if (s->CountCabins(kCabinOars) > 0)
-                ++oars;
+            oars += s->HasCabinOfKind(kCabinOars);
         }
     if (shipCount)
         *shipCount = ships;

@@ -4,6 +4,7 @@
 // their ships' cargo slots; every other fleet keeps one summary load and a
 // count of loads.
 #include "world/CLocator.h"
+#include "world/CPerson.h"
 #include "world/CTownNavigator.h"
 #include "world/SFixedRecords.h"
 #include "world/TWorldRecord.h"
@@ -12,7 +13,6 @@
 
 class CForce;
 class CMobileShip;
-class CPerson;
 class CShip;
 class CShipObject;
 struct SProxyFleetReport;
@@ -304,13 +304,73 @@ public:
     // of the town byte; nothing without either.
     void RetreatToBase();
 
+    // ---- movement
+    // One step: a fleet at sea sails on; one in port leaves for its target.
+    void SailOrLeavePort();
+    // Along the voyage; 0 when the fleet stopped or arrived.
+    int SailOnRoute();
+    // Map units a step, at least 4.
+    int GetTravelSpeed() const;
+    // The fleet's square-sail and lateen powers and bonuses, the flagship
+    // counted twice; 0 without ships.
+    int GetSailPowers(int* squarePower, int* squareBonus, int* lateenPower, int* lateenBonus) const;
+    // At the from town's anchorage, the voyage planned: over the player's
+    // force's routes for the player's own fleet, over any for the others.
+    // The number of legs, 0 when none.
+    int PlanRoute(int fromTown, int toTown);
+    // A fleet arriving at the town attacks it when its rules say so;
+    // whether the fleet is still in use.
+    int CheckPortAttackOnArrival(int town);
+    // Event commands: the fleet in the town's port; the fleet beside the
+    // player's.
+    void MoveToTown(int town);
+    void PlaceNearPlayer();
+
     // ---- the day
     // The daily update at the first step of a day: the player's own fleet's
     // life at sea or in port, the computer fleets' rules for any other.
     void OnDayStart();
     void OnPlayerFleetDay();
-    // (With the computer fleets' rules.)
-    void OnComputerFleetDay() {}
+    void OnComputerFleetDay();
+    // At its target town, by mission.
+    void OnArriveAtTarget();
+
+    // ---- missions of the computer fleets
+    void ChasePlayer();
+    void TradeAtPort();
+    void BuyShare();
+    void LeaveWhenRested();
+    void DecidePortAttack();
+    void ResumeAfterRetreat();
+    // The mission kept, a route neighbour of the town the target.
+    void PickNeighbourTarget(int town);
+    // The next town to trade at from town T, and in *goodsOut the goods to
+    // buy for it (106 none); 98 when there is none.
+    int ChooseTradeTarget(int town, int* goodsOut);
+    // Mission 2 to a neighbour that can take the force into a share slot,
+    // else home.
+    void SeekShareTown(int town);
+    // The unit last invested, 0 when nothing was.
+    int InvestInTown(int town, int64_t amount, int raiseShare);
+    int IsWarInvestor() const;
+    // Mission 3 to the force's home port, else to a random route neighbour
+    // of the town byte; nothing without either.
+    void ReturnToBase();
+    // A patrol near its target town without a route puts into its port.
+    void EnterPatrolPort();
+    void AfterSeaBattle(int won);
+    void AfterPortAttack(int won, int town);
+    void BuyShipsAfterRetreat();
+    void BuyShipWithReport(SProxyFleetReport* report);
+    // The fleets of a ruined force: as a pirate, or in another force.
+    void TurnPirate(int wasLeader);
+    void JoinForce(int force);
+
+    // ---- money: a proxy fleet books it in its month's report, any other
+    // fleet of a force takes it from (gives it to) the force's gold.
+    void PayExpenses(int64_t gold);
+    void EarnSales(int64_t gold);
+    void PayInvestment(int64_t gold);
 
     // ---- set-up and tear-down
     // A new fleet of the commander lying in the town: no ships, at the
@@ -348,8 +408,32 @@ private:
     // order, with the number of their cargo-hold slots.
     int ListHoldShips(CShip** ships, int* holds) const;
 
+    // What the travel speed takes from the ships: kept while the ships of
+    // the places and every ship's rig stay as they were.
+    struct SShipFactors {
+        uint8_t ships[kFleetShipPlaces] = {};
+        uint8_t standIns[kFleetShipPlaces] = {};
+        uint32_t rigRevision = 0;
+        int valid = 0;
+        int sails[4] = {};
+        int oarShips = 0;
+        int shipCount = 0;
+        int flagshipMasts = 0;
+    };
+    const SShipFactors& GetShipFactors() const;
+    // The commander's seamanship outside any cabin, kept while what it is
+    // figured from stays the same.
+    struct SCommanderSkill {
+        int valid = 0;
+        SSkillInputs inputs;
+        int seamanship = 0;
+    };
+    int GetCommanderSeamanship(const CPerson& commander) const;
+
     CFleetShip m_places[kFleetShipPlaces];
     CTownNavigator m_navigator;
+    mutable SShipFactors m_factors;
+    mutable SCommanderSkill m_commanderSkill;
 };
 
 // "공격", "위임", ... for missions 0-9, "불명" otherwise.

@@ -115,8 +115,6 @@ int CFleetElement::Load(CSaveDataFile& file)
 
 namespace {
 
-constexpr int kStepsOfGrowth = 144;
-constexpr int kDamagedShipSteps = 4;
 constexpr int kFlagshipSunkMessage = 364;
 constexpr int kFlagshipCrewlessMessage = 365;
 constexpr SpeakerKindTable kSinkingLines = {2709, 2710, 2711, -1, 2712, 2713, 2714, 2715, -1};
@@ -125,21 +123,6 @@ constexpr SpeakerKindTable kAbandonQuestion = {2723, 2724, 2725, -1, 2726, 2727,
 constexpr int kCrewViewLayer = 401;
 
 } // namespace
-
-void CFleetElement::OnCalendarStep(const SCalendar& calendar)
-{
-    const bool dayStart = calendar.step == 0;
-    if (dayStart)
-        WearShipsInStorm();
-    if (calendar.step % kDamagedShipSteps == 0)
-        RecoverDamagedShips();
-    if (dayStart)
-        for (int f = 0; f < kFleetCount && g_gameState == kGamePlaying; ++f)
-            if (f != kEventFleet && GetFleet(f)->IsInUse())
-                GetFleet(f)->OnDayStart();
-    if (calendar.count % kStepsOfGrowth == 0)
-        GrowOfficersAtSea();
-}
 
 int CFleetElement::CheckLosses()
 {

@@ -71,8 +71,11 @@ public:
     // ship), fleets left without ships are wiped out or regrouped. Stops as
     // soon as the game is no longer playing; whether it still is.
     int CheckLosses();
-    // Every step: the fleets' rules of the step (the player's ships in
-    // storms and after a battle, the daily updates, the officers' growth).
+    // Every step: every fleet moves, fleets that come close meet and fight,
+    // the player's ships wear in storms and mend after a battle, the days,
+    // the officers' growth; at the end of a month the commissioned fleets'
+    // accounts and the vassals' tribute; twice a year pirates come back,
+    // the sturdiest ships lead and destroyed fleets are rebuilt.
     void OnCalendarStep(const SCalendar& calendar) override;
 
     // Fleet 0-68, null outside.
@@ -99,9 +102,9 @@ public:
     int FindFleetInUseByCommander(int person) const;
     // Bit 1 of every fleet cleared.
     void ForgetAllFleets();
-    // What becomes of the fleets of a ruined force. (With the computer
-    // fleets' rules.)
-    void DisposeForceFleets(int force) {}
+    // What becomes of the fleets of a ruined force: pirates, fleets of
+    // another force, or wiped out.
+    void DisposeForceFleets(int force);
 
     // ---- the encounter
     SEncounterSlot* GetEncounterSlot(int place)
@@ -133,6 +136,12 @@ protected:
     ~CFleetElement() = default;
 
 private:
+    // The parts of the step.
+    void RunMeetings();
+    void SettleMonth(const SCalendar& calendar);
+    void RevivePirates();
+    void PutSturdiestFirst();
+    void RebuildFleets();
     // The loss check of one fleet.
     void CheckFleetLosses(CFleet* fleet);
     // The player's choice for his crewless ship, until the crews were

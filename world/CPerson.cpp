@@ -14,7 +14,6 @@
 #include "world/Hero.h"
 #include "world/SCabinKind.h"
 #include "world/SGameSeed.h"
-#include "world/math/IntSqrt.h"
 #include "world/math/Random.h"
 #include "world/save/CSaveDataFile.h"
 #include "world/tables/BuiltInTables.h"
@@ -46,9 +45,30 @@ constexpr int kPoolAAttributes[3] = {kStamina, kAgility, kCharm};
 constexpr int kPoolBAttributes[3] = {kIntellect, kSpirit, kLuck};
 
 
+// floor(sqrt(pool / 30)), at most 100, by pool / 30: every skill asks the
+// levels, so they are looked up.
+constexpr int kLevelMax = 100;
+constexpr uint32_t kLevelSteps = kLevelMax * kLevelMax;
+struct SLevelTable {
+    uint8_t level[kLevelSteps + 1];
+};
+constexpr SLevelTable BuildLevelTable()
+{
+    SLevelTable t{};
+    int root = 0;
+    for (uint32_t v = 0; v <= kLevelSteps; ++v) {
+        while (uint32_t(root + 1) * uint32_t(root + 1) <= v)
+            ++root;
+        t.level[v] = uint8_t(root);
+    }
+    return t;
+}
+constexpr SLevelTable kLevels = BuildLevelTable();
+
 int LevelOf(uint32_t pool)
 {
-    return std::min<int>(int(FixedSqrt(pool / 30) / 256), 100);
+    const uint32_t v = pool / 30;
+    return v >= kLevelSteps ? kLevelMax : kLevels.level[v];
 }
 
 // Adds to a pool, capped; whether its level rose, and by how much.
@@ -398,8 +418,9 @@ int CPerson::GetEquipmentBonus(int skill, int cabinKind, int slot) const
 int CPerson::GetSkillWithout(int skill, int cabinKind, int leftOutSlot) const
 {
     int value = GetSkillBase(skill, 1);
+    // Most slots are empty: those need no item looked up.
     for (int s = 0; s < kEquipmentSlots; ++s)
-        if (s != leftOutSlot)
+        if (s != leftOutSlot && m_equipment[s] != kEmptyEquipmentSlot)
             value += GetEquipmentBonus(skill, cabinKind, s);
     int h = m_health <= kDead ? int(m_health) : int(kHealthy);
     return std::clamp(value * kHealthFactor[h][0] / kHealthFactor[h][1], 0, kSkillMax);
@@ -408,6 +429,19 @@ int CPerson::GetSkillWithout(int skill, int cabinKind, int leftOutSlot) const
 int CPerson::GetSkillIn(int skill, int cabinKind) const
 {
     return GetSkillWithout(skill, cabinKind, kNoEquipmentSlot);
+}
+
+int CPerson::GetPlainSkillInputs(SSkillInputs* out) const
+{
+    for (uint8_t e : m_equipment)
+        if (e != kEmptyEquipmentSlot)
+            return 0;
+    out->experienceA = m_experienceA;
+    out->experienceB = m_experienceB;
+    out->health = m_health;
+    out->mood = m_mood;
+    std::copy(std::begin(m_attributes), std::end(m_attributes), out->attributes);
+    return 1;
 }
 
 int CPerson::GetSkill(int skill) const
@@ -484,7 +518,9 @@ void CPerson::GrowAttributes(const int* attributes, int count, int showMessages)
     for (int i = 0; i < count; ++i) {
         int d = attributes[i];
         int z = GetZodiacSignValue(sign, d);
-        int e = GetRandom(z + 3) / 2 + GetRandom(2);
+        // Two draws in turn: the order of a sum's operands is the compiler's.
+        int e = GetRandom(z + 3) / 2;
+        e += GetRandom(2);
         if (e > 0 && ChangeAttribute(d, e) && collect)
             lines += host.FormatMessage(362, {GetAttributeName(d), SMessageArg::Particle(0), SMessageArg::FullWidth(e)}) +
                      "\n";

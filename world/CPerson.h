@@ -15,6 +15,18 @@ class CSurface;
 struct SFixedPerson;
 
 constexpr int kEquipmentSlots = 5;
+
+// Everything a skill outside any cabin is figured from, for a person who
+// holds no equipment (an item's bonus depends on more): equal inputs give
+// equal skills, so a rule that asks every step may keep the skill.
+struct SSkillInputs {
+    uint32_t experienceA = 0;
+    uint32_t experienceB = 0;
+    uint8_t health = 0;
+    uint8_t mood = 0;
+    uint8_t attributes[kAttributeCount] = {};
+    bool operator==(const SSkillInputs&) const = default;
+};
 constexpr int kNoEquipmentSlot = 6;
 constexpr int kNoCabinKind = 24;
 constexpr int kCaptainCabinKind = 5;
@@ -119,6 +131,9 @@ public:
     // when the picture cannot be read. The caller owns the surface.
     CSurface* CreateFaceSurface() const;
     CSurface* CreateBustUpSurface() const;
+
+    // 0, with nothing written, while the person holds equipment.
+    int GetPlainSkillInputs(SSkillInputs* out) const;
 
 protected:
     // The working skill with the bonus of one slot left out (6: none).

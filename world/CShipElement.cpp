@@ -51,6 +51,7 @@ int CShip::InitNewGame(const SGameSeed&)
 {
     int index = GetIndex();
     *this = CShip{};
+    NoteRigChanged();
     if (index < kNamedShipFirst || index >= kShipCount)
         return 1; // free (type 40)
     const SNamedShipRow& row = g_namedShipTable[index - kNamedShipFirst];
@@ -83,6 +84,7 @@ int CShip::InitFromShip(int source, int dockTown)
     copy.m_gunType = from->m_gunType;
     copy.m_dockTown = uint8_t(dockTown);
     *this = copy;
+    NoteRigChanged();
     m_durability = uint16_t(GetMaxDurability());
     GetShipElement()->SetCopiedFrom(GetIndex(), source);
     return 1;
@@ -99,6 +101,7 @@ void CShip::Clear()
     if (CItem* figurehead = GetItemElement()->GetItem(item))
         figurehead->SetOwner(SItemOwner(SItemOwner::kPlayer), CItem::kAnySlot, 0);
     m_type = kNoShipType;
+    NoteRigChanged();
 }
 
 // ---- the ship interface
@@ -111,6 +114,30 @@ int CShip::GetMast(int mast) const
 int CShip::GetCabin(int cabin) const
 {
     return cabin >= 0 && cabin < kShipCabinCount ? m_cabins[cabin] : kNoCabin;
+}
+
+SShipRig CShip::GetRig() const
+{
+    SShipRig rig;
+    const CShipType* type = GetShipTypeElement()->GetShipType(m_type);
+    rig.sizeClass = type ? type->GetSizeClass() : 4;
+    for (int m = 0; m < kShipMastCount; ++m)
+        rig.masts[m] = m_masts[m];
+    rig.fittings = GetFittings();
+    return rig;
+}
+
+int CShip::HasCabinOfKind(int kind) const
+{
+    return std::memchr(m_cabins, kind, sizeof m_cabins) != nullptr;
+}
+
+int CShip::CountCabins(int kind) const
+{
+    int n = 0;
+    for (uint8_t c : m_cabins)
+        n += c == kind;
+    return n;
 }
 
 int CShip::GetShipReference() const
@@ -175,6 +202,7 @@ void CShip::SetCabinKind(int cabin, int kind)
 {
     if (cabin >= 0 && cabin < kShipCabinCount)
         m_cabins[cabin] = uint8_t(kind);
+    NoteRigChanged();
 }
 
 void CShip::SetMastBit(int mast, uint8_t bit, int on)
@@ -182,18 +210,21 @@ void CShip::SetMastBit(int mast, uint8_t bit, int on)
     if (mast < 0 || mast >= kShipMastCount)
         return;
     m_masts[mast] = uint8_t(on ? m_masts[mast] | bit : m_masts[mast] & ~bit);
+    NoteRigChanged();
 }
 
 void CShip::SetMast(int mast, int value)
 {
     if (mast >= 0 && mast < kShipMastCount)
         m_masts[mast] = uint8_t(value);
+    NoteRigChanged();
 }
 
 CShip* CShip::SetFitting(int bit, int on)
 {
     if (bit >= 0 && bit <= kFittingRam)
         m_fittings = uint16_t(on ? m_fittings | 1u << bit : m_fittings & ~(1u << bit));
+    NoteRigChanged();
     return this;
 }
 
@@ -309,6 +340,7 @@ int CShip::Load(CSaveDataFile& file)
     if (GetIndex() >= kOwnShipCount)
         return InitNewGame(SGameSeed{});
     int ok = Transfer(file);
+    NoteRigChanged();
     if (!file.Check(IsSound()))
         *this = CShip{};
     return ok;

@@ -50,6 +50,13 @@ public:
     void Clear() override;
     void SetCrew(int crew) override { m_crew = uint16_t(crew); }
     int GetShipIndex() const override { return GetIndex(); }
+    SShipRig GetRig() const override;
+    int CountCabins(int kind) const override;
+    int HasCabinOfKind(int kind) const;
+    // Counts every change of any record's type, masts, fittings or cabins:
+    // what is figured from the rigs of a fleet's ships is kept while it
+    // stays the same.
+    static uint32_t GetRigRevision() { return s_rigRevision; }
 
     // This record becomes a new ship copied from ship record `source`: its
     // type, name, masts, fittings, cabins and guns; no captain, figurehead,
@@ -109,6 +116,9 @@ public:
 
 private:
     void SetMastBit(int mast, uint8_t bit, int on);
+    static void NoteRigChanged() { ++s_rigRevision; }
+
+    static inline uint32_t s_rigRevision = 0;
 
     char m_name[19] = {};
     uint8_t m_masts[kShipMastCount] = {};

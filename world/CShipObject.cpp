@@ -156,53 +156,98 @@ int CShipObject::GetMaxDurability() const
 
 // ---- sails and oars
 
+namespace {
+
+int RigHas(const SShipRig& rig, int bit) { return (rig.fittings >> bit) & 1; }
+
+int SquarePowerOfMast(const SShipRig& rig, int mast)
+{
+    const int m = rig.masts[mast];
+    return ((m & kMastPresent) && (m & kMastSquareRigged) ? 7 : 0) + (m & kMastTopSail ? 3 : 0);
+}
+
+int LateenPowerOfMast(const SShipRig& rig, int mast)
+{
+    const int m = rig.masts[mast];
+    return ((m & kMastPresent) && !(m & kMastSquareRigged) ? 8 : 0) + (m & kMastStaySail ? 4 : 0);
+}
+
+int HullDrag(const SShipRig& rig)
+{
+    const int size = rig.sizeClass >= 0 && rig.sizeClass < 3 ? kHullDrag[rig.sizeClass] : 0;
+    return size + RigHas(rig, kFittingArmour1) + RigHas(rig, kFittingArmour2) +
+           2 * (RigHas(rig, kFittingHold1) + RigHas(rig, kFittingHold2));
+}
+
+SSailFigures SailFigures(const SShipRig& rig)
+{
+    SSailFigures f;
+    if (rig.sizeClass > 2)
+        return f;
+    const int drag = HullDrag(rig);
+    f.squarePower = std::max(0, 8 * (SquarePowerOfMast(rig, 1) + 2 * RigHas(rig, kFittingSpritsail)) - drag);
+    f.squareBonus = std::max(0, 5 * (SquarePowerOfMast(rig, 0) + SquarePowerOfMast(rig, 2)) - drag);
+    f.lateenPower = std::max(0, 8 * (LateenPowerOfMast(rig, 1) + 3 * RigHas(rig, kFittingJiggerSpanker)) - drag);
+    f.lateenBonus = std::max(0, 6 * (LateenPowerOfMast(rig, 0) + LateenPowerOfMast(rig, 2)) - drag);
+    return f;
+}
+
+} // namespace
+
+SShipRig CShipObject::GetRig() const
+{
+    SShipRig rig;
+    rig.sizeClass = GetSizeClass();
+    for (int m = 0; m < kShipMastCount; ++m)
+        rig.masts[m] = GetMast(m);
+    rig.fittings = GetFittings();
+    return rig;
+}
+
 int CShipObject::GetSquarePowerOfMast(int mast) const
 {
-    return (HasMast(mast) && IsSquareRigged(mast) ? 7 : 0) + (HasTopSail(mast) ? 3 : 0);
+    return mast >= 0 && mast < kShipMastCount ? SquarePowerOfMast(GetRig(), mast) : 0;
 }
 
 int CShipObject::GetLateenPowerOfMast(int mast) const
 {
-    return (HasMast(mast) && !IsSquareRigged(mast) ? 8 : 0) + (HasStaySail(mast) ? 4 : 0);
+    return mast >= 0 && mast < kShipMastCount ? LateenPowerOfMast(GetRig(), mast) : 0;
 }
 
 int CShipObject::GetHullDrag() const
 {
-    return SizeTable(kHullDrag) + HasFitting(kFittingArmour1) + HasFitting(kFittingArmour2) +
-           2 * (HasFitting(kFittingHold1) + HasFitting(kFittingHold2));
+    return HullDrag(GetRig());
+}
+
+SSailFigures CShipObject::GetSailFigures() const
+{
+    return SailFigures(GetRig());
 }
 
 int CShipObject::GetSquareSailPower() const
 {
-    if (GetSizeClass() > 2)
-        return 0;
-    return std::max(0, 8 * (GetSquarePowerOfMast(1) + 2 * HasFitting(kFittingSpritsail)) - GetHullDrag());
+    return GetSailFigures().squarePower;
 }
 
 int CShipObject::GetSquareSailBonus() const
 {
-    if (GetSizeClass() > 2)
-        return 0;
-    return std::max(0, 5 * (GetSquarePowerOfMast(0) + GetSquarePowerOfMast(2)) - GetHullDrag());
+    return GetSailFigures().squareBonus;
 }
 
 int CShipObject::GetLateenSailPower() const
 {
-    if (GetSizeClass() > 2)
-        return 0;
-    return std::max(0, 8 * (GetLateenPowerOfMast(1) + 3 * HasFitting(kFittingJiggerSpanker)) - GetHullDrag());
+    return GetSailFigures().lateenPower;
 }
 
 int CShipObject::GetLateenSailBonus() const
 {
-    if (GetSizeClass() > 2)
-        return 0;
-    return std::max(0, 6 * (GetLateenPowerOfMast(0) + GetLateenPowerOfMast(2)) - GetHullDrag());
+    return GetSailFigures().lateenBonus;
 }
 
 int CShipObject::GetSailingPower() const
 {
-    return (GetSquareSailPower() + GetSquareSailBonus() + GetLateenSailPower() + GetLateenSailBonus()) / 8;
+    const SSailFigures f = GetSailFigures();
+    return (f.squarePower + f.squareBonus + f.lateenPower + f.lateenBonus) / 8;
 }
 
 int CShipObject::GetRowingSpeed() const

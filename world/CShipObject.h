@@ -28,6 +28,22 @@ enum CountedCabinKind : int {
 // The crew unit of a size class 0-2; 0 for anything else.
 int GetCrewUnit(int sizeClass);
 
+// What the sails are figured from, read at once: the size class (4 without
+// a type), the three mast bytes and the fittings.
+struct SShipRig {
+    int sizeClass = 4;
+    int masts[3] = {};
+    int fittings = 0;
+};
+
+// A ship's four sail figures.
+struct SSailFigures {
+    int squarePower = 0;
+    int squareBonus = 0;
+    int lateenPower = 0;
+    int lateenBonus = 0;
+};
+
 class CShipObject : public CShipBase {
 public:
     virtual int GetShipObjectKind() const = 0;
@@ -39,6 +55,10 @@ public:
     virtual void SetCrew(int value) = 0;
     // The ship record the object stands for: 0-206, 208 none.
     virtual int GetShipIndex() const = 0;
+    // The rig through the ship interface; a record reads its own fields.
+    virtual SShipRig GetRig() const;
+    // The cabins of the kind; a record counts its own bytes.
+    virtual int CountCabins(int kind) const;
 
     // For an object that stands for a ship record: the record's values, or
     // type 40, price 0, no masts, no fittings, no cabins, no guns and no
@@ -64,7 +84,6 @@ public:
     int HasTopSail(int mast) const;
     int HasStaySail(int mast) const;
     int CountMasts() const;
-    int CountCabins(int kind) const;
     // The one fitting the bow shows (spritsail, bow gun, ram) and the stern
     // (jigger spanker, stern gun); 10 none.
     int GetBowFitting() const;
@@ -78,6 +97,8 @@ public:
     int GetSquareSailBonus() const;
     int GetLateenSailPower() const;
     int GetLateenSailBonus() const;
+    // The four above from one reading of the rig.
+    SSailFigures GetSailFigures() const;
     int GetSailingPower() const;
     int GetRowingSpeed() const;
 

@@ -1,8 +1,7 @@
 #include "world/CTownRoute.h"
 
-#include "world/CTownElement.h"
-#include "world/math/IntSqrt.h"
-#include "world/tables/SeaRouteTables.h"
+#include "world/SJunction.h"
+#include "world/SRoute.h"
 
 #include <cstring>
 
@@ -13,38 +12,22 @@ namespace {
 // Route 63, Ceylon to Calcutta, counts 8/10 of the way it is drawn.
 constexpr int kShortenedRoute = 63;
 
-SWorldPos AnchorOf(int town)
-{
-    const CTown* t = GetTownElement()->GetTown(town);
-    return t ? t->GetAnchorPosition() : SWorldPos{};
-}
-
-int32_t MeasureRoute(const uint8_t (&row)[6])
-{
-    SWorldPos points[6];
-    int n = 0;
-    points[n++] = AnchorOf(row[0]);
-    for (int j = 2; j < 6; ++j)
-        if (row[j] < kJunctionCount)
-            points[n++] = {g_junctionTable[row[j]][0], g_junctionTable[row[j]][1]};
-    points[n++] = AnchorOf(row[1]);
-    int64_t length = 0;
-    for (int i = 1; i < n; ++i) {
-        SWorldPos d = GetAbsDelta(points[i - 1], points[i]);
-        length += int64_t(IntSqrt64(uint64_t(int64_t(d.x) * d.x + int64_t(d.y) * d.y)));
-    }
-    return int32_t(length);
-}
-
 } // namespace
 
 void CTownRoute::Build()
 {
     if (m_built)
         return;
+    // The program's start-up fills both tables; the tools that set up a
+    // world without it get them here.
+    if (!AreRoutesInitialised()) {
+        InitJunctions();
+        InitRoutes();
+    }
     for (int r = 0; r < kRouteCount; ++r)
-        m_lengths[r] = MeasureRoute(g_routeDefinitions[r]);
-    m_lengths[kShortenedRoute] = m_lengths[kShortenedRoute] * 8 / 10;
+        GetRoute(r)->ComputeLength();
+    SRoute* shortened = GetRoute(kShortenedRoute);
+    shortened->length = shortened->length * 8 / 10;
     std::memset(m_lists, 0, sizeof m_lists);
     for (SNeighbourList& list : m_lists)
         std::memset(list.towns, kNoTown, sizeof list.towns);
@@ -56,11 +39,32 @@ void CTownRoute::Build()
         if (list.count < kMaxNeighbours)
             list.towns[list.count++] = uint8_t(other);
     };
+    m_graph.Clear();
     for (int r = 0; r < kRouteCount; ++r) {
-        add(g_routeDefinitions[r][0], g_routeDefinitions[r][1]);
-        add(g_routeDefinitions[r][1], g_routeDefinitions[r][0]);
+        const SRoute* route = GetRoute(r);
+        const int a = route->GetTown(0), b = route->GetTown(1);
+        add(a, b);
+        add(b, a);
+        m_graph.SetRoute(r, a, b, uint32_t(route->length));
     }
+    m_graph.Finish();
+    m_paths.clear();
     m_built = 1;
+}
+
+int CTownRoute::FindAnyRoutePath(int from, int to, uint8_t out[kMaxVoyageLegs]) const
+{
+    if (from < 0 || from >= kTownCount || to < 0 || to >= kTownCount)
+        return 0;
+    if (m_paths.empty())
+        m_paths.resize(size_t(kTownCount) * kTownCount);
+    SKnownPath& path = m_paths[size_t(from) * kTownCount + size_t(to)];
+    if (!path.known) {
+        path.count = uint8_t(m_graph.FindPath(from, to, path.routes, kMaxVoyageLegs, nullptr));
+        path.known = 1;
+    }
+    std::memcpy(out, path.routes, path.count);
+    return path.count;
 }
 
 int CTownRoute::GetNeighbours(int town, int out[kMaxNeighbours]) const

@@ -1,10 +1,13 @@
 #pragma once
-// The sea-route graph over the towns: the length of every route and each
-// town's neighbours along the routes. Built once, at the first new game of
-// the run (the lengths depend only on the fixed anchorages and junctions).
+// The sea-route graph over the towns: the length of every route, each town's
+// neighbours along the routes and the graph the voyages are planned on.
+// Built once, at the first new game of the run (the lengths depend only on
+// the fixed anchorages and junctions).
+#include "world/CRouteGraph.h"
 #include "world/WorldTables.h"
 
 #include <cstdint>
+#include <vector>
 
 class CTownRoute {
 public:
@@ -18,10 +21,19 @@ public:
     // The town's neighbours in the order the routes give them; their count.
     int GetNeighbours(int town, int out[kMaxNeighbours]) const;
     int IsNeighbour(int town, int other) const;
-    // In map units, 0 until built.
-    int GetRouteLength(int route) const { return route >= 0 && route < kRouteCount ? m_lengths[route] : 0; }
+    const CRouteGraph& GetGraph() const { return m_graph; }
+    // The graph's search over every route with the voyage's cap of legs:
+    // the graph never changes once built, so each pair of towns is searched
+    // once a run.
+    int FindAnyRoutePath(int from, int to, uint8_t out[kMaxVoyageLegs]) const;
 
 private:
+    struct SKnownPath {
+        uint8_t known = 0;
+        uint8_t count = 0;
+        uint8_t routes[kMaxVoyageLegs] = {};
+    };
+
     struct SNeighbourList {
         uint8_t towns[kMaxNeighbours];
         uint8_t count;
@@ -29,7 +41,8 @@ private:
 
     int m_built = 0;
     SNeighbourList m_lists[kTownCount] = {};
-    int32_t m_lengths[kRouteCount] = {};
+    CRouteGraph m_graph;
+    mutable std::vector<SKnownPath> m_paths;
 };
 
 extern CTownRoute g_townRoute;

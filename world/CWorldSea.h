@@ -1,14 +1,20 @@
 #pragma once
 // What the world's rules ask of the sea scenes: whether the player's fleet
-// sails far from any land (some happenings at sea need the open sea). The
-// sea answers; until it does, the plain scenes stand in
-// (game/CPlainScene.h).
+// sails far from any land (some happenings at sea need the open sea), and
+// where the ocean scene's map grid keeps ships off (a fleet an event places
+// beside the player's). The sea answers; until it does, the plain scenes
+// stand in (game/CPlainScene.h).
+#include "world/math/SWorldPos.h"
+
 class CWorldSea {
 public:
     virtual ~CWorldSea() = default;
     // 1 when the ocean scene runs and no land cell lies in the square spiral
     // of 16 rings around the player's fleet.
     virtual int IsFarFromLand() const = 0;
+    // 1 where the ocean scene's grid keeps ships off the point in map units
+    // (land, or the land side of a coast cell).
+    virtual int IsSeaBlocked(const SWorldPos& pos) const = 0;
 };
 
 // The installed answer; a fault before one is installed.

@@ -1,7 +1,7 @@
 #!/bin/sh
-# The headless simulation: a year at sea from a new game of every
-# protagonist with the world's invariants checked after every day, the same
-# arguments give the same digest, a run cut by a save and a load gives the
+# The headless simulation: ten years from a new game of every protagonist
+# with the world's invariants checked after every day, the same arguments
+# give the same digest, a run cut by a save and a load gives the
 # digest of the whole run, a month gives one line, and damaged slots,
 # missing world data libraries, missing data files and bad arguments are
 # refused.
@@ -27,18 +27,28 @@ mv "$T/ev3.tv4" "$T/ev3.off"
 grep -q 'ev3.tv4' "$T/err" && ! grep -q 'mesfile' "$T/err" || fail "not ev3.tv4 alone named: $(cat "$T/err")"
 mv "$T/ev3.off" "$T/ev3.tv4"
 
-# The fleet lives the year through: mostly at sea, calling at port for water,
-# food and rest, meeting what befalls it on the way.
+# Ten years of every protagonist: the player's fleet lives them through at
+# sea, calling at port for water, food and rest; the world goes on by
+# itself: computer fleets sail, trade, invest and fight, the commissioned
+# fleet's accounts close every month; the invariants hold after every day.
 for hero in 0 1 2 3 4 5 6; do
-  "$SIM" --hero $hero --seed 3 --days 365 >"$T/year$hero" 2>"$T/err$hero" ||
-    fail "a year of protagonist $hero: $(cat "$T/err$hero")"
-  [ -s "$T/err$hero" ] && fail "protagonist $hero's year told: $(cat "$T/err$hero")"
-  [ "$(grep -c '^0000-' "$T/year$hero")" -eq 12 ] || fail "protagonist $hero: twelve months"
-  line=$(grep '^voyage: ' "$T/year$hero") || fail "protagonist $hero: no voyage line"
+  "$SIM" --hero $hero --seed 3 --days 3650 >"$T/years$hero" 2>"$T/err$hero" ||
+    fail "ten years of protagonist $hero: $(cat "$T/err$hero")"
+  grep -q '^game over' "$T/years$hero" && fail "protagonist $hero: $(grep '^game over' "$T/years$hero")"
+  [ -s "$T/err$hero" ] && fail "protagonist $hero's years told: $(cat "$T/err$hero")"
+  [ "$(grep -c '^000[0-9]-' "$T/years$hero")" -eq 120 ] || fail "protagonist $hero: 120 months"
+  line=$(grep '^voyage: ' "$T/years$hero") || fail "protagonist $hero: no voyage line"
   days=$(echo "$line" | sed 's/^voyage: \([0-9]*\) days at sea, \([0-9]*\) ports of call, \([0-9]*\) incidents.*/\1 \2 \3/')
   set -- $days
-  [ "$1" -ge 250 ] && [ "$2" -ge 1 ] && [ "$3" -ge 1 ] || fail "protagonist $hero: $line"
+  [ "$1" -ge 2500 ] && [ "$2" -ge 10 ] && [ "$3" -ge 10 ] || fail "protagonist $hero: $line"
+  line=$(grep '^world: ' "$T/years$hero") || fail "protagonist $hero: no world line"
+  counts=$(echo "$line" | sed 's/^world: \([0-9]*\) fleet-days at sea, \([0-9]*\) trades, \([0-9]*\) investments, \([0-9]*\) battles, \([0-9]*\) raids, \([0-9]*\) proxy months$/\1 \2 \3 \4 \5 \6/')
+  set -- $counts
+  [ "$#" -eq 6 ] && [ "$1" -ge 36500 ] && [ "$2" -ge 1000 ] && [ "$3" -ge 100 ] && [ "$4" -ge 1 ] && [ "$6" -ge 12 ] ||
+    fail "protagonist $hero: $line"
 done
+# Ten years again give the same digest.
+[ "$("$SIM" --hero 2 --seed 3 --days 3650 | tail -n 1)" = "$(tail -n 1 "$T/years2")" ] || fail "ten years repeated gave another digest"
 
 "$SIM" --hero 3 --seed 5 --days 60 >"$T/whole" || fail "60 days"
 "$SIM" --hero 3 --seed 5 --days 60 >"$T/again" || fail "60 days again"

@@ -17,10 +17,12 @@
 #include "tools/worlddata/BuiltInWorldData.h"
 #include "ui/CViewManager.h"
 #include "ui/GameState.h"
+#include "world/CFleetElement.h"
 #include "world/CTown.h"
 #include "world/CTownElement.h"
 #include "world/CWorldHost.h"
 #include "world/CWorldScreens.h"
+#include "world/Hero.h"
 
 #include <gtest/gtest.h>
 
@@ -106,4 +108,22 @@ TEST_F(GameServices, TheAnswersAreTheGamesOwn)
 
     // The event scripts' puzzles are the mini-games' own.
     EXPECT_NE(dynamic_cast<const CMiniGameServices*>(&GetGameMiniGames()), nullptr);
+}
+
+TEST_F(GameServices, AFleetAnEventPlacesBesideThePlayersAtSeaFindsWater)
+{
+    // Until the ocean scene holds its map, no cell is known to be open
+    // water: the fleet takes the player's own place, never land.
+    ASSERT_EQ(g_game.CreateScenes(), 1);
+    g_game.SetCurrentDesc(SSceneDesc::Sailing(0));
+    g_gameState = kGameTitle;
+    g_game.RunCurrentScene(0);
+    g_gameState = kGamePlaying;
+    CFleet* player = GetFleetElement()->GetFleet(GetHero());
+    if (!player->IsAtSea())
+        player->PutToSea();
+    CFleet* other = GetFleetElement()->GetFleet(GetHero() == 1 ? 2 : 1);
+    other->m_position = {player->GetPosition().x + 5000, player->GetPosition().y};
+    other->PlaceNearPlayer();
+    EXPECT_EQ(other->GetPosition(), player->GetExactPosition());
 }

@@ -60,6 +60,7 @@ public:
         return ratWon;
     }
     int IsFarFromLand() const override { return farFromLand; }
+    int IsSeaBlocked(const SWorldPos& pos) const override { return blocked ? blocked(pos) : 0; }
 
     // Whether some line said (or asked) starts with "number:".
     bool Said(int message) const
@@ -72,6 +73,8 @@ public:
 
     mutable std::deque<int> choices, yes;
     std::function<int()> crewView;
+    // Where the map keeps ships off (nowhere unless a test says).
+    std::function<bool(const SWorldPos&)> blocked;
     int ratWon = 0;
     int farFromLand = 0;
     mutable std::vector<std::string> said, asked;

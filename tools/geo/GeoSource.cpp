@@ -119,8 +119,8 @@ const SAreaRect& GetSeaAreaRect(int area)
     static const auto rects = [] {
         std::array<SAreaRect, kSeaAreaCount> r{};
         for (int i = 0; i < kSeaAreaCount; ++i)
-            r[size_t(i)] = {g_seaAreaRects[i].left, g_seaAreaRects[i].top, g_seaAreaRects[i].right,
-                            g_seaAreaRects[i].bottom};
+            r[size_t(i)] = {g_seaAreas[i].left, g_seaAreas[i].top, g_seaAreas[i].right,
+                            g_seaAreas[i].bottom};
         return r;
     }();
     return rects[size_t(area >= 0 && area < kSeaAreaCount ? area : 0)];

@@ -19,14 +19,16 @@ constexpr SFleetSource N = {kNoPerson, {E, E, E, E, E}, S, 11, S, kNoGoods};
 // commander, ships, town (98 at sea), mission and target (for a fleet at
 // sea, which sails near its target), summary cargo
 const SFleetSource g_fleets[kFleetCount] = {
-    // 0-6 the protagonists
-    {0, {194, E, E, E, E}, 11, 11, 11, kNoGoods},
-    {1, {195, E, E, E, E}, 7, 11, 7, kNoGoods},
-    {2, {196, E, E, E, E}, 2, 11, 2, kNoGoods},
-    {3, {197, 198, E, E, E}, 57, 11, 57, kNoGoods},
-    {4, {199, E, E, E, E}, 60, 11, 60, kNoGoods},
-    {5, {200, E, E, E, E}, 41, 11, 41, kNoGoods},
-    {6, {201, E, E, E, E}, 67, 11, 67, kNoGoods},
+    // 0-6 the protagonists, without a target: the player's fleet goes where
+    // the player sails it, and a protagonist's fleet that is not the
+    // player's waits in its home port for its force's orders
+    {0, {194, E, E, E, E}, 11, 11, S, kNoGoods},
+    {1, {195, E, E, E, E}, 7, 11, S, kNoGoods},
+    {2, {196, E, E, E, E}, 2, 11, S, kNoGoods},
+    {3, {197, 198, E, E, E}, 57, 11, S, kNoGoods},
+    {4, {199, E, E, E, E}, 60, 11, S, kNoGoods},
+    {5, {200, E, E, E, E}, 41, 11, S, kNoGoods},
+    {6, {201, E, E, E, E}, 67, 11, S, kNoGoods},
     // 7-41 the computer forces: the leader's fleet in the home port, the
     // fleet commander's in port or on patrol, trade or raid
     {39, {147, 152, E, E, E}, 0, 3, 0, 47},    // Blake, London: wool

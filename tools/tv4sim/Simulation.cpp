@@ -12,6 +12,8 @@
 #include "world/CDllManager.h"
 #include "world/CFleetElement.h"
 #include "world/CForceElement.h"
+#include "world/CShipElement.h"
+#include "world/CTownElement.h"
 #include "world/CVillageElement.h"
 #include "world/CWorld.h"
 #include "world/CWorldData.h"
@@ -222,6 +224,49 @@ bool CallAtPortWhenShort()
     return true;
 }
 
+bool CommissionTradingFleet()
+{
+    CFleetElement* fleets = GetFleetElement();
+    for (int f = CFleetElement::kFirstProxyFleet; f <= CFleetElement::kLastProxyFleet; ++f)
+        if (fleets->GetFleet(f)->IsInUse())
+            return true;
+    const int proxy = fleets->FindFreeProxyFleet();
+    const CFleet* own = PlayerFleet();
+    CTown* home = own ? GetTownElement()->GetTown(own->GetTownIndex()) : nullptr;
+    CForce* force = GetForceElement()->GetForce(CForceElement::GetPlayerForceIndex());
+    CShip* ship = GetShipElement()->FindFreeShip();
+    if (proxy == kNoFleet || !home || !force || !ship)
+        return false;
+    // A free person who commands no fleet: a hired one of 39-86 when there
+    // is one, else one of 7-38. Not one of 87 and above: a save keeps only
+    // their force and acquaintance, so their days at sea would not survive
+    // one.
+    int captain = kNoPerson;
+    for (int range : {39, 7})
+        for (int p = range; p < (range == 39 ? 87 : 39) && captain == kNoPerson; ++p) {
+            const CPerson* person = GetPersonElement()->GetPerson(p);
+            if (person && person->IsInUse() && person->GetForce() == kNoForce &&
+                fleets->FindFleetByCommander(p) == kNoFleet)
+                captain = p;
+        }
+    int types[kShipTypeCount];
+    // The cheapest ship of the home port's yard.
+    int stock = kNamedShipFirst;
+    const int n = home->ListBuildableShipTypes(types, kAnySizeClass);
+    for (int i = 0; i < n; ++i)
+        if (i == 0 || GetShipElement()->GetShip(types[i])->GetPrice() < GetShipElement()->GetShip(stock)->GetPrice())
+            stock = types[i];
+    if (captain == kNoPerson || !ship->InitFromShip(stock, kNoTown))
+        return false;
+    GetPersonElement()->GetPerson(captain)->SetForce(force->GetIndex());
+    CFleet* fleet = fleets->GetFleet(proxy);
+    fleet->Form(captain, home->GetIndex());
+    fleet->AddShip(ship->GetIndex(), 0);
+    force->AddGold(-int64_t(ship->GetPrice()) - fleet->RefitInPort());
+    fleet->SetMission(kMissionTrade, home->GetIndex());
+    return true;
+}
+
 std::string CheckInvariants()
 {
     char what[160];
@@ -240,7 +285,28 @@ std::string CheckInvariants()
                 return what;
             }
             holder[ship] = f * 8 + p;
+            if (!GetShipElement()->GetShip(ship)->IsInUse()) {
+                std::snprintf(what, sizeof what, "fleet %d place %d holds the free ship record %d", f, p, ship);
+                return what;
+            }
         }
+    for (int f = 0; f < kFleetCount; ++f) {
+        const CFleet* fleet = GetFleetElement()->GetFleet(f);
+        if (!fleet->IsInUse())
+            continue;
+        const SWorldPos pos = fleet->GetPosition();
+        auto isTown = [](int t) { return t < kTownCount || t == kNoTown; };
+        const CTownNavigator& nav = *const_cast<CFleet*>(fleet)->GetTownNavigator();
+        const bool voyage = (nav.route < kRouteCount || nav.route == kNoRoute) && nav.legs.count <= 28 &&
+                            (nav.route == kNoRoute || nav.nextSlot <= 5 || nav.nextSlot == 7);
+        if (pos.x < 0 || pos.x >= kWorldWidth || pos.y < 0 || pos.y >= kWorldHeight ||
+            !isTown(fleet->GetTownIndex()) || !isTown(fleet->GetMissionTarget()) || !voyage) {
+            std::snprintf(what, sizeof what, "fleet %d at %d,%d, town %d, target %d, route %d slot %d, %d legs", f,
+                          pos.x, pos.y, fleet->GetTownIndex(), fleet->GetMissionTarget(), nav.route, nav.nextSlot,
+                          nav.legs.count);
+            return what;
+        }
+    }
     for (int f = 0; f < kForceCount; ++f)
         if (GetForceElement()->GetForce(f)->GetGold() > kGoldMax) {
             std::snprintf(what, sizeof what, "force %d has gold %u", f, GetForceElement()->GetForce(f)->GetGold());
@@ -269,6 +335,73 @@ std::string CheckInvariants()
         }
     }
     return "";
+}
+
+void SWorldWatch::Before()
+{
+    for (int f = 0; f < kFleetCount; ++f) {
+        const CFleet* fleet = GetFleetElement()->GetFleet(f);
+        m_fleets[f] = {uint8_t(fleet->GetSummaryCargo().goods), uint8_t(fleet->GetLoadCount()),
+                       uint8_t(fleet->ListShipPlaces(nullptr, 0)), uint8_t(fleet->IsInUse() && !fleet->IsAtSea())};
+    }
+    for (int t = 0; t < kTownCount; ++t) {
+        const CTown* town = GetTownElement()->GetTown(t);
+        m_pending[t] = uint32_t(town->GetPendingInvestment(0)) + uint32_t(town->GetPendingInvestment(1));
+        m_armament[t] = town->GetLevel(1);
+    }
+    for (int i = 0; i < kBattleResultCount; ++i) {
+        const CBattleResult* r = GetForceElement()->GetBattleResult(i);
+        const uint8_t fields[5] = {uint8_t(r->GetFirstForce()), uint8_t(r->GetSecondForce()), uint8_t(r->GetPort()),
+                                   uint8_t(r->FirstForceWon()), uint8_t(r->GetMonth())};
+        std::memcpy(m_results[i], fields, sizeof fields);
+    }
+}
+
+void SWorldWatch::After()
+{
+    const int hero = GetHero();
+    for (int f = 0; f < kFleetCount; ++f) {
+        const CFleet* fleet = GetFleetElement()->GetFleet(f);
+        if (f == hero || !fleet->IsInUse())
+            continue;
+        daysAtSea += fleet->IsAtSea();
+        const SFleetState& was = m_fleets[f];
+        const int ships = fleet->ListShipPlaces(nullptr, 0);
+        battles += ships < was.ships;
+        // Computer fleets keep one load and a count of loads: a change in port
+        // is a sale or a purchase.
+        if (!fleet->IsPlayerForceFleet() && was.inPort &&
+            (fleet->GetSummaryCargo().goods != was.goods || fleet->GetLoadCount() != was.loads))
+            ++trades;
+    }
+    for (int t = 0; t < kTownCount; ++t) {
+        const CTown* town = GetTownElement()->GetTown(t);
+        investments += uint32_t(town->GetPendingInvestment(0)) + uint32_t(town->GetPendingInvestment(1)) > m_pending[t];
+        raids += town->GetLevel(1) < m_armament[t];
+    }
+    for (int i = 0; i < kBattleResultCount; ++i) {
+        const CBattleResult* r = GetForceElement()->GetBattleResult(i);
+        const uint8_t fields[5] = {uint8_t(r->GetFirstForce()), uint8_t(r->GetSecondForce()), uint8_t(r->GetPort()),
+                                   uint8_t(r->FirstForceWon()), uint8_t(r->GetMonth())};
+        battles += r->IsInUse() && std::memcmp(m_results[i], fields, sizeof fields) != 0;
+    }
+    // A month closed: each commissioned fleet's new month starts without
+    // sales or investments.
+    if (SCalendar(GetWorld()->GetStepCount()).phase == kMonthEnd)
+        for (int f = CFleetElement::kFirstProxyFleet; f <= CFleetElement::kLastProxyFleet; ++f) {
+            const CFleet* fleet = GetFleetElement()->GetFleet(f);
+            const SProxyFleetReport* r = fleet->GetProxyReport();
+            proxyMonths += fleet->IsInUse() && r && r->sales == 0 && r->investments == 0;
+        }
+}
+
+std::string SWorldWatch::Format() const
+{
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "world: %d fleet-days at sea, %d trades, %d investments, %d battles, %d raids, %d proxy months",
+                  daysAtSea, trades, investments, battles, raids, proxyMonths);
+    return line;
 }
 
 uint32_t GetDaysDone()
@@ -403,8 +536,11 @@ int Run(const SOptions& o, FILE* out)
         CDllManager library(CDllManager::LibraryOf(o.hero));
         std::fprintf(stderr, "tv4sim: %s\n", library.GetError().c_str());
         return 1;
+    } else {
+        CommissionTradingFleet();
     }
     SVoyage voyage;
+    SWorldWatch watch;
     for (int d = 0; d <= o.days; ++d) {
         if (d == o.saveAt) {
             int quit = 0;
@@ -417,7 +553,9 @@ int Run(const SOptions& o, FILE* out)
             break;
         SailFromPort();
         const int incident = GetFleetElement()->GetPlayerFleetData()->GetIncident();
+        watch.Before();
         const bool playing = RunDay(o.seed);
+        watch.After();
         voyage.Count(incident);
         if (playing && CallAtPortWhenShort())
             ++voyage.ports;
@@ -433,6 +571,7 @@ int Run(const SOptions& o, FILE* out)
         if (SCalendar(GetWorld()->GetStepCount()).phase == kMonthEnd)
             std::fprintf(out, "%s\n", FormatMonthLine().c_str());
     }
+    std::fprintf(out, "%s\n", watch.Format().c_str());
     std::fprintf(out, "%s\n", voyage.Format().c_str());
     std::fprintf(out, "digest %016llx\n", static_cast<unsigned long long>(DigestBody()));
     return 0;

@@ -2,6 +2,8 @@
 // A game run headless, without screens, for people and checks: a world set
 // up for a protagonist, whole days of calendar steps, saves to and loads from
 // the slots, and a digest of the body a save would write.
+#include "world/WorldTables.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -34,11 +36,42 @@ bool RunDay(uint64_t seed);
 void SailFromPort();
 bool CallAtPortWhenShort();
 
+// Without a commissioned fleet of his own, the simulated player commissions
+// one at the start: a free person joins his force and trades from the home
+// port in the cheapest ship of its yard, paid from the force's gold as far
+// as it goes. Whether one sails.
+bool CommissionTradingFleet();
+
 // The world's invariants: no ship record of its own (0-99) in two fleet
-// places, no gold, crew
-// or provisions below 0 (nor crew above a ship's most), no town whose
-// shares add up to more than 100. "" when they hold, else what broke.
+// places nor a free one in any, no gold, crew or provisions below 0 (nor
+// crew above a ship's most), no town whose shares add up to more than 100,
+// every fleet in use on the map with its towns and voyage within the
+// tables. "" when they hold, else what broke.
 std::string CheckInvariants();
+
+// What the world did by itself, counted day by day from outside: the
+// computer fleets' days at sea, their trades (a load sold or bought in
+// port), the investments made in towns, the battles fought (a fleet's ship
+// lost or a battle on the forces' records) and the towns raided (a fort's
+// armament down), and the months a commissioned fleet's accounts closed.
+struct SWorldWatch {
+    void Before();
+    void After();
+    // "world: S fleet-days at sea, T trades, I investments, B battles, R
+    // raids, P proxy months"
+    std::string Format() const;
+
+    int daysAtSea = 0, trades = 0, investments = 0, battles = 0, raids = 0, proxyMonths = 0;
+
+private:
+    struct SFleetState {
+        uint8_t goods, loads, ships, inPort;
+    };
+    SFleetState m_fleets[kFleetCount] = {};
+    uint32_t m_pending[kTownCount] = {};
+    int m_armament[kTownCount] = {};
+    uint8_t m_results[kBattleResultCount][5] = {};
+};
 // The days completed so far.
 uint32_t GetDaysDone();
 

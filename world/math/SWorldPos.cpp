@@ -50,14 +50,6 @@ SWorldPos GetFineDelta(const SWorldPos& from, const SWorldPos& to)
     return ShortDelta(from, to, kFineWorldWidth);
 }
 
-SWorldPos GetAbsDelta(const SWorldPos& a, const SWorldPos& b)
-{
-    int32_t dx = std::abs(b.x - a.x);
-    if (dx > kWorldWidth / 2)
-        dx = kWorldWidth - dx;
-    return {dx, std::abs(b.y - a.y)};
-}
-
 // Squares wrap like the 32-bit products they stand for.
 static uint32_t Square(int32_t v)
 {

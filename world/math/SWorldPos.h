@@ -36,8 +36,14 @@ SWorldPos WrapWorldPos(SWorldPos pos);
 // to - from with dx taken the short way round (-20000..20000).
 SWorldPos GetDelta(const SWorldPos& from, const SWorldPos& to);
 SWorldPos GetFineDelta(const SWorldPos& from, const SWorldPos& to);
-// |dx| the short way and |dy|.
-SWorldPos GetAbsDelta(const SWorldPos& a, const SWorldPos& b);
+// |dx| the short way and |dy|. Inline: every meeting and distance asks it.
+inline SWorldPos GetAbsDelta(const SWorldPos& a, const SWorldPos& b)
+{
+    int32_t dx = b.x > a.x ? b.x - a.x : a.x - b.x;
+    if (dx > kWorldWidth / 2)
+        dx = kWorldWidth - dx;
+    return {dx, b.y > a.y ? b.y - a.y : a.y - b.y};
+}
 uint32_t GetSquaredLength(const SWorldPos& offset);
 uint32_t GetFineSquaredLength(const SWorldPos& fineOffset);
 // 0 near (both axes below 96), 1 and 2 by the north-south distance, 3 far;

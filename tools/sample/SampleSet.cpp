@@ -1,6 +1,7 @@
 #include "tools/sample/SampleSet.h"
 
 #include "tools/sample/CharaSample.h"
+#include "tools/sample/DeckShipPictures.h"
 #include "tools/sample/ExtraPictures.h"
 #include "tools/sample/GallerySample.h"
 #include "tools/sample/ItemPictures.h"
@@ -34,6 +35,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"Title.tv4", WriteTitlePictures},
         {"infobox2.tv4", WriteInfobox2},
         {"deckscrn.tv4", WriteDeckScreenPictures},
+        {"CmScreen.tv4", WriteCombatScreenPictures},
         {"combtn.tv4", WriteComButtons},
         {"mainbox.tv4", WriteMainbox},
         {"ScEffect.tv4", WriteScreenEffectPictures},
@@ -42,6 +44,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"bustup.tv4", WriteBustUps},
         {"CHARA00-41.tv4", WriteFigures},
         {"StlShip.tv4", WriteShipPictures},
+        {"DeckShip.tv4", WriteDeckShipPictures},
         {"Gun.tv4", WriteGunPictures},
         {"Item56.tv4", WriteItemIcons},
         {"Item32.tv4", WriteItemSmallIcons},

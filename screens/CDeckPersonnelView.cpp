@@ -637,20 +637,21 @@ void CDeckPersonnelView::PlaceHeld(int slot, int kind)
     CPlayerFleetData* data = FleetData();
     const int held = m_held;
     const CPerson* speaker = GetPersonElement()->GetPerson(held);
-    if (!CanWorkInCabinKind(held, kind)) {
-        if (kind == kCaptainCabinKind) {
-            ShowMessage(Cp949("함장실은 %s 이외에는 배치할 수 없습니다．"),
-                        GetPersonElement()->GetPerson(GetHero())->GetFirstName());
-        } else if (int refusal = GetCabinRefusalMessage(held); refusal >= 0) {
-            ShowSpeakerMessageById(speaker, refusal);
-        }
+    const int placement = CheckCabinPlacement(held, slot);
+    if (placement == kPlacementCaptainOnly) {
+        ShowMessage(Cp949("함장실은 %s 이외에는 배치할 수 없습니다．"),
+                    GetPersonElement()->GetPerson(GetHero())->GetFirstName());
         return;
     }
-    if (!data->CanPlaceInCabin(slot, held)) {
+    if (placement == kPlacementSkillTooLow) {
         const char* skill = GetSkillName(GetCabinKind(kind)->ability);
         ShowMessageById(kSkillTooLow, skill, GetParticle(skill, 0));
         return;
     }
+    if (placement > 0)
+        ShowSpeakerMessageById(speaker, placement);
+    if (placement != kPlacementAllowed)
+        return;
     if (held == kCook)
         ShowSpeakerMessageById(speaker, kind == kGalley ? kCookInGalley : kCookElsewhere);
     if (m_heldFrom != kNoCabinSlot && data->GetCabinPerson(m_heldFrom) == held)

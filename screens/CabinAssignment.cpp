@@ -181,6 +181,21 @@ int GetCabinRefusalMessage(int person)
     return -1;
 }
 
+int CheckCabinPlacement(int person, int slot)
+{
+    const CPlayerFleetData* data = FleetData();
+    int occupant, kind;
+    if (!data->GetCabinAndKind(slot, &occupant, &kind) || !GetCabinKind(kind))
+        return kPlacementRefused;
+    if (!CanWorkInCabinKind(person, kind)) {
+        if (kind == kCaptainCabin)
+            return kPlacementCaptainOnly;
+        int refusal = GetCabinRefusalMessage(person);
+        return refusal >= 0 ? refusal : kPlacementRefused;
+    }
+    return data->CanPlaceInCabin(slot, person) ? kPlacementAllowed : kPlacementSkillTooLow;
+}
+
 int ListDeckPersons(int* persons) { return FleetData()->ListPersonIndexes(kDeckList, persons); }
 
 int ListUnplacedPersons(int* persons)

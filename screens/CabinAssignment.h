@@ -19,6 +19,17 @@ int CanWorkInCabinKind(int person, int kind);
 // captain's cabin; -1 for a person without one.
 int GetCabinRefusalMessage(int person);
 
+// What placing a person in a flagship cabin meets: allowed, the captain's
+// cabin kept for the hero, too little skill for the kind, a refusal
+// without words, or (above 0) the number of the line he refuses with.
+enum CabinPlacement : int {
+    kPlacementAllowed = 0,
+    kPlacementCaptainOnly = -1,
+    kPlacementSkillTooLow = -2,
+    kPlacementRefused = -3,
+};
+int CheckCabinPlacement(int person, int slot);
+
 // The persons of the posts screen (everyone the fleet data lists for it);
 // returns the count.
 int ListDeckPersons(int* persons);

@@ -87,8 +87,7 @@ void CCabinBestPersonView::Draw(int kind)
     PaintDarkPanel(this);
     const SCabinKind* k = GetCabinKind(kind);
     CSurface picture;
-    if (picture.LoadBitmapEntry(kDeckScreenArchive, kind, 0)) {
-        picture.SetColourKey(uint32_t(picture.ReadPixel(POINT{0, 0}, kNoColour)));
+    if (LoadDeckPicture(picture, kind)) {
         RECT r{8, 8, 64, 64};
         Blit(&picture, &r, nullptr);
     }

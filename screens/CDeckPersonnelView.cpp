@@ -113,8 +113,7 @@ int CDeckTipButton::Create(uint32_t layer, const RECT& rect, int key, CView* par
         return 0;
     const int entries[2] = {firstPicture, secondPicture};
     for (int i = 0; i < 2; ++i)
-        if (m_pictures[i].LoadBitmapEntry(kDeckScreenArchive, entries[i], 0))
-            m_pictures[i].SetColourKey(uint32_t(m_pictures[i].ReadPixel(POINT{0, 0}, kNoColour)));
+        LoadDeckPicture(m_pictures[i], entries[i]);
     SetColourKey(uint32_t(m_pictures[0].ReadPixel(POINT{0, 0}, kNoColour)));
     ShowPicture(0);
     return 1;

@@ -35,14 +35,7 @@ constexpr int kOwnHulls[] = {9, 10, 11, 12, 3, 4, 5, 6, 7, 8, 13, 14, 15, 16};
 
 RECT CellRect(POINT at) { return RECT{at.x, at.y, at.x + kCell.cx, at.y + kCell.cy}; }
 
-std::unique_ptr<CSurface> LoadKeyedPicture(int entry)
-{
-    auto s = std::make_unique<CSurface>();
-    if (!s->LoadBitmapEntry(kDeckScreenArchive, entry, 0))
-        return nullptr;
-    s->SetColourKey(uint32_t(s->ReadPixel(POINT{0, 0}, CSurfaceBase::kNoColour)));
-    return s;
-}
+std::unique_ptr<CSurface> LoadKeyedPicture(int entry) { return std::unique_ptr<CSurface>(LoadDeckPicture(entry)); }
 
 bool IsCabinKind(int kind) { return kind >= 0 && kind <= kLastCabinKind; }
 
@@ -208,9 +201,8 @@ const char* CFigureHeadButton::GetTip() const
 
 int CCabinBoxSprite::Create(POINT at, uint32_t layer)
 {
-    if (!LoadBitmapEntry(kDeckScreenArchive, kCabinFramePicture, 0))
+    if (!LoadDeckPicture(*this, kCabinFramePicture))
         return 0;
-    SetColourKey(uint32_t(ReadPixel(POINT{0, 0}, kNoColour)));
     CModelFlatSprite::Show(CellRect(at), layer, nullptr);
     SetVisible(0);
     return 1;

@@ -6,6 +6,7 @@
 // and decides. Owners put their own buttons on the plan as well, so that
 // the direction keys move over all of them in straight lines.
 #include "engine/CSurfaceSprite.h"
+#include "screens/DeckPicture.h"
 #include "ui/CPushButton.h"
 #include "ui/CSurfaceSpriteView.h"
 
@@ -40,7 +41,6 @@ constexpr int kFirstStaySailKey = 92; // + mast
 constexpr int kFirstPartKey = 96;     // + part slot
 
 // The archives of the deck screens.
-constexpr const char* kDeckScreenArchive = "deckscrn.tv4";
 constexpr const char* kDeckShipArchive = "DeckShip.tv4";
 // Entries of "deckscrn.tv4".
 constexpr int kFirstPartPicture = 21;

@@ -1,5 +1,5 @@
-// The deck plan: the look and remodel plans of a small ship and a galleon
-// against reference pictures, the buttons each mode makes and shows, the
+// The deck plan: the look, remodel and rat hunt plans of a small ship and a
+// galleon against reference pictures, the buttons each mode makes and shows, the
 // neighbours of a cabin (only cabins count), a part over a cabin taking the
 // click, the tooltips by mode, and the sample's hulls drawn where the plan
 // puts the cabins.
@@ -53,7 +53,7 @@ protected:
 
 } // namespace
 
-TEST_F(DeckPlan, LooksAndRemodelPlansOfTwoShipTypes)
+TEST_F(DeckPlan, LookRemodelAndRatHuntPlansOfTwoShipTypes)
 {
     struct SCase {
         int ship;
@@ -65,6 +65,8 @@ TEST_F(DeckPlan, LooksAndRemodelPlansOfTwoShipTypes)
         {kGalleon, kDeckLook, "screens/data/deck_look_galleon.png"},
         {0, kDeckRemodel, "screens/data/deck_remodel_small.png"},
         {kGalleon, kDeckRemodel, "screens/data/deck_remodel_galleon.png"},
+        {0, kDeckRatHunt, "screens/data/deck_rats_small.png"},
+        {kGalleon, kDeckRatHunt, "screens/data/deck_rats_galleon.png"},
     };
     Galleon();
     ASSERT_EQ(Flagship(), 0);

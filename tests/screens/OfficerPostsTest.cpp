@@ -363,8 +363,9 @@ TEST_F(OfficerPosts, RatsOnTheScreen)
         rats = v.GetRatCount();
         rat = v.GetRatCabin(0);
         ratIn5 = v.HasRat(5);
-        if (CCharacter* a = v.GetFigureOf(m_a))
+        if (CCharacter* a = v.GetFigureOf(m_a)) {
             EXPECT_EQ(a->GetAction(), ratIn5 ? 16 : 3) << "confused by a rat, else at his deck work";
+        }
     })});
     EXPECT_EQ(rats, 1) << "one rat on a small ship";
     EXPECT_TRUE(rat >= 4 && rat <= 16);
@@ -440,6 +441,22 @@ TEST_F(OfficerPosts, TheCelebrationShowsThoseInTheirCabins)
     EXPECT_EQ(g_viewManager.GetFirstChild(), nullptr);
     ASSERT_TRUE(grab.picture);
     EXPECT_TRUE(testsupport::MatchesReference(*grab.picture, "screens/data/deck_celebration.png"));
+}
+
+TEST_F(OfficerPosts, TheCelebrationOnTheSmallFlagship)
+{
+    // Two masts and two rows of cabins: the protagonist and Marco in the
+    // upper row, clear of the banner; A has no post and is not drawn.
+    Data()->ClearCabins();
+    Data()->SetCabinPerson(10, GetHero());
+    Data()->SetCabinPerson(7, kMarco);
+    const int bannerHeld = CEventBackEffect::FrameCount(kEffectIris, 1) + 16 + 8;
+    viewtest::FrameGrabber grab(bannerHeld, RECT{0, 0, 640, 480});
+    viewtest::QuitAfter guard(2000);
+    ShowDeckCelebration();
+    EXPECT_FALSE(g_viewManager.IsInputSuspended());
+    ASSERT_TRUE(grab.picture);
+    EXPECT_TRUE(testsupport::MatchesReference(*grab.picture, "screens/data/deck_celebration_small.png"));
 }
 
 TEST_F(OfficerPosts, ThePostsScreenOfTwoFlagships)

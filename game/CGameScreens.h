@@ -33,6 +33,10 @@ public:
     virtual void BrowsePersons(int* persons, int count, int sortKey, int equipMode, uint32_t layer) const = 0;
     // The ship list for looking only.
     virtual void BrowseShips(SSelectShipParams& params) const = 0;
+    // The fleet picker: the chosen row, or -1.
+    virtual int SelectFleet(const int* fleets, int count, uint32_t layer) const = 0;
+    // The fleet pop-up; `orders` 1 lets the player give orders.
+    virtual void ShowFleetInformation(int fleet, int orders, const POINT* anchor, uint32_t layer) const = 0;
     // The item picker under its category tabs: the chosen item or 209;
     // `tab` gives the tab to open and receives the last one.
     virtual int SelectItem(const int* items, int count, int* tab, int priceMode, uint32_t layer) const = 0;
@@ -41,13 +45,15 @@ public:
     virtual int BrowseItems(const int* items, int count, int first, const POINT* anchor, uint32_t layer) const = 0;
     // The pop-up of one item.
     virtual void ShowItem(int item, const POINT* anchor, uint32_t layer) const = 0;
+    // The request pop-up: 0 no offer, and the request record (69 the
+    // player's current request).
+    virtual void ShowRequestInformation(int offer, int request, const POINT* anchor, uint32_t layer) const = 0;
     // Item 0-207's card onto a surface of 272 x 256.
     virtual void DrawItemCard(CSurfaceBase* surface, int item) const = 0;
 };
 
-// The installed answer; a fault (the program stops naming it) before one is
-// installed.
+// The installed answer; a fault before one is installed.
 const CGameScreens& GetGameScreens();
-// At start-up; null takes it away again (tests that install their own).
-// Returns the answer it replaces.
+// At start-up: the answer it replaces (a test that installs its own puts
+// that back).
 const CGameScreens* InstallGameScreens(const CGameScreens* screens);

@@ -1,12 +1,17 @@
 #include "screens/CScreenServices.h"
 
+#include "platform/Service.h"
 #include "screens/CItemInformationView.h"
 #include "screens/CSelectItemView.h"
 #include "screens/CSelectPersonView.h"
 #include "screens/CSelectShipView.h"
 #include "screens/ItemCard.h"
+#include "screens/ItemUse.h"
 
 const char* CScreenServices::GetPostName(int post) const { return ::GetPostName(post); }
+
+// The dialog cannot be set up yet: its callers show their menu again.
+int CScreenServices::RunCrewView(int, uint32_t) const { return 0; }
 
 void CScreenServices::BrowsePersons(int* persons, int count, int sortKey, int equipMode, uint32_t layer) const
 {
@@ -14,6 +19,13 @@ void CScreenServices::BrowsePersons(int* persons, int count, int sortKey, int eq
 }
 
 void CScreenServices::BrowseShips(SSelectShipParams& params) const { ::BrowseShips(params); }
+
+int CScreenServices::SelectFleet(const int*, int, uint32_t) const { plat::FaultUnbuilt("fleet picker"); }
+
+void CScreenServices::ShowFleetInformation(int, int, const POINT*, uint32_t) const
+{
+    plat::FaultUnbuilt("fleet pop-up");
+}
 
 int CScreenServices::SelectItem(const int* items, int count, int* tab, int priceMode, uint32_t layer) const
 {
@@ -27,6 +39,11 @@ int CScreenServices::BrowseItems(const int* items, int count, int first, const P
 
 void CScreenServices::ShowItem(int item, const POINT* anchor, uint32_t layer) const { ::ShowItem(item, anchor, layer); }
 
+void CScreenServices::ShowRequestInformation(int, int, const POINT*, uint32_t) const
+{
+    plat::FaultUnbuilt("request pop-up");
+}
+
 void CScreenServices::DrawItemCard(CSurfaceBase* surface, int item) const { ::DrawItemCard(surface, item); }
 
 void InstallScreenAnswers()
@@ -34,4 +51,6 @@ void InstallScreenAnswers()
     static const CScreenServices s_screens;
     InstallWorldScreens(&s_screens);
     InstallGameScreens(&s_screens);
+    static CLoadedItemMapGrid s_grid;
+    InstallItemMapGrid(&s_grid);
 }

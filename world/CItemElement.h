@@ -8,7 +8,6 @@
 
 class CSurface;
 
-// The kinds of items.
 enum ItemKind : int {
     kItemLocalProduct = 0,
     kItemNavigationGoods = 1,

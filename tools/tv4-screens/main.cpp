@@ -273,7 +273,7 @@ int main(int argc, char** argv)
         options.frames = 900;
     if (!StartShowcase("tv4-screens", options))
         return 1;
-    if (!HasSamplePictures("tv4-screens", {"infobox.tv4", "infobox2.tv4", "deckscrn.tv4", "DeckShip.tv4"})) {
+    if (!HasSamplePictures("tv4-screens", {"infobox.tv4", "infobox2.tv4"})) {
         StopShowcase();
         return 1;
     }

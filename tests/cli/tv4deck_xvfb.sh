@@ -18,7 +18,7 @@ click() { move "$1" "$2"; xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sle
 "$TV4SCREENS" --data "$T/data" --frames 4000 >"$T/out" 2>"$T/err" &
 pid=$!
 xdotool search --sync --onlyvisible --name "Forvik" >/dev/null 2>&1
-sleep 1.5
+sleep 2
 # The posts: the seventh row.
 key Down; key Down; key Down; key Down; key Down; key Down; key Return
 click 552 40; click 196 172; click 204 188

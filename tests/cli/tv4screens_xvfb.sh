@@ -20,7 +20,7 @@ click() {
 "$TV4SCREENS" --data "$T/data" --frames 3000 >"$T/out" 2>"$T/err" &
 pid=$!
 xdotool search --sync --onlyvisible --name "Forvik" >/dev/null 2>&1
-sleep 1.5
+sleep 2
 # The person screen: the weapon slot, the first icon, its card closed, yes.
 key Return
 click 272 112; click 80 144; click 416 344; key Return

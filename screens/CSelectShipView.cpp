@@ -3,6 +3,7 @@
 #include "engine/CDisplayManager.h"
 #include "engine/Cp949.h"
 #include "game/CSoundManager.h"
+#include "screens/DeckPicture.h"
 #include "ui/CRingStringBuffer.h"
 #include "ui/CViewManager.h"
 #include "world/CFleetElement.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr const char* kArchive = "infobox2.tv4";
-constexpr const char* kDeckArchive = "deckscrn.tv4";
 constexpr int kScreenPicture = 10;
 constexpr int kFirstRowPicture = 11;
 constexpr int kEmptyHoldPicture = 13;
@@ -51,14 +51,6 @@ CSurface* LoadRowPicture(int picture)
     return s->LoadIndexedEntry(kArchive, picture, picture, 0) ? s.release() : nullptr;
 }
 
-CSurface* LoadDeckPicture(int entry)
-{
-    auto s = std::make_unique<CSurface>();
-    if (!s->LoadBitmapEntry(kDeckArchive, entry, 0))
-        return nullptr;
-    s->SetColourKey(uint32_t(s->ReadPixel(POINT{0, 0}, CSurfaceBase::kNoColour)));
-    return s.release();
-}
 
 CSurface* LoadFigureheadIcon(int item)
 {

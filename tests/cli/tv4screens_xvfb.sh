@@ -32,7 +32,7 @@ click 228 172
 key Down; key Down; key Down; key Return
 click 384 16; key Escape
 # The items: the first icon, the next item, close.
-key Up; key Up; key Return
+key Down; key Down; key Down; key Down; key Down; key Return
 click 80 144; click 300 344; click 416 344
 key Escape
 wait $pid

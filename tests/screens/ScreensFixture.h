@@ -13,6 +13,7 @@
 #include "tests/game/GameAnswersFixture.h"
 #include "tests/ui/StepDriver.h"
 #include "tools/sample/CharaSample.h"
+#include "tools/sample/DeckShipPictures.h"
 #include "tools/sample/ItemPictures.h"
 #include "tools/sample/MessageCatalogueGenerator.h"
 #include "tools/sample/PortraitSample.h"
@@ -47,7 +48,7 @@ inline const std::map<std::string, datakit::Bytes>& ScreenFiles()
                          sample::WriteMainbox, sample::WriteScreenEffectPictures, sample::WriteMessageCatalogue,
                          sample::WriteZodiac, sample::WriteBustUps, sample::WriteFigures, sample::WriteItemIcons,
                          sample::WriteItemSmallIcons, sample::WriteShipPictures, sample::WriteGunPictures,
-                         sample::WriteFirstGrp})
+                         sample::WriteFirstGrp, sample::WriteDeckShipPictures, sample::WriteCombatScreenPictures})
             if (!w(ctx))
                 return out;
         if (DIR* dir = opendir(scratch.Path().c_str())) {

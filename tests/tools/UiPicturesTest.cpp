@@ -104,6 +104,26 @@ constexpr Row kRows[] = {
     {"FirstGrp.tv4", 14, kIdx, 14, 208, 256, kOpaque}, {"FirstGrp.tv4", 15, kIdx, 15, 208, 256, kOpaque},
     {"FirstGrp.tv4", 16, kIdx, 16, 208, 256, kOpaque}, {"FirstGrp.tv4", 17, kIdx, 17, 208, 256, kOpaque},
     {"FirstGrp.tv4", 18, kIdx, 18, 208, 256, kOpaque}, {"FirstGrp.tv4", 19, kIdx, 19, 208, 256, kOpaque},
+    // The deck plan's cabins (0 and 1 stand in the open air), the extra hold,
+    // the rigs and sails, the cabin frame, the posts screen's panels and
+    // buttons; the victory banner.
+    {"deckscrn.tv4", 0, kBmp, 0, 56, 56, kSee},    {"deckscrn.tv4", 1, kBmp, 0, 56, 56, kSee},
+    {"deckscrn.tv4", 2, kBmp, 0, 56, 56, kOpaque}, {"deckscrn.tv4", 3, kBmp, 0, 56, 56, kOpaque},
+    {"deckscrn.tv4", 4, kBmp, 0, 56, 56, kOpaque}, {"deckscrn.tv4", 5, kBmp, 0, 56, 56, kOpaque},
+    {"deckscrn.tv4", 6, kBmp, 0, 56, 56, kOpaque}, {"deckscrn.tv4", 7, kBmp, 0, 56, 56, kOpaque},
+    {"deckscrn.tv4", 8, kBmp, 0, 56, 56, kOpaque}, {"deckscrn.tv4", 9, kBmp, 0, 56, 56, kOpaque},
+    {"deckscrn.tv4", 10, kBmp, 0, 56, 56, kOpaque}, {"deckscrn.tv4", 11, kBmp, 0, 56, 56, kOpaque},
+    {"deckscrn.tv4", 12, kBmp, 0, 56, 56, kOpaque}, {"deckscrn.tv4", 13, kBmp, 0, 56, 56, kOpaque},
+    {"deckscrn.tv4", 14, kBmp, 0, 56, 56, kOpaque}, {"deckscrn.tv4", 15, kBmp, 0, 56, 56, kOpaque},
+    {"deckscrn.tv4", 16, kBmp, 0, 56, 56, kOpaque}, {"deckscrn.tv4", 17, kBmp, 0, 56, 56, kOpaque},
+    {"deckscrn.tv4", 18, kBmp, 0, 56, 56, kOpaque}, {"deckscrn.tv4", 19, kBmp, 0, 56, 56, kOpaque},
+    {"deckscrn.tv4", 20, kBmp, 0, 56, 56, kOpaque}, {"deckscrn.tv4", 28, kBmp, 0, 56, 56, kOpaque},
+    {"deckscrn.tv4", 29, kBmp, 0, 56, 56, kSee},   {"deckscrn.tv4", 30, kBmp, 0, 56, 56, kSee},
+    {"deckscrn.tv4", 31, kBmp, 0, 56, 56, kSee},   {"deckscrn.tv4", 32, kBmp, 0, 56, 56, kSee},
+    {"deckscrn.tv4", 44, kBmp, 0, 56, 56, kSee},   {"deckscrn.tv4", 46, kBmp, 0, 416, 32, kSee},
+    {"deckscrn.tv4", 47, kBmp, 0, 96, 32, kSee},   {"deckscrn.tv4", 48, kBmp, 0, 48, 48, kSee},
+    {"deckscrn.tv4", 49, kBmp, 0, 48, 48, kSee},   {"deckscrn.tv4", 50, kBmp, 0, 48, 48, kSee},
+    {"deckscrn.tv4", 51, kBmp, 0, 48, 48, kSee},   {"CmScreen.tv4", 10, kBmp, 0, 320, 96, kSee},
     // The zodiac signs of the profile's birthday line.
     {"Zodiac.tv4", 0, kBmp, 0, 16, 16, kSee},  {"Zodiac.tv4", 1, kBmp, 0, 16, 16, kSee},
     {"Zodiac.tv4", 2, kBmp, 0, 16, 16, kSee},  {"Zodiac.tv4", 3, kBmp, 0, 16, 16, kSee},
@@ -115,10 +135,12 @@ constexpr Row kRows[] = {
 
 bool (*const kGenerators[])(sample::SampleContext&) = {
     sample::WriteInfobox, sample::WriteInfobox2, sample::WriteMainbox, sample::WriteComButtons,
-    sample::WriteScreenEffectPictures, sample::WriteFirstGrp, sample::WriteZodiac,
+    sample::WriteScreenEffectPictures, sample::WriteFirstGrp, sample::WriteZodiac, sample::WriteDeckScreenPictures,
+    sample::WriteCombatScreenPictures,
 };
 constexpr const char* kArchives[] = {"infobox.tv4",  "infobox2.tv4", "mainbox.tv4", "combtn.tv4",
-                                     "ScEffect.tv4", "FirstGrp.tv4", "Zodiac.tv4"};
+                                     "ScEffect.tv4", "FirstGrp.tv4", "Zodiac.tv4", "deckscrn.tv4",
+                                     "CmScreen.tv4"};
 
 void WriteAll(const std::string& folder)
 {

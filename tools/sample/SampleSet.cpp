@@ -2,6 +2,7 @@
 
 #include "tools/sample/CharaSample.h"
 #include "tools/sample/ChipPictures.h"
+#include "tools/sample/DeckShipPictures.h"
 #include "tools/sample/ExtraPictures.h"
 #include "tools/sample/GallerySample.h"
 #include "tools/sample/ItemPictures.h"
@@ -43,6 +44,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"Title.tv4", WriteTitlePictures},
         {"infobox2.tv4", WriteInfobox2},
         {"deckscrn.tv4", WriteDeckScreenPictures},
+        {"CmScreen.tv4", WriteCombatScreenPictures},
         {"combtn.tv4", WriteComButtons},
         {"OcFrm.tv4", WriteOceanFrame},
         {"mainbox.tv4", WriteMainbox},
@@ -52,6 +54,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"bustup.tv4", WriteBustUps},
         {"CHARA00-41.tv4", WriteFigures},
         {"StlShip.tv4", WriteShipPictures},
+        {"DeckShip.tv4", WriteDeckShipPictures},
         {"Gun.tv4", WriteGunPictures},
         {"Item56.tv4", WriteItemIcons},
         {"Item32.tv4", WriteItemSmallIcons},

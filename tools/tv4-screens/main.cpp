@@ -1,13 +1,16 @@
 // tv4-screens: the person, ship and item screens over the sample world, as
 // a new game of a protagonist sets it up. A menu opens the protagonist's
 // person screen (in equip mode), the list of his officers, the person
-// picker, the ship list of his fleet, the fleet's ship picker and the items
+// picker, the ship list of his fleet, the fleet's ship picker, the items
 // he holds (the item picker, then the item's pop-up with its buttons: he
-// is handed a few items to hold); each
-// choice is printed (names in UTF-8). It is worked with the mouse and the
+// is handed a few items to hold), the officers' posts on the flagship's
+// deck, the deck plan of a ship of his fleet in its look, remodel or rat
+// hunt form, and the victory celebration; each choice is printed (names in
+// UTF-8). It is worked with the mouse and the
 // keys in the window, or headless by an input script (TV4_INPUT_SCRIPT);
 // every frame can be captured.
 #include "engine/Cp949.h"
+#include "engine/CDisplayManager.h"
 #include "engine/Random.h"
 #include "game/CGameScreens.h"
 #include "game/CSoundManager.h"
@@ -15,6 +18,9 @@
 #include "game/CTv4Game.h"
 #include "game/HeldItems.h"
 #include "platform/text/Cp949.h"
+#include "screens/CDeckCharaAnime.h"
+#include "screens/CDeckPersonnelView.h"
+#include "screens/CDeckShipView.h"
 #include "screens/CItemInformationView.h"
 #include "screens/CPersonInformationView.h"
 #include "screens/CScreenServices.h"
@@ -26,8 +32,10 @@
 #include "tools/worlddata/BuiltInWorldData.h"
 #include "ui/CMenuBaseView.h"
 #include "ui/CScreenEffect.h"
+#include "ui/CViewManager.h"
 #include "ui/GameState.h"
 #include "world/CFixedDataSource.h"
+#include "world/CShipElement.h"
 #include "world/CWorld.h"
 #include "world/Hero.h"
 #include "world/WorldAnswers.h"
@@ -113,10 +121,65 @@ void ShowItems()
                 shown);
 }
 
+// Who holds each of the flagship's cabins, as "cabin:person" pairs.
+void PrintPosts()
+{
+    const CPlayerFleetData* data = GetFleetElement()->GetPlayerFleetData();
+    std::printf("posts");
+    for (int c = 0; c < kFlagshipCabins; ++c)
+        if (int person = data->GetCabinPerson(c); person != kNoPerson)
+            std::printf(" %d:%d", c, person);
+    std::printf("\n");
+}
+
+// A deck plan standing alone, in one of the modes its owners use; what is
+// pressed on it is printed, Escape closes it.
+class CDeckShowcase : public CView {
+public:
+    int IsModal() const override { return 1; }
+    void OnChildTrigger(CView*, int key, const STriggerState&) override { std::printf("deck key %d\n", key); }
+    int OnCancel() override
+    {
+        WaitForInputRelease();
+        EndModal(0);
+        return 1;
+    }
+};
+
+void ShowDeck()
+{
+    const int ship = SelectFleetShip(0, 0);
+    if (ship == kNoShip) {
+        std::printf("no ship chosen\n");
+        return;
+    }
+    const char* const modes[] = {Cp949("보기"), Cp949("개조"), Cp949("쥐잡기"), Cp949("취소")};
+    static const int kModes[] = {kDeckLook, kDeckRemodel, kDeckRatHunt};
+    const int mode = RunStringMenu(modes, 4);
+    if (mode < 0 || mode > 2)
+        return;
+    g_displayManager.PushScreen(nullptr);
+    {
+        CDeckShowcase owner;
+        owner.CView::Create(-1, nullptr);
+        CDeckShipView deck;
+        if (deck.Create(GetShipElement()->GetShip(ship), kModes[mode], 1, &owner)) {
+            deck.Show();
+            owner.Show();
+            owner.RunModal(0);
+            owner.Hide();
+        }
+        deck.Release();
+    }
+    g_displayManager.PopScreen();
+    std::printf("deck of ship %d closed\n", ship);
+}
+
 void Demonstrate()
 {
     const char* const rows[] = {Cp949("인물 정보"), Cp949("항해사"),    Cp949("인물 고르기"), Cp949("배 정보"),
-                                Cp949("배 고르기"), Cp949("소지 아이템"), Cp949("끝내기")};
+                                Cp949("배 고르기"), Cp949("소지 아이템"), Cp949("선실 배치"),
+                                Cp949("갑판 보기"), Cp949("전승 축하"), Cp949("끝내기")};
     constexpr int kCount = int(sizeof rows / sizeof rows[0]);
     while (g_gameState != kGameQuit) {
         int persons[kPlayerSideListMax];
@@ -162,6 +225,17 @@ void Demonstrate()
         }
         case 5:
             ShowItems();
+            break;
+        case 6:
+            RunDeckPersonnel();
+            PrintPosts();
+            break;
+        case 7:
+            ShowDeck();
+            break;
+        case 8:
+            ShowDeckCelebration();
+            std::printf("celebrated\n");
             break;
         default:
             if (choice == kCount - 1)

@@ -2,6 +2,7 @@
 // at the middle of its run, against a memcpy of the same frame in the same
 // run. The blocks, twelve hundred 16 × 16 pieces over a whole picture, are
 // the costliest.
+#include "bench/support/MemcpyFrame.h"
 #include "bench/support/Ratio.h"
 #include "engine/CDisplayManager.h"
 #include "engine/CEnvironment.h"
@@ -93,16 +94,7 @@ BENCHMARK(BM_SoftWipeFrame);
 BENCHMARK(BM_SpiralFrame);
 BENCHMARK(BM_IrisFrame);
 
-void BM_MemcpyFrame(benchmark::State& state)
-{
-    std::vector<uint16_t> from(size_t(kWidth) * kHeight, 0x1234), to(from.size());
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size() * 2);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * kWidth * kHeight * 2);
-}
+void BM_MemcpyFrame(benchmark::State& state) { benchsupport::MemcpyFrame(state); }
 BENCHMARK(BM_MemcpyFrame);
 
 TV4_BENCH_RATIO("BM_BlocksFrame", "BM_MemcpyFrame");

@@ -8,13 +8,14 @@ foreach(line ${tv4_layer_lines})
   set_property(GLOBAL APPEND PROPERTY TV4_LAYERS ${folder})
 endforeach()
 
-# tv4_subsystem(NAME [DEPS lib...]): one static library per layer folder,
-# made of every .cpp in it (sub-folders included), so adding a file needs no
-# edit here. It links the libraries of the folders the layer table puts
-# beneath it, and DEPS (the system's packages). A folder without sources yet
-# becomes an interface library.
+# tv4_subsystem(NAME [EXCLUDE sub-folder...] [DEPS lib...]): one static
+# library per layer folder, made of every .cpp in it (sub-folders included,
+# but for those EXCLUDE names, which become libraries of their own), so
+# adding a file needs no edit here. It links the libraries of the folders the
+# layer table puts beneath it, and DEPS (the system's packages). A folder
+# without sources yet becomes an interface library.
 function(tv4_subsystem name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   get_property(layers GLOBAL PROPERTY TV4_LAYERS)
   if(NOT folder IN_LIST layers)
@@ -25,6 +26,9 @@ function(tv4_subsystem name)
     list(APPEND deps tv4_${below})
   endforeach()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(sub ${ARG_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${sub}/")
+  endforeach()
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})

@@ -29,6 +29,7 @@ int CBitmap::Release()
 {
     int had = m_image ? 1 : 0;
     m_image.reset();
+    m_error.clear();
     return had;
 }
 
@@ -40,15 +41,23 @@ int CBitmap::GetSize(SIZE* out) const
     return 1;
 }
 
+int CBitmap::Fail(const std::string& why)
+{
+    m_error = why;
+    return 0;
+}
+
 int CBitmap::DecodeBitmapEntry(const uint8_t* data, size_t size)
 {
     Release();
     if (!data || size < kFileHeaderSize)
-        return 0;
+        return Fail("the bitmap file header is cut short");
     uint32_t offset = picture::LoadLE32(data + 10);
-    auto image = plat::DibImage::FromInfo(data + kFileHeaderSize, size - kFileHeaderSize);
-    if (!image || offset > size || image->BitsSize() > size - offset)
+    auto image = plat::DibImage::FromInfo(data + kFileHeaderSize, size - kFileHeaderSize, &m_error);
+    if (!image)
         return 0;
+    if (offset > size || image->BitsSize() > size - offset)
+        return Fail("the pixel rows are cut short");
     std::memcpy(image->Bits(), data + offset, image->BitsSize());
     m_image = std::move(image);
     return 1;
@@ -58,13 +67,13 @@ int CBitmap::DecodeIndexedEntry(const uint8_t* data, size_t size, const CPalette
 {
     Release();
     IndexedEntryHeader h;
-    if (!ReadIndexedEntryHeader(data, size, true, &h))
+    if (!ReadIndexedEntryHeader(data, size, true, &h, &m_error))
         return 0;
     RGBQUAD table[CPalette::kMaxColours];
     palette.ToRGBQuads(table);
     auto image = plat::DibImage::Create(h.width, -h.height, 8, table, palette.GetCount(), false);
     if (!image)
-        return 0;
+        return Fail("the picture does not fit a surface");
     // Rows of exactly width bytes into rows of the bitmap's own row size,
     // the padding zero.
     const uint8_t* src = data + h.pixelsAt;
@@ -103,38 +112,54 @@ int CBitmap::LoadResource(int id)
 int CBitmap::LoadFile(const char* name)
 {
     Release();
+    int ok = 0;
     CFile file;
-    if (!name || !file.Open(name))
-        return 0;
-    uint32_t size = file.GetSize();
-    if (size == 0 || size > LW2::kMaxEntrySize)
-        return 0;
-    std::vector<uint8_t> data(size);
-    uint32_t done = 0;
-    if (!file.Read(data.data(), size, &done) || done != size)
-        return 0;
-    return DecodeBitmapEntry(data.data(), data.size());
+    if (!name || !file.Open(name)) {
+        int error = file.Native().GetOpenError();
+        Fail(error ? std::string("the file cannot be opened: ") + plat::NativeFile::DescribeError(error)
+                   : std::string("the name does not resolve in the program folder"));
+    } else if (uint32_t size = file.GetSize(); size == 0 || size > LW2::kMaxEntrySize) {
+        Fail("the file is empty or too large");
+    } else {
+        std::vector<uint8_t> data(size);
+        uint32_t done = 0;
+        if (!file.Read(data.data(), size, &done) || done != size)
+            Fail("the file cannot be read");
+        else
+            ok = DecodeBitmapEntry(data.data(), data.size());
+    }
+    return ok || Tell(name, -1);
+}
+
+int CBitmap::Tell(const char* archive, int entry) const
+{
+    TellUnreadablePicture(archive, entry, m_error);
+    return 0;
 }
 
 int CBitmap::LoadBitmapEntry(const char* archive, int entry)
 {
     Release();
     std::vector<uint8_t> data;
-    return ReadArchiveEntryWhole(archive, entry, data) ? DecodeBitmapEntry(data.data(), data.size()) : 0;
+    return (ReadArchiveEntryWhole(archive, entry, data, &m_error) && DecodeBitmapEntry(data.data(), data.size())) ||
+           Tell(archive, entry);
 }
 
 int CBitmap::LoadLinkEntry(const char* archive, int entry)
 {
     Release();
     std::vector<uint8_t> data;
-    return ReadLinkEntryWhole(archive, entry, data) ? DecodeBitmapEntry(data.data(), data.size()) : 0;
+    return (ReadLinkEntryWhole(archive, entry, data, &m_error) && DecodeBitmapEntry(data.data(), data.size())) ||
+           Tell(archive, entry);
 }
 
 int CBitmap::LoadIndexedEntryWithPalette(const char* archive, int entry, const CPalette& palette)
 {
     Release();
     std::vector<uint8_t> data;
-    return ReadArchiveEntryWhole(archive, entry, data) ? DecodeIndexedEntry(data.data(), data.size(), palette) : 0;
+    return (ReadArchiveEntryWhole(archive, entry, data, &m_error) &&
+            DecodeIndexedEntry(data.data(), data.size(), palette)) ||
+           Tell(archive, entry);
 }
 
 int CBitmap::LoadIndexedEntry(const char* archive, int imageEntry, int paletteEntry)
@@ -142,7 +167,7 @@ int CBitmap::LoadIndexedEntry(const char* archive, int imageEntry, int paletteEn
     Release();
     CPalette palette;
     if (!palette.LoadEntry(archive, paletteEntry))
-        return 0;
+        return Fail("its palette (entry " + std::to_string(paletteEntry) + ") cannot be read");
     return LoadIndexedEntryWithPalette(archive, imageEntry, palette);
 }
 

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class CBitmap {
 public:
@@ -21,6 +22,7 @@ public:
 
     // Every load gives 1, or 0 and an empty bitmap: the archive, entry, file
     // or resource is missing, or the picture's header does not fit its bytes.
+    // A failed load of a file or an entry is named on stderr with GetError.
     int LoadResource(int id);
     // A bitmap file in the program folder.
     int LoadFile(const char* name);
@@ -42,6 +44,8 @@ public:
 
     int Release();
     bool IsEmpty() const { return !m_image; }
+    // Why the last load or decode failed: what is missing or refused.
+    const std::string& GetError() const { return m_error; }
     const plat::DibImage* GetImage() const { return m_image.get(); }
     int GetSize(SIZE* out) const;
 
@@ -59,7 +63,12 @@ public:
     int SetPaletteEntries(PALETTEENTRY* out) const;
 
 private:
+    int Fail(const std::string& why);
+    // Names the picture that did not load; 0.
+    int Tell(const char* archive, int entry) const;
+
     std::unique_ptr<plat::DibImage> m_image;
+    std::string m_error;
 };
 
 // Loads the bitmap file `name` and stretches it over the whole surface.

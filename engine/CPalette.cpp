@@ -9,7 +9,13 @@ int CPalette::LoadEntry(const char* archive, int entry)
 {
     Release();
     std::vector<uint8_t> data;
-    return ReadArchiveEntryWhole(archive, entry, data) ? LoadFromEntry(data.data(), data.size()) : 0;
+    std::string why;
+    if (!ReadArchiveEntryWhole(archive, entry, data, &why))
+        return TellUnreadablePicture(archive, entry, why), 0;
+    IndexedEntryHeader h;
+    if (!ReadIndexedEntryHeader(data.data(), data.size(), false, &h, &why))
+        return TellUnreadablePicture(archive, entry, "its colours: " + why), 0;
+    return LoadFromEntry(data.data(), data.size());
 }
 
 int CPalette::LoadFromEntry(const uint8_t* data, size_t size)

@@ -1,6 +1,7 @@
 #include "game/CEvent.h"
 
 #include "engine/CDisplayManager.h"
+#include "game/CEventAnimation.h"
 #include "game/EventPicture.h"
 #include "ui/GameState.h"
 #include "world/SGameSeed.h"
@@ -102,4 +103,14 @@ void CEvent::ClearStills(const SBackEffectParams&)
 CEventStill* CEvent::AddStill(const SEventStillParams& params, const SBackEffectParams& effect)
 {
     return CEventStillManager::AddStill(params, effect, kScriptOrder);
+}
+
+void CEvent::PlayAnimation(int animation)
+{
+    if (!m_background || !m_background->IsCreated())
+        return;
+    CEventAnimation player;
+    if (player.Load(m_background, animation))
+        player.Play();
+    player.Unload();
 }

@@ -59,6 +59,9 @@ public:
     void ClearStills(const SBackEffectParams& effect);
     CEventStill* AddStill(const SEventStillParams& params, const SBackEffectParams& effect);
     using CEventStillManager::AddStill;
+    // Animation n of "EVA.TV4" played on the background; nothing while the
+    // screen is closed or when the animation cannot be loaded.
+    void PlayAnimation(int animation);
 
     // Copies (a refused load gives the running game's events back).
     CEvent() = default;

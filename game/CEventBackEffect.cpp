@@ -41,6 +41,17 @@ constexpr SKindInfo kKinds[10] = {
 constexpr int kDissolveOrder[16][2] = {{1, 1}, {3, 3}, {2, 0}, {1, 3}, {3, 0}, {0, 0}, {2, 2}, {0, 2},
                                        {3, 1}, {0, 3}, {1, 0}, {3, 2}, {0, 1}, {2, 3}, {2, 1}, {1, 2}};
 
+// The transitions by number, 1-21: kind and variant.
+constexpr SBackEffectParams kNumbered[22] = {
+    {0, 0, 0},
+    {kEffectPush, 0, 0},     {kEffectPush, 1, 0},     {kEffectPush, 2, 0},     {kEffectPush, 3, 0},
+    {kEffectDissolve, 0, 0}, {kEffectBlinds, 0, 0},   {kEffectBlinds, 1, 0},   {kEffectStaircase, 0, 0},
+    {kEffectGrid, 0, 0},     {kEffectGrid, 1, 0},     {kEffectBlocks, 1, 0},   {kEffectBlocks, 0, 0},
+    {kEffectSoftWipe, 0, 0}, {kEffectSoftWipe, 1, 0}, {kEffectSoftWipe, 2, 0}, {kEffectSoftWipe, 3, 0},
+    {kEffectSpiral, 0, 0},   {kEffectSpiral, 1, 0},   {kEffectIris, 0, 0},     {kEffectIris, 1, 0},
+    {kEffectDissolve, 0, 0},
+};
+
 // The soft wipe's edge behind its front: old and new strips, old first.
 constexpr int kSoftEdge[] = {4, 4, 2, 2, 1, 1, 1, 1};
 constexpr int kSoftEdgeRows = 16;
@@ -138,6 +149,12 @@ int CEventBackEffect::FrameCount(int kind, int speed)
     return kKinds[kind].base << std::clamp(speed, 0, kMaxSpeed);
 }
 
+POINT CEventBackEffect::DissolveCell(int index)
+{
+    index = std::clamp(index, 0, 15);
+    return POINT{kDissolveOrder[index][0], kDissolveOrder[index][1]};
+}
+
 int CEventBackEffect::IsVariantValid(int kind, int variant)
 {
     if (kind < 1 || kind > 9)
@@ -174,19 +191,11 @@ int CEventBackEffect::WaitFrames(int n)
     while (IsRunning()) {
         if (!PumpEvents())
             break;
-        uint32_t now = plat::GetTicks();
-        if (!IsDisplayActive()) {
-            // 0 means "not paused": a pause that starts at tick 0 is noted at 1.
-            if (!m_pauseTick)
-                m_pauseTick = now ? now : 1;
-            plat::Sleep(kFrameTime);
+        uint32_t away = 0;
+        if (WaitWhileAway(&away))
             continue;
-        }
-        if (m_pauseTick) {
-            // Unsigned differences: a wrap of the tick count changes nothing.
-            m_startTick += now - m_pauseTick;
-            m_pauseTick = 0;
-        }
+        m_startTick += away;
+        const uint32_t now = plat::GetTicks();
         uint32_t elapsed = now - m_startTick;
         if (elapsed >= wanted) {
             g_displayManager.UpdateFrame();
@@ -194,6 +203,25 @@ int CEventBackEffect::WaitFrames(int n)
             return 1;
         }
         plat::Sleep(wanted - elapsed);
+    }
+    return 0;
+}
+
+int CEventBackEffect::WaitWhileAway(uint32_t* away)
+{
+    const uint32_t now = plat::GetTicks();
+    *away = 0;
+    if (!IsDisplayActive()) {
+        // 0 means "not paused": a pause that starts at tick 0 is noted at 1.
+        if (!m_pauseTick)
+            m_pauseTick = now ? now : 1;
+        plat::Sleep(kFrameTime);
+        return 1;
+    }
+    if (m_pauseTick) {
+        // Unsigned differences: a wrap of the tick count changes nothing.
+        *away = now - m_pauseTick;
+        m_pauseTick = 0;
     }
     return 0;
 }
@@ -352,7 +380,26 @@ void CEventBackEffect::FreeTargetCopy() { m_copy.reset(); }
 
 void CEventBackEffect::Play(const SBackEffectParams& params)
 {
-    const int kind = params.kind, variant = params.variant;
+    if (!IsVariantValid(params.kind, params.variant))
+        return;
+    PlayFor(params.kind, params.variant, FrameCount(params.kind, params.speed));
+}
+
+SBackEffectParams CEventBackEffect::NumberedTransition(int number)
+{
+    if (number < 1 || number >= int(std::size(kNumbered)))
+        return SBackEffectParams{};
+    return kNumbered[number];
+}
+
+void CEventBackEffect::PlayNumbered(int number, int frames)
+{
+    const SBackEffectParams t = NumberedTransition(number);
+    PlayFor(t.kind, t.variant, std::max(frames, 1));
+}
+
+void CEventBackEffect::PlayFor(int kind, int variant, int n)
+{
     if (!m_surface || !m_source)
         return;
     if (kind < 1 || kind > 9) {
@@ -360,21 +407,17 @@ void CEventBackEffect::Play(const SBackEffectParams& params)
         InvalidateTarget();
         return;
     }
-    if (!IsVariantValid(kind, variant))
-        return;
-    const int n = FrameCount(kind, params.speed);
     // Without the old picture those kinds can only show the new one at once.
     if (kKinds[kind].keepsCopy && !SaveTargetCopy()) {
         CopyWhole();
         InvalidateTarget();
         return;
     }
-    Begin();
-    int completed = 1;
-    if (kind == kEffectSpiral) {
+    int completed = Begin();
+    if (completed && kind == kEffectSpiral) {
         PlaySpiral(variant, n);
         completed = IsRunning();
-    } else {
+    } else if (completed) {
         if (kind == kEffectBlocks)
             MakeBlocks(n);
         for (int f = 0;;) {
@@ -389,9 +432,14 @@ void CEventBackEffect::Play(const SBackEffectParams& params)
                 break;
         }
     }
-    // A quit ends the effect where it is; otherwise the new picture stands whole.
+    // A quit ends the effect where it is; otherwise the new picture stands
+    // whole (a push stands where its last frame put it: a strip of another
+    // size than the rectangle ends where it has been pushed to).
     if (completed) {
-        CopyWhole();
+        if (kind == kEffectPush && m_copy)
+            DrawPush(variant, n, n);
+        else
+            CopyWhole();
         InvalidateTarget();
     }
     FreeTargetCopy();
@@ -430,24 +478,32 @@ void CEventBackEffect::DrawPush(int variant, int f, int n)
     const plat::PixelSurface* src = SourcePixels();
     const plat::PixelSurface* old = m_copy ? m_copy->GetSurface() : nullptr;
     const int w = m_rect.right - m_rect.left, h = m_rect.bottom - m_rect.top;
-    const int extent = variant < 2 ? h : w;
+    // The new picture comes in by its own extent: a source of the
+    // rectangle's size replaces the old picture, a narrower strip pushes
+    // the old one on by its width, a longer one scrolls through.
+    const int extent = variant < 2 ? src->Height() : src->Width();
+    const int sw = src->Width(), sh = src->Height();
     const int g = std::min(StepOf(extent, n) * f, extent);
     switch (variant) {
     case 0: // from the top: the new picture's bottom comes in first
-        Put(t, m_rect, src, RECT{0, h - g, w, h}, 0, 0);
-        Put(t, m_rect, old, RECT{0, 0, w, h - g}, 0, g);
+        Put(t, m_rect, src, RECT{0, sh - g, sw, sh}, 0, 0);
+        if (g < h)
+            Put(t, m_rect, old, RECT{0, 0, w, h - g}, 0, g);
         break;
     case 1:
-        Put(t, m_rect, src, RECT{0, 0, w, g}, 0, h - g);
-        Put(t, m_rect, old, RECT{0, g, w, h}, 0, 0);
+        Put(t, m_rect, src, RECT{0, 0, sw, g}, 0, h - g);
+        if (g < h)
+            Put(t, m_rect, old, RECT{0, g, w, h}, 0, 0);
         break;
     case 2:
-        Put(t, m_rect, src, RECT{w - g, 0, w, h}, 0, 0);
-        Put(t, m_rect, old, RECT{0, 0, w - g, h}, g, 0);
+        Put(t, m_rect, src, RECT{sw - g, 0, sw, sh}, 0, 0);
+        if (g < w)
+            Put(t, m_rect, old, RECT{0, 0, w - g, h}, g, 0);
         break;
     default:
-        Put(t, m_rect, src, RECT{0, 0, g, h}, w - g, 0);
-        Put(t, m_rect, old, RECT{g, 0, w, h}, 0, 0);
+        Put(t, m_rect, src, RECT{0, 0, g, sh}, w - g, 0);
+        if (g < w)
+            Put(t, m_rect, old, RECT{g, 0, w, h}, 0, 0);
         break;
     }
 }

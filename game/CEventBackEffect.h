@@ -73,10 +73,22 @@ public:
     const RECT& GetRect() const { return m_rect; }
 
     void Play(const SBackEffectParams& params);
+    // A transition picked by the number the animations use (1-4 push from
+    // the top, bottom, left, right; 5 and 21 dissolve; 6, 7 blinds across,
+    // down; 8 staircase; 9, 10 grid from the borders, the centres; 11 blocks
+    // implode; 12 explode; 13-16 soft wipe from the top, bottom, left,
+    // right; 17, 18 spiral inwards, outwards; 19, 20 iris closing, opening;
+    // any other number a plain copy at once), lasting `frames` frames.
+    void PlayNumbered(int number, int frames);
+    // The kind and variant of a transition number; kind 0 for a plain copy.
+    static SBackEffectParams NumberedTransition(int number);
     void PlaySweep(const SSweepParams& params, int frames);
     // Amplitude, period, full frames, fade frames, fade mode.
     void PlayWave(uint16_t amplitude, uint16_t period, uint16_t fullFrames, uint16_t fadeFrames, uint16_t mode);
 
+    // The place (x, y) inside every 4 × 4 cell that the dissolve fills as
+    // its step `index` (0-15).
+    static POINT DissolveCell(int index);
     // The number of frames of a kind at a speed; 0 for a kind without frames.
     static int FrameCount(int kind, int speed);
     // Whether the variant is one the kind has.
@@ -90,6 +102,9 @@ public:
     void FreeTargetCopy();
 
 protected:
+    // A kind and variant over n frames; kind 0 or above 9 a plain copy at
+    // once, without waiting.
+    void PlayFor(int kind, int variant, int n);
     CSurfaceBase* TargetSurface() const { return m_surface; }
     void InvalidateTarget();
     // The next frame number of the common frame rule, clamped to n.
@@ -98,6 +113,9 @@ protected:
     static int IsDisplayActive();
     // Handles the pending window events; 0 once the window has quit.
     static int PumpEvents();
+    // 1 while the display is away (the pause noted, a frame slept); else 0,
+    // with the time it was away since the last call in `away`.
+    int WaitWhileAway(uint32_t* away);
 
     uint32_t m_startTick = 0;
     uint32_t m_pauseTick = 0;

@@ -5,6 +5,10 @@
 #include "platform/Driver.h"
 #include "ui/CViewManager.h"
 
+#include <cstdio>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 CSoundManager g_soundManager;
@@ -28,6 +32,15 @@ bool ReadSoundEntry(LW2& archive, int index, std::vector<uint8_t>& out)
         return false;
     out.resize(size);
     return archive.ReadEntry(index, out.data()) == size;
+}
+
+// A sound the library refuses plays nothing, as a missing one does; the
+// reason is told once for each entry, for whoever put the sound there.
+void TellRefused(const char* archive, int entry, const std::string& why)
+{
+    static std::set<std::pair<std::string, int>> s_told;
+    if (!why.empty() && s_told.insert({archive, entry}).second)
+        std::fprintf(stderr, "%s: entry %d not played: %s\n", archive, entry, why.c_str());
 }
 
 // Music by culture 0-20; any other culture (and none) gives 11.
@@ -138,7 +151,10 @@ void CSoundManager::StartPackedMusic(int track, int loop)
     archive.Close();
     if (m_musicChannel)
         m_library.Unload(m_musicChannel);
-    m_musicChannel = m_library.Load(image.data(), image.size(), plat::AudioBus::Music);
+    std::string why;
+    m_musicChannel = m_library.Load(image.data(), image.size(), plat::AudioBus::Music, &why);
+    if (!m_musicChannel)
+        TellRefused(kMusicArchive, track - 1, why);
     if (m_musicChannel) {
         m_library.SetVolume(m_musicChannel, plat::kVolumeFull);
         m_library.Play(m_musicChannel, loop != 0);
@@ -266,7 +282,10 @@ int CSoundManager::PlaySound(int effect, int loopKind, int reload)
     }
     if (handle != 0)
         m_library.Unload(handle); // a fading channel taken over
-    handle = m_library.Load(image.data(), image.size(), plat::AudioBus::Effects);
+    std::string why;
+    handle = m_library.Load(image.data(), image.size(), plat::AudioBus::Effects, &why);
+    if (handle == 0)
+        TellRefused(kEffectArchive, effect, why);
     if (handle != 0) {
         m_library.SetVolume(handle, plat::kVolumeFull);
         m_library.Play(handle, looping);

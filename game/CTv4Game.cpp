@@ -21,7 +21,6 @@
 #include "world/SeaArea.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <type_traits>
 
@@ -311,10 +310,9 @@ int CTv4Game::Run()
         result = 0;
         g_soundManager.PlayMusic(kTitleMusic, 0, 1);
         CSurfaceSprite backdrop;
+        // Without it (the load names it on stderr) the title is shown bare.
         if (backdrop.LoadBitmapFile(kTitleBackdrop))
             backdrop.Show(RECT{0, 0, 0, 0}, kBackdropOrder, nullptr);
-        else
-            std::fprintf(stderr, "The title picture %s is missing or damaged.\n", kTitleBackdrop);
         int title = RunTitle();
         int newGame = 0, created = 0;
         if (g_gameState != kGameQuit) {

@@ -2,10 +2,12 @@
 
 #include "engine/CDisplayManager.h"
 #include "engine/CSurfaceSprite.h"
+#include "game/CEventAnimOP.h"
 #include "game/CSoundManager.h"
 #include "ui/CScreenEffect.h"
 #include "ui/CViewManager.h"
 #include "ui/GameState.h"
+#include "world/Hero.h"
 
 namespace {
 
@@ -16,6 +18,7 @@ constexpr int kGameOverBackdrop = 7;
 constexpr int kGameOverSound = 57;
 constexpr int kWaitFrames = 90;
 constexpr int kAnyInput = 15;
+constexpr int kFirstEnding = 10; // the animation of hero 0's ending
 constexpr uint32_t kBackdropOrder = 1;
 // In front of the backdrop.
 constexpr uint32_t kSignOrder = uint32_t(-3);
@@ -113,12 +116,17 @@ void ShowEnding(int farewell)
             mouse->SetShown(0);
         g_soundManager.StopAllSounds();
         g_soundManager.StopMusic(0);
-        // The ending's animation plays on a black screen; without one the
-        // screen stays black for the wait.
+        // The hero's ending plays on a black screen, to its end: it cannot
+        // be skipped. Without it the screen stays black for the wait.
         CSurfaceSprite black;
         if (black.Create(SIZE{640, 480})) {
             black.FillRect(nullptr, black.MakePixel(0));
             ShowWhole(black, kBackdropOrder);
+            CEventAnimOP animation;
+            animation.SetSkippable(0);
+            if (animation.Load(&black, GetHero() + kFirstEnding))
+                animation.Play();
+            animation.Unload();
             black.Hide();
             black.Release();
         }

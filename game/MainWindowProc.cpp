@@ -4,6 +4,7 @@
 #include "engine/CInputManager.h"
 #include "engine/CSurface.h"
 #include "game/CAboutDialog.h"
+#include "game/CMoviePlayer.h"
 #include "game/ConfirmQuit.h"
 #include "game/SActivationState.h"
 #include "platform/Driver.h"
@@ -72,7 +73,8 @@ int CMainWindowProc::OnCommand(CMainWindow& window, int command)
 
 int CMainWindowProc::PaintTitle()
 {
-    if (DisplayDraws())
+    // A movie shows its own pictures.
+    if (DisplayDraws() || g_moviePlayer.IsPlaying())
         return 0;
     plat::VideoDriver* video = plat::GetDriver().video;
     CSurface canvas, title;

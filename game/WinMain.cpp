@@ -9,11 +9,13 @@
 #include "engine/DirectXVersion.h"
 #include "game/CEventData.h"
 #include "game/CGameWorldHost.h"
+#include "game/CMoviePlayer.h"
 #include "game/CSettingsDialog.h"
 #include "game/CSoundManager.h"
 #include "game/CSystemSoundHost.h"
 #include "game/GameEntry.h"
 #include "game/MainWindowProc.h"
+#include "game/Opening.h"
 #include "game/SActivationState.h"
 #include "game/WorldLibraryCheck.h"
 #include "platform/Driver.h"
@@ -23,6 +25,7 @@
 #include "ui/CViewManager.h"
 #include "world/CVillageElement.h"
 #include "world/FigureFacts.h"
+#include "world/save/CSaveDataMenu.h"
 #include "world/save/SSystemData.h"
 #include "world/SJunction.h"
 
@@ -36,6 +39,7 @@ constexpr int kMixerScale = 10000;
 constexpr const char* kLockName = "tv4fv.lock";
 
 GameEntry g_entry = nullptr;
+OpeningEntry g_opening = nullptr;
 
 std::vector<std::string>& Steps()
 {
@@ -108,6 +112,8 @@ int RunPass(bool* firstPass)
             WaitForInputRelease();
             WaitForInputRelease();
             if (*firstPass) {
+                Step("opening");
+                (g_opening ? g_opening : &RunOpening)();
                 Step("tables");
                 InitJunctions();
                 InitVillages();
@@ -135,6 +141,7 @@ void Teardown()
 {
     Step("teardown");
     g_soundManager.Terminate();
+    g_moviePlayer.Terminate();
     g_font.Release();
 }
 
@@ -164,6 +171,8 @@ void StopDialogDisplay()
 } // namespace
 
 void SetGameEntry(GameEntry entry) { g_entry = entry; }
+
+void SetOpeningEntry(OpeningEntry entry) { g_opening = entry; }
 
 int ReactToSoundStart(int result)
 {
@@ -202,13 +211,20 @@ int WinMain(int showCommand)
     Steps().clear();
     Step("lock");
     static plat::InstanceLock s_lock;
-    if (s_lock.Acquire(kLockName) == plat::InstanceLock::kHeldElsewhere) {
+    switch (s_lock.Acquire(kLockName)) {
+    case plat::InstanceLock::kAcquired: break;
+    case plat::InstanceLock::kHeldElsewhere:
         // The lock goes with its process, so the other copy runs now: its
         // window comes forward instead.
         plat::InstanceLock::RequestRaise(kLockName);
         std::fprintf(stderr, "tv4: the game is already running\n");
         return 0;
+    case plat::InstanceLock::kFailed:
+        std::fprintf(stderr, "tv4: no single-instance lock: %s; a second copy of the game would not be refused\n",
+                     s_lock.GetError().c_str());
+        break;
     }
+    RemoveStaleSaveTemporaries();
 
     Step("settings");
     g_environment.SetDefaults();
@@ -244,6 +260,15 @@ int WinMain(int showCommand)
     Step("window");
     g_mainWindow.SetProcedure(&g_mainWindowProc);
     if (!g_mainWindow.Create(showCommand, g_environment.fullScreen)) {
+        g_font.Release();
+        return 0;
+    }
+
+    Step("movies");
+    if (!g_moviePlayer.Initialize(&g_mainWindow) &&
+        Show(kProgramTitle, Cp949("동영상을 재생할 수 없게 되어 있습니다만 이대로 계속하겠습니까？"),
+             plat::MessageButtons::YesNo, plat::MessageIcon::Warning) != plat::kAnswerYes) {
+        g_moviePlayer.Terminate();
         g_font.Release();
         return 0;
     }

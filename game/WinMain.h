@@ -23,6 +23,10 @@ int ReactToSoundStart(int result);
 using GameEntry = int (*)();
 void SetGameEntry(GameEntry entry);
 
+// The opening the first pass plays (null: RunOpening).
+using OpeningEntry = void (*)();
+void SetOpeningEntry(OpeningEntry entry);
+
 // The steps of the last start in the order they ran ("lock", "settings",
 // "probe", ..., "teardown"), for the tests of the order.
 const std::vector<std::string>& GetStartupSteps();

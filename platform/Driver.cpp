@@ -1,21 +1,9 @@
 #include "platform/Driver.h"
 
 #include "platform/headless/Headless.h"
-#include "platform/sdl/SdlAudio.h"
-#include "platform/sdl/SdlEvents.h"
-#include "platform/sdl/SdlInput.h"
-#include "platform/sdl/SdlSystem.h"
-#include "platform/sdl/SdlVideo.h"
-
-#include <memory>
 
 namespace plat {
 namespace {
-
-struct Backend {
-    virtual ~Backend() = default;
-    Driver driver{};
-};
 
 struct HeadlessBackend final : Backend {
     headless::HeadlessSystem system;
@@ -25,48 +13,19 @@ struct HeadlessBackend final : Backend {
     HeadlessBackend() { driver = {BackendKind::Headless, &system, &audio, &video, &input}; }
 };
 
-struct SdlBackend final : Backend {
-    sdl::SdlSystem system;
-    sdl::SdlAudio audio;
-    sdl::SdlVideo video;
-    sdl::SdlEvents events;
-    sdl::SdlInput input{events};
-    SdlBackend()
-    {
-        driver = {BackendKind::Sdl, &system, &audio, &video, &input};
-        events.Connect(&video, &input);
-        video.SetEvents(&events);
-    }
-    ~SdlBackend() override
-    {
-        input.Stop();
-        video.Stop();
-        audio.Stop();
-        system.Stop();
-    }
-    // No sound device is no reason to refuse the backend: the game asks
-    // the player whether to go on without sound.
-    bool Start()
-    {
-        if (!system.Start())
-            return false;
-        audio.Start();
-        input.Start();
-        return true;
-    }
-};
-
+WindowBackendMaker g_windowMaker = nullptr;
 std::unique_ptr<Backend> g_backend;
 
 } // namespace
 
+void InstallWindowBackend(WindowBackendMaker make) { g_windowMaker = make; }
+
 bool StartDriver(BackendKind kind)
 {
     g_backend.reset();
-    if (kind == BackendKind::Sdl) {
-        auto sdl = std::make_unique<SdlBackend>();
-        if (sdl->Start()) {
-            g_backend = std::move(sdl);
+    if (kind == BackendKind::Sdl && g_windowMaker) {
+        if (auto window = g_windowMaker()) {
+            g_backend = std::move(window);
             return true;
         }
     }

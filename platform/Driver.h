@@ -6,6 +6,8 @@
 #include "platform/SystemDriver.h"
 #include "platform/VideoDriver.h"
 
+#include <memory>
+
 namespace plat {
 
 enum class BackendKind {
@@ -21,8 +23,23 @@ struct Driver {
     InputDriver* input;
 };
 
+// One backend's drivers, owned while it runs.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    Driver driver{};
+};
+
+// The backend of a real window lives in a library of its own
+// (platform/sdl), linked only by the programs that open a window or play
+// sound: such a program installs its maker once, before it starts it. The
+// maker returns null when the backend cannot start.
+using WindowBackendMaker = std::unique_ptr<Backend> (*)();
+void InstallWindowBackend(WindowBackendMaker make);
+
 // Replaces any running backend by a new one of `kind`. Returns false (and
-// leaves the headless backend in place) when the backend cannot start.
+// leaves the headless backend in place) when the backend cannot start or,
+// for the windowed kind, none is installed.
 bool StartDriver(BackendKind kind);
 void StopDriver();
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <fcntl.h>
+#include <cstdio>
 #include <cstring>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -57,29 +58,59 @@ void Listen(const std::string& path)
 
 InstanceLock::~InstanceLock() { Release(); }
 
-std::string InstanceLock::PathOf(const char* name)
+std::string InstanceLock::FolderOf()
 {
     if (!Folder().empty())
-        return Folder() + "/" + name;
+        return Folder().back() == '/' ? Folder().substr(0, Folder().size() - 1) : Folder();
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/')
-        return std::string(runtime) + "/" + name;
-    return "/tmp/" + std::string(name) + "-" + std::to_string(getuid());
+        return std::string(runtime) + "/tv4fv";
+    return "/tmp/tv4fv-" + std::to_string(geteuid());
 }
 
+std::string InstanceLock::PathOf(const char* name) { return FolderOf() + "/" + name; }
+
 void InstanceLock::SetFolder(const std::string& folder) { Folder() = folder; }
+
+InstanceLock::Result InstanceLock::Fail(const std::string& error)
+{
+    m_error = error;
+    return kFailed;
+}
 
 InstanceLock::Result InstanceLock::Acquire(const char* name)
 {
     Release();
-    std::string path = PathOf(name);
-    // Never follow a link planted in a shared folder.
-    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    m_error.clear();
+    const std::string folder = FolderOf();
+    // The folder is the user's own: made private, and taken only when it is
+    // a real folder of this user that no one else may enter; the file is
+    // then opened inside that very folder, never through a link.
+    mkdir(folder.c_str(), 0700);
+    int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0)
+        return Fail("the lock folder " + folder + " cannot be opened: " + std::strerror(errno));
+    struct stat st {};
+    if (fstat(dir, &st) != 0 || st.st_uid != geteuid() || (st.st_mode & 077) != 0) {
+        close(dir);
+        char mode[16];
+        std::snprintf(mode, sizeof mode, "%04o", unsigned(st.st_mode & 07777));
+        return Fail("the lock folder " + folder + " belongs to another user or is open to others (mode " + mode + ")");
+    }
+    int fd = openat(dir, name, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    int openError = errno;
+    close(dir);
+    const std::string path = folder + "/" + name;
     if (fd < 0)
-        return kFailed;
+        return Fail("the lock file " + path + " cannot be made: " + std::strerror(openError));
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return Fail("the lock file " + path + " is not a regular file");
+    }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         bool held = errno == EWOULDBLOCK;
+        int lockError = errno;
         close(fd);
-        return held ? kHeldElsewhere : kFailed;
+        return held ? kHeldElsewhere : Fail("the lock file " + path + " cannot be locked: " + std::strerror(lockError));
     }
     m_fd = fd;
     if (g_listener < 0) {

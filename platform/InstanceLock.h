@@ -1,6 +1,7 @@
 #pragma once
-// The program's single-instance guard: an exclusive lock on a file in the
-// user's runtime folder, held for the life of the process. The system lets
+// The program's single-instance guard: an exclusive lock on a file in a
+// folder of the user's own (made with mode 0700, and refused when another
+// user owns it or may enter it), held for the life of the process. The system lets
 // the lock go when the process ends, however it ends, so a lock that is
 // held always means that another copy of the program runs now. The holder
 // also listens for a second copy's request to bring its window forward.
@@ -17,9 +18,11 @@ public:
 
     enum Result { kAcquired, kHeldElsewhere, kFailed };
 
-    // Takes the lock named `name` (a plain file name). kFailed when the
-    // lock file cannot be opened at all (the program then runs unguarded).
+    // Takes the lock named `name` (a plain file name). kFailed, with the
+    // reason in GetError, when the folder or the file cannot be trusted or
+    // opened: the caller says so (the program then runs unguarded).
     Result Acquire(const char* name);
+    const std::string& GetError() const { return m_error; }
     void Release();
     bool IsHeld() const { return m_fd >= 0; }
 
@@ -30,15 +33,19 @@ public:
     // call (the window then comes forward).
     static bool TakeRaiseRequest();
 
-    // $XDG_RUNTIME_DIR, else /tmp; the lock file of `name` in it (a name
-    // with the user's id in /tmp, which all users share).
+    // The folder: "tv4fv" in $XDG_RUNTIME_DIR, else "tv4fv-<user id>" in
+    // /tmp; the lock file of `name` in it.
+    static std::string FolderOf();
     static std::string PathOf(const char* name);
     // Points the lock files elsewhere (tests); an empty folder restores the default.
     static void SetFolder(const std::string& folder);
 
 private:
+    Result Fail(const std::string& error);
+
     int m_fd = -1;
     bool m_listens = false;
+    std::string m_error;
 };
 
 } // namespace plat

@@ -1,6 +1,7 @@
 #include "platform/NativeFile.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +13,9 @@ bool NativeFile::Open(const char* path, FileMode mode)
     Close();
     if (!path)
         return false;
-    int flags = O_CLOEXEC;
+    // Non-blocking, so that a FIFO in a file's place cannot hold the open
+    // for ever; only regular files are taken.
+    int flags = O_CLOEXEC | O_NONBLOCK;
     switch (mode) {
     case FileMode::Read: flags |= O_RDONLY; break;
     case FileMode::ReadWrite: flags |= O_RDWR; break;
@@ -23,14 +26,26 @@ bool NativeFile::Open(const char* path, FileMode mode)
     do {
         m_fd = ::open(path, flags, 0644);
     } while (m_fd < 0 && errno == EINTR);
-    if (m_fd < 0)
-        return false;
-    struct stat st;
-    if (fstat(m_fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        Close();
+    if (m_fd < 0) {
+        m_error = errno;
         return false;
     }
+    struct stat st;
+    if (fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        Close();
+        m_error = kNotRegular;
+        return false;
+    }
+    fcntl(m_fd, F_SETFL, fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
+    m_error = 0;
     return true;
+}
+
+const char* NativeFile::DescribeError(int error)
+{
+    if (error == kNotRegular)
+        return "not a regular file";
+    return error ? std::strerror(error) : "no error";
 }
 
 bool NativeFile::Close()
@@ -42,12 +57,16 @@ bool NativeFile::Close()
     return rc == 0;
 }
 
-bool NativeFile::Read(void* buffer, size_t count, size_t* done)
+namespace {
+
+// Reads until `count` bytes are there, the file ends or an error comes;
+// `readSome` (position so far, where to, how many) is one read call.
+template <class ReadSome>
+bool ReadFully(bool ok, void* buffer, size_t count, size_t* done, ReadSome readSome)
 {
     size_t total = 0;
-    bool ok = m_fd >= 0;
     while (ok && total < count) {
-        ssize_t n = ::read(m_fd, static_cast<char*>(buffer) + total, count - total);
+        ssize_t n = readSome(total, static_cast<char*>(buffer) + total, count - total);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -60,6 +79,21 @@ bool NativeFile::Read(void* buffer, size_t count, size_t* done)
     if (done)
         *done = total;
     return ok;
+}
+
+} // namespace
+
+bool NativeFile::Read(void* buffer, size_t count, size_t* done)
+{
+    return ReadFully(m_fd >= 0, buffer, count, done,
+                     [this](size_t, char* to, size_t n) { return ::read(m_fd, to, n); });
+}
+
+bool NativeFile::ReadAt(int64_t offset, void* buffer, size_t count, size_t* done) const
+{
+    return ReadFully(m_fd >= 0 && offset >= 0, buffer, count, done, [this, offset](size_t at, char* to, size_t n) {
+        return ::pread(m_fd, to, n, off_t(offset + int64_t(at)));
+    });
 }
 
 bool NativeFile::Write(const void* buffer, size_t count, size_t* done)

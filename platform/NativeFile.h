@@ -22,6 +22,8 @@ public:
     NativeFile(const NativeFile&) = delete;
     NativeFile& operator=(const NativeFile&) = delete;
 
+    // Regular files only: a directory, a FIFO or a device is refused (and a
+    // FIFO never blocks the open).
     bool Open(const char* path, FileMode mode);
     bool Close();
     bool IsOpen() const { return m_fd >= 0; }
@@ -30,6 +32,8 @@ public:
     // transfers; `done` receives the bytes moved. False on an error.
     bool Read(void* buffer, size_t count, size_t* done);
     bool Write(const void* buffer, size_t count, size_t* done);
+    // Reads at `offset` without moving the file position; fewer bytes at the end.
+    bool ReadAt(int64_t offset, void* buffer, size_t count, size_t* done) const;
     // Moves to `offset` from the start; returns the new position or -1.
     int64_t Seek(int64_t offset);
     int64_t GetSize() const;
@@ -37,9 +41,14 @@ public:
     // Forces the written bytes to the disk.
     bool Sync();
     int Descriptor() const { return m_fd; }
+    // Why the last Open failed: an errno value, or kNotRegular.
+    int GetOpenError() const { return m_error; }
+    static constexpr int kNotRegular = -1;
+    static const char* DescribeError(int error);
 
 private:
     int m_fd = -1;
+    int m_error = 0;
 };
 
 } // namespace plat

@@ -3,6 +3,8 @@
 #include "platform/ProgramFolder.h"
 
 #include <cstdio>
+#include <set>
+#include <string>
 #include <sys/stat.h>
 
 namespace plat {
@@ -36,7 +38,13 @@ std::unique_ptr<AudioSource> RippedTracks::OpenTrack(int track, int rate)
     char path[4096];
     if (!FindTrackFile(track, path, sizeof path))
         return nullptr;
-    return OpenAudioStream(AudioBlob::MapFile(path), rate);
+    std::string why;
+    auto source = OpenAudioStream(AudioBlob::OpenFile(path, &why), rate, &why);
+    // Said once for each file: the music starts again at every scene.
+    static std::set<std::string> s_told;
+    if (!source && s_told.insert(path).second)
+        std::fprintf(stderr, "%s: not played: %s\n", path, why.c_str());
+    return source;
 }
 
 } // namespace plat

@@ -1,9 +1,9 @@
 #include "platform/Settings.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/NativeFile.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <sys/stat.h>
@@ -17,10 +17,21 @@ std::string& Override()
     return path;
 }
 
+// Far more than the few lines the program writes: the rest of a larger
+// file is not read.
+constexpr size_t kMaxSettingsBytes = 64 << 10;
+
 std::map<std::string, uint32_t> ReadAll(const std::string& path)
 {
     std::map<std::string, uint32_t> values;
-    std::ifstream in(path);
+    NativeFile file;
+    if (!file.Open(path.c_str(), FileMode::Read))
+        return values; // also a FIFO or a device in the file's place
+    std::string text(kMaxSettingsBytes, '\0');
+    size_t done = 0;
+    file.Read(text.data(), text.size(), &done);
+    text.resize(done);
+    std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         size_t eq = line.find('=');

@@ -27,7 +27,7 @@ void SoundLibrary::Shutdown()
     m_started = false;
 }
 
-int SoundLibrary::Load(const void* image, size_t size, AudioBus bus)
+int SoundLibrary::Load(const void* image, size_t size, AudioBus bus, std::string* why)
 {
     if (!m_started || !image)
         return 0;
@@ -37,18 +37,33 @@ int SoundLibrary::Load(const void* image, size_t size, AudioBus bus)
     if (DetectAudioFormat(bytes, size) == AudioFormat::Wav) {
         // Effects are short: decode them once, at the mixer's rate.
         auto clip = std::make_shared<PcmClip>();
-        if (!DecodeWav(bytes, size, clip.get()))
+        if (!DecodeWav(bytes, size, clip.get(), why))
             return 0;
         if (clip->rate != mixer.Rate())
             *clip = ResampleClip(*clip, mixer.Rate());
         sound = mixer.OpenClip(std::move(clip), bus);
     } else {
-        sound = mixer.OpenStream(OpenAudioStream(AudioBlob::Copy(image, size), mixer.Rate()), bus);
+        auto stream = OpenAudioStream(AudioBlob::Copy(image, size), mixer.Rate(), why);
+        if (!stream)
+            return 0;
+        sound = mixer.OpenStream(std::move(stream), bus);
     }
     if (sound)
         m_loaded.push_back(sound);
     return sound;
 }
+
+int SoundLibrary::LoadStream(std::unique_ptr<AudioSource> source, AudioBus bus)
+{
+    if (!m_started || !source)
+        return 0;
+    const int sound = Mixer().OpenStream(std::move(source), bus);
+    if (sound)
+        m_loaded.push_back(sound);
+    return sound;
+}
+
+int SoundLibrary::Rate() const { return Mixer().Rate(); }
 
 void SoundLibrary::Unload(int sound)
 {

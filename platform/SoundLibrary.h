@@ -5,6 +5,7 @@
 // of the image, so the caller may free it at once.
 #include "platform/audio/AudioMixer.h"
 
+#include <string>
 #include <vector>
 
 namespace plat {
@@ -18,9 +19,13 @@ public:
     bool IsStarted() const { return m_started; }
 
     // A stopped sound on `bus`; 0 when the library is not started, the image
-    // is of no known format, or no voice is free. WAV images are decoded
-    // whole; Vorbis and FLAC are decoded while they play.
-    int Load(const void* image, size_t size, AudioBus bus);
+    // is of no known format (the reason in `why`), or no voice is free. WAV
+    // images are decoded whole; Vorbis and FLAC are decoded while they play.
+    int Load(const void* image, size_t size, AudioBus bus, std::string* why = nullptr);
+    // A stopped sound that plays a stream (at Rate()); 0 as for Load.
+    int LoadStream(std::unique_ptr<AudioSource> source, AudioBus bus);
+    // The rate sounds play at.
+    int Rate() const;
     void Unload(int sound);
 
     void Play(int sound, bool loop);

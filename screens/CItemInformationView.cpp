@@ -143,7 +143,7 @@ int CItemInformationView::ActionKey(int item) const
     case SItemOwner::kShip: return owner.index < kOwnShips ? kTakeOffKey : -1;
     case SItemOwner::kPlayer: {
         int kind = record->GetKind();
-        if (kind == kItemNavigation || kind == kItemTokenMap || item == kTreasureMapItem)
+        if (kind == kItemNavigationGoods || kind == kItemTokenMap || item == kTreasureMapItem)
             return kUseKey;
         return kind >= kItemWeapon && kind <= kItemFigurehead ? kEquipKey : -1;
     }

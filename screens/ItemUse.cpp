@@ -170,7 +170,7 @@ int UseItem(int item, const POINT* origin)
     if (!record)
         return 0;
     const int kind = record->GetKind();
-    if (kind != kItemNavigation && kind != kItemTokenMap && item != kTreasureMapItem) {
+    if (kind != kItemNavigationGoods && kind != kItemTokenMap && item != kTreasureMapItem) {
         FirstMateSays(kCannotUseNow);
         return 0;
     }

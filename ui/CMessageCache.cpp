@@ -11,7 +11,6 @@ CMessageCache g_messageCache;
 
 namespace {
 
-const char kCatalogueName[] = "mesfile.tv4";
 // "메시지가 ４Ｋ를 넘었습니다．" and "메시지를 줄여 주세요．" in CP949.
 const char kTooLargeBoxText[] = "\xB8\xDE\xBD\xC3\xC1\xF6\xB0\xA1 \xA3\xB4\xA3\xCB\xB8\xA6 "
                                 "\xB3\xD1\xBE\xFA\xBD\xC0\xB4\xCF\xB4\xD9\xA3\xAE";
@@ -29,7 +28,7 @@ void CMessageCache::Warn(const char* format, ...)
     if (std::strcmp(text, m_lastWarning) == 0)
         return;
     std::strcpy(m_lastWarning, text);
-    std::fprintf(stderr, "%s: %s\n", kCatalogueName, text);
+    std::fprintf(stderr, "%s: %s\n", kMessageCatalogueFile, text);
 }
 
 CMessageCache::CMessageCache()
@@ -89,7 +88,7 @@ const char* CMessageCache::GetText(int message)
 CMessageCache::LoadResult CMessageCache::LoadBlock(int slot, int block)
 {
     LW2 archive;
-    if (!archive.Open(kCatalogueName)) {
+    if (!archive.Open(kMessageCatalogueFile)) {
         Warn("cannot be opened");
         return LoadResult::Failed;
     }

@@ -8,10 +8,11 @@ public:
     CStandardGraphicalButton() = default;
     ~CStandardGraphicalButton() override = default;
 
-    // The palette of `paletteEntry` (0 when it cannot be read), the pictures
-    // `normalImage` and `pressedImage` (each -1 for none) drawn with it into
-    // surfaces of their own size, then the button. A picture that cannot be
-    // read leaves the default frame in its place.
+    // The palette of `paletteEntry`, the pictures `normalImage` and
+    // `pressedImage` (each -1 for none) drawn with it into surfaces of their
+    // own size, then the button. A palette or picture that cannot be read
+    // leaves the default face in its place; 0 only when the button itself
+    // cannot be made.
     int Create(uint32_t layer, const RECT& rect, int key, CView* parent, const char* archive, int normalImage,
                int pressedImage, int paletteEntry, int enabled);
     // As the model button's, then both pictures freed.

@@ -7,6 +7,20 @@ namespace {
 
 // Buttons higher than this take the tall frame.
 constexpr int kShortFrameHeight = 16;
+constexpr COLORREF kPlainFace = MakeColourRef(200, 200, 200);
+constexpr COLORREF kPlainPressed = MakeColourRef(150, 150, 150);
+constexpr COLORREF kPlainEdge = MakeColourRef(64, 64, 64);
+
+// The face of a button whose pictures and frame pieces could not be read:
+// a grey box with a dark edge, so that the button is still seen and used.
+void DrawPlainFace(CSurfaceBase& surface, bool pressed)
+{
+    int w = surface.GetWidth(), h = surface.GetHeight();
+    surface.FillRect(nullptr, surface.MakePixel(kPlainEdge));
+    RECT inside{1, 1, w - 1, h - 1};
+    if (w > 2 && h > 2)
+        surface.FillRect(&inside, surface.MakePixel(pressed ? kPlainPressed : kPlainFace));
+}
 
 } // namespace
 
@@ -42,9 +56,11 @@ int CSurfaceSpriteModelButton::Redraw()
     CSurface* picture = m_state == kFacePressed && m_pressed ? m_pressed : m_normal;
     if (picture && picture->GetSurface()) {
         BltFrom(picture->GetSurface(), 0, nullptr, nullptr);
-    } else if (CButtonFramePieces* pieces = g_viewManager.GetHooks().framePieces) {
+    } else {
+        CButtonFramePieces* pieces = g_viewManager.GetHooks().framePieces;
         int style = GetHeight() > kShortFrameHeight ? kFrameStyleTall : m_dimmed ? kFrameStyleDimmed : kFrameStyleNormal;
-        pieces->Draw(*this, style);
+        if (!pieces || !pieces->Draw(*this, style))
+            DrawPlainFace(*this, m_state == kFacePressed);
     }
     Invalidate();
     return 1;

@@ -4,6 +4,8 @@
 // holding a run of consecutive messages.
 #include <cstdint>
 
+// The catalogue's file, in the program's folder.
+constexpr const char* kMessageCatalogueFile = "mesfile.tv4";
 constexpr int kMessageCount = 4053;
 constexpr int kMessageBlockCount = 60;
 // A block never holds more than this once read; a larger one is refused.

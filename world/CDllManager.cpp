@@ -1,5 +1,6 @@
 #include "world/CDllManager.h"
 
+#include "platform/ChildTrial.h"
 #include "world/CForce.h"
 #include "world/math/SWorldPos.h"
 #include "world/tables/PersonTables.h"
@@ -27,6 +28,8 @@ constexpr uint32_t kPendingMax = 9999999;
 constexpr int kLevelMax = 9999;
 constexpr int kPlaceMask = 0xFFF;    // places 0-11
 constexpr int kLastTownStatus = 12;
+// The trial load of a library takes milliseconds; one that hangs is ended.
+constexpr int kTrialTimeoutMs = 10000;
 
 // Checks one record after another; the first bad field is the error.
 class CRecordChecker {
@@ -277,6 +280,24 @@ int CDllManager::Load(int index)
     m_error.clear();
     if (index < 0 || index >= kLibraryCount)
         return Refuse(kMissing, "no world data library " + std::to_string(index));
+    // A damaged library can end the process inside the system loader or in
+    // its own code: the whole load is tried in a copy of the process first.
+    // A load that merely fails there fails here too, with its own message.
+    std::string why;
+    auto trial = [index](std::string* error) {
+        CDllManager trial;
+        bool ok = trial.LoadHere(index);
+        *error = trial.GetError();
+        return ok;
+    };
+    if (plat::TryInChildProcess(trial, kTrialTimeoutMs, &why) == plat::TrialResult::kCrashed)
+        return Refuse(kMissing, GetLibraryName(index) + ": cannot be loaded: " + why);
+    return LoadHere(index);
+}
+
+int CDllManager::LoadHere(int index)
+{
+    m_index = index;
     std::string name = GetLibraryName(index);
     if (!m_library.Open(name.c_str()))
         return Refuse(kMissing, name + ": " + m_library.GetError());

@@ -37,7 +37,9 @@ public:
 
     // Loads "World<index>.DLL" from the program folder, freeing any library
     // loaded before. 0 when it is missing, cannot be loaded, lacks an export
-    // or holds a bad record (GetFailure and GetError tell which).
+    // or holds a bad record (GetFailure and GetError tell which). The load is
+    // tried in a child process first, so that a library that would kill the
+    // process in the system loader only fails to load.
     int Load(int index);
     // The same from exports at hand (a library linked in, or a test's).
     int LoadFromExports(int index, const SWorldLibraryExports& exports);
@@ -73,6 +75,8 @@ public:
 
 private:
     int Refuse(int failure, const std::string& error);
+    // The load itself, in this process.
+    int LoadHere(int index);
 
     plat::SharedLibrary m_library;
     int m_index = -1;

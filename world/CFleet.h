@@ -328,6 +328,8 @@ public:
     static constexpr uint8_t kKnown = 1 << 1;
     static constexpr uint8_t kMet = 1 << 2;
     static constexpr uint8_t kAtSea = 1 << 3;
+    // Wiped out and waiting to be rebuilt from its fixed ships; the guild's
+    // pirate hunts look only at fleets without it.
     static constexpr uint8_t kDestroyed = 1 << 4;
     SWorldPos m_position;
     uint8_t m_commander = kNoPerson;

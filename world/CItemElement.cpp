@@ -28,11 +28,6 @@ constexpr const char* kKindNames[] = {
     "원산물", "항해용품", "무기", "방어구", "장비품", "선수상", "신비의 물건",
     "여성이 동경하는 물건", "패자의 증표", "증표의 지도", "유적지도", "유품", "보물지도",
 };
-constexpr int kKindCount = 13;
-constexpr int kLocalProductKind = 0;
-constexpr int kFigureheadKind = 5;
-constexpr int kMysteryKind = 6;
-constexpr int kKeepsakeKind = 11;
 constexpr int kTreasureMapItem = 191;
 constexpr int kNoPostKind = 24;
 
@@ -89,7 +84,7 @@ const SWorldPos g_tokenPlaces[kTokenCount][kTokenPlaceCount] = {
 
 const char* GetItemKindName(int kind)
 {
-    return kind >= 0 && kind < kKindCount ? Cp949(kKindNames[kind]) : "";
+    return kind >= 0 && kind < kItemKindCount ? Cp949(kKindNames[kind]) : "";
 }
 
 // ---- the record
@@ -162,7 +157,7 @@ SItemOwner CItem::GetOwner() const
         if (person != kNoPerson)
             return SItemOwner::ForPerson(person);
     }
-    if (m_kind == kFigureheadKind) {
+    if (m_kind == kItemFigurehead) {
         int ship = GetShipElement()->FindShipWithFigurehead(GetFigureheadNumber(index));
         if (ship != kNoShip)
             return SItemOwner::ForShip(ship);
@@ -195,7 +190,7 @@ bool CItem::CanTake(const SItemOwner& owner, int slot, int hint, int* personSlot
     }
     case SItemOwner::kShip: {
         const CShip* ship = GetShipElement()->GetShip(owner.index);
-        return m_kind == kFigureheadKind && GetFigureheadNumber(GetIndex()) != 13 && ship && ship->IsInUse();
+        return m_kind == kItemFigurehead && GetFigureheadNumber(GetIndex()) != 13 && ship && ship->IsInUse();
     }
     case SItemOwner::kTown: return owner.index >= 0 && owner.index < kTownCount;
     }
@@ -232,7 +227,7 @@ int CItem::SetOwner(const SItemOwner& owner, int slot, int hint)
     case SItemOwner::kPlayer:
         m_flags |= kHeldByPlayer;
         g_systemData.SetItemObtained(index);
-        if (m_kind == kLocalProductKind)
+        if (m_kind == kItemLocalProduct)
             SetWorldEventFlag(kLocalProductFlag, true);
         break;
     case SItemOwner::kLent: m_flags |= kLent; break;
@@ -392,7 +387,7 @@ void RemoveUnsellableItems(int* items, int* count)
     RemoveItems(items, count, [](int i) {
         const CItem* item = GetItemElement()->GetItem(i);
         int kind = item ? item->GetKind() : -1;
-        return i == kTreasureMapItem || kind == kMysteryKind || kind == kKeepsakeKind;
+        return i == kTreasureMapItem || kind == kItemMysterious || kind == kItemKeepsake;
     });
 }
 

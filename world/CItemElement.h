@@ -8,21 +8,21 @@
 
 class CSurface;
 
-// The kinds of items.
 enum ItemKind : int {
     kItemLocalProduct = 0,
-    kItemNavigation = 1,
+    kItemNavigationGoods = 1,
     kItemWeapon = 2,
     kItemArmour = 3,
     kItemEquipment = 4,
     kItemFigurehead = 5,
-    kItemMystery = 6,
-    kItemAdmired = 7, // an object women admire
+    kItemMysterious = 6,
+    kItemAdmiredByWomen = 7,
     kItemConquerorToken = 8,
     kItemTokenMap = 9,
     kItemRuinsMap = 10,
     kItemKeepsake = 11,
     kItemTreasureMap = 12,
+    kItemKindCount = 13,
 };
 
 // The name of an item kind 0-12; an empty text outside.

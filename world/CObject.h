@@ -6,7 +6,10 @@
 class CSaveDataFile;
 struct SGameSeed;
 
-// The class numbers of world records, bits 24-31 of an ObjectHandle.
+// The class numbers of world records, bits 24-31 of an ObjectHandle. The
+// player's own person is a class of its own (2), between the persons and the
+// items, so that the fleet is 8, the player's fleet data 11 and the mobile
+// ship 14; callers name the classes rather than write their numbers.
 enum ObjectClassId : int {
     kClassWorldData = 0,
     kClassPerson = 1,

@@ -44,9 +44,6 @@ constexpr uint8_t kHealthFactor[7][2] = {{1, 1}, {19, 20}, {19, 20}, {1, 2}, {1,
 constexpr int kPoolAAttributes[3] = {kStamina, kAgility, kCharm};
 constexpr int kPoolBAttributes[3] = {kIntellect, kSpirit, kLuck};
 
-constexpr int kWeaponKind = 2;
-constexpr int kArmourKind = 3;
-constexpr int kEquipmentKind = 4;
 
 int LevelOf(uint32_t pool)
 {
@@ -315,9 +312,9 @@ int CPerson::GetSlotForItem(int item, int force) const
     if (!it)
         return kNoEquipmentSlot;
     switch (it->GetKind()) {
-    case kWeaponKind: return force || m_equipment[0] == kEmptyEquipmentSlot ? 0 : kNoEquipmentSlot;
-    case kArmourKind: return force || m_equipment[1] == kEmptyEquipmentSlot ? 1 : kNoEquipmentSlot;
-    case kEquipmentKind:
+    case kItemWeapon: return force || m_equipment[0] == kEmptyEquipmentSlot ? 0 : kNoEquipmentSlot;
+    case kItemArmour: return force || m_equipment[1] == kEmptyEquipmentSlot ? 1 : kNoEquipmentSlot;
+    case kItemEquipment:
         for (int s = 2; s < kEquipmentSlots; ++s)
             if (m_equipment[s] == kEmptyEquipmentSlot)
                 return s;
@@ -387,7 +384,7 @@ int CPerson::GetEquipmentBonus(int skill, int cabinKind, int slot) const
     const CItem* item = GetEquipmentItem(slot);
     if (!item)
         return 0;
-    if (skill == kSkillSwordsmanship && (item->GetKind() == kWeaponKind || item->GetKind() == kArmourKind))
+    if (skill == kSkillSwordsmanship && (item->GetKind() == kItemWeapon || item->GetKind() == kItemArmour))
         return item->GetEffectValue();
     const SCabinKind* post = GetCabinKind(item->GetRelatedPost());
     if (!post || post->ability != skill)

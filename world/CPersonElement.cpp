@@ -23,9 +23,9 @@ int CPersonElement::FindItemHolder(int item)
         return kNoPerson;
     int first = 0, last = -1;
     switch (it->GetKind()) {
-    case 2: first = last = 0; break;
-    case 3: first = last = 1; break;
-    case 4: first = 2, last = 4; break;
+    case kItemWeapon: first = last = 0; break;
+    case kItemArmour: first = last = 1; break;
+    case kItemEquipment: first = 2, last = 4; break;
     }
     for (int p = 0; p < kPersonCount; ++p) {
         const CPerson* person = GetPerson(p);

@@ -61,7 +61,7 @@ const char* CPlayerFleetData::GetName() const
 void CPlayerFleetData::ResetForNewGame()
 {
     m_flags = 0;
-    m_cameraAngle = 0;
+    m_sailAngle = 0;
     std::fill(std::begin(m_cabins), std::end(m_cabins), uint8_t(kNoPerson));
     m_departurePort = 11;
     m_departureStep = kNoDepartureStep;
@@ -75,7 +75,7 @@ void CPlayerFleetData::ResetForNewGame()
     ClearCabins();
 }
 
-// ---- flags
+// ---- flags and sails
 
 void CPlayerFleetData::SetFlag(int bit, int on)
 {
@@ -88,6 +88,13 @@ int CPlayerFleetData::ToggleFlag(int bit)
 {
     SetFlag(bit, !TestFlag(bit));
     return TestFlag(bit);
+}
+
+void CPlayerFleetData::SetSailAngle(SAngle angle)
+{
+    constexpr int kMostTurn = 63;
+    int a = int8_t(angle.value);
+    m_sailAngle = uint8_t(a < -kMostTurn ? -kMostTurn : a > kMostTurn ? kMostTurn : a);
 }
 
 // ---- cabins
@@ -520,7 +527,7 @@ SPersonKind CPlayerFleetData::GetLayoutEntry(int layout, int i) const
 int CPlayerFleetData::Transfer(CSaveDataFile& f)
 {
     int ok = f.Field(&m_flags, 0);
-    ok &= f.Field(&m_cameraAngle, 0);
+    ok &= f.Field(&m_sailAngle, 0);
     for (uint8_t& c : m_cabins)
         ok &= f.Field(&c, 0);
     ok &= f.Field(&m_departurePort, 0);

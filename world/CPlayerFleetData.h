@@ -2,7 +2,7 @@
 // What only the player's own fleet carries: who is placed in each of the
 // flagship's 31 cabins (and so holds its post), four stored cabin layouts,
 // the last departure, the sea incident that holds the fleet, the sailing
-// flags and the sea view's camera angle.
+// flags and the angle of the flagship's sails.
 #include "world/math/SAngle.h"
 #include "world/TWorldRecord.h"
 #include "world/WorldTables.h"
@@ -96,7 +96,9 @@ class CPlayerFleetData : public TWorldRecord<kClassPlayerFleetData, 20> {
 public:
     static constexpr int kSavedBytes = 295;
 
-    // Sailing flags.
+    // Sailing flags. Bit 0 set is full sail, clear half sail (a new game
+    // starts under full sail): the sea's rules that speak of half sail test
+    // IsHalfSail.
     static constexpr int kFlagFullSail = 0;
     static constexpr int kFlagAtAnchor = 1;
     static constexpr int kFlagVoyageCheck = 2;
@@ -117,13 +119,18 @@ public:
     int Save(CSaveDataFile& file) override;
     int Load(CSaveDataFile& file) override;
 
-    // ---- flags and camera
+    // ---- flags and sails
     int TestFlag(int bit) const { return bit >= 0 && bit < 8 && (m_flags >> bit & 1); }
     void SetFlag(int bit, int on);
     // Non-zero when the bit is now set.
     int ToggleFlag(int bit);
-    uint8_t& GetCameraAngleRef() { return m_cameraAngle; }
-    void SetCameraAngle(SAngle angle) { m_cameraAngle = angle.value; }
+    int IsHalfSail() const { return !TestFlag(kFlagFullSail); }
+    // The angle of the flagship's yards to its hull, relative to its
+    // heading: a signed byte within 63 steps either side. The sailing rules
+    // read it and the compass turns it in place.
+    uint8_t& GetSailAngleRef() { return m_sailAngle; }
+    // Stores the angle, kept within 63 steps either side of the hull.
+    void SetSailAngle(SAngle angle);
 
     // ---- cabins
     int GetCabinPerson(int cabin) const;
@@ -168,7 +175,9 @@ public:
     int SumMastSkill(int skill) const;
     void GiveMastExperience(uint32_t a, uint32_t b);
 
-    // ---- persons of the player's side, by PlayerSideList bits; each once.
+    // ---- persons of the player's side, by PlayerSideList bits; each once,
+    // in this order: the hero, the cabins in cabin order, the captains of
+    // places 1-4, the other members of the force.
     // `kinds` may be null. Returns the count.
     int ListPersons(int flags, int* persons, int* kinds) const;
     int ListPersonIndexes(int flags, int* persons) const { return ListPersons(flags, persons, nullptr); }
@@ -204,6 +213,7 @@ public:
     // of their stored kind that they may take; the hero stays in cabin 14.
     void RestoreLayout(int layout);
     int IsLayoutStored(int layout) const;
+    // The step count the personnel screen keeps: the officers' last remark.
     void StampLayoutTime();
     uint32_t GetLayoutTime() const { return m_layoutStamp; }
     // Entry i of a layout: person and cabin kind; (244, 24) outside.
@@ -220,7 +230,7 @@ private:
     int HolderOfPost(int post, int skipHero, int skipPerson) const;
 
     uint8_t m_flags = 0;
-    uint8_t m_cameraAngle = 0;
+    uint8_t m_sailAngle = 0;
     uint8_t m_cabins[kFlagshipCabins] = {};
     uint8_t m_departurePort = kNoTown;
     uint32_t m_departureStep = kNoDepartureStep;

@@ -110,7 +110,7 @@ public:
     // Slot 0-2 when it holds a share; null when empty or outside.
     const STownShare* GetShareEntry(int i) const;
     int ListShareHolders(int out[kTownShareSlots]) const;
-    // The force holding all 100, else 26.
+    // The town's ruler: the force holding all 100, else 26.
     int GetSoleOwner() const;
     // 100 less the shares of the holders other than the player's force.
     int GetShareOpenToPlayer() const;

@@ -44,7 +44,9 @@ public:
     using CClimate::GetCurrent;
     using CClimate::GetWind;
     // The wind at the player's fleet: the grid's direction turned by the
-    // drift, its strength with the gust and 3 added (0 while becalmed).
+    // drift, its strength with the gust and 3 added (0 while becalmed). The
+    // 3 is the one the sailing speed adds to the wind: the rules at sea take
+    // this strength as it stands and add nothing more.
     void GetWind(SAngle* direction, int* strength) const;
     // The grid current at the player's fleet.
     void GetCurrent(SAngle* direction, int* strength) const;

@@ -19,6 +19,20 @@ float VolumeGain(double volume)
     return volume <= kVolumeSilent ? 0.0f : float(std::pow(10.0, volume / 2000.0));
 }
 
+// Adds `frames` stereo frames at gain g, which moves by dg a frame.
+void Accumulate(float* acc, const int16_t* src, size_t frames, float g, float dg)
+{
+    if (dg == 0.0f) {
+        for (size_t i = 0; i < 2 * frames; ++i)
+            acc[i] += float(src[i]) * g;
+        return;
+    }
+    for (size_t i = 0; i < frames; ++i, g += dg) {
+        acc[2 * i] += float(src[2 * i]) * g;
+        acc[2 * i + 1] += float(src[2 * i + 1]) * g;
+    }
+}
+
 } // namespace
 
 int AudioMixer::Open(std::shared_ptr<const PcmClip> clip, std::unique_ptr<AudioSource> stream, AudioBus bus)
@@ -37,6 +51,7 @@ int AudioMixer::Open(std::shared_ptr<const PcmClip> clip, std::unique_ptr<AudioS
         v.bus = bus;
         v.clip = std::move(clip);
         v.stream = std::move(stream);
+        v.streamLength = v.stream ? v.stream->Length() : -1;
         Record(AudioCallKind::Open, v.id, int(bus));
         return v.id;
     }
@@ -99,6 +114,8 @@ void AudioMixer::Play(int voice, bool loop)
         return;
     Record(AudioCallKind::Play, voice, loop);
     v->pos = 0;
+    v->streamPos = 0;
+    v->streamBehind = false;
     v->playing = v->stream ? v->stream->Rewind() : true;
     v->paused = false;
     v->loop = loop;
@@ -209,7 +226,37 @@ float AudioMixer::BusGain(AudioBus bus) const
     return b.muted ? 0.0f : float(b.value) / float(kBusValueMax);
 }
 
-void AudioMixer::MixVoice(Voice& v, size_t frames)
+size_t AudioMixer::ReadStream(Voice& v, size_t frames, bool mix)
+{
+    if (!mix && v.streamLength >= 0) {
+        uint64_t left = v.streamPos < uint64_t(v.streamLength) ? uint64_t(v.streamLength) - v.streamPos : 0;
+        size_t n = left < frames ? size_t(left) : frames;
+        v.streamPos += n;
+        v.streamBehind = true;
+        return n;
+    }
+    if (v.streamBehind) {
+        v.streamBehind = false;
+        if (!v.stream->Seek(v.streamPos))
+            return 0; // lost its place: it ends here
+    }
+    size_t got = v.stream->Read(m_scratch, frames);
+    v.streamPos += got;
+    return got;
+}
+
+bool AudioMixer::RewindStream(Voice& v, bool mix)
+{
+    v.streamPos = 0;
+    if (!mix && v.streamLength >= 0) {
+        v.streamBehind = true;
+        return true;
+    }
+    v.streamBehind = false;
+    return v.stream->Rewind();
+}
+
+void AudioMixer::MixVoice(Voice& v, size_t frames, bool mix)
 {
     // A fade that reaches silence inside this chunk ends the voice there.
     size_t todo = frames;
@@ -248,10 +295,10 @@ void AudioMixer::MixVoice(Voice& v, size_t frames)
             src = v.clip->samples.data() + 2 * v.pos;
             v.pos += got;
         } else {
-            got = v.stream->Read(m_scratch, todo - done);
+            got = ReadStream(v, todo - done, mix);
             src = m_scratch;
             if (got == 0) {
-                if (v.loop && !rewound && v.stream->Rewind()) {
+                if (v.loop && !rewound && RewindStream(v, mix)) {
                     rewound = true;
                     continue;
                 }
@@ -260,17 +307,8 @@ void AudioMixer::MixVoice(Voice& v, size_t frames)
             }
         }
         rewound = false;
-        float* acc = m_acc + 2 * done;
-        if (dg == 0.0f) {
-            for (size_t i = 0; i < 2 * got; ++i)
-                acc[i] += float(src[i]) * g0;
-        } else {
-            float g = g0 + dg * float(done);
-            for (size_t i = 0; i < got; ++i, g += dg) {
-                acc[2 * i] += float(src[2 * i]) * g;
-                acc[2 * i + 1] += float(src[2 * i + 1]) * g;
-            }
-        }
+        if (mix)
+            Accumulate(m_acc + 2 * done, src, got, g0 + dg * float(done), dg);
         done += got;
     }
     if (v.clip && !v.loop && v.pos >= v.clip->Frames())
@@ -286,18 +324,27 @@ void AudioMixer::MixVoice(Voice& v, size_t frames)
         v.playing = false;
 }
 
-void AudioMixer::Render(int16_t* out, size_t frames)
+void AudioMixer::Render(int16_t* out, size_t frames) { Process(out, frames); }
+
+void AudioMixer::Advance(size_t frames) { Process(nullptr, frames); }
+
+// In the same chunks whether mixed or not, so that both reach the same
+// state.
+void AudioMixer::Process(int16_t* out, size_t frames)
 {
     std::lock_guard lock(m_lock);
     while (frames > 0) {
         size_t n = std::min(frames, kChunk);
-        std::fill(m_acc, m_acc + 2 * n, 0.0f);
+        if (out)
+            std::fill(m_acc, m_acc + 2 * n, 0.0f);
         for (Voice& v : m_voices)
             if (v.id != 0 && v.playing && !v.paused)
-                MixVoice(v, n);
-        for (size_t i = 0; i < 2 * n; ++i)
-            out[i] = int16_t(std::clamp(std::lrint(m_acc[i]), -32768L, 32767L));
-        out += 2 * n;
+                MixVoice(v, n, out != nullptr);
+        if (out) {
+            for (size_t i = 0; i < 2 * n; ++i)
+                out[i] = int16_t(std::clamp(std::lrint(m_acc[i]), -32768L, 32767L));
+            out += 2 * n;
+        }
         frames -= n;
     }
 }

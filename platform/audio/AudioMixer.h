@@ -66,6 +66,10 @@ public:
 
     // Mixes the next `frames` stereo frames into `out`.
     void Render(int16_t* out, size_t frames);
+    // Moves every voice on by `frames` frames as Render would, mixing
+    // nothing: sounds end, loop and fade on time, and streams of a known
+    // length are not even decoded until they are heard again.
+    void Advance(size_t frames);
 
     void SetRecording(bool on);
     std::vector<AudioCall> TakeCalls();
@@ -79,6 +83,9 @@ private:
         std::shared_ptr<const PcmClip> clip;
         size_t pos = 0;
         std::unique_ptr<AudioSource> stream;
+        int64_t streamLength = -1; // frames, -1 unknown
+        uint64_t streamPos = 0;    // frames since the stream's start
+        bool streamBehind = false; // moved on unread: seek to streamPos before the next read
         bool playing = false;
         bool paused = false;
         bool loop = false;
@@ -93,7 +100,13 @@ private:
     int Open(std::shared_ptr<const PcmClip> clip, std::unique_ptr<AudioSource> stream, AudioBus bus);
     Voice* Find(int voice);
     void Record(AudioCallKind kind, int voice, int value);
-    void MixVoice(Voice& v, size_t frames);
+    void Process(int16_t* out, size_t frames);
+    // One chunk of a voice; with `mix` false it only moves on.
+    void MixVoice(Voice& v, size_t frames, bool mix);
+    // The next frames of a voice's stream into m_scratch (or, not mixing,
+    // only counted where its length is known); 0 at its end.
+    size_t ReadStream(Voice& v, size_t frames, bool mix);
+    bool RewindStream(Voice& v, bool mix);
     float BusGain(AudioBus bus) const;
 
     std::mutex m_lock;

@@ -4,9 +4,9 @@
 #include "platform/audio/Resampler.h"
 #include "platform/audio/VorbisSource.h"
 #include "platform/audio/WavSource.h"
-#include "platform/MappedView.h"
 #include "platform/NativeFile.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace plat {
@@ -16,28 +16,51 @@ class CopiedBlob final : public AudioBlob {
 public:
     CopiedBlob(const void* data, size_t size)
         : m_bytes(static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + size) {}
-    const uint8_t* Data() const override { return m_bytes.data(); }
-    size_t Size() const override { return m_bytes.size(); }
+    uint64_t Size() const override { return m_bytes.size(); }
+    size_t ReadAt(uint64_t offset, void* out, size_t count) const override
+    {
+        if (offset >= m_bytes.size())
+            return 0;
+        size_t n = size_t(std::min<uint64_t>(count, m_bytes.size() - offset));
+        std::memcpy(out, m_bytes.data() + offset, n);
+        return n;
+    }
 
 private:
     std::vector<uint8_t> m_bytes;
 };
 
-class MappedBlob final : public AudioBlob {
+// Read, never mapped: a file cut short while it plays only ends the sound
+// sooner.
+class FileBlob final : public AudioBlob {
 public:
-    bool Map(const char* path)
+    bool Open(const char* path, std::string* why)
     {
-        if (!m_file.Open(path, FileMode::Read))
+        if (!m_file.Open(path, FileMode::Read)) {
+            if (why)
+                *why = NativeFile::DescribeError(m_file.GetOpenError());
             return false;
+        }
         int64_t size = m_file.GetSize();
-        return size > 0 && uint64_t(size) <= SIZE_MAX && m_view.Map(m_file, size_t(size), false);
+        if (size <= 0) {
+            if (why)
+                *why = "the file is empty";
+            return false;
+        }
+        m_size = uint64_t(size);
+        return true;
     }
-    const uint8_t* Data() const override { return static_cast<const uint8_t*>(m_view.Data()); }
-    size_t Size() const override { return m_view.Size(); }
+    uint64_t Size() const override { return m_size; }
+    size_t ReadAt(uint64_t offset, void* out, size_t count) const override
+    {
+        size_t done = 0;
+        m_file.ReadAt(int64_t(offset), out, count, &done);
+        return done;
+    }
 
 private:
     NativeFile m_file;
-    MappedView m_view;
+    uint64_t m_size = 0;
 };
 
 } // namespace
@@ -47,10 +70,10 @@ std::shared_ptr<AudioBlob> AudioBlob::Copy(const void* data, size_t size)
     return std::make_shared<CopiedBlob>(data, size);
 }
 
-std::shared_ptr<AudioBlob> AudioBlob::MapFile(const char* path)
+std::shared_ptr<AudioBlob> AudioBlob::OpenFile(const char* path, std::string* why)
 {
-    auto blob = std::make_shared<MappedBlob>();
-    if (!path || !blob->Map(path))
+    auto blob = std::make_shared<FileBlob>();
+    if (!path || !blob->Open(path, why))
         return nullptr;
     return blob;
 }
@@ -66,17 +89,24 @@ AudioFormat DetectAudioFormat(const uint8_t* data, size_t size)
     return AudioFormat::Unknown;
 }
 
-std::unique_ptr<AudioSource> OpenAudioStream(std::shared_ptr<AudioBlob> blob, int rate)
+std::unique_ptr<AudioSource> OpenAudioStream(std::shared_ptr<AudioBlob> blob, int rate, std::string* why)
 {
     if (!blob)
         return nullptr;
+    uint8_t head[12];
+    size_t got = blob->ReadAt(0, head, sizeof head);
     std::unique_ptr<AudioSource> source;
-    switch (DetectAudioFormat(blob->Data(), blob->Size())) {
-    case AudioFormat::Wav: source = WavSource::Open(std::move(blob)); break;
+    switch (DetectAudioFormat(head, got)) {
+    case AudioFormat::Wav: source = WavSource::Open(std::move(blob), why); break;
     case AudioFormat::Vorbis: source = VorbisSource::Open(std::move(blob)); break;
     case AudioFormat::Flac: source = FlacSource::Open(std::move(blob)); break;
-    case AudioFormat::Unknown: break;
+    case AudioFormat::Unknown:
+        if (why)
+            *why = "not a sound of a known kind (RIFF WAVE, Ogg Vorbis or FLAC)";
+        break;
     }
+    if (!source && why && why->empty())
+        *why = "the sound's stream cannot be decoded";
     if (source && source->Rate() != rate)
         source = std::make_unique<ResamplingSource>(std::move(source), rate);
     return source;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace plat {
@@ -16,17 +17,21 @@ struct PcmClip {
     size_t Frames() const { return samples.size() / 2; }
 };
 
-// Bytes that a stream decodes from: a copy in memory or a mapped file. A
-// stream holds its bytes for as long as it lives.
+// Bytes that a stream decodes from: a copy in memory or a file read as the
+// sound plays. A stream holds its bytes for as long as it lives.
 class AudioBlob {
 public:
     virtual ~AudioBlob() = default;
-    virtual const uint8_t* Data() const = 0;
-    virtual size_t Size() const = 0;
+    // The size when it was opened.
+    virtual uint64_t Size() const = 0;
+    // Copies up to `count` bytes from `offset` into `out`; fewer past the
+    // end, and fewer when a file has become shorter since it was opened.
+    virtual size_t ReadAt(uint64_t offset, void* out, size_t count) const = 0;
 
     static std::shared_ptr<AudioBlob> Copy(const void* data, size_t size);
-    // The whole file, mapped; null when it cannot be opened or is empty.
-    static std::shared_ptr<AudioBlob> MapFile(const char* path);
+    // A regular file; null, with the reason in `why`, when it cannot be
+    // opened or is empty.
+    static std::shared_ptr<AudioBlob> OpenFile(const char* path, std::string* why = nullptr);
 };
 
 class AudioSource {
@@ -37,6 +42,12 @@ public:
     virtual size_t Read(int16_t* out, size_t frames) = 0;
     // Back to the first frame; false when the stream cannot start again.
     virtual bool Rewind() = 0;
+    // The whole stream in frames, -1 where that is not known without
+    // decoding it all.
+    virtual int64_t Length() const { return -1; }
+    // To frame `frame` (0 to Length()), so that a sound nobody hears can be
+    // moved on without decoding it; false when the stream cannot.
+    virtual bool Seek(uint64_t frame) { return frame == 0 && Rewind(); }
 };
 
 enum class AudioFormat { Unknown, Wav, Vorbis, Flac };
@@ -45,7 +56,8 @@ enum class AudioFormat { Unknown, Wav, Vorbis, Flac };
 AudioFormat DetectAudioFormat(const uint8_t* data, size_t size);
 
 // A stream over `blob` in its own format, delivered at `rate` (resampled
-// when the sound's own rate differs); null for bytes no decoder accepts.
-std::unique_ptr<AudioSource> OpenAudioStream(std::shared_ptr<AudioBlob> blob, int rate);
+// when the sound's own rate differs); null for bytes no decoder accepts,
+// with the reason in `why`.
+std::unique_ptr<AudioSource> OpenAudioStream(std::shared_ptr<AudioBlob> blob, int rate, std::string* why = nullptr);
 
 } // namespace plat

@@ -8,10 +8,11 @@ namespace plat {
 
 struct FlacSource::State {
     std::shared_ptr<AudioBlob> blob;
-    size_t pos = 0;
+    uint64_t pos = 0;
     FLAC__StreamDecoder* decoder = nullptr;
     int rate = 0;
-    bool failed = false;
+    int64_t length = -1; // frames, from the stream's header when it gives them
+    bool failed = false; // also: moved to the end, nothing more to read
     std::vector<int16_t> frames; // decoded, not yet delivered (stereo)
     size_t next = 0;
 };
@@ -23,15 +24,18 @@ using State = FlacSource::State;
 FLAC__StreamDecoderReadStatus ReadCb(const FLAC__StreamDecoder*, FLAC__byte buffer[], size_t* bytes, void* data)
 {
     auto* s = static_cast<State*>(data);
-    size_t avail = s->blob->Size() - s->pos;
-    if (avail == 0) {
+    uint64_t total = s->blob->Size();
+    uint64_t avail = s->pos < total ? total - s->pos : 0;
+    size_t n = *bytes < avail ? *bytes : size_t(avail);
+    // A short read (the file became shorter) ends the stream there.
+    size_t got = n ? s->blob->ReadAt(s->pos, buffer, n) : 0;
+    if (got == 0) {
+        s->pos = total;
         *bytes = 0;
         return FLAC__STREAM_DECODER_READ_STATUS_END_OF_STREAM;
     }
-    size_t n = *bytes < avail ? *bytes : avail;
-    std::memcpy(buffer, s->blob->Data() + s->pos, n);
-    s->pos += n;
-    *bytes = n;
+    s->pos += got;
+    *bytes = got;
     return FLAC__STREAM_DECODER_READ_STATUS_CONTINUE;
 }
 
@@ -40,7 +44,7 @@ FLAC__StreamDecoderSeekStatus SeekCb(const FLAC__StreamDecoder*, FLAC__uint64 of
     auto* s = static_cast<State*>(data);
     if (offset > s->blob->Size())
         return FLAC__STREAM_DECODER_SEEK_STATUS_ERROR;
-    s->pos = size_t(offset);
+    s->pos = offset;
     return FLAC__STREAM_DECODER_SEEK_STATUS_OK;
 }
 
@@ -89,8 +93,12 @@ FLAC__StreamDecoderWriteStatus WriteCb(const FLAC__StreamDecoder*, const FLAC__F
 
 void MetadataCb(const FLAC__StreamDecoder*, const FLAC__StreamMetadata* meta, void* data)
 {
-    if (meta->type == FLAC__METADATA_TYPE_STREAMINFO)
-        static_cast<State*>(data)->rate = int(meta->data.stream_info.sample_rate);
+    if (meta->type == FLAC__METADATA_TYPE_STREAMINFO) {
+        auto* s = static_cast<State*>(data);
+        s->rate = int(meta->data.stream_info.sample_rate);
+        FLAC__uint64 total = meta->data.stream_info.total_samples;
+        s->length = total > 0 && total <= uint64_t(INT64_MAX) ? int64_t(total) : -1;
+    }
 }
 
 void ErrorCb(const FLAC__StreamDecoder*, FLAC__StreamDecoderErrorStatus, void*) {}
@@ -152,6 +160,28 @@ size_t FlacSource::Read(int16_t* out, size_t frames)
         done += n;
     }
     return done;
+}
+
+int64_t FlacSource::Length() const { return m_state->length; }
+
+bool FlacSource::Seek(uint64_t frame)
+{
+    State& s = *m_state;
+    if (frame == 0 || s.length < 0)
+        return frame == 0 && Rewind();
+    if (frame >= uint64_t(s.length)) {
+        s.frames.clear();
+        s.next = 0;
+        s.failed = true;
+        return true;
+    }
+    // The decoder hands over the frames from the one asked for.
+    s.frames.clear();
+    s.next = 0;
+    s.failed = false;
+    if (FLAC__stream_decoder_get_state(s.decoder) == FLAC__STREAM_DECODER_SEEK_ERROR)
+        FLAC__stream_decoder_flush(s.decoder);
+    return FLAC__stream_decoder_seek_absolute(s.decoder, frame);
 }
 
 bool FlacSource::Rewind()

@@ -14,6 +14,8 @@ public:
     int Rate() const override { return m_rate; }
     size_t Read(int16_t* out, size_t frames) override;
     bool Rewind() override;
+    int64_t Length() const override;
+    bool Seek(uint64_t frame) override;
 
     struct State; // the decoder, its reading position and decoded frames
 

@@ -84,6 +84,47 @@ size_t ResamplingSource::Read(int16_t* out, size_t frames)
     return done;
 }
 
+int64_t ResamplingSource::Length() const
+{
+    // Read makes an output frame for every step that still has an input
+    // frame after it: n input frames make ceil((n - 1) / step) of them.
+    int64_t n = m_inner->Length();
+    if (n < 0 || m_step == 0)
+        return -1;
+    if (n < 2)
+        return 0;
+    uint64_t span = uint64_t(n - 1) << 32;
+    return int64_t((span + m_step - 1) / m_step);
+}
+
+bool ResamplingSource::Seek(uint64_t frame)
+{
+    if (frame == 0)
+        return Rewind();
+    int64_t length = Length();
+    if (length < 0)
+        return false;
+    m_buffer.clear();
+    m_bufferPos = 0;
+    m_next[0] = m_next[1] = 0;
+    if (frame >= uint64_t(length)) {
+        // At the end: the next read finds nothing more.
+        m_primed = true;
+        m_ended = true;
+        m_phase = uint64_t(1) << 32;
+        return true;
+    }
+    // Output frame `frame` lies between input frames k and k + 1, as Read
+    // would have reached it.
+    uint64_t at = frame * m_step;
+    m_ended = false;
+    m_phase = at & 0xFFFFFFFFu;
+    if (!m_inner->Seek(at >> 32) || !Fetch() || !Fetch())
+        return false;
+    m_primed = true;
+    return true;
+}
+
 bool ResamplingSource::Rewind()
 {
     m_phase = 0;

@@ -8,7 +8,7 @@ namespace plat {
 
 struct VorbisSource::State {
     std::shared_ptr<AudioBlob> blob;
-    size_t pos = 0;
+    uint64_t pos = 0;
     OggVorbis_File file{};
     bool open = false;
     std::vector<int16_t> scratch;
@@ -21,11 +21,13 @@ size_t ReadMem(void* ptr, size_t size, size_t count, void* source)
     auto* s = static_cast<VorbisSource::State*>(source);
     if (size == 0)
         return 0;
-    size_t avail = (s->blob->Size() - s->pos) / size;
-    size_t n = count < avail ? count : avail;
-    std::memcpy(ptr, s->blob->Data() + s->pos, n * size);
-    s->pos += n * size;
-    return n;
+    uint64_t total = s->blob->Size();
+    uint64_t avail = s->pos < total ? (total - s->pos) / size : 0;
+    size_t n = count < avail ? count : size_t(avail);
+    // A short read (the file became shorter) ends the stream there.
+    size_t got = s->blob->ReadAt(s->pos, ptr, n * size);
+    s->pos += got;
+    return got / size;
 }
 
 int SeekMem(void* source, ogg_int64_t offset, int whence)
@@ -47,6 +49,13 @@ VorbisSource::VorbisSource(std::unique_ptr<State> state) : m_state(std::move(sta
 {
     vorbis_info* info = ov_info(&m_state->file, -1);
     m_rate = info ? int(info->rate) : 0;
+    // A stream of several sections at other rates has no one length in frames.
+    bool oneRate = true;
+    for (int link = 0; link < ov_streams(&m_state->file); ++link)
+        if (vorbis_info* l = ov_info(&m_state->file, link); !l || l->rate != info->rate)
+            oneRate = false;
+    ogg_int64_t total = oneRate ? ov_pcm_total(&m_state->file, -1) : OV_EINVAL;
+    m_length = total >= 0 ? int64_t(total) : -1;
 }
 
 VorbisSource::~VorbisSource()
@@ -107,5 +116,12 @@ size_t VorbisSource::Read(int16_t* out, size_t frames)
 }
 
 bool VorbisSource::Rewind() { return ov_pcm_seek(&m_state->file, 0) == 0; }
+
+bool VorbisSource::Seek(uint64_t frame)
+{
+    if (m_length < 0)
+        return frame == 0 && Rewind();
+    return ov_pcm_seek(&m_state->file, ogg_int64_t(frame < uint64_t(m_length) ? frame : uint64_t(m_length))) == 0;
+}
 
 } // namespace plat

@@ -15,6 +15,8 @@ public:
     int Rate() const override { return m_rate; }
     size_t Read(int16_t* out, size_t frames) override;
     bool Rewind() override;
+    int64_t Length() const override { return m_length; }
+    bool Seek(uint64_t frame) override;
 
     struct State; // the decoder and its reading position
 
@@ -23,6 +25,7 @@ private:
 
     std::unique_ptr<State> m_state;
     int m_rate = 0;
+    int64_t m_length = -1;
 };
 
 } // namespace plat

@@ -41,16 +41,14 @@ void HeadlessAudio::Sync()
     size_t frames = FramesFor(elapsed);
     if (frames == 0)
         return;
-    int16_t* out;
-    if (m_capturing) {
-        size_t at = m_capture.size();
-        m_capture.resize(at + 2 * frames);
-        out = m_capture.data() + at;
-    } else {
-        m_discard.resize(2 * frames);
-        out = m_discard.data();
+    // Mixed only when it is kept: otherwise the voices just move on.
+    if (!m_capturing) {
+        m_mixer.Advance(frames);
+        return;
     }
-    m_mixer.Render(out, frames);
+    size_t at = m_capture.size();
+    m_capture.resize(at + 2 * frames);
+    m_mixer.Render(m_capture.data() + at, frames);
 }
 
 } // namespace plat::headless

@@ -6,9 +6,9 @@
 
 namespace plat::headless {
 
-// No device: the mix follows the virtual clock (a Sleep of 100 ms moves
-// every voice on by 100 ms) and is thrown away, unless a capture keeps it.
-// Every call the game makes of the mixer is recorded.
+// No device: the voices follow the virtual clock (a Sleep of 100 ms moves
+// every voice on by 100 ms); the sound is mixed only while a capture keeps
+// it. Every call the game makes of the mixer is recorded.
 class HeadlessAudio final : public AudioDriver {
 public:
     explicit HeadlessAudio(HeadlessSystem& clock);
@@ -30,7 +30,6 @@ private:
     uint32_t m_lastTicks;
     bool m_capturing = false;
     std::vector<int16_t> m_capture;
-    std::vector<int16_t> m_discard;
 };
 
 } // namespace plat::headless

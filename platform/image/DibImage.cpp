@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -197,27 +199,93 @@ std::unique_ptr<DibImage> DibImage::Make(int64_t width, int64_t height, int bits
     return image;
 }
 
-std::unique_ptr<DibImage> DibImage::FromInfo(const uint8_t* info, size_t size)
+namespace {
+
+bool Refuse(std::string* why, const std::string& reason)
 {
-    if (!info || size < kInfoHeaderSize)
+    if (why)
+        *why = reason;
+    return false;
+}
+
+// Why the loader takes no picture of this kind: the fields that Make and
+// FromInfo refuse, in words.
+bool DescribeFields(int64_t width, int64_t height, uint32_t planes, int bitsPerPixel, uint32_t compression,
+                    std::string* why)
+{
+    char text[96];
+    if (planes != 1) {
+        std::snprintf(text, sizeof text, "%u colour planes", planes);
+        return Refuse(why, text);
+    }
+    switch (compression) {
+    case DibImage::kPlainRgb: break;
+    case DibImage::kBitFields:
+        if (bitsPerPixel != 16 && bitsPerPixel != 32) {
+            std::snprintf(text, sizeof text, "colour masks at %d bits a pixel", bitsPerPixel);
+            return Refuse(why, text);
+        }
+        break;
+    case 1: return Refuse(why, "RLE-compressed (8 bits a pixel)");
+    case 2: return Refuse(why, "RLE-compressed (4 bits a pixel)");
+    case 4: return Refuse(why, "JPEG-compressed");
+    case 5: return Refuse(why, "PNG-compressed");
+    default:
+        std::snprintf(text, sizeof text, "compression %u", compression);
+        return Refuse(why, text);
+    }
+    if (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8 && bitsPerPixel != 16 && bitsPerPixel != 24 &&
+        bitsPerPixel != 32) {
+        std::snprintf(text, sizeof text, "%d bits a pixel", bitsPerPixel);
+        return Refuse(why, text);
+    }
+    int64_t rows = height < 0 ? -height : height;
+    if (width < 1 || rows < 1 || width > PixelSurface::kMaxSide || rows > PixelSurface::kMaxSide ||
+        width * rows > PixelSurface::kMaxPixels) {
+        std::snprintf(text, sizeof text, "a size of %lld x %lld pixels", static_cast<long long>(width),
+                      static_cast<long long>(height));
+        return Refuse(why, text);
+    }
+    return true;
+}
+
+} // namespace
+
+std::unique_ptr<DibImage> DibImage::FromInfo(const uint8_t* info, size_t size, std::string* why)
+{
+    if (!info || size < 4) {
+        Refuse(why, "the bitmap header is cut short");
         return nullptr;
+    }
     uint32_t headerSize = LoadLE32(info);
-    if (headerSize < kInfoHeaderSize || headerSize > size)
+    if (headerSize == kCoreHeaderSize || headerSize == kCoreHeader2Size) {
+        Refuse(why, "an OS/2 bitmap header (" + std::to_string(headerSize) + " bytes)");
         return nullptr;
+    }
+    if (headerSize < kInfoHeaderSize) {
+        Refuse(why, "a bitmap header of " + std::to_string(headerSize) + " bytes");
+        return nullptr;
+    }
+    if (size < kInfoHeaderSize || headerSize > size) {
+        Refuse(why, "the bitmap header is cut short");
+        return nullptr;
+    }
     int64_t width = int32_t(LoadLE32(info + 4));
     int64_t height = int32_t(LoadLE32(info + 8));
     uint32_t planes = LoadLE16(info + 12);
     int bitsPerPixel = int(LoadLE16(info + 14));
     uint32_t compression = LoadLE32(info + 16);
     uint32_t coloursUsed = LoadLE32(info + 32);
-    if (planes != 1)
+    if (!DescribeFields(width, height, planes, bitsPerPixel, compression, why))
         return nullptr;
     size_t at = headerSize;
     uint32_t masks[3] = {};
     if (compression == kBitFields) {
         // The masks follow the 40-byte header; the longer headers hold them.
-        if (size < kInfoHeaderSize + 12)
+        if (size < kInfoHeaderSize + 12) {
+            Refuse(why, "the colour masks are cut short");
             return nullptr;
+        }
         at = std::max<size_t>(at, kInfoHeaderSize + 12);
         for (int i = 0; i < 3; ++i)
             masks[i] = LoadLE32(info + kInfoHeaderSize + 4 * i);
@@ -225,12 +293,21 @@ std::unique_ptr<DibImage> DibImage::FromInfo(const uint8_t* info, size_t size)
     size_t count = 0;
     if (bitsPerPixel >= 1 && bitsPerPixel <= 8)
         count = coloursUsed ? coloursUsed : size_t(1) << bitsPerPixel;
-    if (count > kMaxColours || (size - at) / 4 < count)
+    if (count > kMaxColours) {
+        Refuse(why, std::to_string(count) + " colours");
         return nullptr;
+    }
+    if ((size - at) / 4 < count) {
+        Refuse(why, "the colour table is cut short");
+        return nullptr;
+    }
     std::vector<RGBQUAD> table(count);
     if (count)
         std::memcpy(table.data(), info + at, count * 4);
-    return Make(width, height, bitsPerPixel, compression, masks, table.data(), count, true);
+    auto image = Make(width, height, bitsPerPixel, compression, masks, table.data(), count, true);
+    if (!image)
+        Refuse(why, "colour masks that are not runs of bits");
+    return image;
 }
 
 std::unique_ptr<DibImage> DibImage::Create(int width, int height, int bitsPerPixel, const RGBQUAD* colours,

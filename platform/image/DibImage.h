@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace plat {
@@ -17,6 +18,9 @@ class DibImage {
 public:
     static constexpr int kMaxColours = 256;
     static constexpr uint32_t kInfoHeaderSize = 40;
+    // The headers of the OS/2 bitmap files, which are not read.
+    static constexpr uint32_t kCoreHeaderSize = 12;
+    static constexpr uint32_t kCoreHeader2Size = 16;
     enum Compression : uint32_t { kPlainRgb = 0, kBitFields = 3 };
 
     // Bytes of one row: bits per pixel × width rounded up to whole bytes,
@@ -29,8 +33,9 @@ public:
     // `size` bytes are there. Null when a field is refused or the colour
     // table does not fit: 1, 4, 8, 16, 24 or 32 bits per pixel, plain RGB
     // (or colour masks at 16 and 32 bits), at most 256 colours, sides within
-    // a surface's limits. The rows are zero.
-    static std::unique_ptr<DibImage> FromInfo(const uint8_t* info, size_t size);
+    // a surface's limits. The rows are zero. `why` says what was refused
+    // (an OS/2 header, RLE compression, the depth, ...).
+    static std::unique_ptr<DibImage> FromInfo(const uint8_t* info, size_t size, std::string* why = nullptr);
     // An image with these colours; a negative height makes it top-down.
     // Null when FromInfo would refuse the same fields. Without `zeroRows`
     // the caller writes every byte of the rows, padding included.

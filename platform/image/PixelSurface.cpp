@@ -50,7 +50,9 @@ std::shared_ptr<PixelSurface> PixelSurface::Create(int width, int height, const 
 PixelSurface::PixelSurface(int width, int height, const PixelFormat& format, MemoryKind memory)
     : m_width(width), m_height(height), m_pitch((width * 2 + 15) & ~15), m_format(format), m_memory(memory)
 {
-    size_t bytes = size_t(m_pitch) * size_t(height);
+    // A few bytes past the last row, so that the 3D device's loops may read
+    // a texel as the lower half of a 32-bit word anywhere.
+    size_t bytes = size_t(m_pitch) * size_t(height) + kReadSlack;
     m_bits.reset(new uint8_t[bytes]);
     std::memset(m_bits.get(), 0, bytes);
     m_nextLive = g_firstLive;

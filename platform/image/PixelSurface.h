@@ -28,6 +28,8 @@ struct LockedPixels {
 };
 
 class PixelSurface {
+    static constexpr size_t kReadSlack = 16;
+
 public:
     static constexpr int kMaxSide = 16384;
     static constexpr int64_t kMaxPixels = int64_t(32) << 20;

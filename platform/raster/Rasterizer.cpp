@@ -51,6 +51,12 @@ int64_t ToFixed(double v)
 
 int32_t ToStep(double v) { return int32_t(std::clamp<int64_t>(ToFixed(v), INT32_MIN, INT32_MAX)); }
 
+uint32_t AlphaOf(const DrawSetup& s, uint32_t colour)
+{
+    uint32_t a = colour >> 24;
+    return s.invertAlpha ? 255 - a : a;
+}
+
 // What one vertex gives the interpolants, in their own units.
 void VertexValues(const DrawSetup& s, const TLVertex& v, double* out)
 {
@@ -58,19 +64,43 @@ void VertexValues(const DrawSetup& s, const TLVertex& v, double* out)
     out[kRed] = double((c >> 16) & 0xFF);
     out[kGreen] = double((c >> 8) & 0xFF);
     out[kBlue] = double(c & 0xFF);
-    out[kAlpha] = double(c >> 24);
+    out[kAlpha] = double(AlphaOf(s, c));
     out[kTexU] = double(v.tu) * s.texWidth;
     out[kTexV] = double(v.tv) * s.texHeight;
+    out[kSpecRed] = double((v.specular >> 16) & 0xFF);
+    out[kSpecGreen] = double((v.specular >> 8) & 0xFF);
+    out[kSpecBlue] = double(v.specular & 0xFF);
 }
 
-void FlatValues(const DrawSetup& s, uint32_t flat, int32_t* out)
+bool Opaque(const DrawSetup& s, const TLVertex& v) { return AlphaOf(s, s.whiteDiffuse ? 0xFFFFFFFFu : v.diffuse) == 255; }
+
+void FlatValues(const DrawSetup& s, const TLVertex& flat, int32_t* out)
 {
-    uint32_t c = s.whiteDiffuse ? 0xFFFFFFFFu : flat;
+    uint32_t c = s.whiteDiffuse ? 0xFFFFFFFFu : flat.diffuse;
     out[kRed] = int32_t(((c >> 16) & 0xFF) << 16);
     out[kGreen] = int32_t(((c >> 8) & 0xFF) << 16);
     out[kBlue] = int32_t((c & 0xFF) << 16);
-    out[kAlpha] = int32_t((c >> 24) << 16);
+    out[kAlpha] = int32_t(AlphaOf(s, c) << 16);
+    out[kSpecRed] = int32_t(((flat.specular >> 16) & 0xFF) << 16);
+    out[kSpecGreen] = int32_t(((flat.specular >> 8) & 0xFF) << 16);
+    out[kSpecBlue] = int32_t((flat.specular & 0xFF) << 16);
 }
+
+// Which interpolants a draw steps: the colours when they are shaded, the
+// texture co-ordinates when they are linear on the screen.
+bool Stepped(const DrawSetup& s, int k, bool gouraud, bool linearTexture)
+{
+    if (k <= kAlpha)
+        return gouraud;
+    if (k <= kTexV)
+        return linearTexture;
+    return gouraud && (s.features & kSpanSpecular);
+}
+
+// Pixels of a span between two exact texture co-ordinates when perspective
+// is on: short enough that the straight steps between them stay within a
+// fraction of a texel of the true curve.
+constexpr int kPerspectiveRun = 16;
 
 // The column where an edge enters each row: ceil(x / 16) of the edge's x at
 // the row's centre, kept exactly as a quotient and a remainder.
@@ -121,13 +151,23 @@ uint32_t Rasterizer::SpanFeatures(bool gouraud, uint32_t flat) const
     // Modulating by white changes nothing: leave it out.
     if (!gouraud && (m_setup.whiteDiffuse || (flat & 0xFFFFFF) == 0xFFFFFF))
         f &= ~uint32_t(kSpanModulate);
-    // The colour does not matter to an unmodulated texture.
-    if ((f & kSpanTextured) && !(f & kSpanModulate))
+    // The colour does not matter to an unmodulated texture (unless its
+    // alpha or the specular colour does).
+    if ((f & kSpanTextured) && !(f & (kSpanModulate | kSpanSpecular | kSpanBlend)))
         f &= ~uint32_t(kSpanGouraud);
     return f;
 }
 
-void Rasterizer::Triangle(const TLVertex& a, const TLVertex& b, const TLVertex& c, uint32_t flat)
+bool Rasterizer::SameColours(const TLVertex& a, const TLVertex& b, const TLVertex& c) const
+{
+    uint32_t mask = (m_setup.features & kSpanBlend) ? 0xFFFFFFFFu : 0xFFFFFFu;
+    bool same = ((a.diffuse ^ b.diffuse) & mask) == 0 && ((a.diffuse ^ c.diffuse) & mask) == 0;
+    if (m_setup.features & kSpanSpecular)
+        same = same && ((a.specular ^ b.specular) & 0xFFFFFF) == 0 && ((a.specular ^ c.specular) & 0xFFFFFF) == 0;
+    return same;
+}
+
+void Rasterizer::Triangle(const TLVertex& a, const TLVertex& b, const TLVertex& c, const TLVertex& flatVertex)
 {
     const TLVertex* v[3] = {&a, &b, &c};
     int64_t X[3], Y[3];
@@ -155,12 +195,18 @@ void Rasterizer::Triangle(const TLVertex& a, const TLVertex& b, const TLVertex& 
         return;
 
     // Whether every corner has the same colour: then flat spans do.
-    bool gouraud = m_setup.gouraud && !m_setup.whiteDiffuse &&
-                   !((a.diffuse & 0xFFFFFF) == (b.diffuse & 0xFFFFFF) && (a.diffuse & 0xFFFFFF) == (c.diffuse & 0xFFFFFF));
-    if (m_setup.gouraud && !gouraud)
-        flat = a.diffuse;
-    uint32_t features = SpanFeatures(gouraud, flat);
-    SpanFunction span = GetSpanFunction(features, m_setup.span);
+    bool gouraud = m_setup.gouraud && !m_setup.whiteDiffuse && !SameColours(a, b, c);
+    const TLVertex& flat = m_setup.gouraud && !gouraud ? a : flatVertex;
+    uint32_t features = SpanFeatures(gouraud, flat.diffuse);
+    // An opaque source blends into nothing but itself.
+    if ((features & kSpanBlend) && (gouraud ? Opaque(m_setup, a) && Opaque(m_setup, b) && Opaque(m_setup, c)
+                                            : Opaque(m_setup, flat)))
+        features &= ~uint32_t(kSpanBlend);
+    bool textured = (features & kSpanTextured) != 0;
+    // Perspective changes nothing where the corners lie at one depth.
+    bool perspective = textured && m_setup.perspective && !(a.rhw == b.rhw && a.rhw == c.rhw) &&
+                       a.rhw > 0 && b.rhw > 0 && c.rhw > 0 && std::isfinite(a.rhw) && std::isfinite(b.rhw) &&
+                       std::isfinite(c.rhw);
 
     // Planes through the corners, anchored at the first row.
     const int64_t anchorX = FloorDiv(X[top], kSub), anchorY = first;
@@ -169,7 +215,9 @@ void Rasterizer::Triangle(const TLVertex& a, const TLVertex& b, const TLVertex& 
     int32_t start[kInterpolantCount] = {};
     int32_t step[kInterpolantCount] = {};
     FlatValues(m_setup, flat, start);
-    bool textured = (features & kSpanTextured) != 0;
+    // With perspective: 1/w, u/w and v/w over the screen, relative to the
+    // anchor (index 0, 1, 2).
+    double depth[3][3] = {};
     if (gouraud || textured) {
         double values[3][kInterpolantCount];
         for (int k = 0; k < 3; ++k)
@@ -178,19 +226,42 @@ void Rasterizer::Triangle(const TLVertex& a, const TLVertex& b, const TLVertex& 
         double x1 = double(X[1]) / kSub - x0, y1 = double(Y[1]) / kSub - y0;
         double x2 = double(X[2]) / kSub - x0, y2 = double(Y[2]) / kSub - y0;
         double det = x1 * y2 - x2 * y1;
+        auto plane = [&](double f0, double f1, double f2, double* base, double* ddx, double* ddy) {
+            double a1 = f1 - f0, a2 = f2 - f0;
+            *ddx = (a1 * y2 - a2 * y1) / det;
+            *ddy = (a2 * x1 - a1 * x2) / det;
+            *base = f0 + *ddx * (double(anchorX) - x0) + *ddy * (double(anchorY) - y0);
+        };
         for (int k = 0; k < kInterpolantCount; ++k) {
-            used[k] = (k <= kAlpha) ? gouraud : textured;
+            used[k] = Stepped(m_setup, k, gouraud, textured && !perspective);
             if (!used[k])
                 continue;
-            double a1 = values[1][k] - values[0][k], a2 = values[2][k] - values[0][k];
-            double ddx = (a1 * y2 - a2 * y1) / det;
-            double ddy = (a2 * x1 - a1 * x2) / det;
-            planes[k].base = ToFixed(values[0][k] + ddx * (double(anchorX) - x0) + ddy * (double(anchorY) - y0));
+            double base, ddx, ddy;
+            plane(values[0][k], values[1][k], values[2][k], &base, &ddx, &ddy);
+            planes[k].base = ToFixed(base);
             planes[k].dx = ToStep(ddx);
             planes[k].dy = ToStep(ddy);
             step[k] = planes[k].dx;
         }
+        if (perspective) {
+            double q[3] = {v[0]->rhw, v[1]->rhw, v[2]->rhw};
+            plane(q[0], q[1], q[2], &depth[0][0], &depth[0][1], &depth[0][2]);
+            plane(values[0][kTexU] * q[0], values[1][kTexU] * q[1], values[2][kTexU] * q[2], &depth[1][0], &depth[1][1],
+                  &depth[1][2]);
+            plane(values[0][kTexV] * q[0], values[1][kTexV] * q[1], values[2][kTexV] * q[2], &depth[2][0], &depth[2][1],
+                  &depth[2][2]);
+        }
     }
+    // Colours that change only from row to row (a mesh whose rows each have
+    // one colour) are flat along every span.
+    if (gouraud) {
+        bool rowsOnly = true;
+        for (int k = 0; k < kInterpolantCount; ++k)
+            rowsOnly = rowsOnly && (!used[k] || k == kTexU || k == kTexV || planes[k].dx == 0);
+        if (rowsOnly)
+            features &= ~uint32_t(kSpanGouraud);
+    }
+    SpanFunction span = GetSpanFunction(features, m_setup.span);
 
     // The long edge runs from top to bottom; the middle corner is on its
     // right when the sorted corners turn clockwise.
@@ -222,9 +293,49 @@ void Rasterizer::Triangle(const TLVertex& a, const TLVertex& b, const TLVertex& 
         left = std::max<int64_t>(left, clip.left);
         right = std::min<int64_t>(right, clip.right);
         if (left < right) {
-            for (int k = 0; k < kInterpolantCount; ++k)
-                start[k] = int32_t(uint32_t(uint64_t(rowValue[k] + (left - anchorX) * planes[k].dx)));
-            span(m_setup.span, reinterpret_cast<uint16_t*>(rowBits) + left, int(right - left), start, step);
+            uint16_t* pixels = reinterpret_cast<uint16_t*>(rowBits);
+            if (!perspective) {
+                for (int k = 0; k < kInterpolantCount; ++k)
+                    start[k] = int32_t(uint32_t(uint64_t(rowValue[k] + (left - anchorX) * planes[k].dx)));
+                span(m_setup.span, pixels + left, int(right - left), start, step);
+            } else {
+                double ry = double(row - anchorY), at[3];
+                for (int k = 0; k < 3; ++k)
+                    at[k] = depth[k][0] + depth[k][2] * ry;
+                // The texture co-ordinates at column x.
+                auto texel = [&](int64_t x, double* u, double* w) {
+                    double dx = double(x - anchorX);
+                    double q = std::max(at[0] + depth[0][1] * dx, 1e-12);
+                    *u = (at[1] + depth[1][1] * dx) / q;
+                    *w = (at[2] + depth[2][1] * dx) / q;
+                };
+                // At one depth along the row the co-ordinates run straight:
+                // one run; else runs of a few pixels.
+                int64_t run = depth[0][1] == 0 ? right - left : kPerspectiveRun;
+                double u0, v0;
+                texel(left, &u0, &v0);
+                for (int64_t x = left; x < right;) {
+                    int64_t end = std::min(x + run, right);
+                    double u1, v1;
+                    if (depth[0][1] == 0) {
+                        double q = std::max(at[0], 1e-12);
+                        u1 = u0 + depth[1][1] / q * double(end - x);
+                        v1 = v0 + depth[2][1] / q * double(end - x);
+                    } else {
+                        texel(end, &u1, &v1);
+                    }
+                    for (int k = 0; k < kInterpolantCount; ++k)
+                        start[k] = int32_t(uint32_t(uint64_t(rowValue[k] + (x - anchorX) * planes[k].dx)));
+                    start[kTexU] = int32_t(ToFixed(u0));
+                    start[kTexV] = int32_t(ToFixed(v0));
+                    step[kTexU] = ToStep((u1 - u0) / double(end - x));
+                    step[kTexV] = ToStep((v1 - v0) / double(end - x));
+                    span(m_setup.span, pixels + x, int(end - x), start, step);
+                    x = end;
+                    u0 = u1;
+                    v0 = v1;
+                }
+            }
         }
         for (int k = 0; k < kInterpolantCount; ++k)
             rowValue[k] += planes[k].dy;
@@ -233,7 +344,7 @@ void Rasterizer::Triangle(const TLVertex& a, const TLVertex& b, const TLVertex& 
     }
 }
 
-void Rasterizer::Line(const TLVertex& a, const TLVertex& b, bool lastPixel, uint32_t flat)
+void Rasterizer::Line(const TLVertex& a, const TLVertex& b, bool lastPixel, const TLVertex& flat)
 {
     int64_t xa, ya, xb, yb;
     if (!Snap(a, &xa, &ya) || !Snap(b, &xb, &yb))
@@ -259,7 +370,7 @@ void Rasterizer::Line(const TLVertex& a, const TLVertex& b, bool lastPixel, uint
     int32_t values[kInterpolantCount] = {};
     FlatValues(m_setup, flat, values);
     bool gouraud = m_setup.gouraud && !m_setup.whiteDiffuse;
-    uint32_t features = SpanFeatures(gouraud, flat);
+    uint32_t features = SpanFeatures(gouraud, flat.diffuse);
     bool textured = (features & kSpanTextured) != 0;
     SpanFunction span = GetSpanFunction(features, m_setup.span);
     static const int32_t kNoStep[kInterpolantCount] = {};
@@ -274,8 +385,7 @@ void Rasterizer::Line(const TLVertex& a, const TLVertex& b, bool lastPixel, uint
             continue;
         double t = dm == 0 ? 0.0 : std::clamp(double(kSub * c - m0) / double(dm), 0.0, 1.0);
         for (int i = 0; i < kInterpolantCount; ++i) {
-            bool used = (i <= kAlpha) ? gouraud : textured;
-            if (used)
+            if (Stepped(m_setup, i, gouraud, textured))
                 values[i] = int32_t(ToFixed(va[i] + (vb[i] - va[i]) * t));
         }
         uint16_t* at = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(m_setup.bits) + y * m_setup.pitch) + x;

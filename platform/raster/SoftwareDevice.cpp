@@ -179,8 +179,27 @@ bool SoftwareDevice::Prepare(PrimitiveType type, int count, DrawSetup* out) cons
     if (textures > 1 || colours > 1)
         return false; // a square of one argument: not something this device draws
 
+    // Blending by the alpha as the pairs of factors give it: the source's
+    // weight a (or 1 − a) and the destination's the rest.
+    uint32_t features = 0;
+    bool invertAlpha = false;
+    if (m_states[size_t(RenderState::AlphaBlendEnable)]) {
+        uint32_t src = m_states[size_t(RenderState::SourceBlend)], dst = m_states[size_t(RenderState::DestBlend)];
+        if (src == kBlendBothSourceAlpha || (src == kBlendSourceAlpha && dst == kBlendInvSourceAlpha))
+            features |= kSpanBlend;
+        else if (src == kBlendBothInvSourceAlpha || (src == kBlendInvSourceAlpha && dst == kBlendSourceAlpha))
+            features |= kSpanBlend, invertAlpha = true;
+        else if (!(src == kBlendOne && dst == kBlendZero))
+            return false;
+    }
+    if (m_states[size_t(RenderState::SpecularEnable)])
+        features |= kSpanSpecular;
+
     DrawSetup& s = *out;
     s = DrawSetup{};
+    s.features = features;
+    s.invertAlpha = invertAlpha;
+    s.perspective = m_states[size_t(RenderState::TexturePerspective)] != 0;
     s.bits = m_target->Row(0);
     s.pitch = m_target->Pitch();
     s.clip = m_viewport;
@@ -203,11 +222,12 @@ bool SoftwareDevice::Prepare(PrimitiveType type, int count, DrawSetup* out) cons
         s.span.vMask = uint32_t(t.Height() - 1);
         s.texWidth = float(t.Width());
         s.texHeight = float(t.Height());
-        // The vector loops read texels in aligned pairs: rows must be an
-        // even number of texels apart.
+        // The vector loops find a texel's row by a shift.
         if (!std::has_single_bit(unsigned(t.Width())) || !std::has_single_bit(unsigned(t.Height())) ||
-            s.span.texPitch % 2 != 0)
+            !std::has_single_bit(unsigned(s.span.texPitch)))
             s.features |= kSpanAnyWrap;
+        else
+            s.span.pitchShift = uint32_t(std::countr_zero(unsigned(s.span.texPitch)));
         if (m_states[size_t(RenderState::ColourKeyEnable)] && t.HasColourKey()) {
             s.features |= kSpanColourKey;
             s.span.key = t.GetColourKey();
@@ -223,29 +243,29 @@ void SoftwareDevice::Assemble(const DrawSetup& setup, PrimitiveType type, int co
     switch (type) {
     case PrimitiveType::LineList:
         for (int i = 0; i + 1 < count; i += 2)
-            r.Line(at(i), at(i + 1), true, at(i).diffuse);
+            r.Line(at(i), at(i + 1), true, at(i));
         break;
     case PrimitiveType::LineStrip:
         for (int i = 0; i + 1 < count; ++i)
-            r.Line(at(i), at(i + 1), i + 2 == count, at(i).diffuse);
+            r.Line(at(i), at(i + 1), i + 2 == count, at(i));
         break;
     case PrimitiveType::TriangleList:
         for (int i = 0; i + 2 < count; i += 3)
-            r.Triangle(at(i), at(i + 1), at(i + 2), at(i).diffuse);
+            r.Triangle(at(i), at(i + 1), at(i + 2), at(i));
         break;
     case PrimitiveType::TriangleStrip:
         // Every other triangle of a strip turns the other way round: its
         // first two corners are swapped so that all keep one winding.
         for (int i = 0; i + 2 < count; ++i) {
             if (i % 2 == 0)
-                r.Triangle(at(i), at(i + 1), at(i + 2), at(i).diffuse);
+                r.Triangle(at(i), at(i + 1), at(i + 2), at(i));
             else
-                r.Triangle(at(i + 1), at(i), at(i + 2), at(i).diffuse);
+                r.Triangle(at(i + 1), at(i), at(i + 2), at(i));
         }
         break;
     case PrimitiveType::TriangleFan:
         for (int i = 1; i + 1 < count; ++i)
-            r.Triangle(at(0), at(i), at(i + 1), at(i).diffuse);
+            r.Triangle(at(0), at(i), at(i + 1), at(i));
         break;
     default:
         break;

@@ -10,13 +10,17 @@
 // edges; colour-keyed texels; culling by winding; the viewport as the clip
 // rectangle.
 //
-// The render states that change what is drawn: ShadeMode, CullMode and
-// ColourKeyEnable. The others are kept and read back but draw nothing yet:
-// texture perspective (texture co-ordinates stay linear on the screen),
-// specular, alpha blending with its blend factors, fog, the depth states
-// (there is no depth buffer), and the states that have no meaning for
-// pre-lit vertices or for this device (antialiasing, dithering, stippled
-// alpha, alpha test, stencil, colour-key blending, material sources).
+// The render states that change what is drawn: ShadeMode, CullMode,
+// ColourKeyEnable, TexturePerspective (texture co-ordinates correct for the
+// vertices' reciprocal w), SpecularEnable (the specular colour added to each
+// pixel, saturating) and AlphaBlendEnable with the blend factors (the source
+// by the diffuse alpha over the destination: both-source-alpha, or source
+// alpha with inverse source alpha, and their inverses; one and zero draw
+// opaque; any other pair is not drawn). The others are kept and read back
+// but draw nothing: fog, the depth states (there is no depth buffer), and
+// the states that have no meaning for pre-lit vertices or for this device
+// (antialiasing, dithering, stippled alpha, alpha test, stencil, colour-key
+// blending, material sources).
 #include "platform/raster/Device3D.h"
 #include "platform/raster/Rasterizer.h"
 

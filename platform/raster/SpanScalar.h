@@ -48,6 +48,38 @@ inline uint16_t FetchTexel(const SpanSetup& s, uint32_t u, uint32_t v)
     }
 }
 
+// The specular colour (0..255 a channel) added to a pixel, each channel
+// stopping at its largest value.
+inline uint16_t AddSpecular(const SpanSetup& s, uint32_t pixel, uint32_t sr, uint32_t sg, uint32_t sb)
+{
+    const ChannelLayout* c = s.channels;
+    const uint32_t add[3] = {sr, sg, sb};
+    uint32_t out = 0;
+    for (int k = 0; k < 3; ++k) {
+        uint32_t max = (1u << c[k].bits) - 1;
+        uint32_t v = ((pixel >> c[k].shift) & max) + (add[k] >> (8 - c[k].bits));
+        out |= (v < max ? v : max) << c[k].shift;
+    }
+    return uint16_t(out);
+}
+
+// The alpha (0..255) as a weight of 0..256, so that 255 keeps the source
+// exactly and 0 the destination.
+inline uint32_t AlphaWeight(uint32_t a) { return a + (a >> 7); }
+
+// Source over destination by the weight w (0..256), channel by channel.
+inline uint16_t BlendPixel(const SpanSetup& s, uint32_t src, uint32_t dst, uint32_t w)
+{
+    const ChannelLayout* c = s.channels;
+    uint32_t out = 0;
+    for (int k = 0; k < 3; ++k) {
+        uint32_t max = (1u << c[k].bits) - 1;
+        uint32_t a = (src >> c[k].shift) & max, b = (dst >> c[k].shift) & max;
+        out |= ((a * w + b * (256 - w)) >> 8) << c[k].shift;
+    }
+    return uint16_t(out);
+}
+
 template <uint32_t F>
 void SpanScalar(const SpanSetup& s, uint16_t* dst, int count, const int32_t* start, const int32_t* step)
 {
@@ -55,33 +87,51 @@ void SpanScalar(const SpanSetup& s, uint16_t* dst, int count, const int32_t* sta
     constexpr bool textured = (F & kSpanTextured) != 0;
     constexpr bool modulate = (F & kSpanModulate) != 0;
     constexpr bool keyed = (F & kSpanColourKey) != 0;
+    constexpr bool specular = (F & kSpanSpecular) != 0;
+    constexpr bool blend = (F & kSpanBlend) != 0;
     // Unsigned, so that a run stepped past the end of its range wraps
     // instead of overflowing.
     uint32_t r = uint32_t(start[kRed]), g = uint32_t(start[kGreen]), b = uint32_t(start[kBlue]);
+    uint32_t a = uint32_t(start[kAlpha]);
+    uint32_t sr = uint32_t(start[kSpecRed]), sg = uint32_t(start[kSpecGreen]), sb = uint32_t(start[kSpecBlue]);
     uint32_t u = uint32_t(start[kTexU]), v = uint32_t(start[kTexV]);
     const uint32_t dr = uint32_t(step[kRed]), dg = uint32_t(step[kGreen]), db = uint32_t(step[kBlue]);
+    const uint32_t da = uint32_t(step[kAlpha]);
+    const uint32_t dsr = uint32_t(step[kSpecRed]), dsg = uint32_t(step[kSpecGreen]), dsb = uint32_t(step[kSpecBlue]);
     const uint32_t du = uint32_t(step[kTexU]), dv = uint32_t(step[kTexV]);
     const uint16_t flat = PackColour(s, ChannelOf(r), ChannelOf(g), ChannelOf(b));
     for (int i = 0; i < count; ++i) {
+        uint32_t pixel;
+        bool drawn = true;
         if constexpr (textured) {
             uint32_t texel = FetchTexel<F>(s, u, v);
             u += du;
             v += dv;
-            if (!keyed || texel != s.key) {
-                if constexpr (modulate)
-                    dst[i] = ModulateTexel(s, texel, ChannelOf(r) + 1, ChannelOf(g) + 1, ChannelOf(b) + 1);
-                else
-                    dst[i] = uint16_t(texel);
-            }
+            drawn = !keyed || texel != s.key;
+            if constexpr (modulate)
+                pixel = ModulateTexel(s, texel, ChannelOf(r) + 1, ChannelOf(g) + 1, ChannelOf(b) + 1);
+            else
+                pixel = texel;
         } else if constexpr (gouraud) {
-            dst[i] = PackColour(s, ChannelOf(r), ChannelOf(g), ChannelOf(b));
+            pixel = PackColour(s, ChannelOf(r), ChannelOf(g), ChannelOf(b));
         } else {
-            dst[i] = flat;
+            pixel = flat;
+        }
+        if (drawn) {
+            if constexpr (specular)
+                pixel = AddSpecular(s, pixel, ChannelOf(sr), ChannelOf(sg), ChannelOf(sb));
+            if constexpr (blend)
+                pixel = BlendPixel(s, pixel, dst[i], AlphaWeight(ChannelOf(a)));
+            dst[i] = uint16_t(pixel);
         }
         if constexpr (gouraud) {
             r += dr;
             g += dg;
             b += db;
+            a += da;
+            sr += dsr;
+            sg += dsg;
+            sb += dsb;
         }
     }
 }

@@ -9,9 +9,9 @@
 
 namespace plat::raster {
 
-// What a span interpolates: the diffuse colour's channels (0..255) and the
-// texture co-ordinates in texels.
-enum Interpolant { kRed, kGreen, kBlue, kAlpha, kTexU, kTexV, kInterpolantCount };
+// What a span interpolates: the diffuse colour's channels (0..255), the
+// texture co-ordinates in texels and the specular colour's channels.
+enum Interpolant { kRed, kGreen, kBlue, kAlpha, kTexU, kTexV, kSpecRed, kSpecGreen, kSpecBlue, kInterpolantCount };
 
 enum SpanFeature : uint32_t {
     kSpanGouraud = 1,   // the colour changes along the span; else it is start's
@@ -19,7 +19,9 @@ enum SpanFeature : uint32_t {
     kSpanModulate = 4,  // texel × diffuse colour; else the texel as it is
     kSpanColourKey = 8, // texels equal to the key leave their pixel alone
     kSpanAnyWrap = 16,  // a texture side that is not a power of two
-    kSpanFeatureCount = 32
+    kSpanSpecular = 32, // the specular colour added, each channel saturating
+    kSpanBlend = 64,    // over what is there by the alpha: src × a + dst × (1 − a)
+    kSpanFeatureCount = 128
 };
 
 // Where one colour channel sits in a pixel (at most 8 bits).
@@ -38,6 +40,7 @@ struct SpanSetup {
     int32_t texHeight = 0;
     uint32_t uMask = 0; // texWidth - 1 for a power of two
     uint32_t vMask = 0;
+    uint32_t pitchShift = 0; // texPitch = 1 << pitchShift, where the sides are powers of two
     uint16_t key = 0;
 };
 

@@ -55,25 +55,20 @@ TV4_AVX2 inline __m256i ChannelOf16(const Lanes& l)
 }
 
 // Eight texels, in the low 16 bits of their lanes (the upper bits are left
-// over). Each is read as the aligned pair of texels it belongs to, so that
-// no read passes the end of its row (rows are an even number of texels
-// apart), and the wanted half is shifted down.
+// over): each read as the 32-bit word it begins, which the surfaces' slack
+// past their last row keeps inside the allocation.
 TV4_AVX2 inline __m256i Fetch8(const SpanSetup& s, __m256i u, __m256i v)
 {
     __m256i tx = _mm256_and_si256(_mm256_srli_epi32(u, 16), _mm256_set1_epi32(int32_t(s.uMask)));
     __m256i ty = _mm256_and_si256(_mm256_srli_epi32(v, 16), _mm256_set1_epi32(int32_t(s.vMask)));
-    __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(ty, _mm256_set1_epi32(s.texPitch)), tx);
-    __m256i pair = _mm256_srli_epi32(index, 1);
-    __m256i half = _mm256_slli_epi32(_mm256_and_si256(index, _mm256_set1_epi32(1)), 4);
-    __m256i both = _mm256_i32gather_epi32(reinterpret_cast<const int*>(s.texels), pair, 4);
-    return _mm256_srlv_epi32(both, half);
+    __m256i index = _mm256_or_si256(_mm256_sll_epi32(ty, _mm_cvtsi32_si128(int(s.pitchShift))), tx);
+    return _mm256_i32gather_epi32(reinterpret_cast<const int*>(s.texels), index, 2);
 }
 
 // Sixteen texels, one by one.
 TV4_AVX2 inline __m256i Fetch16(const SpanSetup& s, const Lanes& u, const Lanes& v)
 {
-    __m256i even = _mm256_and_si256(Fetch8(s, u.even, v.even), _mm256_set1_epi32(0xFFFF));
-    return _mm256_or_si256(even, _mm256_slli_epi32(Fetch8(s, u.odd, v.odd), 16));
+    return _mm256_blend_epi16(Fetch8(s, u.even, v.even), _mm256_slli_epi32(Fetch8(s, u.odd, v.odd), 16), 0xAA);
 }
 
 // One texture row as the row reads see it: windows of eight texels from
@@ -184,6 +179,23 @@ TV4_AVX2 inline __m256i Pack16(__m256i r, __m256i g, __m256i b)
     return _mm256_or_si256(_mm256_or_si256(r, g), _mm256_srli_epi16(b, 3));
 }
 
+// AddSpecular on 16 pixels: channels already in their field's bits
+// (0..max), added to the pixel's and stopping at the field's largest value.
+template <int G>
+TV4_AVX2 inline __m256i AddSpecular16(__m256i pixel, __m256i r, __m256i g, __m256i b)
+{
+    using L = Layout<G>;
+    __m256i pr = _mm256_srli_epi16(pixel, L::kRedShift);
+    if constexpr (G == 5)
+        pr = _mm256_and_si256(pr, _mm256_set1_epi16(31));
+    __m256i pg = _mm256_and_si256(_mm256_srli_epi16(pixel, 5), _mm256_set1_epi16(L::kGreenMax));
+    __m256i pb = _mm256_and_si256(pixel, _mm256_set1_epi16(31));
+    pr = _mm256_min_epi16(_mm256_add_epi16(pr, r), _mm256_set1_epi16(31));
+    pg = _mm256_min_epi16(_mm256_add_epi16(pg, g), _mm256_set1_epi16(L::kGreenMax));
+    pb = _mm256_min_epi16(_mm256_add_epi16(pb, b), _mm256_set1_epi16(31));
+    return _mm256_or_si256(_mm256_or_si256(_mm256_slli_epi16(pr, L::kRedShift), _mm256_slli_epi16(pg, 5)), pb);
+}
+
 TV4_AVX2 inline __m256i By16(uint32_t step) { return _mm256_set1_epi32(int32_t(step * 16u)); }
 
 constexpr uint32_t kModulatedGouraud = kSpanGouraud | kSpanTextured | kSpanModulate;
@@ -222,6 +234,7 @@ class BlockShader {
     static constexpr bool kTextured = (F & kSpanTextured) != 0;
     static constexpr bool kModulate = (F & kSpanModulate) != 0;
     static constexpr bool kKeyed = (F & kSpanColourKey) != 0;
+    static constexpr bool kSpecular = (F & kSpanSpecular) != 0;
     static_assert(!InRange || (F & kModulatedGouraud) == kModulatedGouraud, "only these lanes are kept as factors");
 
 public:
@@ -239,6 +252,17 @@ public:
                              _mm256_set1_epi16(int16_t((flat[1] + 1) << L::kGreenScale)),
                              _mm256_set1_epi16(int16_t(flat[2] + 1))};
             m_flatPixel = _mm256_set1_epi16(int16_t(PackColour(s, flat[0], flat[1], flat[2])));
+        }
+        if constexpr (kSpecular) {
+            if constexpr (kGouraud) {
+                m_srBy = By16(uint32_t(step[kSpecRed]));
+                m_sgBy = By16(uint32_t(step[kSpecGreen]));
+                m_sbBy = By16(uint32_t(step[kSpecBlue]));
+            } else {
+                m_flatSpec[0] = _mm256_set1_epi16(int16_t(ChannelOf(uint32_t(start[kSpecRed])) >> 3));
+                m_flatSpec[1] = _mm256_set1_epi16(int16_t(ChannelOf(uint32_t(start[kSpecGreen])) >> (8 - G)));
+                m_flatSpec[2] = _mm256_set1_epi16(int16_t(ChannelOf(uint32_t(start[kSpecBlue])) >> 3));
+            }
         }
         if constexpr (kTextured) {
             m_back = step[kTexU] < 0 ? 7u : 0u;
@@ -258,6 +282,11 @@ public:
             m_r = ColourLanes<InRange>(at(kRed), m_step[kRed], L::kRedScale);
             m_g = ColourLanes<InRange>(at(kGreen), m_step[kGreen], L::kGreenScale);
             m_b = ColourLanes<InRange>(at(kBlue), m_step[kBlue], L::kBlueScale);
+            if constexpr (kSpecular) {
+                m_sr = Ramp(uint32_t(at(kSpecRed)), uint32_t(m_step[kSpecRed]));
+                m_sg = Ramp(uint32_t(at(kSpecGreen)), uint32_t(m_step[kSpecGreen]));
+                m_sb = Ramp(uint32_t(at(kSpecBlue)), uint32_t(m_step[kSpecBlue]));
+            }
         }
         if constexpr (kTextured) {
             m_u = Ramp(uint32_t(at(kTexU)), m_du);
@@ -296,28 +325,46 @@ public:
             } else {
                 out = texel;
             }
+            out = WithSpecular(out);
             if constexpr (kKeyed)
                 out = _mm256_blendv_epi8(out, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(under)),
                                          _mm256_cmpeq_epi16(texel, _mm256_set1_epi16(int16_t(m_setup.key))));
         } else if constexpr (kGouraud) {
-            out = Pack16<G>(ChannelOf16(m_r), ChannelOf16(m_g), ChannelOf16(m_b));
+            out = WithSpecular(Pack16<G>(ChannelOf16(m_r), ChannelOf16(m_g), ChannelOf16(m_b)));
         } else {
-            out = m_flatPixel;
+            out = WithSpecular(m_flatPixel);
         }
         if constexpr (kGouraud) {
             Advance(m_r, m_rBy);
             Advance(m_g, m_gBy);
             Advance(m_b, m_bBy);
+            if constexpr (kSpecular) {
+                Advance(m_sr, m_srBy);
+                Advance(m_sg, m_sgBy);
+                Advance(m_sb, m_sbBy);
+            }
         }
         return out;
     }
 
 private:
+    TV4_AVX2_INLINE __m256i WithSpecular(__m256i pixel) const
+    {
+        if constexpr (!kSpecular)
+            return pixel;
+        else if constexpr (kGouraud)
+            return AddSpecular16<G>(pixel, _mm256_srli_epi16(ChannelOf16(m_sr), 3),
+                                    _mm256_srli_epi16(ChannelOf16(m_sg), 8 - G), _mm256_srli_epi16(ChannelOf16(m_sb), 3));
+        else
+            return AddSpecular16<G>(pixel, m_flatSpec[0], m_flatSpec[1], m_flatSpec[2]);
+    }
+
     const SpanSetup& m_setup;
     const int32_t* m_start;
     const int32_t* m_step;
-    Lanes m_r{}, m_g{}, m_b{}, m_u{}, m_v{};
-    __m256i m_rBy{}, m_gBy{}, m_bBy{}, m_uBy{}, m_vBy{};
+    Lanes m_r{}, m_g{}, m_b{}, m_u{}, m_v{}, m_sr{}, m_sg{}, m_sb{};
+    __m256i m_rBy{}, m_gBy{}, m_bBy{}, m_uBy{}, m_vBy{}, m_srBy{}, m_sgBy{}, m_sbBy{};
+    __m256i m_flatSpec[3]{};
     Factors m_flatFactors{};
     __m256i m_flatPixel{}, m_bytes{};
     uint32_t m_back = 0;
@@ -391,8 +438,9 @@ TV4_AVX2 void SpanAvx2(const SpanSetup& s, uint16_t* dst, int count, const int32
 template <int G, uint32_t... F>
 constexpr std::array<SpanFunction, kSpanFeatureCount> MakeVectorTable(std::integer_sequence<uint32_t, F...>)
 {
-    // Textures whose sides are not powers of two stay with the plain loop.
-    return {((F & kSpanAnyWrap) ? nullptr : &SpanAvx2<F, G>)...};
+    // Textures whose sides are not powers of two, and blending, stay with
+    // the plain loop.
+    return {((F & (kSpanAnyWrap | kSpanBlend)) ? nullptr : &SpanAvx2<F, G>)...};
 }
 
 constexpr std::array<SpanFunction, kSpanFeatureCount> kVectorSpans565 =

@@ -5,6 +5,7 @@
 #include "platform/text/Cp949.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,47 @@ Uint32 SdlFormatOf(const PixelFormat& f)
     return f == Format555() ? SDL_PIXELFORMAT_RGB555 : SDL_PIXELFORMAT_RGB565;
 }
 
+// How long a window manager may take to give a window the whole screen.
+constexpr Uint32 kFullScreenSettleMs = 500;
+
+// The size the window system really gave the window. SDL takes a window
+// asked to fill the screen for that size at once, but an X server without a
+// window manager leaves it as it was: then SDL scales the frame for a screen
+// that the window does not cover. False where only SDL's own size is known.
+bool GetRealWindowSize(SDL_Window* window, int* width, int* height)
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return false;
+    // From the library SDL itself loaded, so that the program needs no link
+    // of its own to it.
+    using SyncFn = int (*)(Display*, Bool);
+    using GetGeometryFn = Status (*)(Display*, Drawable, Window*, int*, int*, unsigned*, unsigned*, unsigned*,
+                                     unsigned*);
+    static void* x11 = SDL_LoadObject("libX11.so.6");
+    static auto sync = x11 ? reinterpret_cast<SyncFn>(SDL_LoadFunction(x11, "XSync")) : nullptr;
+    static auto getGeometry = x11 ? reinterpret_cast<GetGeometryFn>(SDL_LoadFunction(x11, "XGetGeometry")) : nullptr;
+    if (!sync || !getGeometry)
+        return false;
+    sync(info.info.x11.display, False);
+    Window root;
+    int x = 0, y = 0;
+    unsigned w = 0, h = 0, border = 0, depth = 0;
+    if (!getGeometry(info.info.x11.display, info.info.x11.window, &root, &x, &y, &w, &h, &border, &depth))
+        return false;
+    *width = int(w);
+    *height = int(h);
+    return true;
+#else
+    (void)window;
+    (void)width;
+    (void)height;
+    return false;
+#endif
+}
+
 } // namespace
 
 bool SdlVideo::InitVideo()
@@ -30,6 +72,16 @@ bool SdlVideo::InitVideo()
     if (!m_subsystem) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             return false;
+        // With no display to reach SDL falls back to drivers that show
+        // nothing: a game in such a window would run unseen for ever.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            if (!m_toldNoDisplay)
+                std::fprintf(stderr, "no display to open a window on (SDL found only its %s video driver)\n", driver);
+            m_toldNoDisplay = true;
+            return false;
+        }
         m_subsystem = true;
     }
     return true;
@@ -67,6 +119,8 @@ bool SdlVideo::OpenWindow(const char* title, int width, int height, bool fullScr
         CloseWindow();
         return false;
     }
+    if (fullScreen)
+        SettleFullScreen();
     // The game draws its own pointer into every frame, and reads the keys
     // itself: no input method editor over the window.
     SDL_ShowCursor(SDL_DISABLE);
@@ -91,6 +145,7 @@ void SdlVideo::CloseWindow()
     m_renderer = nullptr;
     m_window = nullptr;
     m_frame = SIZE{0, 0};
+    m_fullScreenRefused = false;
     m_events.clear();
 }
 
@@ -107,7 +162,36 @@ bool SdlVideo::SetFullScreen(bool fullScreen)
 {
     if (!m_window)
         return false;
-    return SDL_SetWindowFullscreen(m_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+    // A window that could not cover the screen stays a window.
+    if (fullScreen && m_fullScreenRefused)
+        return true;
+    if (SDL_SetWindowFullscreen(m_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        return false;
+    if (fullScreen)
+        SettleFullScreen();
+    return true;
+}
+
+void SdlVideo::SettleFullScreen()
+{
+    // Until the window really has the size SDL scales for; one that never
+    // grows is shown as a window instead.
+    Uint32 start = SDL_GetTicks();
+    for (;;) {
+        SDL_PumpEvents();
+        int w = 0, h = 0, realW = 0, realH = 0;
+        SDL_GetWindowSize(m_window, &w, &h);
+        if (!GetRealWindowSize(m_window, &realW, &realH) || (realW == w && realH == h))
+            return;
+        if (SDL_GetTicks() - start >= kFullScreenSettleMs)
+            break;
+        SDL_Delay(10);
+    }
+    // SDL still takes the window for the screen's size until it is told
+    // the frame's again.
+    SDL_SetWindowFullscreen(m_window, 0);
+    SDL_SetWindowSize(m_window, m_frame.cx, m_frame.cy);
+    m_fullScreenRefused = true;
 }
 
 void SdlVideo::SetClientSize(int width, int height)

@@ -23,6 +23,8 @@ public:
     // SDL itself stops).
     void Stop();
 
+    // False without a real display, also when SDL would fall back to its
+    // offscreen or dummy driver.
     bool IsAvailable() override;
     bool OpenWindow(const char* title, int width, int height, bool fullScreen) override;
     void CloseWindow() override;
@@ -45,6 +47,9 @@ public:
 
 private:
     bool InitVideo();
+    // After a change to full screen: waits for the window to cover the
+    // screen, and shows it as a window when it never does.
+    void SettleFullScreen();
     bool MakeTexture(int width, int height);
     // Draws the texture over the window; with a capture running, reads the
     // drawn picture back before showing it.
@@ -52,6 +57,8 @@ private:
     bool Translate(const SDL_Event& e, WindowEvent* out);
 
     bool m_subsystem = false;
+    bool m_toldNoDisplay = false;
+    bool m_fullScreenRefused = false; // full screen was asked for and the window never grew
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     SDL_Texture* m_texture = nullptr;

@@ -1,10 +1,13 @@
 #include "platform/text/GlyphFont.h"
 
+#include "platform/MappedView.h"
+#include "platform/NativeFile.h"
 #include "platform/text/Cp949.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
+#include <zlib.h>
 
 #include <cstdio>
 #include <map>
@@ -59,10 +62,65 @@ enum class FaceKind {
     Outline,       // an outline face sized to the cell
 };
 
+// A font file's bytes, read once for every face and cell size made from it.
+// The bitmap strikes come gzip-compressed: read through FreeType's own
+// inflating stream, every character would inflate the file again from its
+// start. The outline files are mapped.
+class FontFile {
+public:
+    const uint8_t* Data() const { return m_mapped ? static_cast<const uint8_t*>(m_view.Data()) : m_bytes.data(); }
+    size_t Size() const { return m_mapped ? m_view.Size() : m_bytes.size(); }
+
+    bool Read(const std::string& path)
+    {
+        if (path.size() > 3 && path.compare(path.size() - 3, 3, ".gz") == 0)
+            return Inflate(path);
+        int64_t size = 0;
+        m_mapped = m_file.Open(path.c_str(), FileMode::Read) && (size = m_file.GetSize()) > 0 &&
+                   uint64_t(size) <= SIZE_MAX && m_view.Map(m_file, size_t(size), false);
+        return m_mapped;
+    }
+
+private:
+    bool Inflate(const std::string& path)
+    {
+        gzFile in = gzopen(path.c_str(), "rb");
+        if (!in)
+            return false;
+        uint8_t chunk[65536];
+        int got = 0;
+        while ((got = gzread(in, chunk, sizeof chunk)) > 0)
+            m_bytes.insert(m_bytes.end(), chunk, chunk + got);
+        bool whole = got == 0;
+        gzclose(in);
+        return whole && !m_bytes.empty();
+    }
+
+    std::vector<uint8_t> m_bytes;
+    NativeFile m_file;
+    MappedView m_view;
+    bool m_mapped = false;
+};
+
+// The file's bytes, shared by every face that uses them and kept until exit
+// like the fonts; null when it cannot be read (and tried again next time).
+std::shared_ptr<const FontFile> ReadFontFile(const std::string& path)
+{
+    static std::map<std::string, std::shared_ptr<const FontFile>> files;
+    auto it = files.find(path);
+    if (it != files.end())
+        return it->second;
+    auto file = std::make_shared<FontFile>();
+    if (!file->Read(path))
+        return nullptr;
+    return files.emplace(path, std::move(file)).first->second;
+}
+
 struct Face {
     FT_Face face = nullptr;
     FaceKind kind = FaceKind::Outline;
     std::string path;
+    std::shared_ptr<const FontFile> file; // outlives the face made from it
     int baseline = 0; // from the cell's top
     ~Face()
     {
@@ -83,7 +141,9 @@ std::unique_ptr<Face> OpenFace(const std::string& path)
         return nullptr;
     auto f = std::make_unique<Face>();
     f->path = path;
-    if (FT_New_Face(lib, path.c_str(), 0, &f->face) != 0) {
+    f->file = ReadFontFile(path);
+    if (!f->file ||
+        FT_New_Memory_Face(lib, f->file->Data(), FT_Long(f->file->Size()), 0, &f->face) != 0) {
         f->face = nullptr;
         return nullptr;
     }

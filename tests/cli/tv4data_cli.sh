@@ -52,6 +52,26 @@ grep -q "entry 4" "$T/err" || fail "message names the entry"
 "$TV4DATA" lnk "$T/pics.lnk" "$T/a.txt" || fail "lnk of text"
 "$TV4DATA" png "$T/pics.lnk" 0 "$T/none.png" 2>/dev/null; [ $? -eq 1 ] || fail "text in a container"
 [ ! -e "$T/none.png" ] || fail "output made for a refused picture"
+# A refused bitmap says why: RLE compression, an OS/2 header.
+patch() { printf "$3" | dd of="$1" bs=1 seek="$2" conv=notrunc 2>/dev/null; }
+"$TV4DATA" extract "$T/data/Gallery.tv4" 2 "$T/flag.bmp" || fail "extract the flag"
+cp "$T/flag.bmp" "$T/rle.bmp" && patch "$T/rle.bmp" 30 '\001'
+cp "$T/flag.bmp" "$T/os2.bmp" && patch "$T/os2.bmp" 14 '\014'
+"$TV4DATA" pack "$T/bad.tv4" "$T/rle.bmp" "$T/os2.bmp" || fail "pack the refused bitmaps"
+"$TV4DATA" png "$T/bad.tv4" 0 "$T/none.png" 2>"$T/err"; [ $? -eq 1 ] || fail "an RLE bitmap taken"
+grep -q "entry 0: not a valid bitmap file: RLE-compressed (8 bits a pixel)" "$T/err" || fail "RLE: $(cat "$T/err")"
+"$TV4DATA" png "$T/bad.tv4" 1 "$T/none.png" 2>"$T/err"; [ $? -eq 1 ] || fail "an OS/2 bitmap taken"
+grep -q "entry 1: not a valid bitmap file: an OS/2 bitmap header (12 bytes)" "$T/err" || fail "OS/2: $(cat "$T/err")"
+[ "$(wc -l <"$T/err")" -eq 1 ] || fail "the refusal said more than once: $(cat "$T/err")"
+
+# Sounds the game will not play are packed with a warning that says why;
+# those it plays are packed without a word.
+"$TV4DATA" extract "$T/data/SE.tv4" 0 "$T/se0.wav" || fail "extract an effect"
+cp "$T/se0.wav" "$T/adpcm.wav" && patch "$T/adpcm.wav" 20 '\002'
+"$TV4DATA" pack "$T/se.tv4" "$T/se0.wav" "$T/adpcm.wav" 2>"$T/err" || fail "pack the effects"
+[ "$(wc -l <"$T/err")" -eq 1 ] || fail "warnings: $(cat "$T/err")"
+grep -q "warning: $T/adpcm.wav: the game will not play this sound: sample format 0x0002 (Microsoft ADPCM)" "$T/err" ||
+  fail "the warning: $(cat "$T/err")"
 # The message catalogue: 60 blocks, none over 4096 bytes once unpacked.
 [ "$("$TV4DATA" list "$T/data/mesfile.tv4" | wc -l)" -eq 60 ] || fail "mesfile blocks"
 "$TV4DATA" list "$T/data/mesfile.tv4" | awk '{ if ($3 > 4096) exit 1 }' || fail "mesfile block size"

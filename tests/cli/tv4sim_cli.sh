@@ -3,7 +3,8 @@
 # protagonist with the world's invariants checked after every day, the same
 # arguments give the same digest, a run cut by a save and a load gives the
 # digest of the whole run, a month gives one line, and damaged slots,
-# missing world data libraries and bad arguments are refused.
+# missing world data libraries, missing data files and bad arguments are
+# refused.
 set -u
 T=$(mktemp -d)
 trap 'rm -rf "$T"' EXIT
@@ -15,11 +16,23 @@ cp "$TV4SIM" "$T/tv4sim" || fail "copy"
 cp "$(dirname "$TV4SIM")/World0.DLL" "$(dirname "$TV4SIM")/World1.DLL" "$T/" || fail "copy the libraries"
 SIM="$T/tv4sim"
 
+# Without the messages and event files it does not run, and names them.
+"$SIM" --days 400 >"$T/out" 2>"$T/err"; [ $? -eq 1 ] || fail "ran without the sample files"
+[ -s "$T/out" ] && fail "a run without the sample files printed: $(cat "$T/out")"
+grep -q 'mesfile.tv4' "$T/err" && grep -q 'ev6.tv4' "$T/err" && grep -q 'tv4data sample' "$T/err" ||
+  fail "the missing files are not named: $(cat "$T/err")"
+"$TV4DATA" sample "$T" >/dev/null || fail "sample set"
+mv "$T/ev3.tv4" "$T/ev3.off"
+"$SIM" --days 1 >/dev/null 2>"$T/err"; [ $? -eq 1 ] || fail "ran without ev3.tv4"
+grep -q 'ev3.tv4' "$T/err" && ! grep -q 'mesfile' "$T/err" || fail "not ev3.tv4 alone named: $(cat "$T/err")"
+mv "$T/ev3.off" "$T/ev3.tv4"
+
 # The fleet lives the year through: mostly at sea, calling at port for water,
 # food and rest, meeting what befalls it on the way.
 for hero in 0 1 2 3 4 5 6; do
   "$SIM" --hero $hero --seed 3 --days 365 >"$T/year$hero" 2>"$T/err$hero" ||
     fail "a year of protagonist $hero: $(cat "$T/err$hero")"
+  [ -s "$T/err$hero" ] && fail "protagonist $hero's year told: $(cat "$T/err$hero")"
   [ "$(grep -c '^0000-' "$T/year$hero")" -eq 12 ] || fail "protagonist $hero: twelve months"
   line=$(grep '^voyage: ' "$T/year$hero") || fail "protagonist $hero: no voyage line"
   days=$(echo "$line" | sed 's/^voyage: \([0-9]*\) days at sea, \([0-9]*\) ports of call, \([0-9]*\) incidents.*/\1 \2 \3/')
@@ -47,6 +60,23 @@ head -c 300 "$T/SaveDat9.TV4" >"$T/SaveDat8.TV4"
 [ "$(wc -c <"$T/SaveDat8.TV4")" -eq 300 ] || fail "damaged slot changed"
 "$SIM" --load 7 --days 1 >/dev/null 2>&1; [ $? -eq 1 ] || fail "missing slot loaded"
 
+# A library that is a FIFO or a link to an endless device is refused at
+# once, with the reason.
+mv "$T/World1.DLL" "$T/World1.off"
+mkfifo "$T/World1.DLL" || fail "mkfifo"
+timeout 60 "$SIM" --hero 4 --days 1 >/dev/null 2>"$T/err"; [ $? -eq 1 ] || fail "a FIFO as World1.DLL: not 1"
+grep -q 'World1.DLL: not a regular file' "$T/err" || fail "a FIFO as World1.DLL: $(cat "$T/err")"
+rm "$T/World1.DLL"
+ln -s /dev/zero "$T/World1.DLL"
+timeout 60 "$SIM" --hero 4 --days 1 >/dev/null 2>"$T/err"; [ $? -eq 1 ] || fail "/dev/zero as World1.DLL: not 1"
+grep -q 'World1.DLL: not a regular file' "$T/err" || fail "/dev/zero as World1.DLL: $(cat "$T/err")"
+rm "$T/World1.DLL"
+mv "$T/World1.off" "$T/World1.DLL"
+# A FIFO in place of a slot is no slot.
+mkfifo "$T/SaveDat6.TV4"
+timeout 60 "$SIM" --load 6 --days 1 >/dev/null 2>&1; [ $? -eq 1 ] || fail "a FIFO loaded as slot 6"
+rm "$T/SaveDat6.TV4"
+
 # Without its library a protagonist's game does not start.
 mv "$T/World1.DLL" "$T/World1.off"
 "$SIM" --hero 5 --days 1 >/dev/null 2>"$T/err"; [ $? -eq 1 ] || fail "started without World1.DLL"
@@ -58,4 +88,9 @@ mv "$T/World1.off" "$T/World1.DLL"
 "$SIM" --days 5 --save-at 6 --slot 1 2>/dev/null; [ $? -eq 2 ] || fail "save beyond the run taken"
 "$SIM" --days 5 --save-at 2 2>/dev/null; [ $? -eq 2 ] || fail "save without a slot taken"
 "$SIM" --frobnicate 2>/dev/null; [ $? -eq 2 ] || fail "unknown argument taken"
+for seed in 9223372036854775808 99999999999999999999 -1 ' 5' +5 0x10 ''; do
+  "$SIM" --seed "$seed" --days 1 >/dev/null 2>"$T/err"; [ $? -eq 2 ] || fail "seed '$seed' taken"
+  grep -q -- '--seed needs a number from 0 to 9223372036854775807' "$T/err" || fail "seed '$seed': $(cat "$T/err")"
+done
+"$SIM" --seed 9223372036854775807 --days 1 >/dev/null || fail "the largest seed refused"
 exit 0

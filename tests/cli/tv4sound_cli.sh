@@ -21,6 +21,10 @@ tail -c +1000 "$T/mix.wav" | head -c 100000 | tr -d '\000' | head -c 1 | grep -q
 cp "$T/mix.wav" "$T/data/track22.wav"
 "$TV4SOUND" --data "$T/data" --headless "$T/mix2.wav" 15 >"$T/out" || fail "run with a ripped track"
 grep -q "the CD" "$T/out" || fail "ripped tracks taken as the disc"
+# One in a format the game does not play is named with its format.
+printf '\002' | dd of="$T/data/track22.wav" bs=1 seek=20 conv=notrunc 2>/dev/null
+"$TV4SOUND" --data "$T/data" --headless "$T/mix3.wav" 15 >"$T/out" 2>"$T/err" || fail "run with a refused track"
+grep -q "track22.wav: not played: sample format 0x0002 (Microsoft ADPCM)" "$T/err" || fail "refusal: $(cat "$T/err")"
 
 "$TV4SOUND" --track x 2>/dev/null; [ $? -eq 2 ] || fail "bad track refused"
 "$TV4SOUND" --list | grep -c "^effect" | grep -q '^78$' || fail "78 effects listed"

@@ -8,8 +8,8 @@
 
 "$TV4DATA" sample "$T/data" >/dev/null || fail "sample set"
 SCRIPT="$(dirname "$0")/data/widgets_input.txt"
-TV4_INPUT_SCRIPT="$SCRIPT" "$TV4WIDGETS" --data "$T/data" --headless --capture "$T/a" >"$T/raw" || fail "scripted run"
-iconv -f CP949 -t UTF-8 "$T/raw" >"$T/out" || fail "the names are not CP949"
+TV4_INPUT_SCRIPT="$SCRIPT" "$TV4WIDGETS" --data "$T/data" --headless --capture "$T/a" >"$T/out" || fail "scripted run"
+iconv -f UTF-8 -t UTF-8 "$T/out" >/dev/null || fail "the names are not UTF-8"
 cat >"$T/expected" <<'OUT'
 menu 4
 menu 5

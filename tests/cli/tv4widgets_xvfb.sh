@@ -28,7 +28,6 @@ export T TV4WIDGETS
 # The X and GL libraries keep allocations until the process ends.
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
   xvfb-run -a -s "-screen 0 1024x768x24" sh "$T/play.sh" || fail "window run: $(cat "$T/err")"
-iconv -f CP949 -t UTF-8 "$T/raw" >"$T/out" || fail "the names are not CP949"
 printf 'menu 0\npicked 2 독일\nlist 1 쌀\nquit\n' >"$T/expected"
-diff "$T/expected" "$T/out" || fail "the choices in the window differ: $(cat "$T/err")"
+diff "$T/expected" "$T/raw" || fail "the choices in the window differ: $(cat "$T/err")"
 exit 0

@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using datakit::Bytes;
@@ -82,6 +83,32 @@ TEST(CFile, CreateTruncatesAndReadsPastTheEndSucceedWithNothing)
     EXPECT_EQ(f.Read(buf, 1, &done), 0);
     EXPECT_EQ(done, 42u); // a closed file leaves `done` alone
     EXPECT_EQ(f.OpenReadWrite("missing"), 0);
+}
+
+// A FIFO in a data file's place would hold the open for ever, a link to an
+// endless device would be read without end: only regular files are taken,
+// by every way a data file is opened, at once.
+TEST(CFile, OnlyRegularFilesAreOpened)
+{
+    TempFolder dir;
+    ASSERT_EQ(mkfifo(dir.PathOf("fifo.tv4").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("/dev/zero", dir.PathOf("zero.tv4").c_str()), 0);
+    std::filesystem::create_directory(dir.PathOf("folder.tv4"));
+    for (const char* name : {"fifo.tv4", "zero.tv4", "folder.tv4"}) {
+        SCOPED_TRACE(name);
+        CFile f;
+        EXPECT_EQ(f.Open(name), 0);
+        EXPECT_EQ(f.OpenReadWrite(name), 0);
+        File raw;
+        EXPECT_EQ(raw.Open(dir.PathOf(name).c_str()), 0);
+        plat::NativeFile native;
+        EXPECT_FALSE(native.Open(dir.PathOf(name).c_str(), plat::FileMode::Read));
+        EXPECT_EQ(native.GetOpenError(), plat::NativeFile::kNotRegular);
+        EXPECT_STREQ(plat::NativeFile::DescribeError(native.GetOpenError()), "not a regular file");
+    }
+    // Writing into a FIFO that nobody reads does not wait either.
+    CFile w;
+    EXPECT_EQ(w.Create("fifo.tv4"), 0);
 }
 
 TEST(File, OpensThePathAsGivenNotInTheProgramFolder)

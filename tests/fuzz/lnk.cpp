@@ -1,7 +1,6 @@
 // Any bytes as an offset-table container.
 #include "engine/CLnkFile.h"
 #include "tests/fuzz/FuzzFolder.h"
-#include "tools/datakit/Lw2Writer.h"
 
 #include <cstdlib>
 #include <string>
@@ -9,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    datakit::WriteWholeFile(FuzzFolder() + "/f.tv4", datakit::Bytes(data, data + size));
+    WriteInputFile(FuzzFolder() + "/f.tv4", data, size);
     CLnkFile f;
     if (!f.Open("f.tv4"))
         return 0;

@@ -2,7 +2,6 @@
 // memory outside the buffers.
 #include "engine/LW2.h"
 #include "tests/fuzz/FuzzFolder.h"
-#include "tools/datakit/Lw2Writer.h"
 
 #include <cstdlib>
 #include <string>
@@ -10,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    datakit::WriteWholeFile(FuzzFolder() + "/f.tv4", datakit::Bytes(data, data + size));
+    WriteInputFile(FuzzFolder() + "/f.tv4", data, size);
     LW2 a;
     if (!a.Open("f.tv4"))
         return 0;

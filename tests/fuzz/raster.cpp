@@ -26,6 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     device->SetRenderState(RenderState::ShadeMode, data[5] & 4 ? kShadeGouraud : kShadeFlat);
     device->SetRenderState(RenderState::CullMode, kCullNone + data[6] % 3);
     device->SetRenderState(RenderState::ColourKeyEnable, (data[5] >> 3) & 1);
+    device->SetRenderState(RenderState::TexturePerspective, (data[5] >> 5) & 1);
+    device->SetRenderState(RenderState::SpecularEnable, (data[5] >> 6) & 1);
+    device->SetRenderState(RenderState::AlphaBlendEnable, (data[5] >> 7) & 1);
+    device->SetRenderState(RenderState::SourceBlend, data[7] & 8 ? kBlendBothInvSourceAlpha : kBlendBothSourceAlpha);
     device->SetStageState(0, StageState::ColourOp, kStageDisable + (data[6] >> 2) % 4);
     device->SetTexture(0, data[5] & 16 ? nullptr : texture);
     RECT view{data[7] % 8, 0, target->Width(), target->Height()};

@@ -1,7 +1,10 @@
 // Any bytes as the world's part of a save file: loading never reaches outside
 // a table, every voyage read back names real routes, slots and towns, and the
 // persons, forces, goods, towns, ships and fleets read back (sound or
-// refused) answer every question and run their periodic rules.
+// refused) answer every question and run their periodic rules. The costly
+// questions go to a quarter of the records an input (which quarter follows
+// the input's size), so that inputs stay cheap and every record is asked in
+// turn.
 #include "world/CFleetElement.h"
 #include "world/CForceElement.h"
 #include "world/CMobileShipElement.h"
@@ -33,6 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const SPostNames s_names;
     InstallWorldScreens(&s_names);
+    constexpr int kParts = 4;
+    const int part = int(size % kParts);
     CSaveDataFile file;
     file.BeginFields(data, size, 0);
     g_world.Load(file);
@@ -71,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         s->AddDurability(1);
         s->AddCrew(-1);
     };
-    for (int i = 0; i < kShipCount; ++i) {
+    for (int i = part; i < kShipCount; i += kParts) {
         CShip* ship = GetShipElement()->GetShip(i);
         figures(ship);
         ship->GetCaptainPerson();
@@ -84,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int list[kShipTypeCount];
     for (int r = 0; r < 7; ++r)
         GetShipTypeElement()->ListTypesOfRegion(r, list);
-    for (int p = 0; p <= kPersonCount; ++p) {
+    for (int p = part; p <= kPersonCount; p += kParts) {
         const CPerson* person = GetPersonElement()->GetPerson(p);
         for (int k = 0; k < kSkillCount; ++k)
             person->GetSkill(k);
@@ -104,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         GetForceElement()->GetForceFailure(i)->GetName();
     for (int i = 0; i < kBattleResultCount; ++i)
         GetForceElement()->GetBattleResult(i)->GetName();
-    for (int t = 0; t < kTownCount; ++t) {
+    for (int t = part; t < kTownCount; t += kParts) {
         CTown* town = GetTownElement()->GetTown(t);
         town->GetStatusName();
         town->GetRulerPerson();
@@ -123,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     GetTownElement()->GetAdman()->Promote(5);
     // The fleets, the player's fleet data and the encounter as loaded.
     CFleetElement* fleets = GetFleetElement();
-    for (int i = 0; i < kFleetCount; ++i) {
+    for (int i = part; i < kFleetCount; i += kParts) {
         CFleet* fleet = fleets->GetFleet(i);
         SCargoEntry cargo[kMaxFleetLoads];
         int places[kFleetShipPlaces];
@@ -146,11 +151,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         own->GetPostSkill(post, 0, 0);
     }
     int persons[kPlayerSideListMax], kinds[kPlayerSideListMax];
-    own->ListPersons(31, persons, kinds);
+    // Each of these two walks every person and fleet: one of them an input.
+    if (part % 2 == 0)
+        own->ListPersons(31, persons, kinds);
+    else
+        own->RestoreLayout(int(size / kParts % kCabinLayouts));
     own->GetDaysAtSea();
     own->GetIncidentName("");
-    for (int layout = 0; layout < kCabinLayouts; ++layout)
-        own->RestoreLayout(layout);
     for (int a = 0; a < kEncounterPlaces; ++a) {
         fleets->GetEncounterFleet(a);
         for (int b = 0; b < kEncounterPlaces; ++b)

@@ -9,6 +9,7 @@
 #include "game/CTv4Game.h"
 #include "tests/support/ReferenceImage.h"
 #include "tests/ui/WidgetFixture.h"
+#include "tools/datakit/AnimationCompiler.h"
 #include "tools/sample/UiPictures.h"
 #include "tools/worlddata/BuiltInWorldData.h"
 #include "ui/CMenuBaseView.h"
@@ -330,6 +331,38 @@ TEST_F(GameFlowTest, WhatEachStateLeadsToAfterTheScenes)
         g_game.CloseSession();
         EXPECT_EQ(g_game.GetScene(kSceneOcean), nullptr);
     }
+}
+
+TEST_F(GameFlowTest, AnEndingPlaysTheHerosAnimationToItsEndWithoutASkip)
+{
+    // Only hero 2's ending, entry 12, which lasts 200 frames.
+    std::vector<datakit::Bytes> entries(13);
+    std::string error;
+    ASSERT_TRUE(datakit::CompileAnimation("music 0 play 25\n0..9 wait\nmusic 200 stop 0\n", entries[12], &error))
+        << error;
+    datakit::Bytes archive;
+    ASSERT_TRUE(datakit::BuildLw2(entries, {}, archive));
+    m_folder.Write("EVA.TV4", archive);
+    CSceneManager::SetSceneMaker([](int kind) -> CScene* { return new CEndingScene(kind); });
+    g_endState = kGameEnding;
+    int frames[2];
+    for (int hero : {2, 3}) {
+        ASSERT_EQ(g_game.StartNewGame(SGameSeed{hero, 0}), 1);
+        ASSERT_EQ(g_game.CreateScenes(), 1);
+        // Keys held all along do not cut it short.
+        Script("5 key down return\n6 key down escape\n");
+        g_gameState = kGamePlaying;
+        const uint32_t start = plat::GetTicks();
+        g_game.RunInGameLoop(1);
+        frames[hero - 2] = int((plat::GetTicks() - start) / 33);
+        Script("0 key up return\n0 key up escape\n");
+        WaitForInputRelease();
+        g_game.CloseSession();
+        EXPECT_EQ(g_systemData.HasEnding(hero), 1);
+    }
+    // The ending's 200 frames beside the fades, the wait and the farewell.
+    EXPECT_GE(frames[0] - frames[1], 195);
+    EXPECT_LE(frames[0] - frames[1], 205);
 }
 
 // One step of the scripted player: on this screen, these keys.

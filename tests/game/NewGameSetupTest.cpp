@@ -265,6 +265,23 @@ TEST_F(NewGame, TheGameQuittingOnTheStatusScreenStartsNothing)
     EXPECT_EQ(seed.protagonist, 2) << "the seed holds the defaults of the hero last chosen";
 }
 
+// A damaged "infobox.tv4" takes the buttons' pictures and frame pieces: the
+// buttons stay, plainly drawn, and the archive is named on stderr.
+TEST_F(NewGame, WithoutItsButtonPicturesTheStatusScreenStillLeadsOn)
+{
+    m_folder.Write("infobox.tv4", datakit::Bytes{'d', 'a', 'm', 'a', 'g', 'e', 'd'});
+    m_pieces.Load();
+    testing::internal::CaptureStderr();
+    Driver driver({Hero(3), StatusButton(11)});
+    QuitAfter quit(600);
+    SGameSeed seed(0, 0);
+    EXPECT_EQ(RunNewGameSetup(seed), 1);
+    EXPECT_EQ(seed.protagonist, 3);
+    std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("infobox.tv4: picture 0 cannot be read: not an archive"), std::string::npos)
+        << told;
+}
+
 TEST_F(NewGame, TheHeroesDefaultsFollowTheirPersonsAndForces)
 {
     const int forces[7] = {0, 2, 1, 3, 20, 13, 21};

@@ -7,6 +7,7 @@
 #include "engine/CInputManager.h"
 #include "engine/CMainWindow.h"
 #include "engine/Cp949.h"
+#include "game/CMoviePlayer.h"
 #include "game/SActivationState.h"
 #include "game/WinMain.h"
 #include "platform/InstanceLock.h"
@@ -17,6 +18,9 @@
 #include "ui/GameState.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -33,6 +37,9 @@ struct GameRun {
 };
 std::vector<GameRun> g_runs;
 int g_restarts = 0;
+int g_openings = 0;
+
+void RecordingOpening() { ++g_openings; }
 
 int RecordingGame()
 {
@@ -48,16 +55,22 @@ protected:
         plat::InstanceLock::SetFolder(folder.Path());
         folder.CopyBuilt("World0.DLL");
         folder.CopyBuilt("World1.DLL");
+        // The folder that stands in for the movie disc.
+        mkdir(folder.PathOf("TV4FV").c_str(), 0755);
         g_runs.clear();
         g_restarts = 0;
+        g_openings = 0;
         g_gameState = kGameTitle;
         SetGameEntry(&RecordingGame);
+        SetOpeningEntry(&RecordingOpening);
         Video().TakeMessages();
     }
     void TearDown() override
     {
         SetGameEntry(nullptr);
+        SetOpeningEntry(nullptr);
         g_mainWindow.Destroy();
+        Video().SetMessageAnswer(plat::kAnswerOk);
         Video().SetAvailable(true);
         Video().SetDesktopSize(SIZE{1024, 768});
         Video().SetFrameDepth(16);
@@ -79,12 +92,12 @@ protected:
     testsupport::TempFolder folder;
 };
 
-const Steps kWholeRun = {"lock",    "settings",       "probe",      "world libraries", "font",
-                         "window",  "sound",          "event versions", "display", "input",
-                         "collection", "effects",     "tables",     "game",            "save collection",
-                         "teardown"};
+const Steps kWholeRun = {"lock",    "settings",   "probe",          "world libraries", "font",
+                         "window",  "movies",     "sound",          "event versions",  "display",
+                         "input",   "collection", "effects",        "opening",         "tables",
+                         "game",    "save collection", "teardown"};
 // The steps made once for the whole process, before the first pass.
-constexpr int kProcessSteps = 8;
+constexpr int kProcessSteps = 9;
 
 TEST_F(Startup, RunsEveryStepInOrderAndTearsDownAfterTheGame)
 {
@@ -114,13 +127,16 @@ TEST_F(Startup, ChangedOptionsRebuildDisplayAndInputButTheTablesAreMadeOnce)
     for (int i = 0; i < 3; ++i) {
         for (const std::string& s : pass) {
             expected.push_back(s);
-            if (i == 0 && s == "effects")
+            if (i == 0 && s == "effects") {
+                expected.push_back("opening");
                 expected.push_back("tables");
+            }
         }
     }
     expected.push_back("teardown");
     EXPECT_EQ(GetStartupSteps(), expected);
     ASSERT_EQ(g_runs.size(), 3u);
+    EXPECT_EQ(g_openings, 1);
     for (const GameRun& r : g_runs) {
         EXPECT_EQ(r.active, 1);
         EXPECT_EQ(r.input, 1);
@@ -171,6 +187,43 @@ TEST_F(Startup, EachFailedCheckEndsTheProgramWithItsMessage)
     folder.CopyBuilt("World1.DLL");
     EXPECT_EQ(WinMain(1), 0);
     EXPECT_EQ(g_runs.size(), 1u);
+}
+
+// A lock that cannot be taken does not keep the player out; it is said.
+TEST_F(Startup, NoLockIsSaidAndTheGameRunsUnguarded)
+{
+    ASSERT_EQ(mkdir(folder.PathOf("tv4fv.lock").c_str(), 0700), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(WinMain(1), 0);
+    std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(g_runs.size(), 1u);
+    EXPECT_NE(told.find("tv4: no single-instance lock: the lock file "), std::string::npos) << told;
+    EXPECT_NE(told.find("tv4fv.lock cannot be made: Is a directory"), std::string::npos) << told;
+    rmdir(folder.PathOf("tv4fv.lock").c_str());
+}
+
+TEST_F(Startup, WithoutTheMovieDiscThePlayerIsAskedWhetherToGoOn)
+{
+    rmdir(folder.PathOf("TV4FV").c_str());
+    const char question[] = "동영상을 재생할 수 없게 되어 있습니다만 이대로 계속하겠습니까？";
+    // No: the program ends before any sound is started.
+    Video().SetMessageAnswer(plat::kAnswerNo);
+    EXPECT_EQ(WinMain(1), 0);
+    EXPECT_EQ(GetStartupSteps(), (Steps{"lock", "settings", "probe", "world libraries", "font", "window", "movies"}));
+    EXPECT_TRUE(g_runs.empty());
+    auto shown = Video().TakeMessages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, Cp949(question));
+    EXPECT_EQ(shown[0].buttons, plat::MessageButtons::YesNo);
+    EXPECT_EQ(shown[0].icon, plat::MessageIcon::Warning);
+    // Yes: the game runs without movies.
+    g_mainWindow.Destroy();
+    Video().SetMessageAnswer(plat::kAnswerYes);
+    EXPECT_EQ(WinMain(1), 0);
+    EXPECT_EQ(GetStartupSteps(), kWholeRun);
+    EXPECT_EQ(g_runs.size(), 1u);
+    EXPECT_EQ(g_moviePlayer.IsReady(), 0);
+    EXPECT_EQ(Video().TakeMessages().size(), 1u);
 }
 
 TEST_F(Startup, ADisplayThatCannotStartOpensTheSettingsDialog)

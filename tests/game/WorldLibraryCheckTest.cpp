@@ -3,9 +3,15 @@
 // to end; with both in place nothing is shown.
 #include "game/WorldLibraryCheck.h"
 #include "platform/headless/Headless.h"
+#include "tests/support/DamagedLibrary.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -43,6 +49,54 @@ TEST(WorldLibraryCheck, BothLibrariesMustLoad)
     folder.CopyBuilt("World1.DLL");
     EXPECT_EQ(CheckWorldLibraries(), 1);
     EXPECT_TRUE(Shown().empty());
+}
+
+// What the loader itself cannot survive, or what is no library file at all:
+// the short message in the box, the reason on stderr, and the program goes on.
+TEST(WorldLibraryCheck, ADamagedLibraryGivesTheGamesMessageAndItsReason)
+{
+    testsupport::TempFolder folder;
+    folder.CopyBuilt("World0.DLL");
+    folder.CopyBuilt("World1.DLL");
+    const datakit::Bytes whole = folder.Read("World1.DLL");
+    const std::string path = folder.PathOf("World1.DLL");
+    struct Case {
+        const char* name;
+        std::function<void()> put;
+        const char* reason;
+    } cases[] = {
+        {"the loader's consistency check",
+         [&] {
+             datakit::Bytes b = whole;
+             ASSERT_TRUE(testsupport::DamageLibrary(b, testsupport::LibraryDamage::kHashTable));
+             folder.Write("World1.DLL", b);
+         },
+         "Inconsistency detected by ld.so"},
+        {"a crash in the loader",
+         [&] {
+             datakit::Bytes b = whole;
+             ASSERT_TRUE(testsupport::DamageLibrary(b, testsupport::LibraryDamage::kSegmentType));
+             folder.Write("World1.DLL", b);
+         },
+         "killed by signal"},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "not a regular file"},
+        {"a link to an endless device", [&] { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); }, "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::remove(path.c_str());
+        c.put();
+        plat::headless::GetVideo()->TakeMessages();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(CheckWorldLibraries(), 0);
+        std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Shown(), std::vector<std::string>{"Sorry No World1.DLL"});
+        EXPECT_EQ(told.rfind("tv4: World1.DLL", 0), 0u) << told;
+        EXPECT_NE(told.find(c.reason), std::string::npos) << told;
+    }
+    std::remove(path.c_str());
+    folder.CopyBuilt("World1.DLL");
+    EXPECT_EQ(CheckWorldLibraries(), 1);
 }
 
 } // namespace

@@ -41,6 +41,44 @@ std::vector<int16_t> Render(AudioMixer& m, size_t frames)
     return out;
 }
 
+// A stream of a known length whose frame i holds (i mod 30000, 0), and that
+// counts how often it is decoded.
+class RampStream final : public plat::AudioSource {
+public:
+    RampStream(size_t frames, int* reads) : m_frames(frames), m_reads(reads) {}
+    int Rate() const override { return 44100; }
+    size_t Read(int16_t* out, size_t frames) override
+    {
+        ++*m_reads;
+        size_t n = std::min(frames, m_frames - m_pos);
+        for (size_t i = 0; i < n; ++i, ++m_pos)
+            out[2 * i] = int16_t(m_pos % 30000), out[2 * i + 1] = 0;
+        return n;
+    }
+    bool Rewind() override { return Seek(0); }
+    int64_t Length() const override { return int64_t(m_frames); }
+    bool Seek(uint64_t frame) override
+    {
+        m_pos = std::min(size_t(frame), m_frames);
+        return true;
+    }
+
+private:
+    size_t m_frames;
+    size_t m_pos = 0;
+    int* m_reads;
+};
+
+std::vector<int16_t> Tone(int frames, int rate)
+{
+    std::vector<int16_t> out;
+    for (int i = 0; i < frames; ++i) {
+        int16_t s = int16_t(9000 * std::sin(2 * M_PI * 330 * i / double(rate)) + 2000 * std::sin(i * 0.001));
+        out.insert(out.end(), {s, int16_t(-s / 2)});
+    }
+    return out;
+}
+
 } // namespace
 
 TEST(AudioMixer, RendersAKnownEffectAtTwoGains)
@@ -143,6 +181,53 @@ TEST(AudioMixer, VoicesRunOutAndStaleHandlesDoNothing)
     EXPECT_NE(again, ids[3]);
     m.Play(ids[3], true); // closed: nothing
     EXPECT_FALSE(m.IsPlaying(ids[3]));
+}
+
+// Moving on without mixing leaves every kind of voice where mixing would
+// have: the same voices still sound, at the same volume, and what is heard
+// next is the same to the sample.
+TEST(AudioMixer, MovingOnUnmixedReachesWhatMixingReaches)
+{
+    const std::vector<int16_t> tone = Tone(30011, 22050);
+    datakit::Bytes wav = datakit::BuildWav(tone, 2, 22050), ogg, flac;
+    ASSERT_TRUE(datakit::EncodeVorbis(tone, 2, 22050, 0.4f, ogg));
+    ASSERT_TRUE(datakit::EncodeFlac(tone, 2, 22050, flac));
+    auto stream = [](const datakit::Bytes& image) {
+        return plat::OpenAudioStream(plat::AudioBlob::Copy(image.data(), image.size()), 44100);
+    };
+    struct Case {
+        const char* what;
+        const datakit::Bytes* image; // null: a clip
+        bool loop;
+        int fade; // ms, 0 none
+    } cases[] = {
+        {"clip once", nullptr, false, 0},      {"clip looping, fading", nullptr, true, 1900},
+        {"wav looping", &wav, true, 0},        {"wav once", &wav, false, 0},
+        {"vorbis looping", &ogg, true, 0},     {"vorbis fading", &ogg, true, 2500},
+        {"flac looping", &flac, true, 0},      {"flac once", &flac, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AudioMixer mixed, moved;
+        int a = c.image ? mixed.OpenStream(stream(*c.image), AudioBus::Music)
+                        : mixed.OpenClip(RampClip(20000), AudioBus::Effects);
+        int b = c.image ? moved.OpenStream(stream(*c.image), AudioBus::Music)
+                        : moved.OpenClip(RampClip(20000), AudioBus::Effects);
+        ASSERT_NE(a, 0);
+        ASSERT_NE(b, 0);
+        for (auto [m, v] : {std::pair{&mixed, a}, std::pair{&moved, b}}) {
+            m->Play(v, c.loop);
+            if (c.fade)
+                m->Stop(v, c.fade);
+        }
+        for (size_t step : {7000u, 33333u, 25000u}) {
+            Render(mixed, step);
+            moved.Advance(step);
+            ASSERT_EQ(moved.IsPlaying(b), mixed.IsPlaying(a)) << step;
+            ASSERT_EQ(moved.GetVolume(b), mixed.GetVolume(a)) << step;
+            ASSERT_EQ(Render(moved, 1500), Render(mixed, 1500)) << step;
+        }
+    }
 }
 
 TEST(AudioDecoders, WavOfEveryKindDecodes)
@@ -263,6 +348,37 @@ TEST(HeadlessAudio, FollowsTheVirtualClockAndRecordsCalls)
     std::vector<plat::AudioCall> calls = audio->TakeCalls();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0], (plat::AudioCall{plat::AudioCallKind::Open, v, int(AudioBus::Effects)}));
+    EXPECT_EQ(calls[1], (plat::AudioCall{plat::AudioCallKind::Play, v, 0}));
+}
+
+// Headless, a stream is decoded only while a capture keeps the sound; it
+// still moves on and ends with the clock, and the calls are the same.
+TEST(HeadlessAudio, MixesOnlyForACapture)
+{
+    plat::StartDriver(plat::BackendKind::Headless);
+    plat::headless::HeadlessAudio* audio = plat::headless::GetAudio();
+    ASSERT_TRUE(audio);
+    int reads = 0;
+    int v = audio->Mixer().OpenStream(std::make_unique<RampStream>(44100 * 3 / 10, &reads), AudioBus::Music);
+    audio->Mixer().Play(v, false);
+    reads = 0; // the start may look at it
+    plat::Sleep(100);
+    EXPECT_TRUE(audio->Mixer().IsPlaying(v));
+    EXPECT_EQ(reads, 0);
+    audio->StartCapture();
+    plat::Sleep(100);
+    std::vector<int16_t> heard = audio->TakeCapture();
+    ASSERT_EQ(heard.size(), 2u * 4410);
+    EXPECT_GT(reads, 0);
+    EXPECT_EQ(heard[0], 4410); // heard from where the clock had moved it
+    reads = 0;
+    plat::Sleep(99);
+    EXPECT_TRUE(audio->Mixer().IsPlaying(v));
+    plat::Sleep(2);
+    EXPECT_FALSE(audio->Mixer().IsPlaying(v));
+    EXPECT_EQ(reads, 0);
+    std::vector<plat::AudioCall> calls = audio->TakeCalls();
+    ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[1], (plat::AudioCall{plat::AudioCallKind::Play, v, 0}));
 }
 

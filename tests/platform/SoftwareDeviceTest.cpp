@@ -404,6 +404,9 @@ TEST(SoftwareDevice, VectorLoopsMatchThePlainOnes)
         for (int k = 0; k < 400; ++k) {
             d->SetRenderState(RenderState::ShadeMode, k % 2 ? kShadeGouraud : kShadeFlat);
             d->SetRenderState(RenderState::ColourKeyEnable, (k / 2) % 2);
+            d->SetRenderState(RenderState::SpecularEnable, k % 3 == 1);
+            d->SetRenderState(RenderState::AlphaBlendEnable, k % 9 == 2);
+            d->SetRenderState(RenderState::TexturePerspective, k % 4 == 3);
             const std::shared_ptr<PixelSurface> textures[] = {keyed, keyed, odd, narrow, eight, nullptr};
             d->SetTexture(0, textures[k % 7 == 3 ? 2 : k % 5 == 4 ? 5 : k % 11 == 6 ? 3 : k % 13 == 8 ? 4 : 0]);
             uint32_t c = k % 3 ? colour(random) : kWhite;
@@ -411,8 +414,11 @@ TEST(SoftwareDevice, VectorLoopsMatchThePlainOnes)
                 return k % 8 == 5 ? extremes[extreme(random)] : k % 4 == 1 ? colour(random) : c;
             };
             std::vector<TLVertex> t;
-            for (int i = 0; i < 3; ++i)
+            for (int i = 0; i < 3; ++i) {
                 t.push_back(V(pos(random), pos(random), corner(), uv(random), uv(random)));
+                t.back().specular = colour(random);
+                t.back().rhw = 0.5f + float(i) * (k % 5) * 0.4f;
+            }
             Draw(*d, PrimitiveType::TriangleList, t);
             // Quads the texture is not turned on: read along texture rows,
             // stretched, shrunk, mirrored, wrapping, shaded from corner to
@@ -420,8 +426,10 @@ TEST(SoftwareDevice, VectorLoopsMatchThePlainOnes)
             float l = pos(random), t0 = pos(random), u0 = uv(random) * 4, v0 = uv(random);
             auto quad = Quad(l, t0, l + 20 + pos(random), t0 + 3 + pos(random) / 8, c, u0, v0, u0 + uv(random) * 3,
                              uv(random));
-            for (TLVertex& v : quad)
+            for (TLVertex& v : quad) {
                 v.diffuse = corner();
+                v.specular = k % 6 == 1 ? colour(random) : 0x00303030;
+            }
             Draw(*d, PrimitiveType::TriangleFan, quad);
         }
     };
@@ -435,6 +443,111 @@ TEST(SoftwareDevice, VectorLoopsMatchThePlainOnes)
         auto plain = Target(160, 160, Rgb(40, 40, 48), format);
         scene(plain);
         EXPECT_EQ(Pixels(*fast), Pixels(*plain));
+    }
+}
+
+// With perspective on, every pixel of a quad seen at a slant shows the texel
+// that the true depth puts there (within the rounding of a texel); drawn
+// straight on the screen, the middle of the quad is far off.
+TEST(SoftwareDevice, PerspectiveCorrectTexturing)
+{
+    // Texel (x, y) of a 32 × 32 texture holds x in red and y in green.
+    auto texture = PixelSurface::Create(32, 32, Format565());
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            texture->SetPixel(x, y, uint16_t(x << 11 | y << 5));
+    // Depth grows from the bottom corners to the top ones, and a little
+    // from left to right.
+    auto corner = [](float x, float y, float u, float v, float rhw) {
+        TLVertex t = V(x, y, kWhite, u, v);
+        t.rhw = rhw;
+        return t;
+    };
+    const std::vector<TLVertex> quad = {corner(10, 4, 0, 0, 0.5f), corner(70, 4, 1, 0, 0.6f),
+                                        corner(70, 60, 1, 1, 2.2f), corner(10, 60, 0, 1, 2.0f)};
+    // The exact texel of a pixel centre in the fan's triangles (0, 1, 2) and
+    // (0, 2, 3): barycentric weights over 1/w.
+    auto exact = [&](double px, double py, double* u, double* v) {
+        const TLVertex* tri[2][3] = {{&quad[0], &quad[1], &quad[2]}, {&quad[0], &quad[2], &quad[3]}};
+        for (auto& t : tri) {
+            double x0 = t[0]->sx, y0 = t[0]->sy, x1 = t[1]->sx, y1 = t[1]->sy, x2 = t[2]->sx, y2 = t[2]->sy;
+            double det = (x1 - x0) * (y2 - y0) - (x2 - x0) * (y1 - y0);
+            double b1 = ((px - x0) * (y2 - y0) - (x2 - x0) * (py - y0)) / det;
+            double b2 = ((x1 - x0) * (py - y0) - (px - x0) * (y1 - y0)) / det;
+            double b0 = 1 - b1 - b2;
+            if (b0 < -1e-9 || b1 < -1e-9 || b2 < -1e-9)
+                continue;
+            double q = b0 * t[0]->rhw + b1 * t[1]->rhw + b2 * t[2]->rhw;
+            *u = (b0 * t[0]->rhw * t[0]->tu + b1 * t[1]->rhw * t[1]->tu + b2 * t[2]->rhw * t[2]->tu) / q * 32;
+            *v = (b0 * t[0]->rhw * t[0]->tv + b1 * t[1]->rhw * t[1]->tv + b2 * t[2]->rhw * t[2]->tv) / q * 32;
+            return;
+        }
+    };
+    for (bool vector : {true, false}) {
+        VectorSwitch restore;
+        raster::UseVectorSpans(vector);
+        for (int perspective : {1, 0}) {
+            auto target = Target(80, 64, 0xFFFF);
+            auto d = Device(target);
+            d->SetRenderState(RenderState::TexturePerspective, uint32_t(perspective));
+            d->SetTexture(0, texture);
+            Draw(*d, PrimitiveType::TriangleFan, quad);
+            double worst = 0;
+            for (int y = 4; y < 60; ++y)
+                for (int x = 10; x < 70; ++x) {
+                    double u = 0, v = 0;
+                    exact(x, y, &u, &v);
+                    uint16_t p = target->Row(y)[x];
+                    worst = std::max({worst, std::fabs((p >> 11) + 0.5 - u), std::fabs((p >> 5 & 63) + 0.5 - v)});
+                }
+            if (perspective)
+                EXPECT_LT(worst, 1.25) << vector;
+            else
+                EXPECT_GT(worst, 4.0) << vector;
+        }
+    }
+}
+
+// The specular colour is added after the texture is modulated, each channel
+// stopping at its largest value; alpha blending puts the source by its
+// alpha over what is there.
+TEST(SoftwareDevice, SpecularAddAndAlphaBlending)
+{
+    auto white = PixelSurface::Create(8, 8, Format565());
+    FillRect(*white, nullptr, 0xFFFF);
+    for (bool vector : {true, false}) {
+        VectorSwitch restore;
+        raster::UseVectorSpans(vector);
+        auto target = Target(64, 16, Rgb(0, 0, 0));
+        auto d = Device(target);
+        d->SetTexture(0, white);
+        d->SetRenderState(RenderState::SpecularEnable, 1);
+        auto quad = Quad(0, 0, 32, 8, 0xFF808080);
+        for (TLVertex& v : quad)
+            v.specular = 0x004080FF;
+        Draw(*d, PrimitiveType::TriangleFan, quad);
+        // Texel × 129 / 256 then + specular: red 15 + 8, green 31 + 32, blue 15 + 31 kept at 31.
+        EXPECT_EQ(target->Row(4)[16], uint16_t(23 << 11 | 63 << 5 | 31)) << vector;
+
+        // Half a red fan over blue: 127 of 256 of the source. The search
+        // circle's blend is the display's: both source alpha.
+        d->SetRenderState(RenderState::SpecularEnable, 0);
+        d->SetTexture(0, nullptr);
+        FillRect(*target, nullptr, Rgb(0, 0, 255));
+        d->SetRenderState(RenderState::AlphaBlendEnable, 1);
+        d->SetRenderState(RenderState::SourceBlend, kBlendBothSourceAlpha);
+        Draw(*d, PrimitiveType::TriangleFan, Quad(0, 0, 32, 16, 0x7FFF0000));
+        EXPECT_EQ(target->Row(8)[8], uint16_t((31 * 127 >> 8) << 11 | (31 * 129 >> 8))) << vector;
+        // Opaque alpha replaces; inverse both-source alpha swaps the weights.
+        Draw(*d, PrimitiveType::TriangleFan, Quad(32, 0, 48, 16, 0xFFFF0000));
+        EXPECT_EQ(target->Row(8)[40], Rgb(255, 0, 0));
+        d->SetRenderState(RenderState::SourceBlend, kBlendBothInvSourceAlpha);
+        Draw(*d, PrimitiveType::TriangleFan, Quad(48, 0, 64, 16, 0x00FF0000));
+        EXPECT_EQ(target->Row(8)[56], Rgb(255, 0, 0));
+        // A pair of factors the device does not blend with draws nothing.
+        d->SetRenderState(RenderState::SourceBlend, kBlendDestColour);
+        EXPECT_FALSE(Draw(*d, PrimitiveType::TriangleFan, Quad(0, 0, 8, 8, kGreen)));
+        EXPECT_EQ(target->Row(4)[4], uint16_t((31 * 127 >> 8) << 11 | (31 * 129 >> 8)));
     }
 }
 

@@ -86,13 +86,13 @@ TEST(GeographyTest, ValidatorCatchesBrokenWorlds)
 
 TEST(MapGridTest, TileClassesAndTheFile)
 {
-    const int tiles[][2] = {{0, geo::kSeaCell},         {1, geo::kSeaCell},          {16, geo::kSeaCell},
-                            {17, geo::kSeaCell},        {2, geo::kLandCell},         {18, geo::kLandCell},
-                            {32, geo::kCoastCell},      {12 * 16 + 15, geo::kCoastCell}, {13 * 16 + 4, geo::kCoastCell},
-                            {13 * 16 + 5, geo::kLandCell}, {13 * 16 + 12, geo::kLandCell}, {13 * 16 + 13, geo::kCoastCell},
-                            {14 * 16, geo::kLandCell},  {0xFFFF, geo::kLandCell}};
+    const int tiles[][2] = {{0, kSeaCell},         {1, kSeaCell},          {16, kSeaCell},
+                            {17, kSeaCell},        {2, kLandCell},         {18, kLandCell},
+                            {32, kCoastCell},      {12 * 16 + 15, kCoastCell}, {13 * 16 + 4, kCoastCell},
+                            {13 * 16 + 5, kLandCell}, {13 * 16 + 12, kLandCell}, {13 * 16 + 13, kCoastCell},
+                            {14 * 16, kLandCell},  {0xFFFF, kLandCell}};
     for (const auto& t : tiles)
-        EXPECT_EQ(geo::ClassOfTile(uint16_t(t[0])), t[1]) << t[0];
+        EXPECT_EQ(GetCellClass(uint16_t(t[0])), t[1]) << t[0];
 
     geo::MapGrid grid;
     grid.SetCell(2499, 3, 0x1234);

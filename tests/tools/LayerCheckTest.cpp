@@ -79,6 +79,14 @@ TEST(LayerCheck, IncludesThatReachUpwardAreEachReported)
         {"game/CGame.cpp", "#include <SDL.h>", true},
         {"tools/tv4/main.cpp", "#include <SDL2/SDL.h>", true},
         {"platform/sdl/SdlVideo.cpp", "#include <SDL.h>", false},
+        {"platform/Driver.cpp", "#include \"platform/sdl/SdlVideo.h\"", true},
+        {"engine/CMainWindow.cpp", "#include \"platform/sdl/SdlBackend.h\"", true},
+        {"bench/views.cpp", "#include \"platform/sdl/SdlBackend.h\"", true},
+        {"tools/tv4/main.cpp", "#include \"platform/sdl/SdlBackend.h\"", false},
+        {"tests/platform/SdlVideoTest.cpp", "#include \"platform/sdl/SdlVideo.h\"", false},
+        {"game/CMoviePlayer.cpp", "#include <libavcodec/avcodec.h>", true},
+        {"tools/sample/SampleMovie.cpp", "#include <libswscale/swscale.h>", true},
+        {"platform/movie/MovieReader.cpp", "#include <libavformat/avformat.h>", false},
     };
     for (const Case& c : cases) {
         std::string text = std::string("// a file\n") + c.include + "\n";

@@ -77,9 +77,13 @@ TEST_F(SpriteButtons, APictureButtonShowsItsArchivePictures)
     button.Release();
     EXPECT_EQ(button.GetNormalImage(), nullptr);
     EXPECT_EQ(button.GetState(), kFaceNotDrawn);
-    // An archive that is not there makes no button.
+    // An archive that is not there still makes the button, with the
+    // default face: it may be the screen's only way on.
     CStandardGraphicalButton missing;
-    EXPECT_EQ(missing.Create(10, r, 2, &holder, "combtn.tv4", 0, 1, 0, 1), 0);
+    ASSERT_EQ(missing.Create(10, r, 2, &holder, "combtn.tv4", 0, 1, 0, 1), 1);
+    EXPECT_EQ(missing.GetNormalImage(), nullptr);
+    EXPECT_NE(PixelsOfSurface(missing), std::vector<uint16_t>(PixelsOfSurface(missing).size(), 0));
+    missing.Release();
     holder.Detach();
 }
 

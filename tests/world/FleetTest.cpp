@@ -330,7 +330,7 @@ TEST_F(FleetTest, TheFleetElementSavesEveryFieldByteForByte)
     Data()->SetCabinPerson(3, 30);
     Data()->SetIncident(25);
     Data()->SetFlag(CPlayerFleetData::kFlagInBattle, 1);
-    Data()->SetCameraAngle(SAngle(200));
+    Data()->SetSailAngle(SAngle(200));
     Data()->StoreLayout(kLayoutNormal);
     Data()->StampLayoutTime();
     e->GetProxyFleetReport(5)->investments = -2;
@@ -390,6 +390,21 @@ TEST_F(FleetTest, ANewGameEmptiesTheEncounterAndResetsThePlayerData)
     }
     EXPECT_STREQ(GetSeaIncidentName(25, "x"), Cp949("상어"));
     EXPECT_STREQ(GetSeaIncidentName(26, "x"), "x");
+}
+
+TEST_F(FleetTest, SailsStartFullAndTheirAngleStaysWithinAQuarterTurn)
+{
+    CPlayerFleetData* d = Data();
+    EXPECT_FALSE(d->IsHalfSail());
+    EXPECT_EQ(d->GetSailAngleRef(), 0);
+    d->ToggleFlag(CPlayerFleetData::kFlagFullSail);
+    EXPECT_TRUE(d->IsHalfSail());
+    // Signed bytes: 63 steps to either side of the hull at most.
+    const int cases[][2] = {{0, 0}, {63, 63}, {64, 63}, {128, 193}, {192, 193}, {193, 193}, {255, 255}, {100, 63}};
+    for (const auto& c : cases) {
+        d->SetSailAngle(SAngle(c[0]));
+        EXPECT_EQ(d->GetSailAngleRef(), c[1]) << c[0];
+    }
 }
 
 // ---- the player's fleet data

@@ -11,6 +11,10 @@
 
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -155,6 +159,40 @@ TEST(SaveSlotFileTest, AWriteThatFailsLeavesTheOldSlot)
     // A name the folder rule refuses cannot be saved to at all.
     EXPECT_EQ(f.CreateForSave("../SaveDat1.TV4"), 0);
     EXPECT_EQ(f.CreateForSave(nullptr), 0);
+}
+
+// A save killed between writing its temporary file and the rename leaves
+// that file behind: the next start, or the next save of that file, removes
+// it when its process no longer runs.
+TEST(SaveSlotFileTest, TemporaryFilesOfKilledSavesAreRemoved)
+{
+    testsupport::TempFolder folder;
+    pid_t dead = fork();
+    if (dead == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(dead, nullptr, 0), dead);
+    const std::string deadTmp = ".tmp" + std::to_string(dead);
+    const std::string liveTmp = ".tmp" + std::to_string(getppid());
+    const datakit::Bytes junk{'j', 'u', 'n', 'k'};
+    for (const std::string& name : std::vector<std::string>{"SaveDat3.TV4" + deadTmp, "savedata.tv4" + deadTmp, "SaveDat5.TV4" + deadTmp,
+                                    "SaveDat3.TV4" + liveTmp, "SaveDat3.TV4.tmp", "SaveDat3.TV4.tmp12x",
+                                    std::string("notes.tmp") + std::to_string(dead)})
+        folder.Write(name, junk);
+    auto present = [&](const std::string& name) { return std::filesystem::exists(folder.PathOf(name)); };
+
+    WriteSlot("SaveDat5.TV4"); // a save clears what its own earlier saves left
+    EXPECT_FALSE(present("SaveDat5.TV4" + deadTmp));
+    EXPECT_TRUE(present("SaveDat3.TV4" + deadTmp));
+
+    RemoveStaleSaveTemporaries(); // at start-up: every slot and the collection file
+    EXPECT_FALSE(present("SaveDat3.TV4" + deadTmp));
+    EXPECT_FALSE(present("savedata.tv4" + deadTmp));
+    // A process that still runs may still rename its file; other names are
+    // not the saves'.
+    EXPECT_TRUE(present("SaveDat3.TV4" + liveTmp));
+    EXPECT_TRUE(present("SaveDat3.TV4.tmp"));
+    EXPECT_TRUE(present("SaveDat3.TV4.tmp12x"));
+    EXPECT_TRUE(present("notes.tmp" + std::to_string(dead)));
 }
 
 TEST(SaveSlotFileTest, MenuShowsEightSlotsAndTheirHeaders)

@@ -144,6 +144,30 @@ TEST(ObjectHandleTest, ResolvingHandles)
     g_hero = 0;
 }
 
+TEST(ObjectHandleTest, ClassNumbersCountThePlayersPersonAsAClass)
+{
+    // From the item on, each class is one past where it would stand without
+    // class 2.
+    const struct {
+        int number;
+        CObject* record;
+    } cases[] = {
+        {3, GetItemElement()->GetItem(0)},          {4, GetForceElement()->GetForce(0)},
+        {5, GetTownElement()->GetTown(0)},          {6, GetTownElement()->GetAdman()},
+        {7, GetRemainsElement()->GetRemains(0)},    {8, GetFleetElement()->GetFleet(0)},
+        {9, GetShipElement()->GetShip(0)},          {10, GetShipTypeElement()->GetShipType(0)},
+        {11, GetFleetElement()->GetPlayerFleetData()}, {12, GetCultureElement()->GetCulture(0)},
+        {13, GetSchemeElement()->GetScheme(0)},     {14, GetMobileShipElement()->GetShip(0)},
+        {15, GetForceElement()->GetForceFailure(0)}, {17, GetTradingItemElement()->GetTradingItem(0)},
+        {18, GetForceElement()->GetBattleResult(0)}, {19, GetVillageElement()->GetVillage(0)},
+        {20, GetRequestElement()->GetRequest(0)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.record->GetClassId(), c.number);
+        EXPECT_EQ(GetObjectByHandle(c.number << 24), c.record) << c.number;
+    }
+}
+
 TEST(LocatorIdTest, MakingAndResolvingIds)
 {
     const int cases[][3] = {

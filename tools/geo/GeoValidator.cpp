@@ -20,14 +20,14 @@ std::string Format(const char* fmt, int a = 0, int b = 0, int c = 0)
 
 bool OnWater(const MapGrid& grid, const SWorldPos& p)
 {
-    return grid.GetClass(ColumnOf(p.x), RowOf(p.y)) != kLandCell && !grid.IsBlocked(p);
+    return grid.GetClass(GetMapColumn(p.x), GetMapRow(p.y)) != kLandCell && !grid.IsBlocked(p);
 }
 
 // Water cells joined by sides to the first town's anchorage.
 std::vector<uint8_t> ReachableWater(const MapGrid& grid, const SWorldPos& from)
 {
     std::vector<uint8_t> seen(size_t(kMapColumns) * kMapRows, 0);
-    std::vector<std::pair<int, int>> stack{{ColumnOf(from.x), RowOf(from.y)}};
+    std::vector<std::pair<int, int>> stack{{GetMapColumn(from.x), GetMapRow(from.y)}};
     while (!stack.empty()) {
         auto [c, r] = stack.back();
         stack.pop_back();
@@ -51,12 +51,12 @@ std::vector<std::string> ValidateGeography(const SGeography& g)
     const MapGrid& grid = g.grid;
     std::vector<uint8_t> reach = ReachableWater(grid, g.towns[0].anchorage);
     auto reachable = [&](const SWorldPos& p) {
-        return reach[size_t(RowOf(p.y)) * kMapColumns + size_t(ColumnOf(p.x))] != 0;
+        return reach[size_t(GetMapRow(p.y)) * kMapColumns + size_t(GetMapColumn(p.x))] != 0;
     };
 
     for (int t = 0; t < kTownCount; ++t) {
         const SPlacedTown& town = g.towns[t];
-        if (grid.GetClass(ColumnOf(town.position.x), RowOf(town.position.y)) != kCoastCell)
+        if (grid.GetClass(GetMapColumn(town.position.x), GetMapRow(town.position.y)) != kCoastCell)
             problems.push_back(Format("town %d is not on a coast cell", t));
         if (!OnWater(grid, town.anchorage))
             problems.push_back(Format("the anchorage of town %d is not on water", t));
@@ -72,9 +72,9 @@ std::vector<std::string> ValidateGeography(const SGeography& g)
     }
     for (int v = 0; v < kVillageCount; ++v) {
         SWorldPos p{g_villageTable[v].x, g_villageTable[v].y};
-        if (grid.GetClass(ColumnOf(p.x), RowOf(p.y)) != kCoastCell)
+        if (grid.GetClass(GetMapColumn(p.x), GetMapRow(p.y)) != kCoastCell)
             problems.push_back(Format("village %d is not on a coast cell", v));
-        else if (!reachable(CellCentre(ColumnOf(p.x), RowOf(p.y))))
+        else if (!reachable(GetCellCentre(GetMapColumn(p.x), GetMapRow(p.y))))
             problems.push_back(Format("village %d cannot be reached by sea", v));
     }
     for (int j = 0; j < kJunctionCount; ++j)

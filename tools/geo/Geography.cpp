@@ -1,5 +1,6 @@
 #include "tools/geo/Geography.h"
 
+#include "tools/geo/CoastTiles.h"
 #include "tools/geo/GeoSource.h"
 #include "tools/geo/LandMask.h"
 #include "world/CVillageElement.h"
@@ -52,7 +53,7 @@ SWorldPos Snap(const SWorldPos& p)
 {
     int x = ((p.x % kWorldWidth) + kWorldWidth) % kWorldWidth;
     int y = std::clamp(p.y, 0, kWorldHeight - 1);
-    return CellCentre(x / kMapCellSize, y / kMapCellSize);
+    return GetCellCentre(x / kMapCellSize, y / kMapCellSize);
 }
 
 // Cells along a line, for carving channels.
@@ -63,7 +64,7 @@ void ForCellsOnLine(const SWorldPos& a, const SWorldPos& b, F f)
     int steps = std::max(std::abs(d.x), std::abs(d.y)) / 4 + 1;
     for (int k = 0; k <= steps; ++k) {
         int x = a.x + int(int64_t(d.x) * k / steps), y = a.y + int(int64_t(d.y) * k / steps);
-        f(ColumnOf(x), RowOf(std::clamp(y, 0, kWorldHeight - 1)));
+        f(GetMapColumn(x), GetMapRow(std::clamp(y, 0, kWorldHeight - 1)));
     }
 }
 
@@ -166,7 +167,7 @@ bool Builder::MakeLand()
     auto flood = [&] {
         m_ocean.assign(m_land.size(), 0);
         SWorldPos seed = FromLatLong(0, -30);
-        std::vector<std::pair<int, int>> stack{{ColumnOf(seed.x), RowOf(seed.y)}};
+        std::vector<std::pair<int, int>> stack{{GetMapColumn(seed.x), GetMapRow(seed.y)}};
         while (!stack.empty()) {
             auto [c, r] = stack.back();
             stack.pop_back();
@@ -186,7 +187,7 @@ bool Builder::MakeLand()
     // a channel to the nearest open water when the coastline data closes it.
     bool carved = false;
     for (int v = 0; v < kVillageCount; ++v) {
-        int c = ColumnOf(g_villageTable[v].x), r = RowOf(g_villageTable[v].y);
+        int c = GetMapColumn(g_villageTable[v].x), r = GetMapRow(g_villageTable[v].y);
         m_forcedCoast[At(c, r)] = 1;
         if (m_ocean[At(c, r)])
             continue;
@@ -197,7 +198,7 @@ bool Builder::MakeLand()
                 for (int dc = -radius; dc <= radius && !joined; ++dc)
                     if (std::max(std::abs(dr), std::abs(dc)) == radius && r + dr >= 0 && r + dr < H &&
                         m_ocean[At(c + dc, r + dr)]) {
-                        ForCellsOnLine(CellCentre(c, r), CellCentre(c + dc, r + dr), [&](int cc, int rr) {
+                        ForCellsOnLine(GetCellCentre(c, r), GetCellCentre(c + dc, r + dr), [&](int cc, int rr) {
                             m_land[At(cc, rr)] = 0;
                             m_land[At(cc + 1, rr)] = 0;
                         });
@@ -233,9 +234,8 @@ bool Builder::MakeLand()
     return true;
 }
 
-// Sea tiles 0, 1, 16, 17; coast tiles in rows 2-6: the column tells which
-// sides border land (bit 0 north, 1 east, 2 south, 3 west), the row 2 + the
-// number of land corners; land tiles in row 14.
+// Sea tiles 0, 1, 16, 17; coast tiles from 32 on by the sides and corners
+// that border land (tools/geo/CoastTiles.h); land tiles in row 14.
 void Builder::ClassifyCells()
 {
     auto land = [&](int c, int r) { return r >= 0 && r < H && m_land[At(c, r)]; };
@@ -247,9 +247,10 @@ void Builder::ClassifyCells()
                 continue;
             }
             int sides = land(c, r - 1) | land(c + 1, r) << 1 | land(c, r + 1) << 2 | land(c - 1, r) << 3;
-            int corners = land(c - 1, r - 1) + land(c + 1, r - 1) + land(c + 1, r + 1) + land(c - 1, r + 1);
+            int corners = land(c - 1, r - 1) | land(c + 1, r - 1) << 1 | land(c + 1, r + 1) << 2 |
+                          land(c - 1, r + 1) << 3;
             if (sides || corners || m_forcedCoast[At(c, r)])
-                m_g.grid.SetCell(c, r, uint16_t((2 + corners) * 16 + sides));
+                m_g.grid.SetCell(c, r, CoastTile(sides, corners));
             else
                 m_g.grid.SetCell(c, r, uint16_t((hash & 2) * 8 + (hash >> 2 & 1)));
         }
@@ -263,7 +264,7 @@ bool Builder::PlaceTowns()
         const STownSite& site = g_townSites[t];
         SWorldPos want = FromLatLong(site.latitude, site.longitude);
         int region = GetCultureRegion(site.culture);
-        int c0 = ColumnOf(want.x), r0 = RowOf(want.y);
+        int c0 = GetMapColumn(want.x), r0 = GetMapRow(want.y);
         bool found = false;
         int64_t best = 0;
         SWorldPos pos;
@@ -275,7 +276,7 @@ bool Builder::PlaceTowns()
                 // A real shore: land on a side.
                 if (!(m_land[At(c + 1, r)] || m_land[At(c - 1, r)] || m_land[At(c, r + 1)] || m_land[At(c, r - 1)]))
                     continue;
-                SWorldPos p = CellCentre(c, r);
+                SWorldPos p = GetCellCentre(c, r);
                 if (!IsInSeaArea(p, region, 24))
                     continue;
                 bool crowded = false;
@@ -295,7 +296,7 @@ bool Builder::PlaceTowns()
         if (!found)
             return Fail(std::string("no shore for town ") + site.englishName);
         // The anchorage: the nearest open-sea cell in reach, else coast water.
-        int tc = ColumnOf(pos.x), tr = RowOf(pos.y);
+        int tc = GetMapColumn(pos.x), tr = GetMapRow(pos.y);
         SWorldPos anchor;
         int64_t bestSea = -1, bestCoast = -1;
         SWorldPos sea, coast;
@@ -304,7 +305,7 @@ bool Builder::PlaceTowns()
                 int c = Wrap(tc + dc), r = tr + dr;
                 if ((dr == 0 && dc == 0) || r < 0 || r >= H || !m_ocean[At(c, r)])
                     continue;
-                SWorldPos p = CellCentre(c, r);
+                SWorldPos p = GetCellCentre(c, r);
                 int64_t d2 = Dist2(p, pos);
                 if (m_g.grid.GetClass(c, r) == kSeaCell) {
                     if (bestSea < 0 || d2 < bestSea)
@@ -329,12 +330,12 @@ std::vector<SWorldPos> Builder::AnchorageChoices(int town) const
 {
     SWorldPos pos = m_g.towns[town].position;
     std::vector<std::pair<int64_t, SWorldPos>> choices;
-    int tc = ColumnOf(pos.x), tr = RowOf(pos.y);
+    int tc = GetMapColumn(pos.x), tr = GetMapRow(pos.y);
     for (int dr = -5; dr <= 5; ++dr)
         for (int dc = -5; dc <= 5; ++dc) {
             int c = Wrap(tc + dc), r = tr + dr;
             if ((dr || dc) && r >= 0 && r < H && m_ocean[At(c, r)])
-                choices.push_back({Dist2(CellCentre(c, r), pos), CellCentre(c, r)});
+                choices.push_back({Dist2(GetCellCentre(c, r), pos), GetCellCentre(c, r)});
         }
     std::stable_sort(choices.begin(), choices.end(),
                      [](const auto& x, const auto& y) { return x.first < y.first; });
@@ -362,7 +363,7 @@ bool Builder::PlaceFixedRoutes()
         for (int dr = -radius; dr <= radius; ++dr)
             for (int dc = -radius; dc <= radius; ++dc) {
                 SWorldPos q = Snap({seed.x + dc * kMapCellSize, seed.y + dr * kMapCellSize});
-                if (!grid.IsBlocked(q) && m_ocean[At(ColumnOf(q.x), RowOf(q.y))])
+                if (!grid.IsBlocked(q) && m_ocean[At(GetMapColumn(q.x), GetMapRow(q.y))])
                     v.push_back({Dist2(q, seed), q});
             }
         std::stable_sort(v.begin(), v.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
@@ -438,7 +439,7 @@ bool Builder::FindPath(const SWorldPos& from, const SWorldPos& to, std::vector<S
         m_stamp.assign(n, 0);
     }
     ++m_generation;
-    int sc = ColumnOf(from.x), sr = RowOf(from.y), gc = ColumnOf(to.x), gr = RowOf(to.y);
+    int sc = GetMapColumn(from.x), sr = GetMapRow(from.y), gc = GetMapColumn(to.x), gr = GetMapRow(to.y);
     if (!Passable(sc, sr) || !Passable(gc, gr))
         return false;
     auto heuristic = [&](int c, int r) {
@@ -489,7 +490,7 @@ bool Builder::FindPath(const SWorldPos& from, const SWorldPos& to, std::vector<S
         return false;
     path.clear();
     for (int32_t cell = int32_t(goal); cell >= 0; cell = m_parent[size_t(cell)])
-        path.push_back(CellCentre(cell % W, cell / W));
+        path.push_back(GetCellCentre(cell % W, cell / W));
     std::reverse(path.begin(), path.end());
     path.front() = from;
     path.back() = to;

@@ -82,7 +82,7 @@ bool WriteWorldMapPicture(const SGeography& g, const std::string& path, std::str
     Canvas canvas;
     for (int r = 0; r < kMapRows; ++r)
         for (int c = 0; c < kMapColumns; ++c) {
-            CellClass k = g.grid.GetClass(c, r);
+            MapCellClass k = g.grid.GetClass(c, r);
             canvas.Set(c, r, k == kSeaCell ? Rgb{24, 58, 112} : k == kCoastCell ? Rgb{70, 120, 176} : Rgb{96, 140, 72});
         }
     for (int a = 0; a < 7; ++a) {

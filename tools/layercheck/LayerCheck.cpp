@@ -96,6 +96,10 @@ std::vector<SFault> CheckFile(const std::string& path, const std::string& text, 
         test = true;
     }
     const bool mayUseSdl = path.rfind("platform/sdl/", 0) == 0 || path.rfind("tests/platform/", 0) == 0;
+    // The SDL backend is a library of its own, which only the programs that
+    // open a window link: nothing else may need it.
+    const bool mayUseSdlBackend = mayUseSdl || path.rfind("tools/", 0) == 0;
+    const bool mayUseLibav = path.rfind("platform/movie/", 0) == 0;
 
     std::vector<SFault> faults;
     std::istringstream lines(text);
@@ -108,6 +112,14 @@ std::vector<SFault> CheckFile(const std::string& path, const std::string& text, 
         if (quote == '<') {
             if (!mayUseSdl && (included.rfind("SDL", 0) == 0 || included.rfind("SDL2/", 0) == 0))
                 faults.push_back({path, number, "includes <" + included + ">: only platform/sdl/ speaks to SDL"});
+            if (!mayUseLibav && (included.rfind("libav", 0) == 0 || included.rfind("libsw", 0) == 0))
+                faults.push_back(
+                    {path, number, "includes <" + included + ">: only platform/movie/ speaks to the movie libraries"});
+            continue;
+        }
+        if (!mayUseSdlBackend && included.rfind("platform/sdl/", 0) == 0) {
+            faults.push_back({path, number, "includes " + included + ": only the programs that open a window use the "
+                                                                    "SDL backend"});
             continue;
         }
         if (layer.empty())

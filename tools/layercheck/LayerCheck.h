@@ -3,7 +3,8 @@
 // a layer folder, or of that layer's test folder, includes only headers of
 // its own layer and of the layers beneath it; a layer includes nothing of
 // the tools and tests; only the platform's SDL backend (and its tests)
-// includes SDL.
+// includes SDL, only its movie folder the movie libraries, and only the
+// programs of tools/ besides them include the backend's headers.
 #include <map>
 #include <set>
 #include <string>

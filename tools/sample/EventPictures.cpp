@@ -1,7 +1,8 @@
-// The event pictures: 400 small scenes in eight archives of 50, each with its
-// number in its bottom-right corner so every picture is told apart, and the
-// event item pictures. Pictures are a quarter of the background's size in
-// each direction, so the game shows them scaled to fill it.
+// The event pictures: 400 small scenes in eight archives of 50, no two alike
+// (each archive has its own light, each scene its motif and the sun or moon
+// its own place), and the event item pictures. Pictures are a quarter of the
+// background's size in each direction, so the game shows them scaled to fill
+// it.
 #include "tools/datakit/Canvas.h"
 #include "tools/datakit/PictureWriter.h"
 #include "tools/sample/SampleContext.h"
@@ -21,27 +22,6 @@ constexpr int kPictureHeight = 112;
 constexpr int kPerArchive = 50;
 constexpr int kArchives = 8;
 constexpr int kItemPictures = 16;
-
-// Digits 0-9 in a 3 x 5 grid, one row of three bits a line.
-constexpr uint8_t kDigits[10][5] = {
-    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
-    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
-};
-
-void DrawNumber(Canvas& c, int number, int right, int bottom, int scale, Rgb ink, Rgb paper)
-{
-    const std::string text = std::to_string(number);
-    const int w = int(text.size()) * 4 * scale + scale, h = 7 * scale;
-    c.FillRect(right - w, bottom - h, right, bottom, paper);
-    for (size_t i = 0; i < text.size(); ++i)
-        for (int row = 0; row < 5; ++row)
-            for (int col = 0; col < 3; ++col)
-                if (kDigits[text[i] - '0'][row] & (4 >> col)) {
-                    const int x = right - w + scale + int(i) * 4 * scale + col * scale;
-                    const int y = bottom - h + scale + row * scale;
-                    c.FillRect(x, y, x + scale, y + scale, ink);
-                }
-}
 
 // Skies by archive, so the pictures of one hero's story share a light.
 constexpr Rgb kSkyTop[kArchives] = {{70, 130, 210}, {230, 140, 70}, {30, 40, 90},   {120, 170, 220},
@@ -80,15 +60,17 @@ Canvas DrawScene(int picture)
                           Rgb{170, 60, 40});
         }
         break;
-    case 2: // a palace hall
+    case 2: // a palace hall, the day's light through a round window
         c.FillRect(0, 0, w, h, Rgb{120, 30, 30});
+        c.FillCircle(sunX, 26, 11, Rgb{230, 210, 160});
+        c.FillCircle(sunX, 26, 9, kSkyLow[archive]);
         c.FillRect(0, 80, w, h, Rgb{200, 170, 90});
         for (int x = 10; x < w; x += 34)
             c.FillRect(x, 6, x + 10, 80, Rgb{230, 210, 160});
         c.FillRect(60, 50, 92, 80, Rgb{210, 170, 40});
         break;
-    case 4: // a coast by night
-        c.FillRect(0, 0, w, horizon, Rgb{10, 15, 40});
+    case 4: // a coast by night, the sky keeping a trace of the story's light
+        c.FillRect(0, 0, w, horizon, datakit::Mix(Rgb{10, 15, 40}, kSkyTop[archive], 48));
         c.FillCircle(sunX, 18, 8, Rgb{235, 235, 210});
         c.VerticalGradient(horizon, h, Rgb{10, 30, 60}, Rgb{0, 10, 25});
         c.FillPolygon({{0, horizon}, {50, 40}, {100, horizon}}, Rgb{20, 30, 25});
@@ -100,12 +82,11 @@ Canvas DrawScene(int picture)
             c.FillCircle(x, horizon - 4, 9, Rgb{40, 100, 40});
         break;
     }
-    DrawNumber(c, picture, w - 2, h - 2, 2, Rgb{20, 20, 20}, Rgb{250, 250, 240});
     return c;
 }
 
-// An event item: a treasure on a dark cloth, each a different shape and
-// size; the number in the corner.
+// An event item: a treasure on a dark cloth, each a different shape, colour
+// and size.
 Canvas DrawEventItem(int item)
 {
     const int size = 64 + (item % 4) * 16;
@@ -119,7 +100,6 @@ Canvas DrawEventItem(int item)
     case 2: c.FillRect(size / 4, size / 3, size * 3 / 4, size * 3 / 4, tint[item / 4 % 4]); break;
     default: c.FillPolygon({{m, 8}, {size - 10, size - 12}, {10, size - 12}}, tint[item / 4 % 4]); break;
     }
-    DrawNumber(c, item, size - 3, size - 3, 1, Rgb{20, 20, 20}, Rgb{250, 250, 240});
     return c;
 }
 

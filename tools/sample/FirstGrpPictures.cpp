@@ -6,7 +6,7 @@
 // The screens fix where the pictures go, not their sizes; these sizes fill
 // those places: the portrait button's frame 128 × 176 (the portrait at
 // (8, 16)-(120, 160), buttons 136 pixels apart), the portraits 112 × 144,
-// the profile board 288 × 368, the emblem 128 × 144 (its rectangle), the hero pictures
+// the profile board 288 × 368 (its parchment narrower), the emblem 128 × 144 (its rectangle), the hero pictures
 // 208 × 256, and the three profile buttons their rectangles' sizes.
 #include "tools/datakit/Quantize.h"
 #include "tools/records/RecordSource.h"
@@ -89,19 +89,30 @@ void PortraitButtonFrame(Canvas& c)
     RoundCorners(c);
 }
 
+// The profile's text begins 272 pixels into the board sprite (at x 320 on
+// the screen): the parchment ends short of it, so that the text keeps clear
+// of its edge and stands beside it on the title picture.
+constexpr int kBoardRight = 260;
+
 // 1: the profile board: a parchment register with the hero's picture framed
-// at (32, 48)-(240, 304) and ruled lines below it. It is drawn into a
-// magenta-keyed board, so its rounded corners are magenta.
+// at (32, 48)-(240, 304) and ruled lines below it, and key colour right of
+// it. It is drawn into a magenta-keyed board, so its rounded corners are
+// magenta.
 void ProfileBoard(Canvas& c)
 {
-    Parchment(c, Whole(c));
-    c.FrameRect(6, 6, 282, 362, kParchmentEdge);
-    TextCentred(c, RECT{0, 14, 288, 34}, "항해자 명부", kBlack, SIZE{8, 16});
-    c.FrameRect(28, 44, 244, 308, kParchmentEdge);
-    c.FrameRect(29, 45, 243, 307, kGoldDark);
+    c.FillRect(0, 0, c.Width(), c.Height(), kKey);
+    Canvas sheet(kBoardRight, c.Height());
+    Parchment(sheet, Whole(sheet));
+    sheet.FrameRect(6, 6, kBoardRight - 6, 362, kParchmentEdge);
+    TextCentred(sheet, RECT{0, 14, kBoardRight, 34}, "항해자 명부", kBlack, SIZE{8, 16});
+    sheet.FrameRect(28, 44, 244, 308, kParchmentEdge);
+    sheet.FrameRect(29, 45, 243, 307, kGoldDark);
     for (int y = 324; y < 356; y += 12)
-        c.FillRect(32, y, 256, y + 1, kParchmentDark);
-    RoundCorners(c);
+        sheet.FillRect(32, y, 240, y + 1, kParchmentDark);
+    RoundCorners(sheet);
+    for (int y = 0; y < sheet.Height(); ++y)
+        for (int x = 0; x < sheet.Width(); ++x)
+            c.Plot(x, y, sheet.At(x, y));
 }
 
 // 5: the emblem, drawn unkeyed into the board sprite at (192, 240), over the
@@ -115,7 +126,8 @@ void Emblem(Canvas& c)
     for (int y = 0; y < 128; ++y)
         for (int x = 0; x < 96; ++x)
             c.Plot(x, y, board.At(192 + x, 240 + y));
-    int cx = 92, cy = 112;
+    // Across the parchment's lower right corner.
+    int cx = kBoardRight - 4 - 192, cy = 112;
     c.FillCircle(cx, cy, 30, kInk);
     c.FillCircle(cx, cy, 29, kGold);
     c.FillCircle(cx, cy, 26, kNavy);

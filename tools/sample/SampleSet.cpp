@@ -1,6 +1,7 @@
 #include "tools/sample/SampleSet.h"
 
 #include "tools/sample/CharaSample.h"
+#include "tools/sample/ChipPictures.h"
 #include "tools/sample/ExtraPictures.h"
 #include "tools/sample/GallerySample.h"
 #include "tools/sample/ItemPictures.h"
@@ -20,6 +21,8 @@ bool WriteWorldMapGrid(SampleContext& ctx);
 bool WriteEventFiles(SampleContext& ctx);
 bool WriteEventPictures(SampleContext& ctx);
 bool WriteEventItems(SampleContext& ctx);
+bool WriteEventAnimations(SampleContext& ctx);
+bool WriteLogoMovie(SampleContext& ctx);
 
 const std::vector<SampleGenerator>& SampleGenerators()
 {
@@ -30,6 +33,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"gallery", WriteGallery},
         {"mesfile.tv4", WriteMessageCatalogue},
         {"World.dat", WriteWorldMapGrid},
+        {"Chip.tv4", WriteChipPictures},
         {"infobox.tv4", WriteInfobox},
         {"Title.tv4", WriteTitlePictures},
         {"infobox2.tv4", WriteInfobox2},
@@ -49,6 +53,8 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"ev0-6.tv4", WriteEventFiles},
         {"EVENTBG1-8.TV4", WriteEventPictures},
         {"EvItem.tv4", WriteEventItems},
+        {"EVA.TV4", WriteEventAnimations},
+        {"TV4FV/Data/ormu", WriteLogoMovie},
         {"Extra.tv4", WriteExtraPictures},
         {"Portrait.tv4", WriteStudioPortraits},
     };

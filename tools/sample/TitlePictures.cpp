@@ -9,6 +9,9 @@
 #include "tools/datakit/PictureWriter.h"
 #include "tools/sample/UiPictures.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace sample {
 namespace {
 
@@ -67,16 +70,34 @@ bool Text(Canvas& c, RECT area, const char* utf8, SIZE cell, Rgb colour, bool ce
     return datakit::WriteText(c, area, utf8, style, error);
 }
 
-// The game's name over a dusk sea with a fleet under sail.
+// A dusk sky: the glow of a sun setting at sunX spreads in a low dome over
+// the horizon, in flat steps, and leaves the rest of the sky a calm dark
+// blue.
+void DuskSky(Canvas& c, int horizon, int sunX, Rgb night, Rgb glow)
+{
+    constexpr int kBlock = 6, kSteps = 8;
+    constexpr double kReachX = 210, kReachY = 210;
+    for (int y = 0; y < horizon; y += kBlock)
+        for (int x = 0; x < c.Width(); x += kBlock) {
+            double dx = (x + kBlock / 2 - sunX) / kReachX, dy = (horizon - y - kBlock / 2) / kReachY;
+            double near = std::max(0.0, 1.0 - std::sqrt(dx * dx + dy * dy));
+            int step = int(std::ceil(near * kSteps));
+            c.FillRect(x, y, x + kBlock, std::min(y + kBlock, horizon), datakit::Mix(night, glow, step * 256 / kSteps));
+        }
+}
+
+// The game's name over a dusk sea with a fleet under sail. The right half of
+// the sky stays calm and dark: the new-game profile writes its text there.
 bool TitleScreen(Canvas& c, std::string* error)
 {
     SkyAndSea(c, 300, Rgb{24, 30, 84}, Rgb{240, 150, 80}, Rgb{40, 84, 140}, Rgb{8, 24, 60});
-    c.FillCircle(470, 300, 40, Rgb{255, 214, 110});
+    DuskSky(c, 300, 150, Rgb{20, 26, 74}, Rgb{240, 150, 80});
+    c.FillCircle(150, 300, 40, Rgb{255, 214, 110});
     Waves(c, 320, Rgb{140, 180, 214});
-    Ship(c, 90, 330, 6, Rgb{70, 40, 20}, Rgb{236, 228, 204});
-    Ship(c, 380, 312, 3, Rgb{60, 36, 18}, Rgb{220, 212, 190});
-    return Text(c, RECT{0, 40, 640, 88}, "TalveranoⅣ Forvik", SIZE{24, 48}, kGold, true, error) &&
-           Text(c, RECT{0, 100, 640, 124}, "바다를 건너는 교역과 해전의 이야기", SIZE{12, 24}, kWhite, true, error);
+    Ship(c, 60, 330, 6, Rgb{70, 40, 20}, Rgb{236, 228, 204});
+    Ship(c, 230, 312, 3, Rgb{60, 36, 18}, Rgb{220, 212, 190});
+    return Text(c, RECT{0, 20, 640, 68}, "TalveranoⅣ Forvik", SIZE{24, 48}, kGold, true, error) &&
+           Text(c, RECT{0, 76, 640, 100}, "바다를 건너는 교역과 해전의 이야기", SIZE{12, 24}, kWhite, true, error);
 }
 
 Canvas Emblem(std::string* error, bool* ok)

@@ -7,6 +7,7 @@
 #include "engine/DirectXVersion.h"
 #include "platform/Driver.h"
 #include "platform/ProgramFolder.h"
+#include "platform/sdl/SdlBackend.h"
 #include "ui/GameState.h"
 
 #include <cstdio>
@@ -54,6 +55,7 @@ bool StartShowcase(const char* program, const ShowcaseOptions& o)
         std::error_code ec;
         std::filesystem::create_directories(o.capture, ec);
     }
+    plat::sdl::InstallSdlBackend();
     if (!plat::StartDriver(o.headless ? plat::BackendKind::Headless : plat::BackendKind::Sdl)) {
         std::fprintf(stderr, "%s: SDL did not start\n", program);
         return false;
@@ -104,4 +106,14 @@ int StartShowcaseWithArgs(const char* program, int argc, char** argv, int headle
     if (options->headless && !options->frames)
         options->frames = headlessFrames;
     return StartShowcase(program, *options) ? 1 : 0;
+}
+
+void WaitForNextFrame(uint32_t* next)
+{
+    *next += 33;
+    uint32_t now = plat::GetTicks();
+    if (int32_t(*next - now) > 0)
+        plat::Sleep(*next - now);
+    else
+        *next = now;
 }

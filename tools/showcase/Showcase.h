@@ -4,6 +4,7 @@
 // backend, the window, the display and input.
 #include "engine/CVivizad.h"
 
+#include <cstdint>
 #include <string>
 
 struct ShowcaseOptions {
@@ -29,6 +30,11 @@ void StopShowcase();
 // --frames says otherwise. 1 started, 0 not (a message said why), -1 a bad
 // option (the caller prints its usage).
 int StartShowcaseWithArgs(const char* program, int argc, char** argv, int headlessFrames, ShowcaseOptions* options);
+
+// Waits out the rest of a frame of about 33 ms, as the game runs, from the
+// time `next` (kept by the caller, started at plat::GetTicks()); a frame
+// that took longer starts the count anew.
+void WaitForNextFrame(uint32_t* next);
 
 // Ends the run after a number of frames by quitting the game (headless runs
 // end so); `reached` tells that it did.

@@ -290,12 +290,7 @@ int main(int argc, char** argv)
                 }
                 ++shown;
                 // About 30 frames a second, as the game runs.
-                next += 33;
-                uint32_t now = plat::GetTicks();
-                if (int32_t(next - now) > 0)
-                    plat::Sleep(next - now);
-                else
-                    next = now;
+                WaitForNextFrame(&next);
             }
             std::printf("%d frames, %s, %d per second\n", shown, fullRedraw ? "full redraw" : "dirty rectangles",
                         g_displayManager.GetFrameRate());

@@ -4,6 +4,7 @@
 #include "platform/Driver.h"
 #include "platform/ProgramFolder.h"
 #include "platform/headless/Headless.h"
+#include "platform/sdl/SdlBackend.h"
 #include "tools/datakit/SoundWriter.h"
 #include "tools/sample/SampleSound.h"
 
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
         plat::SetProgramFolder(data.back() == '/' ? data : data + "/");
 
     bool headless = !out.empty();
+    plat::sdl::InstallSdlBackend();
     if (!plat::StartDriver(headless ? plat::BackendKind::Headless : plat::BackendKind::Sdl)) {
         std::fprintf(stderr, "tv4-sound: SDL did not start\n");
         return 1;

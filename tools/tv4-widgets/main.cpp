@@ -10,6 +10,7 @@
 #include "engine/CPalette.h"
 #include "engine/CSurfaceTextArea.h"
 #include "game/CSoundManager.h"
+#include "platform/text/Cp949.h"
 #include "tools/showcase/Showcase.h"
 #include "tools/showcase/ShowcaseViews.h"
 #include "ui/CListBox.h"
@@ -22,6 +23,7 @@
 #include "world/widgets/CSelectObjectView.h"
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -105,7 +107,9 @@ int RunCommandMenu()
     return RunElementMenu(rows, int(sizeof rows / sizeof rows[0]));
 }
 
-const char* CultureName(int i) { return GetCultureElement()->GetCulture(i)->GetName(); }
+// The names are CP949; the terminal is told them in UTF-8.
+std::string CultureName(int i) { return plat::Cp949ToUtf8(GetCultureElement()->GetCulture(i)->GetName()); }
+std::string GoodsName(int i) { return plat::Cp949ToUtf8(GetTradingItemElement()->GetTradingItem(i)->GetName()); }
 
 void Demonstrate()
 {
@@ -125,13 +129,13 @@ void Demonstrate()
             GoodsScreen screen;
             int row = screen.Run();
             if (row >= 0)
-                std::printf("list %d %s\n", row, GetTradingItemElement()->GetTradingItem(row)->GetName());
+                std::printf("list %d %s\n", row, GoodsName(row).c_str());
             else
                 std::printf("list closed\n");
         } else if (choice == 2) {
             int row = RunSelectObject(cultures.data(), int(cultures.size()), nullptr, 0, nullptr, kOrderScreens);
             if (row >= 0)
-                std::printf("picked %d %s\n", row, CultureName(row));
+                std::printf("picked %d %s\n", row, CultureName(row).c_str());
             else
                 std::printf("picker closed\n");
         } else {

@@ -6,6 +6,7 @@
 #include "game/WinMain.h"
 #include "platform/Driver.h"
 #include "platform/headless/Headless.h"
+#include "platform/sdl/SdlBackend.h"
 #include "platform/text/Cp949.h"
 #include "screens/CScreenServices.h"
 #include "sea/CSeaItemMapGrid.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
             return 2;
         }
     }
+    plat::sdl::InstallSdlBackend();
     if (!plat::StartDriver(headless ? plat::BackendKind::Headless : plat::BackendKind::Sdl)) {
         std::fprintf(stderr, "tv4: SDL did not start\n");
         return 1;

@@ -1,10 +1,13 @@
 // tv4data: makes and inspects the game's data files.
+#include "engine/CBitmap.h"
 #include "engine/CLnkFile.h"
 #include "engine/CSurface.h"
 #include "engine/LW2.h"
 #include "engine/PictureEntry.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/image/PngWriter.h"
 #include "platform/ProgramFolder.h"
+#include "tools/datakit/AnimationCompiler.h"
 #include "tools/datakit/EventFileCompiler.h"
 #include "tools/datakit/Lw2Writer.h"
 #include "tools/geo/ClimateGridBuilder.h"
@@ -34,6 +37,7 @@ int Usage()
                  "  tv4data png [--palette ENTRY] ARCHIVE INDEX OUT.png\n"
                  "  tv4data sample DIR\n"
                  "  tv4data events SOURCE OUT\n"
+                 "  tv4data animation SOURCE OUT\n"
                  "  tv4data worldmap OUT.png\n"
                  "  tv4data geotables OUT.cpp\n"
                  "  tv4data climategrids OUT.cpp\n"
@@ -50,6 +54,9 @@ std::string PrepareArchivePath(const std::string& path)
     plat::SetProgramFolder(slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1));
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+// Any rate will do for a sound that is only checked.
+constexpr int kAnyRate = 44100;
 
 bool ParseIndex(const char* text, int* out)
 {
@@ -114,6 +121,17 @@ int Extract(const std::string& path, const char* indexText, const std::string& o
     return 0;
 }
 
+// A sound the game will not play is packed all the same (the archive is
+// what was asked for), with a warning that says why.
+void WarnAboutSound(const char* path, const datakit::Bytes& bytes)
+{
+    if (plat::DetectAudioFormat(bytes.data(), bytes.size()) == plat::AudioFormat::Unknown)
+        return;
+    std::string why;
+    if (!plat::OpenAudioStream(plat::AudioBlob::Copy(bytes.data(), bytes.size()), kAnyRate, &why))
+        std::fprintf(stderr, "tv4data: warning: %s: the game will not play this sound: %s\n", path, why.c_str());
+}
+
 int Pack(int argc, char** argv)
 {
     datakit::Bytes table;
@@ -137,6 +155,7 @@ int Pack(int argc, char** argv)
             std::fprintf(stderr, "tv4data: cannot read %s\n", argv[i]);
             return 1;
         }
+        WarnAboutSound(argv[i], entries.back());
     }
     datakit::Bytes archive;
     std::string error;
@@ -152,7 +171,9 @@ int Pack(int argc, char** argv)
 }
 
 // An event file compiled from its text description.
-int Events(const char* source, const char* out)
+// A text source compiled by `compile` into one file.
+int CompileSource(const char* source, const char* out,
+                  bool (*compile)(const std::string&, datakit::Bytes&, std::string*))
 {
     datakit::Bytes text, file;
     if (!datakit::ReadWholeFile(source, text)) {
@@ -160,7 +181,7 @@ int Events(const char* source, const char* out)
         return 1;
     }
     std::string error;
-    if (!datakit::CompileEventFile(std::string(text.begin(), text.end()), file, &error)) {
+    if (!compile(std::string(text.begin(), text.end()), file, &error)) {
         std::fprintf(stderr, "tv4data: %s: %s\n", source, error.c_str());
         return 1;
     }
@@ -215,6 +236,7 @@ int Png(int argc, char** argv)
         return 1;
     }
     std::string name = PrepareArchivePath(path);
+    SetUnreadablePicturesQuiet(true); // said below, with the entry's number
     std::vector<uint8_t> entry;
     bool lw2 = ReadArchiveEntryWhole(name.c_str(), index, entry);
     if (!lw2 && !ReadLinkEntryWhole(name.c_str(), index, entry)) {
@@ -232,8 +254,17 @@ int Png(int argc, char** argv)
     else
         ok = surface.LoadIndexedEntry(name.c_str(), index, palette >= 0 ? palette : index, 0);
     if (!ok) {
-        std::fprintf(stderr, "tv4data: %s: entry %d: not a valid %s\n", path.c_str(), index,
-                     !lw2 || bitmapFile ? "bitmap file" : palette >= 0 ? "indexed image with that palette" : "indexed image");
+        // The same load once more, for its reason.
+        CBitmap probe;
+        if (!lw2)
+            probe.LoadLinkEntry(name.c_str(), index);
+        else if (bitmapFile)
+            probe.LoadBitmapEntry(name.c_str(), index);
+        else
+            probe.LoadIndexedEntry(name.c_str(), index, palette >= 0 ? palette : index);
+        std::fprintf(stderr, "tv4data: %s: entry %d: not a valid %s: %s\n", path.c_str(), index,
+                     !lw2 || bitmapFile ? "bitmap file" : palette >= 0 ? "indexed image with that palette" : "indexed image",
+                     probe.GetError().c_str());
         return 1;
     }
     if (!plat::WritePng(*surface.GetSurface(), argv[i + 2])) {
@@ -361,7 +392,9 @@ int main(int argc, char** argv)
     if (cmd == "sample" && argc == 3)
         return Sample(argv[2]);
     if (cmd == "events" && argc == 4)
-        return Events(argv[2], argv[3]);
+        return CompileSource(argv[2], argv[3], &datakit::CompileEventFile);
+    if (cmd == "animation" && argc == 4)
+        return CompileSource(argv[2], argv[3], &datakit::CompileAnimation);
     if (cmd == "worldmap" && argc == 3)
         return WorldMap(argv[2]);
     if (cmd == "geotables" && argc == 3)

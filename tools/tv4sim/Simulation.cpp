@@ -1,7 +1,11 @@
 #include "tools/tv4sim/Simulation.h"
 
+#include "game/CEventData.h"
 #include "game/CTv4Game.h"
+#include "platform/NativeFile.h"
+#include "platform/ProgramFolder.h"
 #include "ui/GameState.h"
+#include "ui/MessageCatalogue.h"
 #include "world/CDllManager.h"
 #include "world/CFleetElement.h"
 #include "world/CForceElement.h"
@@ -15,6 +19,7 @@
 #include "world/SeaArea.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -71,14 +76,26 @@ int CountDiscoveredVillages()
     return n;
 }
 
+// A decimal number, digits only (a minus sign first); one that does not
+// fit is refused, never taken as the nearest that does.
 bool ParseNumber(const char* text, long long low, long long high, long long* out)
 {
+    if (!((*text >= '0' && *text <= '9') || (*text == '-' && text[1] >= '0' && text[1] <= '9')))
+        return false;
     char* end = nullptr;
+    errno = 0;
     long long v = std::strtoll(text, &end, 10);
-    if (!*text || *end || v < low || v > high)
+    if (errno == ERANGE || *end || v < low || v > high)
         return false;
     *out = v;
     return true;
+}
+
+bool CanRead(const char* name)
+{
+    char path[4096];
+    plat::NativeFile file;
+    return plat::ResolveProgramPath(name, path, sizeof path) && file.Open(path, plat::FileMode::Read);
 }
 
 CFleet* PlayerFleet()
@@ -129,6 +146,17 @@ struct SVoyage {
 };
 
 } // namespace
+
+std::vector<std::string> FindMissingDataFiles()
+{
+    std::vector<std::string> missing;
+    if (!CanRead(kMessageCatalogueFile))
+        missing.emplace_back(kMessageCatalogueFile);
+    for (int hero = 0; hero < kHeroCount; ++hero)
+        if (!CanRead(GetEventFileName(hero)))
+            missing.emplace_back(GetEventFileName(hero));
+    return missing;
+}
 
 bool SetUpWorld(int hero)
 {
@@ -323,6 +351,18 @@ bool ParseOptions(int argc, char** argv, SOptions* out, std::string* error)
 
 int Run(const SOptions& o, FILE* out)
 {
+    // Without its messages and event files a run would go another way than
+    // the game's: it does not start, as the game does not without its
+    // libraries.
+    if (std::vector<std::string> missing = FindMissingDataFiles(); !missing.empty()) {
+        std::string names;
+        for (const std::string& name : missing)
+            names += (names.empty() ? "" : ", ") + name;
+        const std::string& folder = plat::GetProgramFolder();
+        std::fprintf(stderr, "tv4sim: %s missing in %s (make the sample set there with: tv4data sample %s)\n",
+                     names.c_str(), folder.c_str(), folder.c_str());
+        return 1;
+    }
     SetWorldHost(&s_host);
     SetFixedDataOpener(CDllManager::OpenForProtagonist);
     g_gameState = kGamePlaying;

@@ -5,8 +5,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace sim {
+
+// The data files a run reads that cannot be read from the program's folder:
+// the message catalogue and the seven event files.
+std::vector<std::string> FindMissingDataFiles();
 
 // A new game of protagonist 0-6, playing, the climate run as at sea; false
 // when the world data do not open. They come from the opener
@@ -56,7 +61,8 @@ struct SOptions {
 // take.
 bool ParseOptions(int argc, char** argv, SOptions* out, std::string* error);
 // The whole run; the month lines and the digest go to `out`. Returns the
-// program's exit code.
+// program's exit code: 1, with what is missing named, when a data file
+// cannot be read.
 int Run(const SOptions& options, FILE* out);
 
 } // namespace sim

@@ -1,6 +1,9 @@
 #include "world/save/CSaveDataMenu.h"
 
+#include "engine/ProgramPath.h"
+#include "platform/AtomicFile.h"
 #include "world/CTownElement.h"
+#include "world/save/SSystemData.h"
 #include "world/SeaArea.h"
 
 #include <cstdio>
@@ -48,6 +51,14 @@ std::string Format(const char* format, const char* a, const char* b, const char*
 const char* GetSlotFileName(int slot)
 {
     return slot >= 0 && slot < kSaveSlotCount ? kSlotFileNames[slot] : nullptr;
+}
+
+void RemoveStaleSaveTemporaries()
+{
+    for (int slot = 0; slot <= kSaveSlotCount; ++slot) {
+        const char* path = GetProgramFilePath(slot < kSaveSlotCount ? GetSlotFileName(slot) : SSystemData::kFileName);
+        plat::RemoveStaleTemporaries(path);
+    }
 }
 
 std::string ToFullWidthDigits(uint32_t n)

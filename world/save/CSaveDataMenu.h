@@ -12,6 +12,10 @@ constexpr int kSaveSlotCount = 10;
 // "SaveDat0.TV4" to "SaveDat9.TV4"; null outside 0-9.
 const char* GetSlotFileName(int slot);
 
+// Removes the temporary files that saves killed before their rename left
+// beside the slots and the collection file (at start-up).
+void RemoveStaleSaveTemporaries();
+
 class CSaveDataMenu : public CMenuData {
 public:
     enum Mode : int { kSaveMode = 0, kLoadMode = 1 };

@@ -17,7 +17,6 @@ SSystemData g_systemData;
 
 namespace {
 
-constexpr const char* kFileName = "savedata.tv4";
 constexpr char kMagic[] = "TALVERANO4FVW9 1";
 constexpr size_t kMagicCompared = 14;
 constexpr uint8_t kVolumeBits = 0x07;

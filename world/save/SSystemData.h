@@ -9,6 +9,7 @@
 class SSystemData {
 public:
     static constexpr int kSize = 256;
+    static constexpr const char* kFileName = "savedata.tv4";
     static constexpr uint32_t kVersion = 256;
     static constexpr int kItemBytes = 26;
     static constexpr int kSiteBytes = 4;

@@ -50,6 +50,5 @@ printf 'trigger arrive\n  high 1\n  place 255 town\ntrigger landing\n  place 3\n
 for s in full empty two; do
   build/bin/tv4data events "$tmp/$s.txt" "$1/eventfile/$s"
 done
-mkdir "$tmp/data"
-build/bin/tv4data sample "$tmp/data" >/dev/null
-cp "$tmp/data/ev0.tv4" "$1/eventfile/sample0"
+. "$(dirname "$0")/sample.inc"
+cp "$sample/ev0.tv4" "$1/eventfile/sample0"

@@ -5,5 +5,5 @@ out="$1/mesfile"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$out"
-build/bin/tv4data sample "$tmp" >/dev/null
-cp "$tmp/mesfile.tv4" "$out/sample"
+. "$(dirname "$0")/sample.inc"
+cp "$sample/mesfile.tv4" "$out/sample"

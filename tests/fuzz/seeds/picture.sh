@@ -7,9 +7,9 @@ out="$1/picture"
 mkdir -p "$out"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-build/bin/tv4data sample "$tmp" >/dev/null
+. "$(dirname "$0")/sample.inc"
 i=0
-while build/bin/tv4data extract "$tmp/Gallery.tv4" $i "$tmp/entry" 2>/dev/null; do
+while build/bin/tv4data extract "$sample/Gallery.tv4" $i "$tmp/entry" 2>/dev/null; do
   [ "$(wc -c < "$tmp/entry")" -le 65536 ] && cp "$tmp/entry" "$out/gallery$i"
   i=$((i + 1))
 done

@@ -5,6 +5,6 @@ out="$1/sound"
 mkdir -p "$out"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-build/bin/tv4data sample "$tmp" >/dev/null
-for e in 0 14 58; do build/bin/tv4data extract "$tmp/SE.tv4" $e "$out/se$e.wav"; done
-build/bin/tv4data extract "$tmp/BGM.tv4" 21 "$out/bgm22.ogg"
+. "$(dirname "$0")/sample.inc"
+for e in 0 14 58; do build/bin/tv4data extract "$sample/SE.tv4" $e "$out/se$e.wav"; done
+build/bin/tv4data extract "$sample/BGM.tv4" 21 "$out/bgm22.ogg"

@@ -1,0 +1,40 @@
+#!/bin/sh
+# The sea view headless: both pictures at places of the Earth, one PNG per
+# frame, the fleet moving, the same frames for the same input, and its
+# refusals.
+. "$(dirname "$0")/lib.sh"
+
+"$TV4DATA" sample "$T/data" >/dev/null || fail "sample set"
+cp "$(dirname "$TV4SEAVIEW")/World0.DLL" "$(dirname "$TV4SEAVIEW")/World1.DLL" "$T/data/" || fail "copy the libraries"
+"$TV4SEAVIEW" --data "$T/data" --headless --frames 20 --3d 1 --town Lisbon --capture "$T/solid" >"$T/out" ||
+  fail "3D run: $(cat "$T/out")"
+grep -q "^20 frames, 3D, mode 0" "$T/out" || fail "3D run reported: $(cat "$T/out")"
+[ "$(ls "$T/solid" | wc -l)" -eq 20 ] || fail "20 frames captured"
+cmp -s "$T/solid/frame0005.png" "$T/solid/frame0006.png" && fail "the sea does not move"
+"$TV4SEAVIEW" --data "$T/data" --headless --frames 20 --3d 0 --mode 2 --at 65.8,-179.8 --tilt 17 --capture "$T/flat" \
+  >"$T/out" || fail "pseudo-3D run: $(cat "$T/out")"
+grep -q "^20 frames, pseudo-3D, mode 2" "$T/out" || fail "pseudo-3D run reported: $(cat "$T/out")"
+cmp -s "$T/solid/frame0010.png" "$T/flat/frame0010.png" && fail "the two pictures are the same"
+
+# Sailing east over the seam: the fleet comes out at the map's west end.
+"$TV4SEAVIEW" --data "$T/data" --headless --frames 30 --at 0,179.9 --heading 90 --speed 4 >"$T/out" || fail "seam run"
+grep -q "fleet at (1[0-9]*, " "$T/out" || fail "not across the seam: $(cat "$T/out")"
+
+# The input turns and speeds the fleet and a click steers it: the same
+# frames on two runs, not those of a fleet left alone.
+SCRIPT="$(dirname "$0")/data/seaview_input.txt"
+TV4_INPUT_SCRIPT="$SCRIPT" "$TV4SEAVIEW" --data "$T/data" --headless --frames 45 --capture "$T/input" >"$T/out1" ||
+  fail "scripted run"
+TV4_INPUT_SCRIPT="$SCRIPT" "$TV4SEAVIEW" --data "$T/data" --headless --frames 45 --capture "$T/input2" >"$T/out2" ||
+  fail "second scripted run"
+same_frames "$T/input" "$T/input2" "two runs of the script"
+"$TV4SEAVIEW" --data "$T/data" --headless --frames 45 >"$T/still" || fail "run without input"
+cmp -s "$T/out1" "$T/still" && fail "the input did not steer: $(cat "$T/out1")"
+
+"$TV4SEAVIEW" --mode 3 2>/dev/null; [ $? -eq 2 ] || fail "bad mode refused"
+"$TV4SEAVIEW" --town Atlantis 2>/dev/null; [ $? -eq 2 ] || fail "unknown town refused"
+"$TV4SEAVIEW" --at 95,0 2>/dev/null; [ $? -eq 2 ] || fail "bad latitude refused"
+rm "$T/data/World.dat"
+"$TV4SEAVIEW" --data "$T/data" --headless --frames 3 2>"$T/err"; [ $? -eq 1 ] || fail "missing grid refused"
+grep -q "World.dat" "$T/err" || fail "missing grid named: $(cat "$T/err")"
+exit 0

@@ -1,6 +1,6 @@
 #pragma once
-// What the game asks of the fleet, ship, person and item screens: the lists
-// and pop-ups the in-game information menu opens, the item pop-up of the
+// What the game asks of the fleet, ship, person and item screens: the lists,
+// pickers and pop-ups the in-game information menu opens, the item pop-up of the
 // item museum and the item card of the event stills. Each runs modally on
 // the layer given (401 from the game) and is centred on the screen when
 // its anchor is null. The screens answer (screens/CScreenServices.h).
@@ -33,6 +33,10 @@ public:
     virtual void BrowsePersons(int* persons, int count, int sortKey, int equipMode, uint32_t layer) const = 0;
     // The ship list for looking only.
     virtual void BrowseShips(SSelectShipParams& params) const = 0;
+    // The fleet picker: the chosen row, or -1.
+    virtual int SelectFleet(const int* fleets, int count, uint32_t layer) const = 0;
+    // The fleet pop-up; `orders` 1 lets the player give orders.
+    virtual void ShowFleetInformation(int fleet, int orders, const POINT* anchor, uint32_t layer) const = 0;
     // The item picker under its category tabs: the chosen item or 209;
     // `tab` gives the tab to open and receives the last one.
     virtual int SelectItem(const int* items, int count, int* tab, int priceMode, uint32_t layer) const = 0;
@@ -41,6 +45,9 @@ public:
     virtual int BrowseItems(const int* items, int count, int first, const POINT* anchor, uint32_t layer) const = 0;
     // The pop-up of one item.
     virtual void ShowItem(int item, const POINT* anchor, uint32_t layer) const = 0;
+    // The request pop-up: 0 no offer, and the request record (69 the
+    // player's current request).
+    virtual void ShowRequestInformation(int offer, int request, const POINT* anchor, uint32_t layer) const = 0;
     // Item 0-207's card onto a surface of 272 x 256.
     virtual void DrawItemCard(CSurfaceBase* surface, int item) const = 0;
 };

@@ -10,9 +10,12 @@ public:
 
     void BrowsePersons(int* persons, int count, int sortKey, int equipMode, uint32_t layer) const override;
     void BrowseShips(SSelectShipParams& params) const override;
+    int SelectFleet(const int* fleets, int count, uint32_t layer) const override;
+    void ShowFleetInformation(int fleet, int orders, const POINT* anchor, uint32_t layer) const override;
     int SelectItem(const int* items, int count, int* tab, int priceMode, uint32_t layer) const override;
     int BrowseItems(const int* items, int count, int first, const POINT* anchor, uint32_t layer) const override;
     void ShowItem(int item, const POINT* anchor, uint32_t layer) const override;
+    void ShowRequestInformation(int offer, int request, const POINT* anchor, uint32_t layer) const override;
     void DrawItemCard(CSurfaceBase* surface, int item) const override;
 };
 

@@ -45,9 +45,3 @@ int CSeaItemMapGrid::IsLandCell(int column, int row) const
         return 0;
     return IsLandTile(m_cells[size_t(row) * kColumns + column]);
 }
-
-void InstallSeaAnswers()
-{
-    static CSeaItemMapGrid s_grid;
-    InstallItemMapGrid(&s_grid);
-}

@@ -27,5 +27,3 @@ private:
     std::vector<uint16_t> m_cells;
 };
 
-// The sea's answers to the screens below it (at start-up).
-void InstallSeaAnswers();

@@ -205,6 +205,8 @@ public:
     ~RecordingScreens() override { InstallGameScreens(m_old); }
     void BrowsePersons(int*, int, int, int, uint32_t) const override {}
     void BrowseShips(SSelectShipParams&) const override {}
+    int SelectFleet(const int*, int, uint32_t) const override { return -1; }
+    void ShowFleetInformation(int, int, const POINT*, uint32_t) const override {}
     int SelectItem(const int*, int, int*, int, uint32_t) const override { return kEmptyEquipmentSlot; }
     int BrowseItems(const int*, int, int, const POINT*, uint32_t) const override { return kEmptyEquipmentSlot; }
     void ShowItem(int item, const POINT* anchor, uint32_t layer) const override
@@ -213,6 +215,7 @@ public:
         EXPECT_EQ(anchor, nullptr);
         EXPECT_EQ(layer, 401u);
     }
+    void ShowRequestInformation(int, int, const POINT*, uint32_t) const override {}
     void DrawItemCard(CSurfaceBase*, int) const override {}
     mutable std::vector<int> shown;
 

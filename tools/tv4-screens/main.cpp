@@ -22,7 +22,7 @@
 #include "screens/CSelectItemView.h"
 #include "screens/CSelectPersonView.h"
 #include "screens/CSelectShipView.h"
-#include "sea/CSeaItemMapGrid.h"
+#include "sea/SeaAnswers.h"
 #include "tools/showcase/Showcase.h"
 #include "tools/showcase/ShowcaseViews.h"
 #include "tools/worlddata/BuiltInWorldData.h"

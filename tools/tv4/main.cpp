@@ -9,7 +9,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/text/Cp949.h"
 #include "screens/CScreenServices.h"
-#include "sea/CSeaItemMapGrid.h"
+#include "sea/SeaAnswers.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -4,9 +4,9 @@
 // bitmap file or a program resource, then stretched into a surface. Objects
 // are locals of one load.
 #include "engine/CPalette.h"
+#include "platform/Types.h"
 #include "platform/image/DibImage.h"
 #include "platform/image/PixelSurface.h"
-#include "platform/Types.h"
 
 #include <cstddef>
 #include <cstdint>

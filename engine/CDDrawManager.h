@@ -5,9 +5,9 @@
 // the display is taken away (minimised, deactivated).
 #include "engine/CPixelInformation.h"
 #include "engine/CSurfaceBaseManager.h"
-#include "platform/image/PixelSurface.h"
 #include "platform/Types.h"
 #include "platform/VideoDriver.h"
+#include "platform/image/PixelSurface.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 // The game's fixed-pitch Hangul font at one cell size: a single-byte character
 // takes one cell, a double-byte character two.
-#include "platform/text/GlyphFont.h"
 #include "platform/Types.h"
+#include "platform/text/GlyphFont.h"
 
 class CFont {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // A pixel format with the shifts that turn a colour into one of its pixels.
-#include "platform/image/PixelFormat.h"
 #include "platform/Types.h"
+#include "platform/image/PixelFormat.h"
 
 #include <cstdint>
 

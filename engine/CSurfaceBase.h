@@ -6,8 +6,8 @@
 #include "engine/CBitmap.h"
 #include "engine/CCursor.h"
 #include "engine/CSimpleList.h"
-#include "platform/image/PixelSurface.h"
 #include "platform/Types.h"
+#include "platform/image/PixelSurface.h"
 
 #include <cstdint>
 #include <memory>

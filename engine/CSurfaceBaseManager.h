@@ -8,8 +8,8 @@
 // a software 3D device), which is what tests and tools use.
 #include "engine/CPixelInformation.h"
 #include "engine/CSimpleList.h"
-#include "platform/image/PixelSurface.h"
 #include "platform/Types.h"
+#include "platform/image/PixelSurface.h"
 
 #include <memory>
 

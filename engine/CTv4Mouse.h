@@ -4,8 +4,8 @@
 // dirty-rectangle mode the pointer can be taken off again without redrawing
 // the sprites under it.
 #include "engine/CSurface.h"
-#include "platform/image/PixelSurface.h"
 #include "platform/Types.h"
+#include "platform/image/PixelSurface.h"
 
 #include <memory>
 

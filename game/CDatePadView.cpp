@@ -1,7 +1,7 @@
 #include "game/CDatePadView.h"
 
-#include "engine/Cp949.h"
 #include "engine/CSurfaceTextArea.h"
+#include "engine/Cp949.h"
 #include "ui/CPushButton.h"
 #include "ui/CRingStringBuffer.h"
 #include "ui/GameState.h"

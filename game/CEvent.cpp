@@ -2,23 +2,15 @@
 
 #include "engine/CDisplayManager.h"
 #include "game/CEventAnimation.h"
+#include "game/CEventArt.h"
 #include "game/EventPicture.h"
 #include "ui/GameState.h"
 #include "world/SGameSeed.h"
 #include "world/WorldTables.h"
-#include "world/WorldEventFlags.h"
 
 CEvent g_event;
 
 SEventFlags& g_eventFlags = g_event.GetFlags();
-
-namespace {
-
-// The world's rules set event flags as well.
-[[maybe_unused]] const bool s_worldFlags =
-    (SetEventFlagSink([](int flag, bool on) { g_eventFlags.Set(flag, on); }), true);
-
-} // namespace
 
 const char* CEvent::GetName() const
 {
@@ -39,7 +31,10 @@ SSceneDesc CEvent::RunEventsForScene(const SEventRequest& request, const SSceneD
 {
     if (g_gameState != kGamePlaying || !m_handler)
         return scene;
-    return m_handler->Run(request, scene);
+    ++m_runDepth;
+    SSceneDesc result = m_handler->Run(request, scene);
+    --m_runDepth;
+    return result;
 }
 
 template <class Draw>
@@ -77,7 +72,7 @@ void CEvent::ShowTownBackground(int town, int facility, const SBackEffectParams&
 {
     if (town < 0 || town >= kTownCount)
         return;
-    CEventArt& art = GetArt();
+    const CEventArt& art = GetEventArt();
     DrawBackground(effect, [&](CSurfaceBase* s) { art.DrawTownPicture(s, town, facility, 0, 0); });
 }
 
@@ -91,7 +86,7 @@ void CEvent::ShowEventBackground(int picture, const SBackEffectParams& effect)
 
 void CEvent::ShowSiteBackground(int picture, const SBackEffectParams& effect)
 {
-    CEventArt& art = GetArt();
+    const CEventArt& art = GetEventArt();
     DrawBackground(effect, [&](CSurfaceBase* s) { art.DrawRemainsPicture(s, picture, 1); });
 }
 

@@ -41,6 +41,9 @@ public:
     SSceneDesc RunEventsForScene(const SEventRequest& request, const SSceneDesc& scene);
     // Null: no handler.
     void SetHandler(CSceneEventHandler* handler) { m_handler = handler; }
+    // A run of the events is under way (its scripts may raise shares in
+    // any town).
+    int IsRunning() const { return m_runDepth > 0; }
 
     // The event screen's 608 x 448 background sprite, not owned (null while
     // the screen is closed: the background operations then do nothing).
@@ -76,6 +79,7 @@ private:
     int DrawBackground(const SBackEffectParams& effect, Draw draw);
 
     CSceneEventHandler* m_handler = nullptr;
+    int m_runDepth = 0;
     CSurfaceSprite* m_background = nullptr;
 };
 

@@ -1,18 +1,12 @@
 #include "game/CEventArt.h"
 
-#include "game/CGameScreens.h"
-#include "world/CPerson.h"
-#include "world/CPersonElement.h"
+#include "platform/Service.h"
 
-void CEventArt::DrawItemCard(CSurfaceBase* surface, int item) { GetGameScreens().DrawItemCard(surface, item); }
+namespace {
 
-CSurface* CEventArt::CreateBustUpSurface(int person)
-{
-    CPersonElement* persons = GetPersonElement();
-    const CPerson* p = persons ? persons->GetPerson(person) : nullptr;
-    return p ? p->CreateBustUpSurface() : nullptr;
-}
+plat::TService<const CEventArt> s_art("pictures of the event screen");
 
-void CEventArt::DrawTownPicture(CSurfaceBase*, int, int, int, int) {}
+} // namespace
 
-void CEventArt::DrawRemainsPicture(CSurfaceBase*, int, int) {}
+const CEventArt& GetEventArt() { return s_art.Get(); }
+const CEventArt* InstallEventArt(const CEventArt* art) { return s_art.Install(art); }

@@ -1,5 +1,7 @@
 #include "game/CEventStill.h"
 
+#include "game/CEventArt.h"
+
 #include <memory>
 
 namespace {
@@ -14,12 +16,11 @@ constexpr uint32_t kHiddenPixel = 0;
 // Where the message-window frame takes its key colour from.
 constexpr POINT kFrameKeyAt{40, 40};
 
-CEventArt s_defaultArt;
-
 } // namespace
 
-int CEventStill::CreatePicture(const SEventStillParams& params, CEventArt& art)
+int CEventStill::CreatePicture(const SEventStillParams& params)
 {
+    const CEventArt& art = GetEventArt();
     const int32_t value = params.value;
     switch (params.kind) {
     case kStillItemCard:
@@ -67,12 +68,12 @@ int CEventStill::CreatePicture(const SEventStillParams& params, CEventArt& art)
     }
 }
 
-int CEventStill::Create(const SEventStillParams& params, CEventArt* art)
+int CEventStill::Create(const SEventStillParams& params)
 {
     Release();
     m_kind = params.kind;
     m_value = params.value;
-    if (!CreatePicture(params, art ? *art : s_defaultArt)) {
+    if (!CreatePicture(params)) {
         m_picture.Release();
         return 0;
     }
@@ -152,16 +153,11 @@ CEventStill* CEventStillManager::AddStill(const SEventStillParams& params, const
                                           uint32_t order)
 {
     auto* still = new CEventStill;
-    still->Create(params, &GetArt());
+    still->Create(params);
     still->Show(GetStillPosition(params, still->GetSize()), order);
     still->Reveal(effect);
     AddTail(still);
     return still;
-}
-
-CEventArt& CEventStillManager::GetArt()
-{
-    return m_art ? *m_art : s_defaultArt;
 }
 
 void CEventStillManager::Clear()

@@ -5,7 +5,6 @@
 #include "engine/CSimpleList.h"
 #include "engine/CSurface.h"
 #include "engine/CSurfaceSprite.h"
-#include "game/CEventArt.h"
 #include "game/CEventBackEffect.h"
 #include "platform/Types.h"
 
@@ -44,7 +43,7 @@ public:
     // The picture for the kind and value and a sprite of its size that
     // starts fully transparent. 1 when the kind and value were valid; else
     // the still stays empty (and 0).
-    int Create(const SEventStillParams& params, CEventArt* art);
+    int Create(const SEventStillParams& params);
     // Brings the picture into the sprite: at once for speed 4, else by the
     // effect. Every kind but the blank ends up opaque over its rectangle.
     void Reveal(const SBackEffectParams& effect);
@@ -59,7 +58,7 @@ public:
     CSurface& GetPicture() { return m_picture; }
 
 private:
-    int CreatePicture(const SEventStillParams& params, CEventArt& art);
+    int CreatePicture(const SEventStillParams& params);
 
     int32_t m_kind = kStillNone;
     int32_t m_value = -1;
@@ -86,11 +85,4 @@ public:
     void Clear();
     CEventStill* FindStill(int32_t kind, int32_t value) const;
     int GetStillCount() const;
-
-    // Not owned; null: the built-in stand-in.
-    void SetArt(CEventArt* art) { m_art = art; }
-    CEventArt& GetArt();
-
-private:
-    CEventArt* m_art = nullptr;
 };

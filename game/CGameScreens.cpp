@@ -1,26 +1,12 @@
 #include "game/CGameScreens.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include "platform/Service.h"
 
 namespace {
 
-const CGameScreens* s_answer = nullptr;
+plat::TService<const CGameScreens> s_answer("screens of the game");
 
 } // namespace
 
-const CGameScreens& GetGameScreens()
-{
-    if (!s_answer) {
-        std::fprintf(stderr, "tv4: nothing answers the screens of the game: their service was never installed\n");
-        std::abort();
-    }
-    return *s_answer;
-}
-
-const CGameScreens* InstallGameScreens(const CGameScreens* screens)
-{
-    const CGameScreens* old = s_answer;
-    s_answer = screens;
-    return old;
-}
+const CGameScreens& GetGameScreens() { return s_answer.Get(); }
+const CGameScreens* InstallGameScreens(const CGameScreens* screens) { return s_answer.Install(screens); }

@@ -52,9 +52,8 @@ public:
     virtual void DrawItemCard(CSurfaceBase* surface, int item) const = 0;
 };
 
-// The installed answer; a fault (the program stops naming it) before one is
-// installed.
+// The installed answer; a fault before one is installed.
 const CGameScreens& GetGameScreens();
-// At start-up; null takes it away again (tests that install their own).
-// Returns the answer it replaces.
+// At start-up: the answer it replaces (a test that installs its own puts
+// that back).
 const CGameScreens* InstallGameScreens(const CGameScreens* screens);

@@ -1,8 +1,8 @@
 #include "game/CItemViewer.h"
 
 #include "engine/CDisplayManager.h"
-#include "engine/Cp949.h"
 #include "engine/CSurfaceTextArea.h"
+#include "engine/Cp949.h"
 #include "engine/Format.h"
 #include "game/CGameScreens.h"
 #include "ui/CRingStringBuffer.h"

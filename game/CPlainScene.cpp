@@ -1,7 +1,7 @@
 #include "game/CPlainScene.h"
 
-#include "engine/Cp949.h"
 #include "engine/CSurfaceTextArea.h"
+#include "engine/Cp949.h"
 #include "game/CSceneManager.h"
 #include "game/CSoundManager.h"
 #include "game/InformationMenu.h"
@@ -107,4 +107,31 @@ void CPlainScene::Run(int, int)
     information.Release();
     menu.Release();
     view.Release();
+}
+
+CScene* CPlainScenes::MakeOceanScene() const { return new CPlainScene(kSceneOcean); }
+CScene* CPlainScenes::MakeSeaAreaScene() const { return new CPlainScene(kSceneSeaArea); }
+CScene* CPlainScenes::MakeTownScene() const { return new CPlainScene(kSceneTown); }
+
+void CPlainScenes::DrawTownPicture(CSurfaceBase* target, int town, int, int x, int y) const
+{
+    const CTown* t = GetTownElement()->GetTown(town);
+    if (!target || !t)
+        return;
+    SIZE size = target->GetSize();
+    RECT area{x, y, size.cx, size.cy};
+    target->FillRect(&area, target->MakePixel(kBackdrop[2]));
+    CSurfaceTextArea text(target);
+    SIZE cell{12, 24};
+    text.SetFontSize(&cell);
+    text.SetCursor(x + 32, y + 32);
+    text.Write(t->GetName());
+}
+
+void InstallPlainScenes()
+{
+    static const CPlainScenes s_scenes;
+    InstallGameSea(&s_scenes);
+    InstallGameTown(&s_scenes);
+    InstallWorldSea(&s_scenes);
 }

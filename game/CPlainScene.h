@@ -3,7 +3,10 @@
 // towns have screens of their own: a plain backdrop in the scene's colour
 // with the scene's name, and two buttons: the system menu (save, load,
 // quit, options, the sea's settings) and the information menu.
+#include "game/CGameSea.h"
+#include "game/CGameTown.h"
 #include "game/CScene.h"
+#include "world/CWorldSea.h"
 
 #include <string>
 
@@ -22,3 +25,18 @@ public:
 private:
     int m_kind;
 };
+
+// The plain scenes in place of the sea's and the towns' own, a town's
+// picture as the plain town scene shows it (its backdrop and its name), and
+// a sea that knows no map (never far from land).
+class CPlainScenes : public CGameSea, public CGameTown, public CWorldSea {
+public:
+    CScene* MakeOceanScene() const override;
+    CScene* MakeSeaAreaScene() const override;
+    CScene* MakeTownScene() const override;
+    void DrawTownPicture(CSurfaceBase* target, int town, int place, int x, int y) const override;
+    int IsFarFromLand() const override { return 0; }
+};
+
+// Installs them as the answers of the sea and of the towns.
+void InstallPlainScenes();

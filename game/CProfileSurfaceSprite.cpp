@@ -1,7 +1,7 @@
 #include "game/CProfileSurfaceSprite.h"
 
-#include "engine/Cp949.h"
 #include "engine/CSurfaceTextArea.h"
+#include "engine/Cp949.h"
 #include "ui/CRingStringBuffer.h"
 #include "ui/MessageCatalogue.h"
 #include "world/CPerson.h"

@@ -2,7 +2,8 @@
 
 #include "engine/CDDrawManager.h"
 #include "game/CEvent.h"
-#include "game/CPlainScene.h"
+#include "game/CGameSea.h"
+#include "game/CGameTown.h"
 #include "game/CSoundManager.h"
 #include "game/CTv4Game.h"
 #include "ui/GameState.h"
@@ -15,13 +16,6 @@
 #include "world/Hero.h"
 
 namespace {
-
-CSceneManager::SceneMaker s_maker = nullptr;
-
-CScene* MakeScene(int kind)
-{
-    return s_maker ? s_maker(kind) : new CPlainScene(kind);
-}
 
 CFleet* PlayerFleet()
 {
@@ -46,16 +40,11 @@ constexpr int kArrivalFatiguePercent = 80;
 
 CSceneManager::~CSceneManager() = default;
 
-void CSceneManager::SetSceneMaker(SceneMaker maker)
-{
-    s_maker = maker;
-}
-
 int CSceneManager::CreateScenes()
 {
-    m_ocean.reset(MakeScene(kSceneOcean));
-    m_seaArea.reset(MakeScene(kSceneSeaArea));
-    m_town.reset(MakeScene(kSceneTown));
+    m_ocean.reset(GetGameSea().MakeOceanScene());
+    m_seaArea.reset(GetGameSea().MakeSeaAreaScene());
+    m_town.reset(GetGameTown().MakeTownScene());
     ChooseFirstScene();
     return 1;
 }

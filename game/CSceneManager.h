@@ -11,15 +11,13 @@
 
 class CSceneManager {
 public:
-    // Makes the scene object of a kind (0 ocean, 1 sea area, 2 town).
-    using SceneMaker = CScene* (*)(int kind);
-
     CSceneManager() = default;
     virtual ~CSceneManager();
     CSceneManager(const CSceneManager&) = delete;
     CSceneManager& operator=(const CSceneManager&) = delete;
 
-    // The ocean, sea-area and town scenes, then the first scene; 1.
+    // The ocean, sea-area and town scenes (the sea's and the towns'), then
+    // the first scene; 1.
     int CreateScenes();
     void DestroyScenes();
     // For a new or a loaded game: a town, the sea-area map, a battle or
@@ -51,9 +49,6 @@ public:
     CScene* GetRunningScene() const { return m_running; }
     // The scene object of a kind, null before CreateScenes.
     CScene* GetScene(int kind) const;
-
-    // Who makes the scene objects; null: the plain scenes of the game.
-    static void SetSceneMaker(SceneMaker maker);
 
 private:
     SSceneDesc m_current;

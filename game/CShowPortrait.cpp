@@ -1,8 +1,8 @@
 #include "game/CShowPortrait.h"
 
 #include "engine/CDisplayManager.h"
-#include "engine/Cp949.h"
 #include "engine/CSurfaceTextArea.h"
+#include "engine/Cp949.h"
 #include "game/CSoundManager.h"
 #include "ui/CMenuBaseView.h"
 #include "ui/CRingStringBuffer.h"

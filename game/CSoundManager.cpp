@@ -3,6 +3,7 @@
 #include "engine/LW2.h"
 #include "game/CMixerVolume.h"
 #include "platform/Driver.h"
+#include "platform/Service.h"
 #include "ui/CViewManager.h"
 
 #include <cstdio>
@@ -15,7 +16,7 @@ CSoundManager g_soundManager;
 
 namespace {
 
-const CSoundHost s_defaultHost;
+plat::TService<const CSoundHost> s_host("sound host");
 
 constexpr const char* kMusicArchive = "BGM.tv4";
 constexpr const char* kEffectArchive = "SE.tv4";
@@ -50,13 +51,14 @@ constexpr int kCurrentRegion = 8;
 
 } // namespace
 
-CSoundManager::CSoundManager() : m_host(&s_defaultHost)
+const CSoundHost& GetSoundHost() { return s_host.Get(); }
+const CSoundHost* InstallSoundHost(const CSoundHost* host) { return s_host.Install(host); }
+
+CSoundManager::CSoundManager()
 {
     for (int& s : m_channelSound)
         s = kNoSound;
 }
-
-void CSoundManager::SetHost(const CSoundHost* host) { m_host = host ? host : &s_defaultHost; }
 
 bool CSoundManager::LoopsFor(int effect, int loopKind)
 {
@@ -130,7 +132,7 @@ void CSoundManager::PlayMusic(int track, int force, int loop)
     if (!force && track == m_currentTrack)
         return;
     StopMusic(0);
-    if (m_host->IsBgmOn()) {
+    if (GetSoundHost().IsBgmOn()) {
         if (m_cdHandle != -1)
             m_cd.PlayTrack(m_cdHandle, track, loop != 0);
         else
@@ -241,7 +243,7 @@ int CSoundManager::ChooseChannel(int effect, int reload)
 
 int CSoundManager::PlaySound(int effect, int loopKind, int reload)
 {
-    if (!m_host->IsSeOn() || !m_library.IsStarted())
+    if (!GetSoundHost().IsSeOn() || !m_library.IsStarted())
         return 0;
     if (effect < 0 || effect == kNoSound)
         return kChannelCount;
@@ -388,8 +390,8 @@ void ApplyLevel(int lineType, int level)
 
 } // namespace
 
-void CSoundManager::ApplyMusicVolume() { ApplyLevel(CMixerVolume::kLineCompactDisc, m_host->GetBgmVolume()); }
-void CSoundManager::ApplySoundVolume() { ApplyLevel(CMixerVolume::kLineWaveOut, m_host->GetSeVolume()); }
+void CSoundManager::ApplyMusicVolume() { ApplyLevel(CMixerVolume::kLineCompactDisc, GetSoundHost().GetBgmVolume()); }
+void CSoundManager::ApplySoundVolume() { ApplyLevel(CMixerVolume::kLineWaveOut, GetSoundHost().GetSeVolume()); }
 
 void ApplyMusicVolume() { g_soundManager.ApplyMusicVolume(); }
 void ApplySoundVolume() { g_soundManager.ApplySoundVolume(); }
@@ -406,13 +408,13 @@ void ConnectToolkitSounds()
 int GetSeaAreaMusic(int area)
 {
     if (area == kCurrentRegion)
-        area = g_soundManager.Host().GetCurrentRegion();
+        area = GetSoundHost().GetCurrentRegion();
     return area >= 0 && area <= 6 ? area + 4 : 4;
 }
 
 int GetTownMusic(int town)
 {
-    int culture = town == kAtSea ? CSoundHost::kNoCulture : g_soundManager.Host().GetTownCulture(town);
+    int culture = town == kAtSea ? CSoundHost::kNoCulture : GetSoundHost().GetTownCulture(town);
     constexpr int count = int(sizeof kCultureMusic / sizeof *kCultureMusic);
     return culture >= 0 && culture < count ? kCultureMusic[culture] : 11;
 }

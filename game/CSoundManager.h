@@ -26,10 +26,6 @@ public:
     int Initialize(const char* cdTitle);
     void Terminate();
 
-    // Null restores the built-in answers.
-    void SetHost(const CSoundHost* host);
-    const CSoundHost& Host() const { return *m_host; }
-
     void PlayMusic(int track, int force, int loop);
     void StopMusic(int fade);
     void PauseMusic();
@@ -88,7 +84,6 @@ private:
 
     plat::CdPlayer m_cd;
     plat::SoundLibrary m_library;
-    const CSoundHost* m_host;
 };
 
 extern CSoundManager g_soundManager;

@@ -1,6 +1,7 @@
 #include "game/CSystemSoundHost.h"
 
-#include "game/CSoundManager.h"
+#include "world/CTown.h"
+#include "world/CTownElement.h"
 #include "world/CWorldData.h"
 #include "world/save/SSystemData.h"
 
@@ -10,8 +11,14 @@ int CSystemSoundHost::GetBgmVolume() const { return g_systemData.GetBgmVolume();
 int CSystemSoundHost::GetSeVolume() const { return g_systemData.GetSeVolume(); }
 int CSystemSoundHost::GetCurrentRegion() const { return GetWorld()->currentArea; }
 
+int CSystemSoundHost::GetTownCulture(int town) const
+{
+    const CTown* t = GetTownElement()->GetTown(town);
+    return t ? t->GetCultureIndex() : kNoCulture;
+}
+
 void InstallSystemSoundHost()
 {
     static const CSystemSoundHost s_host;
-    g_soundManager.SetHost(&s_host);
+    InstallSoundHost(&s_host);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The sound manager's host over the collection record and the world: the
-// player's music and effect switches and levels, and the current sea area.
+// player's music and effect switches and levels, the current sea area and
+// the culture of a town.
 #include "game/CSoundHost.h"
 
 class CSystemSoundHost : public CSoundHost {
@@ -10,8 +11,9 @@ public:
     int GetBgmVolume() const override;
     int GetSeVolume() const override;
     int GetCurrentRegion() const override;
+    int GetTownCulture(int town) const override;
 };
 
-// Hands g_soundManager the host above (at start-up, once the collection file
-// has been read).
+// Installs the one host above (the game's start-up, and the tools that play
+// the game's sounds).
 void InstallSystemSoundHost();

@@ -1,7 +1,7 @@
 #include "game/CTv4Game.h"
 
-#include "engine/Cp949.h"
 #include "engine/CSurfaceSprite.h"
+#include "engine/Cp949.h"
 #include "game/CEvent.h"
 #include "game/CSoundManager.h"
 #include "game/GameScreens.h"
@@ -13,12 +13,14 @@
 #include "world/CFleetElement.h"
 #include "world/CForceElement.h"
 #include "world/CPersonElement.h"
+#include "world/CTown.h"
+#include "world/CTownElement.h"
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
 #include "world/Hero.h"
+#include "world/SeaArea.h"
 #include "world/save/CSaveDataMenu.h"
 #include "world/save/SSystemData.h"
-#include "world/SeaArea.h"
 
 #include <algorithm>
 #include <memory>
@@ -79,17 +81,19 @@ enum TitleRow : int {
 // The header of a save of the running game.
 void FillHeader(CSaveDataFile& file, int saveCounter)
 {
-    // The region: the sea area that holds the player's fleet; the port 98,
-    // at sea. (A fleet in port comes with the fleet records.)
+    // The port the player's fleet lies in and its region; at sea 98 and the
+    // sea area that holds the fleet.
     CFleet* fleet = GetFleetElement()->GetFleet(GetHero());
-    int region = fleet ? FindSeaArea(fleet->GetExactPosition()) : kNoSeaArea;
+    const int port = fleet ? fleet->GetTown() : kNoTown;
+    const CTown* town = GetTownElement()->GetTown(port);
+    int region = town ? town->GetRegion() : fleet ? FindSeaArea(fleet->GetExactPosition()) : kNoSeaArea;
     const CForce* force = GetForceElement()->GetForce(CForceElement::GetPlayerForceIndex());
     const CPlayerPerson* hero = GetPersonElement()->GetPlayerPerson();
     // The stamp of the event file whose trigger states the body holds; a game
     // without one carries the stamp a load of it expects.
     uint32_t stamp = g_event.IsLoaded() ? g_event.GetLoadedVersion() : GetWorldHost().GetEventFileStamp(GetHero());
     file.SetHeader(GetHero(), stamp, force ? force->GetTotalShare() : 0, region,
-                   kNoTown, hero->GetFirstName(), hero->GetMiddleName(), hero->GetFamilyName(), uint32_t(saveCounter),
+                   town ? port : kNoTown, hero->GetFirstName(), hero->GetMiddleName(), hero->GetFamilyName(), uint32_t(saveCounter),
                    hero->GetLevel());
 }
 

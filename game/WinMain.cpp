@@ -8,11 +8,9 @@
 #include "engine/Cp949.h"
 #include "engine/DirectXVersion.h"
 #include "game/CEventData.h"
-#include "game/CGameWorldHost.h"
 #include "game/CMoviePlayer.h"
 #include "game/CSettingsDialog.h"
 #include "game/CSoundManager.h"
-#include "game/CSystemSoundHost.h"
 #include "game/GameEntry.h"
 #include "game/MainWindowProc.h"
 #include "game/Opening.h"
@@ -24,10 +22,9 @@
 #include "ui/CScreenEffect.h"
 #include "ui/CViewManager.h"
 #include "world/CVillageElement.h"
-#include "world/FigureFacts.h"
+#include "world/SJunction.h"
 #include "world/save/CSaveDataMenu.h"
 #include "world/save/SSystemData.h"
-#include "world/SJunction.h"
 
 #include <cstdio>
 
@@ -278,10 +275,6 @@ int WinMain(int showCommand)
         Teardown();
         return 0;
     }
-    ConnectToolkitSounds();
-    InstallSystemSoundHost();
-    ConnectFigureFacts();
-    InstallGameWorldHost();
 
     Step("event versions");
     ReadEventFileVersions();

@@ -1,8 +1,8 @@
 #include "platform/SoundLibrary.h"
 
+#include "platform/Driver.h"
 #include "platform/audio/Resampler.h"
 #include "platform/audio/WavSource.h"
-#include "platform/Driver.h"
 
 #include <algorithm>
 

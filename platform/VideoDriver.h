@@ -4,9 +4,9 @@
 // Frames are 16-bit surfaces of the window's client size; the backend scales
 // them to the window (full screen: the whole desktop, the aspect kept, every
 // pixel a sharp square or rectangle).
+#include "platform/Types.h"
 #include "platform/image/PixelFormat.h"
 #include "platform/image/PixelSurface.h"
-#include "platform/Types.h"
 
 #include <memory>
 #include <string>

@@ -8,8 +8,12 @@
 #include "screens/CSelectPersonView.h"
 #include "screens/CSelectShipView.h"
 #include "screens/ItemCard.h"
+#include "screens/ItemUse.h"
 
 const char* CScreenServices::GetPostName(int post) const { return ::GetPostName(post); }
+
+// The dialog cannot be set up yet: its callers show their menu again.
+int CScreenServices::RunCrewView(int, uint32_t) const { return 0; }
 
 void CScreenServices::BrowsePersons(int* persons, int count, int sortKey, int equipMode, uint32_t layer) const
 {
@@ -52,4 +56,6 @@ void InstallScreenAnswers()
     static const CScreenServices s_screens;
     InstallWorldScreens(&s_screens);
     InstallGameScreens(&s_screens);
+    static CLoadedItemMapGrid s_grid;
+    InstallItemMapGrid(&s_grid);
 }

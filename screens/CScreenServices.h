@@ -1,12 +1,15 @@
 #pragma once
 // The fleet, ship, person and item screens' answers to what the world and
-// the game ask of them.
+// the game ask of them. The crew dialog cannot be set up yet (0, as when it
+// fails); the fleet picker, the fleet pop-up and the request pop-up are not
+// built yet and stop the program when they are reached.
 #include "game/CGameScreens.h"
 #include "world/CWorldScreens.h"
 
 class CScreenServices : public CWorldScreens, public CGameScreens {
 public:
     const char* GetPostName(int post) const override;
+    int RunCrewView(int sailors, uint32_t layer) const override;
 
     void BrowsePersons(int* persons, int count, int sortKey, int equipMode, uint32_t layer) const override;
     void BrowseShips(SSelectShipParams& params) const override;
@@ -19,5 +22,6 @@ public:
     void DrawItemCard(CSurfaceBase* surface, int item) const override;
 };
 
-// Installs them as the answers to the world and to the game (at start-up).
+// Installs them as the answers to the world and to the game, and the grid
+// the item maps read (at start-up).
 void InstallScreenAnswers();

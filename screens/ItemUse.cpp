@@ -3,6 +3,7 @@
 #include "engine/Cp949.h"
 #include "engine/CSurfaceSprite.h"
 #include "engine/CSurfaceTextArea.h"
+#include "platform/Service.h"
 #include "game/HeldItems.h"
 #include "screens/CSelectPersonView.h"
 #include "screens/CSelectShipView.h"
@@ -19,8 +20,6 @@
 #include "world/SCabinKind.h"
 #include "world/tables/PersonTables.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -60,15 +59,12 @@ constexpr int kWholeSide = kListHeroInCabin | kListHeroWithoutCabin | kListCabin
 constexpr int kMapCellsWide = 64;
 constexpr int kMapCellsHigh = 80;
 constexpr SIZE kMapWindow{256, 240};
-constexpr int kGridColumns = 2500;
-constexpr int kGridRows = 1250;
-constexpr int kCellUnits = 16;
 constexpr COLORREF kLandColour = MakeColourRef(184, 168, 108);
 constexpr COLORREF kSeaColour = MakeColourRef(162, 142, 74);
 constexpr SIZE kMarkCell{6, 12};
 constexpr uint32_t kMapOrder = 401;
 
-CItemMapGrid* s_grid = nullptr;
+plat::TService<CItemMapGrid> s_grid("map grid of the item maps");
 
 CPlayerFleetData& FleetData() { return *GetFleetElement()->GetPlayerFleetData(); }
 
@@ -203,16 +199,9 @@ int CureSickPersons(HealthState state)
 
 // ---- the map window
 
-void InstallItemMapGrid(CItemMapGrid* grid) { s_grid = grid; }
+CItemMapGrid* InstallItemMapGrid(CItemMapGrid* grid) { return s_grid.Install(grid); }
 
-CItemMapGrid& GetItemMapGrid()
-{
-    if (!s_grid) {
-        std::fprintf(stderr, "tv4: nothing answers the map grid of the item maps: its service was never installed\n");
-        std::abort();
-    }
-    return *s_grid;
-}
+CItemMapGrid& GetItemMapGrid() { return s_grid.Get(); }
 
 void ShowItemMap(const SWorldPos& pos, const POINT* origin)
 {
@@ -222,13 +211,13 @@ void ShowItemMap(const SWorldPos& pos, const POINT* origin)
     const uint32_t land = cells.MakePixel(kLandColour), sea = cells.MakePixel(kSeaColour);
     CItemMapGrid& grid = GetItemMapGrid();
     const int open = grid.Open();
-    const int column0 = pos.x / kCellUnits - kMapCellsWide / 2, row0 = pos.y / kCellUnits - kMapCellsHigh / 2;
+    const int column0 = pos.x / kMapCellSize - kMapCellsWide / 2, row0 = pos.y / kMapCellSize - kMapCellsHigh / 2;
     for (int i = 0; i < kMapCellsHigh; ++i)
         for (int j = 0; j < kMapCellsWide; ++j) {
             // The world wraps east and west; beyond the poles lies sea.
-            int column = ((column0 + j) % kGridColumns + kGridColumns) % kGridColumns;
+            int column = ((column0 + j) % kMapColumns + kMapColumns) % kMapColumns;
             int row = row0 + i;
-            bool isLand = open && row >= 0 && row < kGridRows && grid.IsLandCell(column, row);
+            bool isLand = open && row >= 0 && row < kMapRows && grid.IsLandCell(column, row);
             RECT cell{j, i, j + 1, i + 1};
             cells.FillRect(&cell, isLand ? land : sea);
         }

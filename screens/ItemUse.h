@@ -5,6 +5,7 @@
 // fitting a figurehead on a ship of the fleet.
 #include "platform/Types.h"
 #include "ui/CMenuData.h"
+#include "world/COceanMapData.h"
 #include "world/tables/PersonTables.h"
 
 #include <cstdint>
@@ -39,8 +40,10 @@ private:
     int m_person;
 };
 
-// The map window's picture source: whether the map cell (column 0-2499,
-// row 0-1249) is land. The sea answers it from the world grid.
+// Where the item maps read the world grid: whether the map cell (column
+// 0-2499, row 0-1249) is land. The screens' own reads "World.dat" for each
+// map and frees it after, as a map must while no ocean scene holds the
+// grid; tests put a grid of their own in its place.
 class CItemMapGrid {
 public:
     virtual ~CItemMapGrid() = default;
@@ -49,7 +52,18 @@ public:
     virtual int IsLandCell(int column, int row) const = 0;
     virtual void Close() = 0;
 };
-// At start-up; null takes it away again. A map asked for before one is
-// installed stops the program, naming the service.
-void InstallItemMapGrid(CItemMapGrid* grid);
+
+class CLoadedItemMapGrid : public CItemMapGrid {
+public:
+    int Open() override { return m_grid.Load(); }
+    int IsLandCell(int column, int row) const override { return m_grid.IsLandCell(column, row); }
+    void Close() override { m_grid.Free(); }
+
+private:
+    COceanMapData m_grid;
+};
+
+// At start-up (InstallScreenAnswers): the grid it replaces. A map asked for
+// before one is installed stops the program, naming the service.
+CItemMapGrid* InstallItemMapGrid(CItemMapGrid* grid);
 CItemMapGrid& GetItemMapGrid();

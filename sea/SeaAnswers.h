@@ -1,7 +1,6 @@
 #pragma once
-// The sea's answers to what the screens below it ask: the map grid of the
-// item maps and the order menu of a fleet of the player's force. The
-// program installs them once at start-up.
+// The sea's answers to what the screens below it ask: the order menu of a
+// fleet of the player's force. The program installs them once at start-up.
 #include "screens/CScreenSea.h"
 
 class CSeaScreenAnswers : public CScreenSea {

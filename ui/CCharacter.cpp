@@ -1,22 +1,23 @@
 #include "ui/CCharacter.h"
 
+#include "platform/Service.h"
+
 #include <cstdio>
 #include <iterator>
 #include <memory>
 
 namespace {
 
-SFigureFacts s_facts;
+plat::TService<const CFigureFacts> s_facts("facts of the figures");
 
 } // namespace
 
-void CCharacter::SetFacts(const SFigureFacts& facts) { s_facts = facts; }
+const CFigureFacts& GetFigureFacts() { return s_facts.Get(); }
+const CFigureFacts* InstallFigureFacts(const CFigureFacts* facts) { return s_facts.Install(facts); }
 
-const SFigureFacts& CCharacter::GetFacts() { return s_facts; }
+int CCharacter::GetProtagonist() { return GetFigureFacts().GetProtagonist(); }
 
-int CCharacter::GetProtagonist() { return s_facts.getProtagonist ? s_facts.getProtagonist() : 0; }
-
-bool CCharacter::IsItemHeldByPlayer(int item) { return s_facts.isItemHeldByPlayer && s_facts.isItemHeldByPlayer(item); }
+bool CCharacter::IsItemHeldByPlayer(int item) { return GetFigureFacts().IsItemHeldByPlayer(item); }
 
 void CCharacter::Load(int kind, uint32_t layer)
 {

@@ -9,12 +9,21 @@
 
 #include <cstdint>
 
-// What the figures need to know of the game; set at start-up (the world
-// connects them). Null: protagonist 0, no item held.
-struct SFigureFacts {
-    int (*getProtagonist)() = nullptr;
-    int (*isItemHeldByPlayer)(int item) = nullptr;
+// What the figures need to know of the game: the protagonist 0-6 (who
+// decides person 5's figure) and whether the player holds an item (kind
+// 30's gesture). The world answers (world/CWorldFigureFacts.h).
+class CFigureFacts {
+public:
+    virtual ~CFigureFacts() = default;
+    virtual int GetProtagonist() const = 0;
+    virtual bool IsItemHeldByPlayer(int item) const = 0;
 };
+
+// The installed answers; a fault before they are installed.
+const CFigureFacts& GetFigureFacts();
+// At start-up: the answers they replace (a test that installs its own puts
+// those back).
+const CFigureFacts* InstallFigureFacts(const CFigureFacts* facts);
 
 class CCharacter : public CAnimeSprite {
 public:
@@ -24,8 +33,6 @@ public:
     CCharacter() = default;
     ~CCharacter() override = default;
 
-    static void SetFacts(const SFigureFacts& facts);
-    static const SFigureFacts& GetFacts();
     static int GetProtagonist();
     static bool IsItemHeldByPlayer(int item);
 

@@ -1,20 +1,19 @@
 #include "ui/CMessagePersons.h"
 
+#include "platform/Service.h"
+
 namespace {
 
-const CMessagePersons s_none;
-// Constant-initialised, so that a world installing its answers from its own
-// static set-up always finds it ready.
-const CMessagePersons* s_persons = &s_none;
+plat::TService<const CMessagePersons> s_persons("persons of the messages");
 
 } // namespace
 
 const CMessagePersons& GetMessagePersons()
 {
-    return *s_persons;
+    return s_persons.Get();
 }
 
-void SetMessagePersons(const CMessagePersons* persons)
+const CMessagePersons* InstallMessagePersons(const CMessagePersons* persons)
 {
-    s_persons = persons ? persons : &s_none;
+    return s_persons.Install(persons);
 }

@@ -270,8 +270,8 @@ SBattleOutcome FightFleets(CFleet* a, CFleet* b)
         if (side->m_fleet->PackShips() > 0) {
             if (after.afterSeaBattle)
                 after.afterSeaBattle(side->m_fleet, side == winner);
-        } else if (after.annihilate) {
-            after.annihilate(side->m_fleet);
+        } else {
+            side->m_fleet->Annihilate(0);
         }
     }
     return out;

@@ -54,12 +54,12 @@ public:
     int m_luck = 0;
 };
 
-// What the fleets' step does with a fleet after a battle; until that step
-// exists, nothing (the fleet keeps its ships and goes on as before).
+// What the computer fleets' rules do with a fleet that still has ships
+// after a battle; until those rules exist, nothing (the fleet goes on as
+// before). A fleet left without ships is wiped out.
 struct SBattleAftermath {
     void (*afterSeaBattle)(CFleet* fleet, int won) = nullptr;
     void (*afterPortAttack)(CFleet* fleet, int won, int town) = nullptr;
-    void (*annihilate)(CFleet* fleet) = nullptr;
 };
 SBattleAftermath& GetBattleAftermath();
 

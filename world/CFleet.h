@@ -5,10 +5,10 @@
 // count of loads.
 #include "world/CLocator.h"
 #include "world/CTownNavigator.h"
-#include "world/math/SAngle.h"
 #include "world/SFixedRecords.h"
 #include "world/TWorldRecord.h"
 #include "world/WorldTables.h"
+#include "world/math/SAngle.h"
 
 class CForce;
 class CMobileShip;

@@ -7,9 +7,10 @@
 #include "world/CPerson.h"
 #include "world/CPersonElement.h"
 #include "world/CWorldHost.h"
+#include "world/CWorldScreens.h"
 #include "world/Hero.h"
-#include "world/math/SDate.h"
 #include "world/PlayerFleetAtSea.h"
+#include "world/math/SDate.h"
 #include "world/save/CSaveDataFile.h"
 
 #include <initializer_list>
@@ -242,7 +243,7 @@ void CFleetElement::ChooseForCrewlessShip(CFleet* fleet, int place)
 
 int OpenCrewArrangement()
 {
-    return GetWorldHost().RunCrewView(0, kCrewViewLayer);
+    return GetWorldScreens().RunCrewView(0, kCrewViewLayer);
 }
 
 // ---- lookups

@@ -13,10 +13,10 @@
 #include "world/CTownElement.h"
 #include "world/CWorldHost.h"
 #include "world/Hero.h"
-#include "world/math/Random.h"
-#include "world/save/CSaveDataFile.h"
 #include "world/SForceFleetPool.h"
 #include "world/SGameSeed.h"
+#include "world/math/Random.h"
+#include "world/save/CSaveDataFile.h"
 #include "world/tables/BuiltInTables.h"
 #include "world/tables/PersonTables.h"
 
@@ -458,9 +458,29 @@ void CForce::CheckAfterTownLoss(int town)
 
 int CForce::SellShipForGold()
 {
-    // A force sells from its fleets' ship places, which come with the fleet
-    // records; until then it has no fleet to sell from.
-    return 0;
+    // The fleets in use that its leader does not command: the first with a
+    // second ship sells its last one; with none such, one of them at random
+    // sells its flagship and is wiped out.
+    const int me = GetIndex();
+    CFleet* single[kFleetCount];
+    int singles = 0;
+    for (int f = 0; f < kFleetCount; ++f) {
+        CFleet* fleet = GetFleetElement()->GetFleet(f);
+        if (!fleet->IsInUse() || fleet->GetForceIndex() != me || fleet->GetCommanderIndex() == m_leader)
+            continue;
+        const int last = fleet->FindLastShipPlace();
+        if (last >= 1 && last < kFleetShipPlaces) {
+            AddGold(fleet->SellShip(last));
+            return 1;
+        }
+        single[singles++] = fleet;
+    }
+    if (singles == 0)
+        return 0;
+    CFleet* fleet = single[GetRandom(singles)];
+    AddGold(fleet->SellShip(0));
+    fleet->Annihilate(1);
+    return 1;
 }
 
 void CForce::Ruin()

@@ -105,8 +105,10 @@ public:
     // `remaining` there, because of `other` (26 none).
     void OnTownShareChanged(int town, int change, int remaining, int other);
     void CheckAfterTownLoss(int town);
-    // Sells a ship of one of the force's fleets for gold; 0 when it has no
-    // fleet to sell from.
+    // Sells a ship of one of its fleets its leader does not command, for
+    // gold: the last ship of the first fleet with two or more, else the only
+    // one of a fleet drawn at random, which is then wiped out. 0 when it has
+    // no such fleet.
     int SellShipForGold();
     void Ruin();
     // Sends the force's fleets that are out raiding, escorting or hunting

@@ -1,8 +1,8 @@
 #include "world/CItemElement.h"
 
 #include "engine/CBitmap.h"
-#include "engine/Cp949.h"
 #include "engine/CSurface.h"
+#include "engine/Cp949.h"
 #include "world/CFixedDataSource.h"
 #include "world/CFleetElement.h"
 #include "world/CForceElement.h"
@@ -11,12 +11,11 @@
 #include "world/CShipElement.h"
 #include "world/CWorldHost.h"
 #include "world/Hero.h"
+#include "world/SGameSeed.h"
 #include "world/math/Random.h"
 #include "world/save/CSaveDataFile.h"
 #include "world/save/SSystemData.h"
-#include "world/SGameSeed.h"
 #include "world/tables/PersonTables.h"
-#include "world/WorldEventFlags.h"
 
 #include <algorithm>
 #include <cstring>
@@ -228,7 +227,7 @@ int CItem::SetOwner(const SItemOwner& owner, int slot, int hint)
         m_flags |= kHeldByPlayer;
         g_systemData.SetItemObtained(index);
         if (m_kind == kItemLocalProduct)
-            SetWorldEventFlag(kLocalProductFlag, true);
+            GetWorldHost().SetEventFlag(kLocalProductFlag, true);
         break;
     case SItemOwner::kLent: m_flags |= kLent; break;
     case SItemOwner::kPerson: GetPersonElement()->GetPerson(owner.index)->SetEquipment(personSlot, index); break;

@@ -9,10 +9,10 @@
 #include "world/CTownElement.h"
 #include "world/CWorldHost.h"
 #include "world/Hero.h"
+#include "world/ShipReference.h"
 #include "world/math/IntSqrt.h"
 #include "world/math/Random.h"
 #include "world/save/CSaveDataFile.h"
-#include "world/ShipReference.h"
 #include "world/tables/PersonTables.h"
 
 #include <algorithm>

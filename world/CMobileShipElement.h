@@ -5,9 +5,9 @@
 // saved with the world, so that a battle in progress survives a save.
 #include "world/CLocator.h"
 #include "world/CShipObject.h"
-#include "world/math/SAngle.h"
 #include "world/TWorldRecord.h"
 #include "world/WorldTables.h"
+#include "world/math/SAngle.h"
 
 class CBattleGun;
 class CFleet;

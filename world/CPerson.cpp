@@ -1,21 +1,22 @@
 #include "world/CPerson.h"
 
 #include "engine/CBitmap.h"
-#include "engine/Cp949.h"
 #include "engine/CSurface.h"
+#include "engine/Cp949.h"
 #include "ui/CRingStringBuffer.h"
 #include "world/CFixedDataSource.h"
 #include "world/CFleetElement.h"
 #include "world/CForceElement.h"
 #include "world/CItemElement.h"
+#include "world/CMobileShipElement.h"
 #include "world/CWorldHost.h"
 #include "world/CWorldScreens.h"
 #include "world/Hero.h"
+#include "world/SCabinKind.h"
+#include "world/SGameSeed.h"
 #include "world/math/IntSqrt.h"
 #include "world/math/Random.h"
 #include "world/save/CSaveDataFile.h"
-#include "world/SCabinKind.h"
-#include "world/SGameSeed.h"
 #include "world/tables/BuiltInTables.h"
 
 #include <algorithm>
@@ -473,7 +474,7 @@ void CPerson::GrowAttributes(const int* attributes, int count, int showMessages)
             host.PlaySound(1, 2, 1);
             ShowWorldMessage(361, {first});
             collect = true;
-        } else if ((scene == 0 || scene == 1) && !host.IsBattleActive()) {
+        } else if ((scene == 0 || scene == 1) && !GetMobileShipElement()->IsBattleActive()) {
             host.ShowRisingText(host.FormatMessage(104, {first}).c_str());
         }
     }

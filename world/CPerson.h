@@ -4,9 +4,9 @@
 // acquaintance with the player and five equipment slots. The ten skills
 // that the rules ask for are computed from pairs of attributes, the level,
 // the mood, the equipment and the health.
-#include "world/tables/PersonTables.h"
 #include "world/TWorldRecord.h"
 #include "world/WorldTables.h"
+#include "world/tables/PersonTables.h"
 
 #include <cstdint>
 

@@ -8,9 +8,9 @@
 #include "world/CWorldData.h"
 #include "world/CWorldHost.h"
 #include "world/Hero.h"
+#include "world/SCabinKind.h"
 #include "world/math/Random.h"
 #include "world/save/CSaveDataFile.h"
-#include "world/SCabinKind.h"
 #include "world/tables/PersonTables.h"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 // flagship's 31 cabins (and so holds its post), four stored cabin layouts,
 // the last departure, the sea incident that holds the fleet, the sailing
 // flags and the angle of the flagship's sails.
-#include "world/math/SAngle.h"
 #include "world/TWorldRecord.h"
 #include "world/WorldTables.h"
+#include "world/math/SAngle.h"
 
 #include <cstdint>
 

@@ -2,10 +2,10 @@
 
 #include "engine/CSurface.h"
 #include "world/CFixedDataSource.h"
+#include "world/SGameSeed.h"
 #include "world/math/Random.h"
 #include "world/math/SDate.h"
 #include "world/save/CSaveDataFile.h"
-#include "world/SGameSeed.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "world/CRemainsElement.h"
 
 #include "engine/CBitmap.h"
-#include "engine/CSurface.h"
+#include "engine/CSurfaceBase.h"
 #include "world/CForce.h"
 #include "world/CForceElement.h"
 #include "world/CTown.h"
@@ -28,13 +28,27 @@ constexpr RECT kFramed{16, 16, 624, 464};
 
 } // namespace
 
-int DrawRemainsPicture(CSurface* target, int picture, int framed)
+namespace {
+
+int DrawRemains(CSurfaceBase* target, int picture, const RECT& into, const RECT* part)
 {
     CBitmap bitmap;
     if (!target || picture < 0 || !bitmap.LoadBitmapEntry("Remains.tv4", picture))
         return 0;
-    const RECT& dst = framed ? kFramed : kFullScreen;
-    return target->DrawBitmap(bitmap, &dst, nullptr);
+    return target->DrawBitmap(bitmap, &into, part);
+}
+
+} // namespace
+
+int DrawRemainsPicture(CSurfaceBase* target, int picture, int framed)
+{
+    return DrawRemains(target, picture, framed ? kFramed : kFullScreen, nullptr);
+}
+
+int DrawRemainsPicturePart(CSurfaceBase* target, int picture, const RECT& part)
+{
+    SIZE size = target ? target->GetSize() : SIZE{0, 0};
+    return DrawRemains(target, picture, RECT{0, 0, size.cx, size.cy}, &part);
 }
 
 int CRemains::Save(CSaveDataFile& file) { return file.Field(&m_flags, 0); }

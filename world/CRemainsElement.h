@@ -1,17 +1,22 @@
 #pragma once
 // The 25 sites.
-#include "world/tables/PlaceNames.h"
+#include "platform/Types.h"
 #include "world/TWorldRecord.h"
 #include "world/WorldTables.h"
+#include "world/tables/PlaceNames.h"
 
 #include <cstdint>
 
-class CSurface;
+class CSurfaceBase;
 
 // Draws picture `picture` of the site pictures onto `target`: over the whole
 // 640 x 480 screen, or framed into (16,16)-(624,464). 0, with the target
 // untouched, when the picture cannot be read.
-int DrawRemainsPicture(CSurface* target, int picture, int framed);
+int DrawRemainsPicture(CSurfaceBase* target, int picture, int framed);
+// A part of the picture (in its 640 x 480) over the whole target: the
+// event background, which lies inside the screen's frame, shows the framed
+// picture's inside.
+int DrawRemainsPicturePart(CSurfaceBase* target, int picture, const RECT& part);
 
 class CRemains : public TWorldRecord<kClassRemains, 24> {
 public:

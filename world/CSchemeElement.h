@@ -4,9 +4,9 @@
 // have passed. Slots 0-3 belong to the event scripts, 4-13 to the player,
 // 14-23 to the computer forces (only the callers of FindFreeScheme keep to
 // these ranges).
-#include "world/math/SDate.h"
 #include "world/TWorldRecord.h"
 #include "world/WorldTables.h"
+#include "world/math/SDate.h"
 
 #include <cstdint>
 

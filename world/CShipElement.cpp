@@ -7,10 +7,10 @@
 #include "world/CShipTypeElement.h"
 #include "world/CTradingItemElement.h"
 #include "world/Hero.h"
-#include "world/save/CSaveDataFile.h"
 #include "world/SCannonType.h"
 #include "world/SGameSeed.h"
 #include "world/ShipReference.h"
+#include "world/save/CSaveDataFile.h"
 
 #include <cstring>
 

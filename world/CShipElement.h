@@ -4,9 +4,9 @@
 // ships of the program's table, which computer fleets sail directly.
 #include "world/CFleetElement.h"
 #include "world/CShipObject.h"
-#include "world/tables/ShipTables.h"
 #include "world/TWorldRecord.h"
 #include "world/WorldTables.h"
+#include "world/tables/ShipTables.h"
 
 class CPerson;
 

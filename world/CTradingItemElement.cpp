@@ -1,7 +1,7 @@
 #include "world/CTradingItemElement.h"
 
-#include "engine/Cp949.h"
 #include "engine/CSurface.h"
+#include "engine/Cp949.h"
 #include "world/CForceElement.h"
 #include "world/CTownElement.h"
 #include "world/CWorldHost.h"

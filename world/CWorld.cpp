@@ -3,7 +3,7 @@
 #include "ui/GameState.h"
 #include "world/CFixedDataSource.h"
 #include "world/CTownRoute.h"
-#include "world/CWorldMessagePersons.h"
+#include "world/CWorldHost.h"
 #include "world/Hero.h"
 #include "world/ObjectHandle.h"
 #include "world/SGameSeed.h"
@@ -14,13 +14,6 @@
 
 CWorld g_world;
 int g_hero = 0;
-
-namespace {
-
-// The message functions name and show the world's persons.
-[[maybe_unused]] const bool s_messagePersons = (SetMessagePersons(&GetWorldMessagePersons()), true);
-
-} // namespace
 
 CWorldData* GetWorld() { return &g_world; }
 CFleetElement* GetFleetElement() { return &g_world; }
@@ -365,8 +358,6 @@ CPerson* CPersonElement::GetPerson(int index)
 
 namespace {
 
-CObject* g_eventObject = nullptr;
-
 // The last index each class takes in a handle; -1 for one-record classes,
 // which take any index.
 constexpr int kHandleLastIndex[kObjectClassCount] = {
@@ -397,11 +388,6 @@ constexpr int kLocatorLastIndex[] = {kTownCount - 1, kFleetCount - 1, kItemCount
                                      kJunctionCount - 1, 0xFFFFFF};
 
 } // namespace
-
-void SetEventSystemObject(CObject* object)
-{
-    g_eventObject = object;
-}
 
 ObjectHandle MakeObjectHandle(int classId, int index)
 {
@@ -436,7 +422,7 @@ CObject* GetObjectByHandle(ObjectHandle handle)
     case kClassScheme: return GetSchemeElement()->GetScheme(i);
     case kClassMobileShip: return GetMobileShipElement()->GetShip(i);
     case kClassForceFailure: return GetForceElement()->GetForceFailure(i);
-    case kClassEvent: return g_eventObject;
+    case kClassEvent: return GetWorldHost().GetEventSystemObject();
     case kClassTradingItem: return GetTradingItemElement()->GetTradingItem(i);
     case kClassBattleResult: return GetForceElement()->GetBattleResult(i);
     case kClassVillage: return GetVillageElement()->GetVillage(i);

@@ -3,9 +3,9 @@
 #include "world/CFleetElement.h"
 #include "world/CWorldHost.h"
 #include "world/Hero.h"
+#include "world/SeaArea.h"
 #include "world/math/Random.h"
 #include "world/save/CSaveDataFile.h"
-#include "world/SeaArea.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // drift and gust, and the sea area the player was last in; with the wind and
 // current grids of its climate base.
 #include "world/CClimate.h"
-#include "world/math/SDate.h"
 #include "world/TWorldRecord.h"
+#include "world/math/SDate.h"
 
 #include <cstdint>
 

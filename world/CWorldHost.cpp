@@ -1,7 +1,7 @@
 #include "world/CWorldHost.h"
 
 #include "engine/Format.h"
-#include "ui/CMenuBaseView.h"
+#include "platform/Service.h"
 #include "ui/CRingStringBuffer.h"
 #include "ui/MessageCatalogue.h"
 #include "ui/MessageFunctions.h"
@@ -11,59 +11,21 @@
 
 namespace {
 
-const CWorldHost s_defaultHost;
-const CWorldHost* s_host = &s_defaultHost;
+plat::TService<const CWorldHost> s_host("world host");
 
 } // namespace
 
-void CWorldHost::ShowMessage(const char* text) const
-{
-    RunMessageBoxText(nullptr, text);
-}
-
-void CWorldHost::ShowMessageById(int message) const
-{
-    ::ShowMessageById(message);
-}
-
-int CWorldHost::AskYesNo(const char* text) const
-{
-    return IsYes(RunMessageBoxText(GetYesNoMenu(), text));
-}
-
-int CWorldHost::AskYesNoById(int message) const
-{
-    return ::AskYesNoById(message);
-}
-
-void CWorldHost::ShowSpeakerMessage(const CPerson* speaker, const char* text) const
-{
-    SFormatArg arg(text);
-    RunSpeakerMessageBox(nullptr, kLayoutBottomLeft, speaker, "%s", SMessageArgs{&arg, 1});
-}
-
-int CWorldHost::AskSpeakerYesNo(const CPerson* speaker, const char* text) const
-{
-    SFormatArg arg(text);
-    return IsYes(RunSpeakerMessageBox(GetYesNoMenu(), kLayoutBottomLeft, speaker, "%s", SMessageArgs{&arg, 1}));
-}
-
-int CWorldHost::RunStringMenu(const char* const* texts, int count) const
-{
-    return ::RunStringMenu(texts, count);
-}
-
 const CWorldHost& GetWorldHost()
 {
-    return *s_host;
+    return s_host.Get();
 }
 
-void SetWorldHost(const CWorldHost* host)
+const CWorldHost* InstallWorldHost(const CWorldHost* host)
 {
-    s_host = host ? host : &s_defaultHost;
+    return s_host.Install(host);
 }
 
-std::string CWorldHost::FormatMessage(int message, std::initializer_list<SMessageArg> args) const
+std::string FormatWorldMessage(int message, std::initializer_list<SMessageArg> args)
 {
     std::vector<SFormatArg> list;
     const char* previous = "";

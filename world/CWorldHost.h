@@ -1,11 +1,9 @@
 #pragma once
-// What the world asks of the game and its screens above it: the kind of the
-// scene being run, the version stamps of the event files, the player's
-// answers to messages, questions and menus, and the screens a rule opens (the
-// crew arrangement, the rat hunt). The game installs its own host once those
-// exist; this base answers for a game without them: no scene, the stamp of a
-// new save, messages, questions and menus in the message window and the menu
-// runner (ui/), and no screen opened.
+// What the world asks of the game above it: the kind of the scene being
+// run, the version stamps of the event files, the messages, questions and
+// menus of the rules and of saving and loading, the sounds and rising texts
+// of the rules, the event system's flags and state, and the kind of a game
+// over. The game answers (game/CGameWorldHost.h).
 #include "ui/MessageFunctions.h"
 
 #include <cstdint>
@@ -40,6 +38,8 @@ struct SMessageArg {
     int64_t number = 0;
 };
 
+class CObject;
+
 class CWorldHost {
 public:
     static constexpr int kOceanScene = 0;
@@ -49,56 +49,54 @@ public:
     static constexpr uint32_t kDefaultEventStamp = 256;
 
     virtual ~CWorldHost() = default;
-    // SceneKind: 0 ocean, 1 sea area, 2 town, 4 none.
-    virtual int GetSceneKind() const { return kNoScene; }
+    // SceneKind of the scene the game runs: 0 ocean, 1 sea area, 2 town,
+    // 4 none.
+    virtual int GetSceneKind() const = 0;
     // The version stamp of the event file of protagonist 0-6.
-    virtual uint32_t GetEventFileStamp(int protagonist) const { return kDefaultEventStamp; }
+    virtual uint32_t GetEventFileStamp(int protagonist) const = 0;
     // A finished CP949 text (formatted and expanded) in the message window,
     // waiting for the click.
-    virtual void ShowMessage(const char* text) const;
+    virtual void ShowMessage(const char* text) const = 0;
     // Message n of the catalogue.
-    virtual void ShowMessageById(int message) const;
+    virtual void ShowMessageById(int message) const = 0;
     // A yes/no question: 1 yes, 0 no or cancelled.
-    virtual int AskYesNo(const char* text) const;
-    virtual int AskYesNoById(int message) const;
-
-    // Message n with its arguments as the player reads it: the catalogue's
-    // text formatted with the texts, the numbers in full-width digits and
-    // each particle fitted to the text before it, its macros expanded.
-    virtual std::string FormatMessage(int message, std::initializer_list<SMessageArg> args) const;
+    virtual int AskYesNo(const char* text) const = 0;
+    virtual int AskYesNoById(int message) const = 0;
+    // Message n with its arguments as the player reads it (the game's host:
+    // FormatWorldMessage).
+    virtual std::string FormatMessage(int message, std::initializer_list<SMessageArg> args) const = 0;
     // A finished text said by a person beside the portrait (null: the plain
     // box).
-    virtual void ShowSpeakerMessage(const CPerson* speaker, const char* text) const;
+    virtual void ShowSpeakerMessage(const CPerson* speaker, const char* text) const = 0;
     // A finished text asked by a person as a yes/no question: 1 yes.
-    virtual int AskSpeakerYesNo(const CPerson* speaker, const char* text) const;
+    virtual int AskSpeakerYesNo(const CPerson* speaker, const char* text) const = 0;
     // A column of CP949 texts run by the menu runner: the row chosen, -1 when
     // cancelled.
-    virtual int RunStringMenu(const char* const* texts, int count) const;
-    // A text rising over the ocean scene (an officer's growth).
-    virtual void ShowRisingText(const char* text) const {}
-    virtual void PlaySound(int effect, int loopKind, int reload) const {}
-    // A sea battle is being fought.
-    virtual int IsBattleActive() const { return 0; }
+    virtual int RunStringMenu(const char* const* texts, int count) const = 0;
+    // A text rising over the running scene (an officer's growth at sea).
+    virtual void ShowRisingText(const char* text) const = 0;
+    virtual void PlaySound(int effect, int loopKind, int reload) const = 0;
     // An event script is running (it may raise shares in any town).
-    virtual int IsEventScriptRunning() const { return 0; }
+    virtual int IsEventScriptRunning() const = 0;
     // The kind of the game over the world's rules brought about (the game
     // state is set by the rule itself).
-    virtual void SetGameOverKind(int kind) const {}
-
-    // The crew-distribution screen of the player's fleet with `sailors` newly
-    // hired, on the sprite layer: its result, 0 when it could not be set up.
-    virtual int RunCrewView(int sailors, int layer) const { return 0; }
-    // The rat hunt on board: 1 when the player caught the rats.
-    virtual int RunRatGame() const { return 0; }
-    // The ocean scene runs and no land lies within 16 map cells of the
-    // player's fleet.
-    virtual int IsFarFromLand() const { return 0; }
+    virtual void SetGameOverKind(int kind) const = 0;
+    // One of the event system's 256 flags, which some rules set.
+    virtual void SetEventFlag(int flag, bool on) const = 0;
+    // The event system as a record (object handles of class 16).
+    virtual CObject* GetEventSystemObject() const = 0;
 };
 
-// The installed host (the base above until one is installed); null restores
-// the base.
+// The installed host; a fault before the game installs its own.
 const CWorldHost& GetWorldHost();
-void SetWorldHost(const CWorldHost* host);
+// At start-up: the answer it replaces (a test that installs its own puts
+// that back).
+const CWorldHost* InstallWorldHost(const CWorldHost* host);
+
+// Message n with its arguments as the player reads it: the catalogue's text
+// formatted with the texts, the numbers in full-width digits and each
+// particle fitted to the text before it, its macros expanded.
+std::string FormatWorldMessage(int message, std::initializer_list<SMessageArg> args);
 
 // Message n with its arguments in the message window.
 void ShowWorldMessage(int message, std::initializer_list<SMessageArg> args = {});

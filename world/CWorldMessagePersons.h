@@ -1,8 +1,8 @@
 #pragma once
 // The world's answers to the message functions: the persons' names,
 // portraits, sexes and kinds, the protagonist, who speaks for a post of the
-// player's fleet, and the names of the macro codes. The world installs them
-// with g_world.
+// player's fleet, and the names of the macro codes (installed by
+// InstallWorldAnswers).
 #include "ui/CMessagePersons.h"
 
 class CWorldMessagePersons : public CMessagePersons {

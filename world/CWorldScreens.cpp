@@ -1,26 +1,12 @@
 #include "world/CWorldScreens.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include "platform/Service.h"
 
 namespace {
 
-const CWorldScreens* s_answer = nullptr;
+plat::TService<const CWorldScreens> s_answer("screens of the world");
 
 } // namespace
 
-const CWorldScreens& GetWorldScreens()
-{
-    if (!s_answer) {
-        std::fprintf(stderr, "tv4: nothing answers the screens of the world: their service was never installed\n");
-        std::abort();
-    }
-    return *s_answer;
-}
-
-const CWorldScreens* InstallWorldScreens(const CWorldScreens* screens)
-{
-    const CWorldScreens* old = s_answer;
-    s_answer = screens;
-    return old;
-}
+const CWorldScreens& GetWorldScreens() { return s_answer.Get(); }
+const CWorldScreens* InstallWorldScreens(const CWorldScreens* screens) { return s_answer.Install(screens); }

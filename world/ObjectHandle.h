@@ -15,7 +15,6 @@ constexpr ObjectHandle kNoHandle = -1;
 ObjectHandle MakeObjectHandle(int classId, int index);
 inline int GetHandleClass(ObjectHandle handle) { return int(uint32_t(handle) >> 24); }
 inline int GetHandleIndex(ObjectHandle handle) { return int(uint32_t(handle) & 0xFFFFFF); }
-// The record named; null for -1, an unknown class or an index outside its table.
+// The record named; null for -1, an unknown class or an index outside its
+// table. Class 16, the event system, is the world host's to answer.
 CObject* GetObjectByHandle(ObjectHandle handle);
-// The event system answers handles of class 16; the game registers it.
-void SetEventSystemObject(CObject* object);

@@ -11,6 +11,8 @@
 #include "world/CShipElement.h"
 #include "world/CWorldData.h"
 #include "world/CWorldHost.h"
+#include "world/CWorldMiniGames.h"
+#include "world/CWorldSea.h"
 #include "world/Hero.h"
 #include "world/math/Random.h"
 #include "world/math/SWorldPos.h"
@@ -182,8 +184,7 @@ int IsColdSea(int latitude)
 
 int IsFarFromLand()
 {
-    const CWorldHost& host = GetWorldHost();
-    return host.GetSceneKind() == CWorldHost::kOceanScene && host.IsFarFromLand();
+    return GetWorldHost().GetSceneKind() == CWorldHost::kOceanScene && GetWorldSea().IsFarFromLand();
 }
 
 int PickHappeningKind(int daysAtSea)
@@ -546,7 +547,7 @@ void AgeIncident()
         if (d > 10 || (d >= 3 && lasting != kIncidentLightning && GetRandom(10) == 0))
             data->ClearIncident();
     }
-    if (data->GetIncident() == kIncidentRats && GetRandom(10) == 0 && GetWorldHost().RunRatGame())
+    if (data->GetIncident() == kIncidentRats && GetRandom(10) == 0 && GetWorldMiniGames().RunRatGame())
         data->ClearIncident();
     const int now = data->GetIncident();
     if (now != kIncidentRain && now != kIncidentSnow && now != kIncidentLightning)

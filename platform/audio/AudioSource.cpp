@@ -1,10 +1,11 @@
 #include "platform/audio/AudioSource.h"
 
+#include "platform/MappedView.h"
+#include "platform/NativeFile.h"
 #include "platform/audio/FlacSource.h"
 #include "platform/audio/Resampler.h"
 #include "platform/audio/VorbisSource.h"
 #include "platform/audio/WavSource.h"
-#include "platform/NativeFile.h"
 
 #include <algorithm>
 #include <cstring>

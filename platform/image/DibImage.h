@@ -3,8 +3,8 @@
 // pixel, a colour table and rows padded to four bytes, bottom row first
 // unless it is stored top-down. Pictures are decoded into one of these and
 // then stretched into a surface, converted to the surface's format.
-#include "platform/image/PixelSurface.h"
 #include "platform/Types.h"
+#include "platform/image/PixelSurface.h"
 
 #include <cstddef>
 #include <cstdint>

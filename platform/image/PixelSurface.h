@@ -5,8 +5,8 @@
 // width), and filled. A surface made "in video memory" can be lost, as the
 // display's memory can be taken away: its pixels are then garbage until it is
 // restored and drawn again.
-#include "platform/image/PixelFormat.h"
 #include "platform/Types.h"
+#include "platform/image/PixelFormat.h"
 
 #include <cstdint>
 #include <memory>

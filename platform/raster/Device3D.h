@@ -5,9 +5,9 @@
 // no graphics card behind it: both backends draw with the same software
 // device (platform/raster/SoftwareDevice.h), which the display finds through
 // the device list below as a real 3D layer would be enumerated.
+#include "platform/Types.h"
 #include "platform/image/PixelFormat.h"
 #include "platform/image/PixelSurface.h"
-#include "platform/Types.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "engine/Cp949.h"
 #include "engine/CSurface.h"
 #include "engine/CSurfaceTextArea.h"
+#include "engine/Cp949.h"
 #include "platform/image/PngWriter.h"
 
 #include <gtest/gtest.h>

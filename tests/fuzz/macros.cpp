@@ -16,7 +16,13 @@ public:
         for (size_t i = 1; i < m_long.size(); i += 2)
             m_long[i] = '\xA1';
     }
+    const char* GetShortName(const CPerson*) const override { return ""; }
+    CSurface* CreateBustUpSurface(const CPerson*) const override { return nullptr; }
     int GetSex(const CPerson*) const override { return 1; }
+    int GetPersonType(const CPerson*) const override { return 0; }
+    const CPerson* GetHero() const override { return nullptr; }
+    int GetProtagonist() const override { return 0; }
+    const CPerson* GetPostSpeaker(int) const override { return nullptr; }
     const char* GetHeroFamilyName() const override { return "\xB1\xE8"; }
     const char* GetHeroFirstName() const override { return m_long.c_str(); }
     const char* GetHeroFullName() const override { return m_long.c_str(); }
@@ -31,7 +37,7 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static LongNames names;
-    SetMessagePersons(&names);
+    InstallMessagePersons(&names);
     // Exactly the input and a NUL, so that any over-read is caught.
     std::string text(reinterpret_cast<const char*>(data), size);
     const CPerson* speaker = reinterpret_cast<const CPerson*>(&names);

@@ -4,10 +4,10 @@
 // then it is set up again.
 #include "game/CTv4Game.h"
 #include "tests/fuzz/FuzzFolder.h"
+#include "tests/fuzz/FuzzServices.h"
 #include "tools/datakit/Lw2Writer.h"
 #include "ui/GameState.h"
 #include "world/CWorldData.h"
-#include "world/CWorldHost.h"
 #include "world/Hero.h"
 #include "world/save/CSaveDataFile.h"
 #include "world/save/CSaveDataMenu.h"
@@ -15,11 +15,6 @@
 #include <cstdlib>
 
 namespace {
-
-struct SQuietHost : CWorldHost {
-    void ShowMessage(const char*) const override {}
-    void ShowMessageById(int) const override {}
-};
 
 datakit::Bytes Body()
 {
@@ -41,9 +36,8 @@ void SetUpRunningGame()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const SQuietHost host;
     static const datakit::Bytes before = [] {
-        SetWorldHost(&host);
+        InstallFuzzServices();
         SetUpRunningGame();
         return Body();
     }();

@@ -3,9 +3,9 @@
 // looping, for a while, moving it on unheard in between as a headless run
 // does (streams then seek to where they are heard again); nothing may touch
 // memory outside its buffers.
-#include "platform/audio/AudioMixer.h"
 #include "platform/Driver.h"
 #include "platform/SoundLibrary.h"
+#include "platform/audio/AudioMixer.h"
 
 #include <vector>
 

@@ -2,11 +2,11 @@
 // of patches (offset low, offset high, value) laid over the sample library's
 // image. Loading never reads outside the records or the string block, and
 // whatever it accepts sets up a new game and runs a day of it.
+#include "tests/fuzz/FuzzServices.h"
 #include "tools/worlddata/BuiltInWorldData.h"
 #include "ui/GameState.h"
 #include "world/CDllManager.h"
 #include "world/CWorld.h"
-#include "world/CWorldHost.h"
 #include "world/Hero.h"
 #include "world/SGameSeed.h"
 
@@ -14,11 +14,6 @@
 #include <memory>
 
 namespace {
-
-struct SQuietHost : CWorldHost {
-    void ShowMessage(const char*) const override {}
-    void ShowMessageById(int) const override {}
-};
 
 worlddata::SWorldDataImage* g_image = nullptr;
 template <class Record, size_t Count>
@@ -36,9 +31,8 @@ const SFixedTown* Town(int i) { return Entry(g_image->towns, i); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const SQuietHost host;
+    InstallFuzzServices();
     static auto image = std::make_unique<worlddata::SWorldDataImage>();
-    SetWorldHost(&host);
     g_image = image.get();
     *image = worlddata::GetWorldDataImage(size % 2);
     auto* bytes = reinterpret_cast<uint8_t*>(image.get());

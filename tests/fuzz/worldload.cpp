@@ -5,6 +5,7 @@
 // questions go to a quarter of the records an input (which quarter follows
 // the input's size), so that inputs stay cheap and every record is asked in
 // turn.
+#include "tests/fuzz/FuzzServices.h"
 #include "world/CFleetElement.h"
 #include "world/CForceElement.h"
 #include "world/CMobileShipElement.h"
@@ -14,28 +15,16 @@
 #include "world/CTownElement.h"
 #include "world/CTradingItemElement.h"
 #include "world/CWorld.h"
-#include "world/CWorldHost.h"
-#include "world/CWorldScreens.h"
 #include "world/ObjectHandle.h"
-#include "world/save/CSaveDataFile.h"
 #include "world/SCabinKind.h"
 #include "world/ShipReference.h"
+#include "world/save/CSaveDataFile.h"
 
 #include <cstdlib>
 
-namespace {
-
-// The screens answer the posts' names of the titles.
-struct SPostNames final : CWorldScreens {
-    const char* GetPostName(int post) const override { return post >= 0 && post <= 15 ? "post" : nullptr; }
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const SPostNames s_names;
-    InstallWorldScreens(&s_names);
+    InstallFuzzServices();
     constexpr int kParts = 4;
     const int part = int(size % kParts);
     CSaveDataFile file;
@@ -171,9 +160,3 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     return 0;
 }
 
-// Messages of the rules go nowhere.
-struct SQuietHost : CWorldHost {
-    void ShowMessage(const char*) const override {}
-};
-const SQuietHost g_quiet;
-const bool g_installed = (SetWorldHost(&g_quiet), true);

@@ -6,6 +6,7 @@
 // and the game's own sample animations.
 #include "game/CEventAnimOP.h"
 #include "game/CSoundManager.h"
+#include "tests/game/GameAnswersFixture.h"
 #include "tests/support/ReferenceImage.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/ViewFixture.h"
@@ -101,6 +102,7 @@ protected:
 // one second of sound for every effect, and every track.
 class Animation : public ViewTest {
 protected:
+    CGameAnswers m_answers; // the sound host among them
     void SetUp() override
     {
         ViewTest::SetUp();

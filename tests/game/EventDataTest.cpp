@@ -4,14 +4,15 @@
 #include "game/CEvent.h"
 #include "game/CEventData.h"
 #include "game/CGameWorldHost.h"
+#include "tests/game/GameAnswersFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tools/datakit/EventFileCompiler.h"
 #include "world/CItemElement.h"
 #include "world/CWorld.h"
 #include "world/CWorldHost.h"
+#include "world/SGameSeed.h"
 #include "world/save/CSaveDataFile.h"
 #include "world/save/SSystemData.h"
-#include "world/SGameSeed.h"
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -22,10 +23,11 @@ namespace {
 
 // The game's own host answers the stamps; only the messages are recorded.
 struct SRecordingHost : CGameWorldHost {
-    SRecordingHost() { SetWorldHost(this); }
-    ~SRecordingHost() override { SetWorldHost(nullptr); }
+    SRecordingHost() : previous(InstallWorldHost(this)) {}
+    ~SRecordingHost() override { InstallWorldHost(previous); }
     void ShowMessage(const char* text) const override { messages.push_back(text); }
     mutable std::vector<std::string> messages;
+    const CWorldHost* previous;
 };
 
 datakit::Bytes Compile(const std::string& source)
@@ -488,6 +490,7 @@ TEST(EventFlagsTest, SetsTestsAndPackedFlagWords)
 
 TEST(EventFlagsTest, TheWorldsRulesReachTheFlags)
 {
+    CGameAnswers answers; // the game's own world host
     // A local product the player receives raises flag 29.
     SSystemData collection = g_systemData;
     g_world.InitNewGame(SGameSeed{});

@@ -3,8 +3,13 @@
 // display with small picture archives.
 #include "engine/Random.h"
 #include "game/CEvent.h"
+#include "game/CEventArt.h"
 #include "game/CEventStill.h"
+#include "game/CGameEventArt.h"
+#include "game/CPlainScene.h"
 #include "game/EventPicture.h"
+#include "tests/game/TestGameScreens.h"
+#include "tests/support/Installed.h"
 #include "tests/support/ReferenceImage.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/ViewFixture.h"
@@ -38,12 +43,12 @@ uint32_t At(const CSurfaceBase& s, int x, int y)
 // game.
 class RecordingArt : public CEventArt {
 public:
-    void DrawItemCard(CSurfaceBase* surface, int item) override
+    void DrawItemCard(CSurfaceBase* surface, int item) const override
     {
         items.push_back(item);
         surface->FillRect(nullptr, surface->MakePixel(MakeColourRef(0, 0, 200)));
     }
-    CSurface* CreateBustUpSurface(int person) override
+    CSurface* CreateBustUpSurface(int person) const override
     {
         persons.push_back(person);
         auto* s = new CSurface;
@@ -51,20 +56,20 @@ public:
         s->FillRect(nullptr, s->MakePixel(MakeColourRef(0, 180, 0)));
         return s;
     }
-    void DrawTownPicture(CSurfaceBase* surface, int town, int facility, int x, int y) override
+    void DrawTownPicture(CSurfaceBase* surface, int town, int facility, int x, int y) const override
     {
         towns.push_back(town * 100 + facility);
         EXPECT_EQ(x, 0);
         EXPECT_EQ(y, 0);
         surface->FillRect(nullptr, surface->MakePixel(MakeColourRef(120, 60, 0)));
     }
-    void DrawRemainsPicture(CSurfaceBase* surface, int picture, int framed) override
+    void DrawRemainsPicture(CSurfaceBase* surface, int picture, int framed) const override
     {
         sites.push_back(picture);
         EXPECT_EQ(framed, 1);
         surface->FillRect(nullptr, surface->MakePixel(MakeColourRef(90, 90, 90)));
     }
-    std::vector<int> items, persons, towns, sites;
+    mutable std::vector<int> items, persons, towns, sites;
 };
 
 // The background sprite, which counts its invalidations and can look at
@@ -111,12 +116,13 @@ protected:
         m_back.FillRect(nullptr, PixelOf(Rgb{0, 0, 0}));
         m_back.Show(RECT{16, 16, 16 + kBack.cx, 16 + kBack.cy}, 0, nullptr);
         m_event.SetBackground(&m_back);
-        m_event.SetArt(&m_art);
+        m_previousArt = InstallEventArt(&m_art);
     }
     void TearDown() override
     {
         m_event.Clear();
         m_event.SetBackground(nullptr);
+        InstallEventArt(m_previousArt);
         m_back.Hide();
         m_back.Release();
         g_displayManager.GetMouse()->SetShown(1);
@@ -145,6 +151,7 @@ protected:
     static constexpr Rgb kRed{200, 0, 0}, kGreen{0, 200, 0}, kBlue{0, 0, 200};
     testsupport::TempFolder m_folder;
     RecordingArt m_art;
+    const CEventArt* m_previousArt = nullptr;
     Background m_back;
     CEvent m_event;
 };
@@ -332,7 +339,7 @@ TEST_F(EventStills, EachKindMakesItsPictureAndStartsTransparent)
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.kind << "/" << c.value);
         CEventStill still;
-        EXPECT_EQ(still.Create(Still(c.kind, c.value), &m_art), c.valid);
+        EXPECT_EQ(still.Create(Still(c.kind, c.value)), c.valid);
         EXPECT_EQ(still.GetKind(), c.kind);
         EXPECT_EQ(still.GetValue(), c.value);
         EXPECT_EQ(still.GetSize().cx, c.size.cx);
@@ -355,9 +362,9 @@ TEST_F(EventStills, RevealMakesStillsOpaqueButTheBlankStaysInvisible)
 {
     for (const SBackEffectParams effect : {kAtOnce, SBackEffectParams{2, 0, 0}}) {
         CEventStill item, blank, portrait;
-        ASSERT_TRUE(item.Create(Still(3, 0), &m_art));
-        ASSERT_TRUE(blank.Create(Still(2, 0), &m_art));
-        ASSERT_TRUE(portrait.Create(Still(1, 3), &m_art));
+        ASSERT_TRUE(item.Create(Still(3, 0)));
+        ASSERT_TRUE(blank.Create(Still(2, 0)));
+        ASSERT_TRUE(portrait.Create(Still(1, 3)));
         item.Reveal(effect);
         blank.Reveal(effect);
         portrait.Reveal(effect);
@@ -413,3 +420,35 @@ TEST_F(EventStills, TheListKeepsEmptyStillsUntilTheNextClear)
 }
 
 } // namespace
+
+// ---- The game's own pictures ----
+
+TEST_F(EventStills, TheGamesPicturesComeFromTheScreensTheWorldAndTheTowns)
+{
+    const CGameEventArt art;
+    const CTestGameScreens screens;
+    const CPlainScenes towns;
+    testsupport::TInstalled<CEventArt> gameArt(&InstallEventArt, &art);
+    testsupport::TInstalled<CGameScreens> cards(&InstallGameScreens, &screens);
+    testsupport::TInstalled<CGameTown> pictures(&InstallGameTown, &towns);
+    // Site 0: the screen's frame in grey around a green inside.
+    Canvas site(640, 480, Rgb{128, 128, 128});
+    site.FillRect(16, 16, 624, 464, kGreen);
+    WriteArchive("Remains.tv4", {site});
+
+    // The site's picture inside the frame fills the whole background.
+    m_event.ShowSiteBackground(0, kAtOnce);
+    for (POINT p : {POINT{0, 0}, POINT{300, 200}, POINT{607, 447}})
+        EXPECT_EQ(At(m_back, p.x, p.y), PixelOf(kGreen)) << p.x << "," << p.y;
+
+    // A town's picture: the plain town's harbour stone until the towns draw
+    // their own.
+    m_event.ShowTownBackground(3, 1, kAtOnce);
+    EXPECT_EQ(At(m_back, 600, 440), PixelOf(Rgb{96, 84, 72}));
+
+    // An item card is the screens' card.
+    CEventStill* card = m_event.AddStill(Still(0, 5), kAtOnce);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(screens.cards, std::vector<int>{5});
+    EXPECT_EQ(card->GetPicture().GetSurface()->Row(128)[136], PixelOf(Rgb{0, 0, 200}));
+}

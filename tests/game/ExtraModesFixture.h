@@ -57,6 +57,7 @@ protected:
             m_folder.Write(name, bytes);
         m_saved = g_systemData;
         g_systemData.SetDefaults();
+        m_previousSoundHost = InstallSoundHost(nullptr);
         InstallSystemSoundHost();
         ASSERT_EQ(g_soundManager.Initialize("TV4FV"), CSoundManager::kReady);
         plat::headless::GetAudio()->TakeCalls();
@@ -65,7 +66,7 @@ protected:
     {
         Script("");
         g_soundManager.Terminate();
-        g_soundManager.SetHost(nullptr);
+        InstallSoundHost(m_previousSoundHost);
         g_systemData = m_saved;
         WidgetTest::TearDown();
     }
@@ -99,6 +100,7 @@ protected:
     }
 
     SSystemData m_saved;
+    const CSoundHost* m_previousSoundHost = nullptr;
 };
 
 } // namespace extratest

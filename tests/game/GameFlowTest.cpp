@@ -7,8 +7,11 @@
 #include "game/CEvent.h"
 #include "game/CPlainScene.h"
 #include "game/CTv4Game.h"
+#include "tests/game/GameAnswersFixture.h"
+#include "tests/support/Installed.h"
 #include "tests/support/ReferenceImage.h"
 #include "tests/ui/WidgetFixture.h"
+#include "tests/world/TestWorldHost.h"
 #include "tools/datakit/AnimationCompiler.h"
 #include "tools/sample/UiPictures.h"
 #include "tools/worlddata/BuiltInWorldData.h"
@@ -17,7 +20,6 @@
 #include "ui/CSurfaceSpriteStringButton.h"
 #include "ui/GameState.h"
 #include "world/CFleetElement.h"
-#include "world/CWorldHost.h"
 #include "world/Hero.h"
 #include "world/save/CSaveDataMenu.h"
 #include "world/save/SSystemData.h"
@@ -29,33 +31,11 @@
 
 namespace {
 
-// Answers the questions from a list, then yes; records what the player is told and
-// asked.
-struct SPlayerHost : CWorldHost {
-    mutable std::vector<std::string> told;
-    mutable std::vector<std::string> asked;
-    mutable std::vector<int> answers; // then yes
-
-    void ShowMessage(const char* text) const override { told.push_back(text); }
-    void ShowMessageById(int message) const override { told.push_back("#" + std::to_string(message)); }
-    int AskYesNo(const char* text) const override
-    {
-        asked.push_back(text);
-        return Answer();
-    }
-    int AskYesNoById(int message) const override
-    {
-        asked.push_back("#" + std::to_string(message));
-        return Answer();
-    }
-    int Answer() const
-    {
-        if (answers.empty())
-            return 1;
-        int a = answers.front();
-        answers.erase(answers.begin());
-        return a;
-    }
+// Answers the questions from a list, then yes; records what the player is
+// told and asked, the messages of the catalogue by number and count of
+// arguments.
+struct SPlayerHost : CTestWorldHost {
+    SPlayerHost() { otherwise = 1; }
     std::string FormatMessage(int message, std::initializer_list<SMessageArg> args) const override
     {
         return "#" + std::to_string(message) + "/" + std::to_string(args.size());
@@ -132,7 +112,6 @@ protected:
         for (const auto& [name, bytes] : TitlePictures())
             m_folder.Write(name, bytes);
         SetFixedDataOpener(worlddata::OpenBuiltInWorldData);
-        SetWorldHost(&host);
         g_systemData.SetDefaults();
         ASSERT_EQ(g_screenEffect.Load(), 1);
     }
@@ -140,14 +119,13 @@ protected:
     {
         g_screenEffect.Release();
         g_game.SetTitleScreens(STitleScreens{});
-        CSceneManager::SetSceneMaker(nullptr);
         g_game.CloseSession();
-        SetWorldHost(nullptr);
         g_game.StartNewGame(SGameSeed{});
         SetFixedDataOpener(nullptr);
         WidgetTest::TearDown();
     }
 
+    CGameAnswers m_answers; // the game's own, then the player's host over them
     SPlayerHost host;
 };
 
@@ -205,7 +183,7 @@ TEST_F(GameFlowTest, TheItemMuseumWithoutItemsSaysSoAndGreysItsRowOut)
             g_systemData.SetItemObtained(5);
         }
         g_museumItems.clear();
-        host.told.clear();
+        host.shown.clear();
         std::vector<int> museumEnabled;
         int phase = 0, wait = 0;
         viewtest::Watcher watcher([&] {
@@ -229,7 +207,7 @@ TEST_F(GameFlowTest, TheItemMuseumWithoutItemsSaysSoAndGreysItsRowOut)
             EXPECT_EQ(museumEnabled, (std::vector<int>{1, 1}));
         } else {
             EXPECT_TRUE(g_museumItems.empty());
-            EXPECT_EQ(host.told, (std::vector<std::string>{Cp949("입수한 아이템이 없습니다！")}));
+            EXPECT_EQ(host.shown, (std::vector<std::string>{Cp949("입수한 아이템이 없습니다！")}));
             EXPECT_EQ(museumEnabled, (std::vector<int>{1, 0}));
         }
         // The museum's world is not a game: nothing of it is counted.
@@ -292,9 +270,18 @@ private:
     int m_kind;
 };
 
+struct SEndingScenes : CGameSea, CGameTown {
+    CScene* MakeOceanScene() const override { return new CEndingScene(kSceneOcean); }
+    CScene* MakeSeaAreaScene() const override { return new CEndingScene(kSceneSeaArea); }
+    CScene* MakeTownScene() const override { return new CEndingScene(kSceneTown); }
+    void DrawTownPicture(CSurfaceBase*, int, int, int, int) const override {}
+};
+
 TEST_F(GameFlowTest, WhatEachStateLeadsToAfterTheScenes)
 {
-    CSceneManager::SetSceneMaker([](int kind) -> CScene* { return new CEndingScene(kind); });
+    const SEndingScenes scenes;
+    testsupport::TInstalled<CGameSea> sea(&InstallGameSea, &scenes);
+    testsupport::TInstalled<CGameTown> town(&InstallGameTown, &scenes);
     struct Case {
         const char* what;
         int state, gameOverKind, fairPlay;
@@ -319,12 +306,12 @@ TEST_F(GameFlowTest, WhatEachStateLeadsToAfterTheScenes)
         ASSERT_EQ(g_game.CreateScenes(), 1);
         g_endState = c.state;
         g_scenesRun = 0;
-        host.told.clear();
+        host.shown.clear();
         g_gameState = kGamePlaying;
         g_game.RunInGameLoop(1);
         EXPECT_EQ(g_scenesRun, 1);
         EXPECT_EQ(g_gameState, c.after);
-        EXPECT_EQ(host.told, c.told);
+        EXPECT_EQ(host.shown, c.told);
         EXPECT_EQ(g_systemData.GetPoints(), c.points);
         EXPECT_EQ(g_systemData.HasEnding(2), c.state == kGameEnding);
         EXPECT_EQ(g_systemData.HasFairPlayEnding(2), c.state == kGameEnding && c.fairPlay);
@@ -343,7 +330,9 @@ TEST_F(GameFlowTest, AnEndingPlaysTheHerosAnimationToItsEndWithoutASkip)
     datakit::Bytes archive;
     ASSERT_TRUE(datakit::BuildLw2(entries, {}, archive));
     m_folder.Write("EVA.TV4", archive);
-    CSceneManager::SetSceneMaker([](int kind) -> CScene* { return new CEndingScene(kind); });
+    const SEndingScenes scenes;
+    testsupport::TInstalled<CGameSea> sea(&InstallGameSea, &scenes);
+    testsupport::TInstalled<CGameTown> town(&InstallGameTown, &scenes);
     g_endState = kGameEnding;
     int frames[2];
     for (int hero : {2, 3}) {
@@ -431,7 +420,7 @@ TEST_F(GameFlowTest, AWholeRunFromTheTitleToTheFarewell)
     const std::string confirm = slots.GetConfirmation(0);
     EXPECT_EQ(host.asked, (std::vector<std::string>{"#337", "#340", confirm, confirm, "#341",
                                                     Cp949("게임을 종료해도 좋습니까？")}));
-    EXPECT_EQ(host.told, (std::vector<std::string>{"#336", "#338", "#338"}));
+    EXPECT_EQ(host.shown, (std::vector<std::string>{"#336", "#338", "#338"}));
     EXPECT_TRUE(std::filesystem::exists(m_folder.PathOf("SaveDat0.TV4")));
     EXPECT_EQ(g_game.GetScene(kSceneTown), nullptr);
 

@@ -1,14 +1,15 @@
 // The item museum and the event gallery worked by script: the pages and
-// their counters, the caption, an item's pop-up, the slide show's order, its
-// timing and its music, the way back to the hero choice; and what the
-// screens look like.
+// their counters, the caption, the item pop-up asked of the screens, the
+// slide show's order, its timing and its music, the way back to the hero
+// choice; and what the screens look like.
 #include "engine/Cp949.h"
-#include "game/CGameScreens.h"
 #include "game/CItemViewer.h"
 #include "game/CScenarioSelectView.h"
 #include "game/EventGallery.h"
 #include "game/EventPicture.h"
 #include "tests/game/ExtraModesFixture.h"
+#include "tests/game/TestGameScreens.h"
+#include "tests/support/Installed.h"
 #include "tests/support/ReferenceImage.h"
 #include "tests/ui/StepDriver.h"
 #include "tools/datakit/PictureWriter.h"
@@ -197,36 +198,11 @@ TEST_F(Museum, ThePagesWrapBothWays)
     RunItemMuseum("", items, 0);
 }
 
-// The pop-up itself is the screens' (their tests look at it); the museum
-// asks for it.
-class RecordingScreens : public CGameScreens {
-public:
-    RecordingScreens() : m_old(InstallGameScreens(this)) {}
-    ~RecordingScreens() override { InstallGameScreens(m_old); }
-    void BrowsePersons(int*, int, int, int, uint32_t) const override {}
-    void BrowseShips(SSelectShipParams&) const override {}
-    int SelectFleet(const int*, int, uint32_t) const override { return -1; }
-    void ShowFleetInformation(int, int, const POINT*, uint32_t) const override {}
-    int SelectItem(const int*, int, int*, int, uint32_t) const override { return kEmptyEquipmentSlot; }
-    int BrowseItems(const int*, int, int, const POINT*, uint32_t) const override { return kEmptyEquipmentSlot; }
-    void ShowItem(int item, const POINT* anchor, uint32_t layer) const override
-    {
-        shown.push_back(item);
-        EXPECT_EQ(anchor, nullptr);
-        EXPECT_EQ(layer, 401u);
-    }
-    void ShowRequestInformation(int, int, const POINT*, uint32_t) const override {}
-    void DrawItemCard(CSurfaceBase*, int) const override {}
-    mutable std::vector<int> shown;
-
-private:
-    const CGameScreens* m_old;
-};
-
 TEST_F(Museum, APanelOpensItsItemsPopup)
 {
     const int items[21] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 40};
-    RecordingScreens screens;
+    const CTestGameScreens screens;
+    testsupport::TInstalled<CGameScreens> installed(&InstallGameScreens, &screens);
     std::shared_ptr<plat::PixelSurface> page;
     Driver driver({
         {Is<CItemViewer>, [&](CView*) {
@@ -235,8 +211,7 @@ TEST_F(Museum, APanelOpensItsItemsPopup)
          }},
         // Page 2: one panel; the second square is empty.
         {Is<CItemViewer>, [](CView* top) { return ClickAt(POINT{240, 40}) + ClickChild(top, 0); }},
-        {[&](CView* top) { return Is<CItemViewer>(top) && !screens.shown.empty(); },
-         [](CView* top) { return ClickChild(top, CItemViewer::kCloseKey); }},
+        {Is<CItemViewer>, [](CView* top) { return ClickChild(top, CItemViewer::kCloseKey); }},
     });
     viewtest::QuitAfter guard(600);
     RunItemMuseum(Cp949("입수한 아이템"), items, 21);

@@ -4,23 +4,29 @@
 // questions, the ending's rewards and the sound preferences read from the
 // collection.
 #include "game/CEvent.h"
+#include "game/CGameWorldHost.h"
 #include "game/CSoundManager.h"
 #include "game/CSystemSoundHost.h"
 #include "game/CTv4Game.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/Installed.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/WidgetFixture.h"
+#include "tests/world/TestWorldHost.h"
 #include "tools/datakit/EventFileCompiler.h"
+#include "tools/worlddata/BuiltInWorldData.h"
 #include "ui/CMenuBaseView.h"
 #include "ui/CSurfaceSpriteStringButton.h"
 #include "ui/GameState.h"
 #include "world/CFleetElement.h"
 #include "world/CMobileShipElement.h"
+#include "world/CTown.h"
+#include "world/CTownElement.h"
 #include "world/CVillageElement.h"
 #include "world/CWorld.h"
 #include "world/CWorldData.h"
-#include "world/CWorldHost.h"
 #include "world/Hero.h"
+#include "world/SeaArea.h"
 #include "world/math/Random.h"
 #include "world/save/CSaveDataFile.h"
 #include "world/save/CSaveDataMenu.h"
@@ -28,19 +34,18 @@
 
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
 // Records what the player is told and answers from a script.
-struct SScriptedHost : CWorldHost {
+struct SScriptedHost : CTestWorldHost {
     mutable std::vector<std::string> messages;
     mutable std::vector<int> answers; // yes/no answers, 0 when used up
     mutable int questions = 0;
-    int scene = kNoScene;
 
-    int GetSceneKind() const override { return scene; }
     void ShowMessage(const char* text) const override { messages.push_back(text); }
     void ShowMessageById(int message) const override { messages.push_back("#" + std::to_string(message)); }
     int AskYesNo(const char* text) const override
@@ -116,14 +121,12 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
-        SetWorldHost(&host);
         host.scene = 0;
         g_gameState = kGamePlaying;
         g_systemData.SetDefaults();
     }
     void TearDown() override
     {
-        SetWorldHost(nullptr);
         g_gameState = kGameTitle;
         g_game.StartNewGame(SGameSeed{});
         ViewTest::TearDown();
@@ -197,6 +200,35 @@ TEST_F(SaveGameTest, ASavedGameLoadsBackFieldByField)
     datakit::Bytes again = folder.Read("SaveDat3.TV4");
     EXPECT_EQ(datakit::Bytes(again.begin() + 256, again.end()), saved);
     EXPECT_EQ(again[108], 2);
+}
+
+TEST_F(SaveGameTest, TheHeaderNamesThePortTheFleetLiesInAndItsRegion)
+{
+    SetFixedDataOpener(worlddata::OpenBuiltInWorldData);
+    ASSERT_EQ(g_game.StartNewGame(SGameSeed{0, 0}), 1);
+    SetFixedDataOpener(nullptr);
+    CFleet* fleet = GetFleetElement()->GetFleet(0);
+    const int port = fleet->GetTown();
+    ASSERT_NE(port, kNoTown) << "protagonist 0 begins in port";
+    const int region = GetTownElement()->GetTown(port)->GetRegion();
+    ASSERT_LT(region, 7);
+    auto header = [&](int* at, int* area) {
+        int quit = 0;
+        ASSERT_EQ(g_game.SaveGameToSlot(4, &quit), 1);
+        CSaveDataFile file;
+        ASSERT_EQ(file.OpenHeaderOnly("SaveDat4.TV4"), 1);
+        *at = file.GetHeader().GetPort();
+        *area = file.GetHeader().GetRegion();
+    };
+    int at = -1, area = -1;
+    header(&at, &area);
+    EXPECT_EQ(at, port);
+    EXPECT_EQ(area, region);
+
+    fleet->PutToSea();
+    header(&at, &area);
+    EXPECT_EQ(at, kNoTown);
+    EXPECT_EQ(area, FindSeaArea(fleet->GetExactPosition()));
 }
 
 TEST_F(SaveGameTest, DamagedSlotsAreRefusedAndTheGameIsUntouched)
@@ -402,9 +434,10 @@ TEST_F(SaveGameTest, SlotMenuAsksBeforeAUsedSlot)
     g_gameState = kGameQuit;
     EXPECT_EQ(g_game.RunSlotMenu(CSaveDataMenu::kLoadMode), 9);
     g_gameState = kGamePlaying;
-    // The default host asks in the message window: cancelled there, the
+    // The game's own host asks in the message window: cancelled there, the
     // slot menu comes back.
-    SetWorldHost(nullptr);
+    const CGameWorldHost game;
+    testsupport::TInstalled<CWorldHost> asking(&InstallWorldHost, &game);
     Script(toSlot3 + Keys({"escape"}, 20) + Keys({"escape"}, 40));
     viewtest::QuitAfter guard(120);
     EXPECT_EQ(g_game.SaveGame(&quit), 0);
@@ -492,18 +525,39 @@ TEST_F(SaveGameTest, EndingsEarnTheirRewardsOnce)
     EXPECT_EQ(stored.GetPoints(), 12);
 }
 
-TEST_F(SaveGameTest, SoundManagerReadsThePreferences)
+TEST_F(SaveGameTest, SoundManagerReadsThePreferencesAndTheTownsCultures)
 {
+    const CSoundHost* previous = InstallSoundHost(nullptr);
     InstallSystemSoundHost();
     g_systemData.SetBgmVolume(2);
     g_systemData.SetSeOn(0);
     GetWorld()->currentArea = 4;
-    EXPECT_EQ(g_soundManager.Host().GetBgmVolume(), 2);
-    EXPECT_FALSE(g_soundManager.Host().IsSeOn());
-    EXPECT_TRUE(g_soundManager.Host().IsBgmOn());
-    EXPECT_EQ(g_soundManager.Host().GetSeVolume(), 7);
-    EXPECT_EQ(g_soundManager.Host().GetCurrentRegion(), 4);
-    g_soundManager.SetHost(nullptr);
+    const CSoundHost& host = GetSoundHost();
+    EXPECT_EQ(host.GetBgmVolume(), 2);
+    EXPECT_FALSE(host.IsSeOn());
+    EXPECT_TRUE(host.IsBgmOn());
+    EXPECT_EQ(host.GetSeVolume(), 7);
+    EXPECT_EQ(host.GetCurrentRegion(), 4);
+    EXPECT_EQ(GetSeaAreaMusic(8), 8);
+
+    // Each town of the sample world plays the music of its culture.
+    SetFixedDataOpener(worlddata::OpenBuiltInWorldData);
+    ASSERT_EQ(g_game.StartNewGame(SGameSeed{2, 0}), 1);
+    SetFixedDataOpener(nullptr);
+    const int byCulture[] = {11, 11, 11, 11, 12, 12, 12, 12, 13, 13, 14, 14, 13, 15, 16, 16, 17, 17, 18, 19, 19};
+    std::set<int> tracks;
+    for (int t = 0; t < kTownCount; ++t) {
+        const CTown* town = GetTownElement()->GetTown(t);
+        if (!town->IsInUse())
+            continue;
+        ASSERT_LT(town->GetCultureIndex(), 21) << t;
+        EXPECT_EQ(host.GetTownCulture(t), town->GetCultureIndex()) << t;
+        EXPECT_EQ(GetTownMusic(t), byCulture[town->GetCultureIndex()]) << t;
+        tracks.insert(GetTownMusic(t));
+    }
+    EXPECT_EQ(tracks.size(), 9u) << "every culture's track is heard somewhere";
+    EXPECT_EQ(GetTownMusic(98), 11); // at sea
+    InstallSoundHost(previous);
 }
 
 TEST_F(SaveGameTest, TheEventStateTravelsWithTheSaveAfterTheWorld)

@@ -54,12 +54,16 @@ protected:
             tone.push_back(int16_t(8000 * std::sin(i * 0.05)));
         ASSERT_TRUE(datakit::EncodeVorbis(tone, 1, kRate, 0.3f, music[21]));
         WriteArchive("BGM.tv4", music);
-        sm.SetHost(&host);
+        m_previousHost = InstallSoundHost(&host);
         ASSERT_EQ(sm.Initialize("TV4FV"), CSoundManager::kReady);
         ASSERT_FALSE(sm.HasCd());
         Audio()->TakeCalls();
     }
-    void TearDown() override { sm.Terminate(); }
+    void TearDown() override
+    {
+        sm.Terminate();
+        InstallSoundHost(m_previousHost);
+    }
 
     void WriteArchive(const char* name, const std::vector<datakit::Bytes>& entries)
     {
@@ -89,6 +93,7 @@ protected:
     TempFolder dir;
     Host host;
     CSoundManager sm;
+    const CSoundHost* m_previousHost = nullptr;
 };
 
 } // namespace
@@ -363,26 +368,22 @@ TEST_F(SoundTest, RippedTracksAreTheCd)
 
 TEST(SoundTracks, SeaAreas)
 {
-    struct H : CSoundHost {
-        int region = 3;
-        int GetCurrentRegion() const override { return region; }
+    struct H : Host {
+        H() { region = 3; }
     } host;
-    g_soundManager.SetHost(&host);
+    const CSoundHost* previous = InstallSoundHost(&host);
     const int cases[][2] = {{0, 4}, {1, 5}, {2, 6}, {3, 7}, {4, 8}, {5, 9}, {6, 10}, {7, 4}, {-1, 4}, {9, 4}, {8, 7}};
     for (const auto& c : cases)
         EXPECT_EQ(GetSeaAreaMusic(c[0]), c[1]) << c[0];
     host.region = 8;
     EXPECT_EQ(GetSeaAreaMusic(8), 4);
-    g_soundManager.SetHost(nullptr);
+    InstallSoundHost(previous);
 }
 
 TEST(SoundTracks, TownsByCulture)
 {
-    struct H : CSoundHost {
-        int culture = 0;
-        int GetTownCulture(int) const override { return culture; }
-    } host;
-    g_soundManager.SetHost(&host);
+    Host host;
+    const CSoundHost* previous = InstallSoundHost(&host);
     const int cases[][2] = {{0, 11},  {3, 11},  {4, 12},  {7, 12},  {8, 13},  {9, 13},  {10, 14}, {11, 14},
                             {12, 13}, {13, 15}, {14, 16}, {15, 16}, {16, 17}, {17, 17}, {18, 18}, {19, 19},
                             {20, 19}, {21, 11}, {22, 11}, {-1, 11}, {255, 11}};
@@ -392,5 +393,5 @@ TEST(SoundTracks, TownsByCulture)
     }
     host.culture = 4;
     EXPECT_EQ(GetTownMusic(98), 11); // at sea
-    g_soundManager.SetHost(nullptr);
+    InstallSoundHost(previous);
 }

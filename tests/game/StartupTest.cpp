@@ -13,6 +13,7 @@
 #include "platform/InstanceLock.h"
 #include "platform/Settings.h"
 #include "platform/headless/Headless.h"
+#include "tests/game/GameAnswersFixture.h"
 #include "tests/support/TempFolder.h"
 #include "ui/CViewManager.h"
 #include "ui/GameState.h"
@@ -49,6 +50,7 @@ int RecordingGame()
 
 class Startup : public ::testing::Test {
 protected:
+    CGameAnswers m_answers; // what the program installs before the start
     void SetUp() override
     {
         plat::SetSettingsPath(folder.PathOf("settings.ini"));

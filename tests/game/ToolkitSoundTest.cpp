@@ -2,6 +2,7 @@
 // each one a new start of its effect (reload), a silent code none.
 #include "game/CSoundManager.h"
 #include "platform/Driver.h"
+#include "tests/game/GameAnswersFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tools/datakit/Lw2Writer.h"
 #include "tools/datakit/SoundWriter.h"
@@ -12,6 +13,7 @@
 TEST(ToolkitSound, TheViewsPlayTheirEffectsThroughTheSoundManager)
 {
     plat::StartDriver(plat::BackendKind::Headless);
+    CGameAnswers answers; // the sound host and the toolkit's sounds among them
     testsupport::TempFolder dir;
     std::vector<datakit::Bytes> effects;
     for (int i = 0; i < 20; ++i)
@@ -21,7 +23,6 @@ TEST(ToolkitSound, TheViewsPlayTheirEffectsThroughTheSoundManager)
     dir.Write("SE.tv4", archive);
     ASSERT_EQ(g_soundManager.Initialize("TV4FV"), CSoundManager::kReady);
 
-    ConnectToolkitSounds();
     g_viewManager.PlaySound(kSoundDecide);
     g_viewManager.PlaySound(kSoundDecide);
     g_viewManager.PlaySound(kSoundNone);
@@ -29,6 +30,5 @@ TEST(ToolkitSound, TheViewsPlayTheirEffectsThroughTheSoundManager)
     EXPECT_EQ(g_soundManager.GetChannelSound(1), kSoundDecide) << "a second start, not the first one again";
     EXPECT_EQ(g_soundManager.GetChannelSound(2), CSoundManager::kNoSound);
 
-    g_viewManager.SetHooks(SViewManagerHooks{});
     g_soundManager.Terminate();
 }

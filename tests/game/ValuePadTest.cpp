@@ -44,6 +44,7 @@ protected:
             m_folder.Write(name, archive);
         }
         m_folder.Write("mainbox.tv4", msgtest::MainboxFixture());
+        m_previousSoundHost = InstallSoundHost(nullptr);
         InstallSystemSoundHost();
         ASSERT_EQ(g_soundManager.Initialize("TV4FV"), CSoundManager::kReady);
         CVolumePadView::SetRememberedTrack(CSoundManager::kNoTrack);
@@ -51,7 +52,7 @@ protected:
     void TearDown() override
     {
         g_soundManager.Terminate();
-        g_soundManager.SetHost(nullptr);
+        InstallSoundHost(m_previousSoundHost);
         g_systemData = m_saved;
         WidgetTest::TearDown();
     }
@@ -72,6 +73,7 @@ protected:
     }
 
     SSystemData m_saved;
+    const CSoundHost* m_previousSoundHost = nullptr;
 };
 
 // The volume pad at (16, 16).

@@ -1,9 +1,9 @@
+#include "platform/Driver.h"
+#include "platform/SoundLibrary.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/Resampler.h"
 #include "platform/audio/WavSource.h"
-#include "platform/Driver.h"
 #include "platform/headless/Headless.h"
-#include "platform/SoundLibrary.h"
 
 #include "tools/datakit/SoundWriter.h"
 

@@ -446,8 +446,7 @@ TEST_F(Items, TheEventStillsBorrowTheCard)
     CSurface borrowed, own;
     ASSERT_TRUE(borrowed.Create(SIZE{kItemCardWidth, kItemCardHeight}) && own.Create(SIZE{kItemCardWidth, kItemCardHeight}));
     borrowed.FillRect(nullptr, 0);
-    CEventArt art;
-    art.DrawItemCard(&borrowed, 40);
+    GetEventArt().DrawItemCard(&borrowed, 40);
     ASSERT_EQ(DrawItemCard(&own, 40), 1);
     int differ = 0, lit = 0;
     for (int y = 0; y < kItemCardHeight; ++y)

@@ -1,14 +1,16 @@
 #pragma once
 // The screens over a new game of the sample world (protagonist 0, the same
 // draws every time): the pictures they show, the message window and its
-// catalogue, the screen effects, and the screens' own answers to the world
-// and the game; the items' holders put back after each test. Input comes
-// from scripted steps played as their screens come up.
+// catalogue, the screen effects, the game's own answers beneath the screens
+// and the screens' own to the world and the game; the items' holders put
+// back after each test. Input comes from scripted steps played as their
+// screens come up.
 #include "engine/Cp949.h"
 #include "engine/Random.h"
 #include "game/CTv4Game.h"
 #include "screens/CScreenServices.h"
 #include "screens/ItemUse.h"
+#include "tests/game/GameAnswersFixture.h"
 #include "tests/ui/StepDriver.h"
 #include "tools/sample/CharaSample.h"
 #include "tools/sample/ItemPictures.h"
@@ -23,7 +25,6 @@
 #include "ui/MessageFunctions.h"
 #include "world/CFixedDataSource.h"
 #include "world/CWorld.h"
-#include "world/FigureFacts.h"
 #include "world/Hero.h"
 
 #include <dirent.h>
@@ -89,7 +90,6 @@ protected:
         ASSERT_TRUE(g_game.StartNewGame(SGameSeed{0, 0}));
         InstallScreenAnswers();
         InstallItemMapGrid(&m_grid);
-        ConnectFigureFacts();
     }
     void TearDown() override
     {
@@ -117,6 +117,7 @@ protected:
     }
     static int OwnerKind(int item) { return GetItemElement()->GetItem(item)->GetOwner().kind; }
 
+    CGameAnswers m_answers; // the game's own, below the screens
     CTestGrid m_grid;
 };
 

@@ -1,7 +1,7 @@
 // The sample world's geography: its invariants, the map grid's file and
 // rules, and the program's built-in tables that must agree with it.
-#include "tools/geo/Geography.h"
 #include "tools/geo/GeoSource.h"
+#include "tools/geo/Geography.h"
 #include "world/tables/SeaRouteTables.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,11 @@
 // tables agree with their source, the fixed records fit the rules and the
 // geography, a new game of every protagonist saves and loads whole and runs
 // its periodic rules, and the portraits.
-#include "engine/Cp949.h"
 #include "engine/CSurface.h"
+#include "engine/Cp949.h"
 #include "game/CTv4Game.h"
 #include "tests/support/TempFolder.h"
+#include "tests/world/TestWorldHost.h"
 #include "tools/geo/GeoSource.h"
 #include "tools/records/RecordSource.h"
 #include "tools/sample/PortraitSample.h"
@@ -15,7 +16,6 @@
 #include "world/CForceElement.h"
 #include "world/CPersonElement.h"
 #include "world/CWorld.h"
-#include "world/CWorldHost.h"
 #include "world/Hero.h"
 #include "world/math/Random.h"
 #include "world/save/CSaveDataFile.h"
@@ -154,16 +154,10 @@ TEST(SampleRecordsTest, RecordsFitTheRulesAndTheWorld)
     EXPECT_GE(strong, 2);
 }
 
-// Messages go nowhere; every question is answered no.
-struct SQuietHost : CWorldHost {
-    void ShowMessage(const char*) const override {}
-};
-
 TEST(SampleRecordsTest, EveryProtagonistsWorldSavesLoadsAndRuns)
 {
     testsupport::TempFolder folder;
-    SQuietHost host;
-    SetWorldHost(&host);
+    const CQuietWorldHost host; // messages go nowhere, every question is answered no
     SetFixedDataOpener(worlddata::OpenBuiltInWorldData);
     int savedState = g_gameState;
     for (int hero = 0; hero < kHeroCount; ++hero) {
@@ -198,7 +192,6 @@ TEST(SampleRecordsTest, EveryProtagonistsWorldSavesLoadsAndRuns)
     }
     g_gameState = savedState;
     SetFixedDataOpener(nullptr);
-    SetWorldHost(nullptr);
     g_hero = 0;
 }
 

@@ -1,9 +1,9 @@
 #include "tools/sample/SampleSound.h"
 
 #include "engine/LW2.h"
+#include "platform/ProgramFolder.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/WavSource.h"
-#include "platform/ProgramFolder.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -16,10 +16,10 @@
 #include "world/CTownElement.h"
 #include "world/CTownRoute.h"
 #include "world/CWorld.h"
+#include "world/SGameSeed.h"
+#include "world/SeaArea.h"
 #include "world/math/Random.h"
 #include "world/save/CSaveDataFile.h"
-#include "world/SeaArea.h"
-#include "world/SGameSeed.h"
 #include "world/tables/PlaceNames.h"
 
 #include <gtest/gtest.h>

@@ -41,6 +41,14 @@ const std::map<std::string, datakit::Bytes>& FigureArchives()
     return files;
 }
 
+// Protagonist 0 and no item held until a test says otherwise.
+struct SFacts : CFigureFacts {
+    int protagonist = 0;
+    int heldItem = -1;
+    int GetProtagonist() const override { return protagonist; }
+    bool IsItemHeldByPlayer(int item) const override { return item == heldItem; }
+};
+
 class Figures : public viewtest::ViewTest {
 protected:
     void SetUp() override
@@ -49,11 +57,11 @@ protected:
         ASSERT_EQ(FigureArchives().size(), 5u) << "the sample figures could not be made";
         for (const auto& [name, bytes] : FigureArchives())
             m_folder.Write(name, bytes);
-        CCharacter::SetFacts(SFigureFacts{});
+        m_previousFacts = InstallFigureFacts(&m_facts);
     }
     void TearDown() override
     {
-        CCharacter::SetFacts(SFigureFacts{});
+        InstallFigureFacts(m_previousFacts);
         ViewTest::TearDown();
     }
     // The strip frame a figure shows: its source rectangle's band.
@@ -65,6 +73,8 @@ protected:
     }
 
     testsupport::TempFolder m_folder;
+    SFacts m_facts;
+    const CFigureFacts* m_previousFacts = nullptr;
 };
 
 // A strip of `frames` bands of 8 x 4 pixels.
@@ -271,9 +281,7 @@ TEST_F(Figures, KindThirtyGesturesWithTheItem)
     f.Load(30, 10);
     f.SetAction(12);
     EXPECT_EQ(f.GetLength(), 8);
-    SFigureFacts facts;
-    facts.isItemHeldByPlayer = [](int item) { return item == CCharacter::kGestureItem ? 1 : 0; };
-    CCharacter::SetFacts(facts);
+    m_facts.heldItem = CCharacter::kGestureItem;
     CCharacter g;
     g.Load(30, 10);
     g.SetAction(12);
@@ -403,12 +411,9 @@ TEST_F(Figures, ManagerSlots)
     EXPECT_EQ(m.FindByKind(5), c);
     EXPECT_EQ(m.FindByKind(39), nullptr);
     // Person 5 is drawn as kind 40 under protagonists 0-3, as kind 5 after.
-    SFigureFacts facts;
-    facts.getProtagonist = [] { return 2; };
-    CCharacter::SetFacts(facts);
+    m_facts.protagonist = 2;
     EXPECT_EQ(m.FindByPerson(5), b);
-    facts.getProtagonist = [] { return 4; };
-    CCharacter::SetFacts(facts);
+    m_facts.protagonist = 4;
     EXPECT_EQ(m.FindByPerson(5), c);
     EXPECT_EQ(m.FindByPerson(150), nullptr); // a person without a figure
     EXPECT_EQ(m.LoadInSlot(3, 0, 10), nullptr);

@@ -2,7 +2,8 @@
 // Persons for the message functions' tests, in place of the world's: each a
 // name, a sex, a person type and an optional portrait, identified by the
 // address of its entry; the protagonist's names and the force name are set
-// by the test. Installed for its lifetime.
+// by the test. Installed for its lifetime; the persons it replaced come
+// back afterwards.
 #include "ui/CMessagePersons.h"
 
 #include "engine/CSurface.h"
@@ -23,8 +24,8 @@ struct SPersonEntry {
 
 class CStandInPersons : public CMessagePersons {
 public:
-    CStandInPersons() { SetMessagePersons(this); }
-    ~CStandInPersons() override { SetMessagePersons(nullptr); }
+    CStandInPersons() : m_previous(InstallMessagePersons(this)) {}
+    ~CStandInPersons() override { InstallMessagePersons(m_previous); }
 
     // The person of an entry, as the message functions pass it along.
     static const CPerson* Of(const SPersonEntry& e) { return reinterpret_cast<const CPerson*>(&e); }
@@ -64,6 +65,9 @@ public:
     int protagonist = 0;
     std::string family, first, full, force;
     mutable std::vector<int> posts;
+
+private:
+    const CMessagePersons* m_previous;
 };
 
 } // namespace msgtest

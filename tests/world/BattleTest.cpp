@@ -3,6 +3,7 @@
 // pass bound.
 #include "engine/Random.h"
 #include "tests/world/PeopleFixture.h"
+#include "tests/world/TestWorldHost.h"
 #include "world/CBattleSide.h"
 #include "world/CFleetElement.h"
 #include "world/CForceElement.h"
@@ -18,6 +19,7 @@ constexpr int kForceB = 6;
 
 class BattleTest : public ::testing::Test {
 protected:
+    CTestWorldHost m_worldHost; // rules that tell or ask find a host
     void SetUp() override
     {
         data.persons[0].force = 0;
@@ -43,14 +45,9 @@ protected:
         s->SetFigurehead(figurehead);
         return r;
     }
-    CFleet* MakeFleet(int f, int commander, std::initializer_list<int> ships)
+    static CFleet* MakeFleet(int f, int commander, std::initializer_list<int> ships)
     {
-        CFleet* fleet = GetFleetElement()->GetFleet(f);
-        fleet->Form(commander, kNoTown);
-        int place = 0;
-        for (int s : ships)
-            fleet->AddShip(s, place++);
-        return fleet;
+        return peopletest::FormFleet(f, commander, ships);
     }
     peopletest::CTestFixedData data;
 };

@@ -1,9 +1,9 @@
 // The calendar of half-hour steps, the order of the periodic rules in one
 // step, and the world's step itself.
+#include "tests/world/TestWorldHost.h"
 #include "ui/GameState.h"
 #include "world/CWorld.h"
 #include "world/CWorldData.h"
-#include "world/CWorldHost.h"
 #include "world/SGameSeed.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +89,7 @@ TEST(CalendarTest, OneStepRunsThePeriodicRulesInTheirOrder)
 }
 
 // A host whose scene question ends the game, as a rule of the step may.
-struct SEndingHost : CWorldHost {
+struct SEndingHost : CTestWorldHost {
     int GetSceneKind() const override
     {
         g_gameState = kGameOver;
@@ -99,6 +99,7 @@ struct SEndingHost : CWorldHost {
 
 TEST(CalendarTest, StepAdvancesOnlyWhilePlaying)
 {
+    CTestWorldHost host;
     g_world.InitNewGame(SGameSeed{});
     g_gameState = kGameTitle;
     EXPECT_EQ(StepWorld(), 0);
@@ -116,13 +117,13 @@ TEST(CalendarTest, StepAdvancesOnlyWhilePlaying)
 
     // The daily climate of the next step ends the game: the step is made but
     // reports the end.
-    SEndingHost host;
-    SetWorldHost(&host);
-    EXPECT_EQ(StepWorld(), 0);
-    EXPECT_EQ(GetWorld()->GetStepCount(), 48u);
-    EXPECT_EQ(StepWorld(), 0);
-    EXPECT_EQ(GetWorld()->GetStepCount(), 48u);
-    SetWorldHost(nullptr);
+    {
+        SEndingHost host;
+        EXPECT_EQ(StepWorld(), 0);
+        EXPECT_EQ(GetWorld()->GetStepCount(), 48u);
+        EXPECT_EQ(StepWorld(), 0);
+        EXPECT_EQ(GetWorld()->GetStepCount(), 48u);
+    }
 
     int month = -1, day = -1, step = -1;
     GetWorld()->GetDate(&month, &day, &step);

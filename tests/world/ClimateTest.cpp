@@ -1,13 +1,13 @@
 // Wind and current from the grids, the wind at the player's fleet, the
 // weather and the daily climate.
+#include "tests/world/TestWorldHost.h"
 #include "world/CFleetElement.h"
 #include "world/CWorld.h"
 #include "world/CWorldData.h"
-#include "world/CWorldHost.h"
 #include "world/Hero.h"
-#include "world/math/Random.h"
-#include "world/SeaArea.h"
 #include "world/SGameSeed.h"
+#include "world/SeaArea.h"
+#include "world/math/Random.h"
 #include "world/tables/ClimateGrids.h"
 
 #include <gtest/gtest.h>
@@ -80,10 +80,6 @@ bool FindWindCell(int grid, int direction, int minStrength, int maxStrength, SWo
     return false;
 }
 
-struct SOceanHost : CWorldHost {
-    int GetSceneKind() const override { return 0; }
-};
-
 class PlayerFleetClimateTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -94,12 +90,12 @@ protected:
     }
     void TearDown() override
     {
-        SetWorldHost(nullptr);
         g_world.InitNewGame(SGameSeed{});
         g_hero = 0;
     }
     CFleet* Fleet() { return GetFleetElement()->GetFleet(2); }
     CWorldData* World() { return GetWorld(); }
+    CTestWorldHost m_host; // no scene until a test sails
 };
 
 TEST_F(PlayerFleetClimateTest, WindAtTheFleetAddsDriftGustAndThree)
@@ -196,8 +192,7 @@ TEST_F(PlayerFleetClimateTest, DriftAndGustMoveOnlyWhileSailing)
     EXPECT_EQ(World()->windDrift, 10);
     EXPECT_EQ(World()->gust, 0);
 
-    SOceanHost ocean;
-    SetWorldHost(&ocean);
+    m_host.scene = 0; // the ocean scene
     bool moved = false, gusted = false, edge = false;
     for (int i = 0; i < 3000; ++i) {
         World()->OnCalendarStep(World()->GetCalendar());

@@ -1,11 +1,14 @@
 // Whole-fleet totals, provision share-out, crew and repair in percent, the
 // refit in port and the flagship choice.
+#include "tests/support/Installed.h"
 #include "tests/world/PeopleFixture.h"
+#include "tests/world/TestWorldHost.h"
 #include "world/CFleetElement.h"
 #include "world/CPersonElement.h"
 #include "world/CPlayerPerson.h"
 #include "world/CShipElement.h"
 #include "world/CWorld.h"
+#include "world/CWorldMessagePersons.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,8 @@ constexpr int kOars = 11;
 
 class FleetSuppliesTest : public ::testing::Test {
 protected:
+    CTestWorldHost m_worldHost; // rules that tell or ask find a host
+    testsupport::TInstalled<CMessagePersons> m_persons{&InstallMessagePersons, &GetWorldMessagePersons()};
     void SetUp() override
     {
         data.persons[0].force = kPlayerForce;

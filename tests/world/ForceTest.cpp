@@ -3,14 +3,17 @@
 // computer forces, the rumour tables, save and load.
 #include "engine/Cp949.h"
 #include "tests/world/PeopleFixture.h"
+#include "tests/world/TestWorldHost.h"
 #include "ui/GameState.h"
 #include "world/CFleet.h"
+#include "world/CFleetElement.h"
+#include "world/CPersonElement.h"
 #include "world/CSchemeElement.h"
 #include "world/CShipElement.h"
 #include "world/CShipTypeElement.h"
 #include "world/CTownRoute.h"
-#include "world/math/Random.h"
 #include "world/SForceFleetPool.h"
+#include "world/math/Random.h"
 
 namespace {
 
@@ -24,6 +27,7 @@ CForce* Force(int f)
 
 class ForceTest : public ::testing::Test {
 protected:
+    CTestWorldHost m_worldHost; // rules that tell or ask find a host
     void SetUp() override
     {
         savedState = g_gameState;
@@ -270,6 +274,49 @@ TEST_F(ForceTest, LosingTheLastTownRuinsAndLosingTheHomePortMovesIt)
     t2->m_shares[0] = {};
     Force(5)->AddGold(-int64_t(Force(5)->GetGold()) + 999);
     Force(5)->OnTownShareChanged(2, -30, 0, kNoForce);
+    EXPECT_FALSE(Force(5)->IsInUse());
+}
+
+TEST_F(ForceTest, AForceLeftWithOneTownSellsAShipBeforeItIsRuined)
+{
+    CRecordingHost host;
+    auto ship = [](int r) {
+        GetShipElement()->GetShip(r)->InitFromShip(100, kNoTown);
+        return r;
+    };
+    // Force 5 holds town 1 only, with 999 gold; its leader's own fleet is
+    // never sold from.
+    auto lose = [&] {
+        GetTownElement()->GetTown(1)->m_shares[0] = {5, 30};
+        Force(5)->AddGold(999 - int64_t(Force(5)->GetGold()));
+        Force(5)->OnTownShareChanged(2, -30, 0, kNoForce);
+    };
+    const int price = GetShipElement()->GetShip(ship(20))->GetPrice();
+    ASSERT_GT(price, 0);
+    GetPersonElement()->GetPerson(60)->SetForce(5);
+    GetPersonElement()->GetPerson(61)->SetForce(5);
+    CFleet* leaders = peopletest::FormFleet(20, 45, {ship(21), ship(22)});
+    CFleet* lone = peopletest::FormFleet(21, 60, {ship(23)});
+    CFleet* pair = peopletest::FormFleet(22, 61, {ship(24), ship(25)});
+
+    // The first fleet with a second ship sells its last.
+    lose();
+    EXPECT_TRUE(Force(5)->IsInUse());
+    EXPECT_EQ(Force(5)->GetGold(), uint32_t(999 + price));
+    EXPECT_EQ(pair->FindLastShipPlace(), 0);
+    EXPECT_EQ(leaders->FindLastShipPlace(), 1);
+    EXPECT_EQ(lone->FindLastShipPlace(), 0);
+
+    // Then a fleet of one ship sells it and is wiped out.
+    lose();
+    EXPECT_TRUE(Force(5)->IsInUse());
+    EXPECT_EQ(Force(5)->GetGold(), uint32_t(999 + price));
+    EXPECT_EQ(!lone->IsInUse() + !pair->IsInUse(), 1);
+    EXPECT_TRUE(leaders->IsInUse());
+
+    // With nothing left to sell from, the force is ruined.
+    lose();
+    lose();
     EXPECT_FALSE(Force(5)->IsInUse());
 }
 

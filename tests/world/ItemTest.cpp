@@ -1,14 +1,13 @@
 // Items: who holds one, giving it away, discovery, the month's rent, who may
 // use it, the list filters, the tokens' hiding places and the save.
-#include "engine/Cp949.h"
 #include "engine/CSurface.h"
+#include "engine/Cp949.h"
 #include "engine/Random.h"
 #include "tests/support/TempFolder.h"
 #include "tests/world/PeopleFixture.h"
 #include "tools/sample/ItemPictures.h"
 #include "world/CItemElement.h"
 #include "world/save/SSystemData.h"
-#include "world/WorldEventFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -25,24 +24,16 @@ CItem* Item(int i) { return GetItemElement()->GetItem(i); }
 CPerson* Person(int i) { return GetPersonElement()->GetPerson(i); }
 CShip* Ship(int i) { return GetShipElement()->GetShip(i); }
 
-std::vector<int> s_flagsSet;
-
 class ItemTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         m_systemData = g_systemData;
         g_systemData.SetDefaults();
-        s_flagsSet.clear();
-        SetEventFlagSink([](int flag, bool on) {
-            if (on)
-                s_flagsSet.push_back(flag);
-        });
         NewGame(0);
     }
     void TearDown() override
     {
-        SetEventFlagSink(nullptr);
         g_systemData = m_systemData;
         g_hero = 0;
         g_world.InitNewGame(SGameSeed{});
@@ -134,7 +125,7 @@ TEST_F(ItemTest, GivingAnItemTakesItFromItsHolderFirst)
     EXPECT_FALSE(sword->IsLent());
     EXPECT_TRUE(sword->IsHeldByPlayer());
     EXPECT_TRUE(g_systemData.IsItemObtained(40));
-    EXPECT_TRUE(s_flagsSet.empty()); // only local products raise flag 29
+    EXPECT_TRUE(m_host.flags.empty()); // only local products raise flag 29
 
     // To a person: his slot for the item; the player's hands are emptied.
     EXPECT_EQ(sword->SetOwner(SItemOwner::ForPerson(9), CItem::kAnySlot, 0), 1);
@@ -161,7 +152,7 @@ TEST_F(ItemTest, GivingAnItemTakesItFromItsHolderFirst)
 
     // A local product for the player tells the events.
     EXPECT_EQ(Item(5)->SetOwner(SItemOwner(SItemOwner::kPlayer), CItem::kAnySlot, 0), 1);
-    EXPECT_EQ(s_flagsSet, std::vector<int>{29});
+    EXPECT_EQ(m_host.flags, (std::vector<std::pair<int, bool>>{{29, true}}));
 }
 
 TEST_F(ItemTest, AnOwnerThatCannotTakeTheItemLeavesItWithItsHolder)

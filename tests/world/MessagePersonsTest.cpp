@@ -1,16 +1,18 @@
 // The world's persons in the message functions: the macro names of the
 // player's own person and force, speakers' plates, sexes and kinds, who
-// speaks for a post, and the world host's messages as the player reads them.
+// speaks for a post, and the world's messages as the player reads them.
+#include "tests/support/Installed.h"
 #include "tests/support/TempFolder.h"
 #include "tests/world/PeopleFixture.h"
+#include "tests/world/TestWorldHost.h"
+#include "ui/CCharacter.h"
 #include "ui/MessageFunctions.h"
 #include "ui/MessageMacros.h"
 #include "ui/Particle.h"
 #include "world/CWorldMessagePersons.h"
+#include "world/WorldAnswers.h"
 
-#include "engine/CMainWindow.h"
 #include "engine/Cp949.h"
-#include "platform/headless/Headless.h"
 #include "platform/text/Cp949.h"
 #include "tools/datakit/Lw2Writer.h"
 #include "ui/MessageCatalogue.h"
@@ -54,6 +56,8 @@ datakit::Bytes Catalogue(const std::map<int, const char*>& texts)
 
 class MessagePersonsTest : public ::testing::Test {
 protected:
+    CTestWorldHost m_worldHost; // rules that tell or ask find a host
+    testsupport::TInstalled<CMessagePersons> m_persons{&InstallMessagePersons, &GetWorldMessagePersons()};
     void SetUp() override
     {
         data.persons[120].sex = 1;
@@ -70,9 +74,15 @@ protected:
     CTestFixedData data;
 };
 
-TEST_F(MessagePersonsTest, TheWorldAnswersTheMessageFunctionsFromTheStart)
+TEST_F(MessagePersonsTest, TheWorldAnswersTheMessageFunctionsAndTheFigures)
 {
+    const CMessagePersons* persons = InstallMessagePersons(nullptr);
+    const CFigureFacts* facts = InstallFigureFacts(nullptr);
+    InstallWorldAnswers();
     EXPECT_EQ(&GetMessagePersons(), &GetWorldMessagePersons());
+    EXPECT_EQ(GetFigureFacts().GetProtagonist(), 2);
+    InstallMessagePersons(persons);
+    InstallFigureFacts(facts);
 }
 
 TEST_F(MessagePersonsTest, MacrosNameTheProtagonistAndThePlayersForce)
@@ -113,13 +123,13 @@ TEST_F(MessagePersonsTest, AnEmptyPostIsSpokenForByTheStockSailor)
     EXPECT_EQ(Utf8(GetMessagePersons().GetShortName(GetOfficerSpeaker(3))), "선원");
 }
 
-TEST_F(MessagePersonsTest, TheHostsMessagesReadAsTheyAreShown)
+TEST_F(MessagePersonsTest, TheWorldsMessagesReadAsTheyAreShown)
 {
     testsupport::TempFolder folder;
     folder.Write("mesfile.tv4", Catalogue({{298, "FO의 명성이 %s 올랐습니다．"},
                                            {362, "%s%s %s 올랐다．"},
                                            {363, "%s%s 본거지를 잃었습니다．"}}));
-    const CWorldHost& host = GetWorldHost();
+    const CWorldHost& host = GetWorldHost(); // the world's own formatting
     EXPECT_EQ(Utf8(host.FormatMessage(298, {SMessageArg::FullWidth(1200)})), "해룡상회의 명성이 １２００ 올랐습니다．");
     EXPECT_EQ(Utf8(host.FormatMessage(363, {Cp949("북해단"), SMessageArg::Particle(kParticleTopic)})),
               "북해단은 본거지를 잃었습니다．");
@@ -128,21 +138,6 @@ TEST_F(MessagePersonsTest, TheHostsMessagesReadAsTheyAreShown)
               "지력이 ３ 올랐다．");
     // Fewer arguments than the text has conversions: nothing missing is read.
     EXPECT_EQ(Utf8(host.FormatMessage(362, {Cp949("운")})), "운  올랐다．");
-
-    // Without a display the default host shows them in the system's box.
-    auto* video = plat::headless::GetVideo();
-    video->TakeMessages();
-    ShowWorldMessage(363, {Cp949("북해단"), SMessageArg::Particle(kParticleTopic)});
-    video->SetMessageAnswer(plat::kAnswerNo);
-    EXPECT_EQ(host.AskYesNo(Cp949("떠나시겠습니까？")), 0);
-    video->SetMessageAnswer(plat::kAnswerYes);
-    EXPECT_EQ(host.AskYesNo(Cp949("떠나시겠습니까？")), 1);
-    video->SetMessageAnswer(plat::kAnswerOk);
-    auto told = video->TakeMessages();
-    ASSERT_EQ(told.size(), 3u);
-    EXPECT_EQ(Utf8(told[0].text), "북해단은 본거지를 잃었습니다．");
-    EXPECT_EQ(told[0].title, kProgramTitle);
-    EXPECT_EQ(told[1].buttons, plat::MessageButtons::YesNo);
 }
 
 } // namespace

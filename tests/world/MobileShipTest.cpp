@@ -2,6 +2,7 @@
 // posts, their guns' reload, the shells' flight, the tracks and drifting
 // objects, the fort, and the element's saved bytes.
 #include "tests/world/PeopleFixture.h"
+#include "tests/world/TestWorldHost.h"
 #include "world/CFleetElement.h"
 #include "world/CItemElement.h"
 #include "world/CMobileShipElement.h"
@@ -48,6 +49,7 @@ protected:
         return f->GetShipPlace(0)->GetMobileShip();
     }
 
+    CTestWorldHost host; // an item taken off for the player sets an event flag
     CTestFixedData data;
 };
 

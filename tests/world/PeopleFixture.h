@@ -1,15 +1,18 @@
 #pragma once
 // Small stand-ins for the tests of persons, forces and goods: fixed records
 // made to order, the messages the rules show, and save/load round trips.
+#include "tests/world/TestWorldHost.h"
 #include "tools/datakit/Lw2Writer.h"
 #include "world/CFixedDataSource.h"
+#include "world/CFleet.h"
+#include "world/CFleetElement.h"
 #include "world/CWorld.h"
-#include "world/CWorldHost.h"
 #include "world/Hero.h"
-#include "world/save/CSaveDataFile.h"
 #include "world/SGameSeed.h"
+#include "world/save/CSaveDataFile.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -55,11 +58,8 @@ public:
 };
 
 // Records the messages shown, as "number:argument|argument".
-class CRecordingHost : public CWorldHost {
+class CRecordingHost : public CTestWorldHost {
 public:
-    CRecordingHost() { SetWorldHost(this); }
-    ~CRecordingHost() override { SetWorldHost(nullptr); }
-
     std::string FormatMessage(int message, std::initializer_list<SMessageArg> args) const override
     {
         std::string s = std::to_string(message) + ":";
@@ -73,15 +73,6 @@ public:
         }
         return s;
     }
-    void ShowMessage(const char* text) const override { shown.push_back(text); }
-    void ShowRisingText(const char* text) const override { risen.push_back(text); }
-    void PlaySound(int effect, int, int) const override { sounds.push_back(effect); }
-    int GetSceneKind() const override { return scene; }
-    void SetGameOverKind(int kind) const override { gameOvers.push_back(kind); }
-
-    int scene = kNoScene;
-    mutable std::vector<std::string> shown, risen;
-    mutable std::vector<int> sounds, gameOvers;
 };
 
 // Forces 0 to count-1 in use, each led by person 40 + f (the player's
@@ -94,6 +85,18 @@ inline void LeadForces(CTestFixedData& data, int count)
         data.forces[f].gold = 50000;
         data.persons[f == 0 ? 0 : 40 + f].force = uint8_t(f);
     }
+}
+
+// Fleet f formed anew under the commander, at sea, with the ship records in
+// its places from the first.
+inline CFleet* FormFleet(int f, int commander, std::initializer_list<int> ships)
+{
+    CFleet* fleet = GetFleetElement()->GetFleet(f);
+    fleet->Form(commander, kNoTown);
+    int place = 0;
+    for (int s : ships)
+        fleet->AddShip(s, place++);
+    return fleet;
 }
 
 // A new game for a hero from fixed records.

@@ -1,9 +1,11 @@
 // Persons and the player's person: skills, levels, experience and growth,
 // life points, names, zodiac signs, the daily update, save and load.
 #include "engine/Cp949.h"
+#include "tests/support/Installed.h"
 #include "tests/world/PeopleFixture.h"
+#include "tests/world/TestWorldHost.h"
 #include "ui/CCharacter.h"
-#include "world/FigureFacts.h"
+#include "world/CWorldFigureFacts.h"
 #include "world/math/Random.h"
 
 #include <cstring>
@@ -26,6 +28,7 @@ CPerson* Person(int i)
 
 class PersonTest : public ::testing::Test {
 protected:
+    CTestWorldHost m_worldHost; // rules that tell or ask find a host
     void SetUp() override { peopletest::NewGame(data, 0); }
     void TearDown() override { g_hero = 0; }
 
@@ -342,7 +345,8 @@ TEST_F(PersonTest, LettersAndHeroTokens)
 
 TEST_F(PersonTest, FiguresSeeTheHeroAndTheItemsHeld)
 {
-    ConnectFigureFacts();
+    const CWorldFigureFacts facts;
+    testsupport::TInstalled<CFigureFacts> installed(&InstallFigureFacts, &facts);
     g_hero = 2;
     EXPECT_EQ(CCharacter::GetProtagonist(), 2);
     EXPECT_FALSE(CCharacter::IsItemHeldByPlayer(20));
@@ -350,7 +354,6 @@ TEST_F(PersonTest, FiguresSeeTheHeroAndTheItemsHeld)
     EXPECT_TRUE(CCharacter::IsItemHeldByPlayer(20));
     EXPECT_FALSE(CCharacter::IsItemHeldByPlayer(-1));
     GetItemElement()->GetItem(20)->m_flags = 0;
-    CCharacter::SetFacts(SFigureFacts{});
 }
 
 TEST_F(PersonTest, NamesByPersonNumber)

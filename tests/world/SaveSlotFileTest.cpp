@@ -2,10 +2,11 @@
 // of a file before its fields are read.
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempFolder.h"
+#include "tests/world/TestWorldHost.h"
 #include "world/CWorldHost.h"
+#include "world/WorldTables.h"
 #include "world/save/CSaveDataFile.h"
 #include "world/save/CSaveDataMenu.h"
-#include "world/WorldTables.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,7 @@ void WriteSlot(const char* name, int8_t first = -1, uint8_t second = 255)
 
 TEST(SaveSlotFileTest, HeaderAndBodyReachTheFileWhole)
 {
+    CTestWorldHost host;
     testsupport::TempFolder folder;
     WriteSlot("SaveDat4.TV4");
     datakit::Bytes b = folder.Read("SaveDat4.TV4");
@@ -83,6 +85,7 @@ TEST(SaveSlotFileTest, HeaderAndBodyReachTheFileWhole)
 // The header checks before any field is read.
 TEST(SaveSlotFileTest, FilesThatNoSaveWritesAreRefusedUnread)
 {
+    CTestWorldHost host;
     testsupport::TempFolder folder;
     WriteSlot("SaveDat0.TV4");
     const datakit::Bytes good = folder.Read("SaveDat0.TV4");

@@ -2,8 +2,11 @@
 // the ten rules' effects, the wildcards of HasScheme, a ruined force's
 // schemes, save and load.
 #include "engine/Cp949.h"
+#include "tests/support/Installed.h"
 #include "tests/world/PeopleFixture.h"
+#include "tests/world/TestWorldHost.h"
 #include "ui/GameState.h"
+#include "world/CWorldMessagePersons.h"
 #include "world/math/Random.h"
 #include "world/tables/PersonTables.h"
 
@@ -53,6 +56,8 @@ public:
 
 class SchemeTest : public ::testing::Test {
 protected:
+    CTestWorldHost m_worldHost; // rules that tell or ask find a host
+    testsupport::TInstalled<CMessagePersons> m_persons{&InstallMessagePersons, &GetWorldMessagePersons()};
     void SetUp() override
     {
         savedState = g_gameState;

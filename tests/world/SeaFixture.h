@@ -3,10 +3,15 @@
 // incidents: hero 0 of force 0 with a few force members, the fleet of
 // ships made to order on the equator, and a host that records what is said
 // and answers menus, questions and screens from a script.
+#include "tests/support/Installed.h"
 #include "tests/world/PeopleFixture.h"
 #include "ui/GameState.h"
 #include "world/CPlayerPerson.h"
 #include "world/CWorld.h"
+#include "world/CWorldMessagePersons.h"
+#include "world/CWorldMiniGames.h"
+#include "world/CWorldScreens.h"
+#include "world/CWorldSea.h"
 #include "world/math/Random.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +30,9 @@ constexpr int kOtherLeader = 40;
 constexpr int kSupplyStore = 9;
 
 // Records each line as "speaker>number:arguments"; menus and questions take
-// their answers in order (then cancel and no), the screens theirs.
-class CSeaHost : public peopletest::CRecordingHost {
+// their answers in order (then cancel and no), the screens, the rat hunt
+// and the sea theirs (installed with the host).
+class CSeaHost : public peopletest::CRecordingHost, public CWorldScreens, public CWorldMiniGames, public CWorldSea {
 public:
     void ShowSpeakerMessage(const CPerson* speaker, const char* text) const override
     {
@@ -42,9 +48,10 @@ public:
         menus.push_back(count);
         return Take(choices, -1);
     }
-    int RunCrewView(int sailors, int layer) const override
+    const char* GetPostName(int) const override { return nullptr; }
+    int RunCrewView(int sailors, uint32_t layer) const override
     {
-        crewViews.push_back(sailors * 1000 + layer);
+        crewViews.push_back(sailors * 1000 + int(layer));
         return crewView ? crewView() : 0;
     }
     int RunRatGame() const override
@@ -72,6 +79,9 @@ public:
     mutable int ratGames = 0;
 
 private:
+    testsupport::TInstalled<CWorldScreens> m_screens{&InstallWorldScreens, this};
+    testsupport::TInstalled<CWorldMiniGames> m_games{&InstallWorldMiniGames, this};
+    testsupport::TInstalled<CWorldSea> m_sea{&InstallWorldSea, this};
     static int Take(std::deque<int>& queue, int otherwise)
     {
         if (queue.empty())
@@ -84,6 +94,8 @@ private:
 
 class SeaTest : public ::testing::Test {
 protected:
+    // The speakers' names and the officers who speak for the posts.
+    testsupport::TInstalled<CMessagePersons> m_persons{&InstallMessagePersons, &GetWorldMessagePersons()};
     void SetUp() override
     {
         data.persons[0].force = kPlayerForce;

@@ -2,6 +2,7 @@
 // their none-results, the 88-byte save and the side pictures.
 #include "engine/CSurface.h"
 #include "tests/support/TempFolder.h"
+#include "tests/world/TestWorldHost.h"
 #include "tools/sample/ShipPictures.h"
 #include "world/CFleetElement.h"
 #include "world/CItemElement.h"
@@ -11,10 +12,10 @@
 #include "world/CTradingItemElement.h"
 #include "world/CWorld.h"
 #include "world/Hero.h"
-#include "world/save/CSaveDataFile.h"
-#include "world/save/SSystemData.h"
 #include "world/SCannonType.h"
 #include "world/SGameSeed.h"
+#include "world/save/CSaveDataFile.h"
+#include "world/save/SSystemData.h"
 
 #include <gtest/gtest.h>
 #include <cstring>
@@ -36,6 +37,7 @@ void ExpectEmptySlot(const SCargoEntry* c)
 
 class ShipRecordTest : public ::testing::Test {
 protected:
+    CTestWorldHost m_worldHost; // rules that tell or ask find a host
     void SetUp() override
     {
         m_systemData = g_systemData;

@@ -2,6 +2,7 @@
 // monthly conversion of investments, statuses, lists and the towns' save.
 #include "engine/Cp949.h"
 #include "tests/world/PeopleFixture.h"
+#include "tests/world/TestWorldHost.h"
 #include "world/CForce.h"
 #include "world/CShipTypeElement.h"
 #include "world/tables/PersonTables.h"
@@ -23,6 +24,7 @@ constexpr int kBaseShare = 500;
 
 class TownTest : public ::testing::Test {
 protected:
+    CTestWorldHost m_worldHost; // rules that tell or ask find a host
     void SetUp() override
     {
         for (int f = 0; f < kForceCount; ++f) {

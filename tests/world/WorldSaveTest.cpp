@@ -5,8 +5,8 @@
 #include "world/CMobileShipElement.h"
 #include "world/CVillageElement.h"
 #include "world/CWorld.h"
-#include "world/save/CSaveDataFile.h"
 #include "world/SGameSeed.h"
+#include "world/save/CSaveDataFile.h"
 
 #include <gtest/gtest.h>
 

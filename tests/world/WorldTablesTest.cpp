@@ -1,4 +1,5 @@
 // The world object: its tables, their none-results, handles and locator ids.
+#include "tests/world/TestWorldHost.h"
 #include "world/CCultureElement.h"
 #include "world/CFleetElement.h"
 #include "world/CForceElement.h"
@@ -124,11 +125,11 @@ TEST(ObjectHandleTest, ResolvingHandles)
     EXPECT_EQ(GetObjectByHandle(5 << 24 | 200), nullptr);
     EXPECT_EQ(GetObjectByHandle(19 << 24 | 24), nullptr);
     EXPECT_EQ(GetObjectByHandle(14 << 24 | 0xFFFFFF), nullptr);
-    // The event system answers once it is there.
+    // The event system is the host's to answer.
+    CTestWorldHost host;
     EXPECT_EQ(GetObjectByHandle(MakeObjectHandle(16, 0)), nullptr);
-    SetEventSystemObject(GetWorld());
+    host.eventObject = GetWorld();
     EXPECT_EQ(GetObjectByHandle(MakeObjectHandle(16, 0)), GetWorld());
-    SetEventSystemObject(nullptr);
     // A record's own class and index make a handle back to it.
     CObject* records[] = {
         GetWorld(), GetFleetElement()->GetFleet(68), GetMobileShipElement()->GetShip(19), GetItemElement()->GetItem(207),

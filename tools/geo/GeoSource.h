@@ -3,8 +3,8 @@
 // ports, the straits kept open at the map's scale, and the junctions and
 // routes that are fixed by hand. The map grid, the town positions, the
 // junctions and the routes are all derived from this and the land mask.
-#include "world/math/SWorldPos.h"
 #include "world/WorldTables.h"
+#include "world/math/SWorldPos.h"
 
 #include <cstdint>
 

@@ -7,8 +7,8 @@
 // of the town's region, some on sale from the start, some waiting for more
 // development; goods that no market has yet, and goods whose key item a town
 // must first be handed, wait in the towns below.
-#include "tools/geo/Geography.h"
 #include "tools/geo/GeoSource.h"
+#include "tools/geo/Geography.h"
 #include "tools/records/RecordSource.h"
 #include "world/tables/PlaceNames.h"
 

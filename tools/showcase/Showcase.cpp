@@ -4,6 +4,7 @@
 #include "engine/CEnvironment.h"
 #include "engine/CInputManager.h"
 #include "engine/CMainWindow.h"
+#include "engine/CPalette.h"
 #include "engine/DirectXVersion.h"
 #include "platform/Driver.h"
 #include "platform/ProgramFolder.h"
@@ -116,4 +117,19 @@ void WaitForNextFrame(uint32_t* next)
         plat::Sleep(*next - now);
     else
         *next = now;
+}
+
+bool HasSamplePictures(const char* program, std::initializer_list<const char*> archives)
+{
+    std::string names;
+    bool all = true;
+    for (const char* archive : archives) {
+        CPalette palette;
+        all = all && palette.LoadEntry(archive, 0);
+        names += (names.empty() ? "" : ", ") + std::string(archive);
+    }
+    if (!all)
+        std::fprintf(stderr, "%s: one of %s is missing or damaged (make them with: tv4data sample DIR)\n", program,
+                     names.c_str());
+    return all;
 }

@@ -5,6 +5,7 @@
 #include "engine/CVivizad.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 struct ShowcaseOptions {
@@ -30,6 +31,11 @@ void StopShowcase();
 // --frames says otherwise. 1 started, 0 not (a message said why), -1 a bad
 // option (the caller prints its usage).
 int StartShowcaseWithArgs(const char* program, int argc, char** argv, int headlessFrames, ShowcaseOptions* options);
+
+// Whether the first entry of each picture archive of the sample set that a
+// program shows can be read; otherwise a message naming `program` and the
+// files tells how to make them.
+bool HasSamplePictures(const char* program, std::initializer_list<const char*> archives);
 
 // Waits out the rest of a frame of about 33 ms, as the game runs, from the
 // time `next` (kept by the caller, started at plat::GetTicks()); a frame

@@ -4,9 +4,9 @@
 // each result is printed (texts in UTF-8). It is worked with the mouse, the
 // keys or a joystick in the window, or headless by an input script
 // (TV4_INPUT_SCRIPT); every frame can be captured.
-#include "engine/Cp949.h"
 #include "engine/CPalette.h"
 #include "engine/CSurfaceTextArea.h"
+#include "engine/Cp949.h"
 #include "game/CDatePadView.h"
 #include "game/CSoundManager.h"
 #include "game/CSystemSoundHost.h"
@@ -21,6 +21,7 @@
 #include "ui/CTextPadView.h"
 #include "ui/CViewManager.h"
 #include "ui/GameState.h"
+#include "world/WorldAnswers.h"
 #include "world/save/SSystemData.h"
 
 #include <cstdio>
@@ -130,6 +131,7 @@ int main(int argc, char** argv)
     g_systemData.SetSeOn(1);
     g_systemData.SetBgmVolume(7);
     g_systemData.SetSeVolume(7);
+    InstallWorldAnswers();
     InstallSystemSoundHost();
     if (g_soundManager.Initialize("TV4FV") == CSoundManager::kReady) {
         ApplySoundVolume();
@@ -142,7 +144,6 @@ int main(int argc, char** argv)
         Demonstrate();
     }
     g_soundManager.Terminate();
-    g_soundManager.SetHost(nullptr);
     StopShowcase();
     return 0;
 }

@@ -8,11 +8,10 @@
 // keys in the window, or headless by an input script (TV4_INPUT_SCRIPT);
 // every frame can be captured.
 #include "engine/Cp949.h"
-#include "engine/CPalette.h"
 #include "engine/Random.h"
 #include "game/CGameScreens.h"
 #include "game/CSoundManager.h"
-#include "game/CSystemSoundHost.h"
+#include "game/GameAnswers.h"
 #include "game/CTv4Game.h"
 #include "game/HeldItems.h"
 #include "platform/text/Cp949.h"
@@ -31,8 +30,8 @@
 #include "ui/GameState.h"
 #include "world/CFixedDataSource.h"
 #include "world/CWorld.h"
-#include "world/FigureFacts.h"
 #include "world/Hero.h"
+#include "world/WorldAnswers.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -174,12 +173,6 @@ void Demonstrate()
     }
 }
 
-bool HasPictures()
-{
-    CPalette a, b;
-    return a.LoadEntry("infobox.tv4", 0) && b.LoadEntry("infobox2.tv4", 0);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -207,12 +200,16 @@ int main(int argc, char** argv)
         options.frames = 900;
     if (!StartShowcase("tv4-screens", options))
         return 1;
-    if (!HasPictures()) {
-        std::fprintf(stderr, "tv4-screens: infobox.tv4 and infobox2.tv4 are missing or damaged "
-                             "(make them with: tv4data sample DIR)\n");
+    if (!HasSamplePictures("tv4-screens", {"infobox.tv4", "infobox2.tv4"})) {
         StopShowcase();
         return 1;
     }
+    // The game's answers: the world's, the game's own (its sound preferences
+    // on, at their loudest, as on a first run), the screens' and the sea's.
+    InstallWorldAnswers();
+    InstallGameAnswers();
+    InstallScreenAnswers();
+    InstallSeaAnswers();
     // The same world every run, so that a script sees the same screens.
     SeedRandom(1);
     SetFixedDataOpener(worlddata::OpenBuiltInWorldData);
@@ -222,13 +219,8 @@ int main(int argc, char** argv)
         return 1;
     }
     GiveSampleItems();
-    InstallScreenAnswers();
-    InstallSeaAnswers();
-    ConnectFigureFacts();
-    InstallSystemSoundHost();
     if (g_soundManager.Initialize("TV4FV") == CSoundManager::kReady)
         ApplySoundVolume();
-    ConnectToolkitSounds();
     g_screenEffect.Load();
     {
         ShowcaseViews views(options.frames, Cp949("사람과 배: 인물, 배, 아이템"), POINT{32, 440});
@@ -236,7 +228,6 @@ int main(int argc, char** argv)
     }
     g_screenEffect.Release();
     g_soundManager.Terminate();
-    g_soundManager.SetHost(nullptr);
     StopShowcase();
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "engine/CInputManager.h"
 #include "engine/CMainWindow.h"
 #include "engine/CSurfaceSprite.h"
+#include "game/CGameWorldHost.h"
 #include "game/CTv4Game.h"
 #include "platform/Driver.h"
 #include "platform/ProgramFolder.h"
@@ -24,8 +25,8 @@
 #include "world/COceanMapData.h"
 #include "world/CTownElement.h"
 #include "world/CVillageElement.h"
-#include "world/CWorldHost.h"
 #include "world/Hero.h"
+#include "world/WorldAnswers.h"
 #include "world/math/SAngle.h"
 #include "world/save/SSystemData.h"
 
@@ -129,9 +130,10 @@ bool ParseOption(int argc, char** argv, int* i, Options* o)
     return false;
 }
 
-// The new game's messages are not shown.
-struct SQuietHost : CWorldHost {
-    int GetSceneKind() const override { return 0; }
+// The game's own host, as if the ocean scene ran; the new game's messages
+// are not shown.
+struct SQuietHost : CGameWorldHost {
+    int GetSceneKind() const override { return kOceanScene; }
     void ShowMessageById(int) const override {}
 };
 const SQuietHost s_host;
@@ -194,7 +196,8 @@ int main(int argc, char** argv)
     {
         // A new game of the first protagonist: the towns, villages and the
         // climate of the sample world.
-        SetWorldHost(&s_host);
+        InstallWorldAnswers();
+        InstallWorldHost(&s_host);
         if (!HasFixedDataOpener())
             SetFixedDataOpener(CDllManager::OpenForProtagonist);
         COceanMapData grid;

@@ -1,6 +1,7 @@
 // tv4-sound: plays a tune and a few effects of the data set through the
 // game's sound manager, on the sound device or, headless, into a WAV file.
 #include "game/CSoundManager.h"
+#include "game/CSystemSoundHost.h"
 #include "platform/Driver.h"
 #include "platform/ProgramFolder.h"
 #include "platform/headless/Headless.h"
@@ -83,6 +84,7 @@ int main(int argc, char** argv)
     }
     if (headless)
         plat::headless::GetAudio()->StartCapture();
+    InstallSystemSoundHost(); // on, at their loudest, as on a first run
     int result = g_soundManager.Initialize("TV4FV");
     if (result != CSoundManager::kReady) {
         std::fprintf(stderr, "tv4-sound: no sound device\n");

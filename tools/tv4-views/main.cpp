@@ -9,6 +9,7 @@
 #include "engine/CDisplayManager.h"
 #include "engine/CSurfaceSprite.h"
 #include "game/CSoundManager.h"
+#include "game/CSystemSoundHost.h"
 #include "tools/showcase/DrawnFrames.h"
 #include "tools/showcase/Showcase.h"
 #include "ui/CPushButton.h"
@@ -16,6 +17,7 @@
 #include "ui/CSlideButton.h"
 #include "ui/CViewManager.h"
 #include "ui/GameState.h"
+#include "world/WorldAnswers.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -323,6 +325,10 @@ int main(int argc, char** argv)
         return started < 0 ? Usage() : 1;
     const int frames = options.frames;
     // Without the effects the buttons are silent.
+    // The game's answers: its sound preferences (on, at their loudest, as
+    // on a first run) and the world's persons.
+    InstallWorldAnswers();
+    InstallSystemSoundHost();
     if (g_soundManager.Initialize("TV4FV") == CSoundManager::kReady)
         ApplySoundVolume();
     ConnectToolkitSounds();

@@ -6,10 +6,10 @@
 // in the window, or headless by an input script (TV4_INPUT_SCRIPT); every
 // frame can be captured.
 #include "engine/CDisplayManager.h"
-#include "engine/Cp949.h"
-#include "engine/CPalette.h"
 #include "engine/CSurfaceTextArea.h"
+#include "engine/Cp949.h"
 #include "game/CSoundManager.h"
+#include "game/CSystemSoundHost.h"
 #include "platform/text/Cp949.h"
 #include "tools/showcase/Showcase.h"
 #include "tools/showcase/ShowcaseViews.h"
@@ -20,6 +20,7 @@
 #include "world/CCultureElement.h"
 #include "world/CObject.h"
 #include "world/CTradingItemElement.h"
+#include "world/WorldAnswers.h"
 #include "world/widgets/CSelectObjectView.h"
 
 #include <cstdio>
@@ -147,12 +148,6 @@ void Demonstrate()
     }
 }
 
-bool HasPictures()
-{
-    CPalette a, b;
-    return a.LoadEntry("infobox.tv4", 0) && b.LoadEntry("infobox2.tv4", 0);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -161,12 +156,14 @@ int main(int argc, char** argv)
     if (int started = StartShowcaseWithArgs("tv4-widgets", argc, argv, 600, &options); started != 1)
         return started < 0 ? Usage() : 1;
     const int frames = options.frames;
-    if (!HasPictures()) {
-        std::fprintf(stderr, "tv4-widgets: infobox.tv4 and infobox2.tv4 are missing or damaged "
-                             "(make them with: tv4data sample DIR)\n");
+    if (!HasSamplePictures("tv4-widgets", {"infobox.tv4", "infobox2.tv4"})) {
         StopShowcase();
         return 1;
     }
+    // The game's answers: its sound preferences (on, at their loudest, as
+    // on a first run) and the world's persons.
+    InstallWorldAnswers();
+    InstallSystemSoundHost();
     if (g_soundManager.Initialize("TV4FV") == CSoundManager::kReady)
         ApplySoundVolume();
     ConnectToolkitSounds();

@@ -8,8 +8,7 @@
 #include "platform/headless/Headless.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/text/Cp949.h"
-#include "screens/CScreenServices.h"
-#include "sea/SeaAnswers.h"
+#include "tools/tv4/GameServices.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,9 +42,7 @@ int main(int argc, char** argv)
         std::filesystem::create_directories(capture, ec);
         plat::GetDriver().video->StartCapture(capture);
     }
-    // What the lower layers ask of the higher ones, answered once.
-    InstallScreenAnswers();
-    InstallSeaAnswers();
+    InstallGameServices();
     int result = WinMain(1);
     // Headless, the message boxes that were shown reach the terminal.
     if (plat::headless::HeadlessVideo* video = plat::headless::GetVideo())

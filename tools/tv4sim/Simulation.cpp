@@ -1,9 +1,12 @@
 #include "tools/tv4sim/Simulation.h"
 
 #include "game/CEventData.h"
+#include "game/CGameWorldHost.h"
+#include "game/CPlainScene.h"
 #include "game/CTv4Game.h"
 #include "platform/NativeFile.h"
 #include "platform/ProgramFolder.h"
+#include "screens/CScreenServices.h"
 #include "ui/GameState.h"
 #include "ui/MessageCatalogue.h"
 #include "world/CDllManager.h"
@@ -13,10 +16,12 @@
 #include "world/CWorld.h"
 #include "world/CWorldData.h"
 #include "world/CWorldHost.h"
+#include "world/CWorldMiniGames.h"
 #include "world/Hero.h"
+#include "world/SeaArea.h"
+#include "world/WorldAnswers.h"
 #include "world/math/Random.h"
 #include "world/save/CSaveDataFile.h"
-#include "world/SeaArea.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -33,14 +38,17 @@ namespace {
 // question yes, and takes the last choice of every menu (he leaves a mutiny
 // be and abandons a ship without crew); he wins the rat hunt half the time.
 // The numbered messages (saved, loaded) and what persons say are not shown,
-// the texts of failures are.
-struct SSimHost : CWorldHost {
+// the texts of failures are. Nothing is heard or rises, and a save carries
+// the stamp of a game without its event file.
+struct SSimHost : CGameWorldHost {
     int GetSceneKind() const override { return kOceanScene; }
+    uint32_t GetEventFileStamp(int) const override { return kDefaultEventStamp; }
     void ShowMessageById(int) const override {}
     void ShowSpeakerMessage(const CPerson*, const char*) const override {}
     int AskSpeakerYesNo(const CPerson*, const char*) const override { return 1; }
     int RunStringMenu(const char* const*, int count) const override { return count - 1; }
-    int RunRatGame() const override { return GetRandom(2); }
+    void ShowRisingText(const char*) const override {}
+    void PlaySound(int, int, int) const override {}
     // Texts nobody reads need no catalogue.
     std::string FormatMessage(int message, std::initializer_list<SMessageArg>) const override
     {
@@ -48,11 +56,27 @@ struct SSimHost : CWorldHost {
     }
 };
 
+struct SSimRatHunt : CWorldMiniGames {
+    int RunRatGame() const override { return GetRandom(2); }
+};
+
+// The world's, the screens' and the plain scenes' answers, and the host and
+// the rat hunt above.
+void InstallSimServices()
+{
+    static const SSimHost s_host;
+    static const SSimRatHunt s_rats;
+    InstallWorldAnswers();
+    InstallScreenAnswers();
+    InstallPlainScenes();
+    InstallWorldHost(&s_host);
+    InstallWorldMiniGames(&s_rats);
+}
+
 // The crew rests in port down to this fatigue, and makes for port from the
 // other.
 constexpr int kRestedFatigue = 20;
 constexpr int kWornFatigue = 80;
-const SSimHost s_host;
 
 uint64_t SplitMix(uint64_t x)
 {
@@ -160,7 +184,7 @@ std::vector<std::string> FindMissingDataFiles()
 
 bool SetUpWorld(int hero)
 {
-    SetWorldHost(&s_host);
+    InstallSimServices();
     if (!HasFixedDataOpener())
         SetFixedDataOpener(CDllManager::OpenForProtagonist);
     if (!g_game.StartNewGame(SGameSeed{hero, 0}))
@@ -255,7 +279,8 @@ uint32_t GetDaysDone()
 
 bool RunDay(uint64_t seed)
 {
-    SetWorldHost(&s_host);
+    InstallSimServices();
+    g_gameState = kGamePlaying;
     SeedRandom(SplitMix(seed ^ SplitMix(GetDaysDone())));
     int steps = kStepsPerDay;
     if (GetWorld()->GetStepCount() == 0) {
@@ -363,7 +388,7 @@ int Run(const SOptions& o, FILE* out)
                      names.c_str(), folder.c_str(), folder.c_str());
         return 1;
     }
-    SetWorldHost(&s_host);
+    InstallSimServices();
     SetFixedDataOpener(CDllManager::OpenForProtagonist);
     g_gameState = kGamePlaying;
     // The new game draws random numbers too: seed before it, so that the

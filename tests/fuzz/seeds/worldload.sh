@@ -15,5 +15,7 @@ head -c 27 /dev/zero | tr '\0' '\311' >> "$1/worldload/voyage"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cp build/bin/tv4sim build/bin/World0.DLL build/bin/World1.DLL "$tmp/"
+. "$(dirname "$0")/sample.inc"
+cp "$sample"/*.tv4 "$tmp/"
 "$tmp/tv4sim" --hero 5 --days 31 --save-at 31 --slot 0 >/dev/null
 tail -c +257 "$tmp/SaveDat0.TV4" > "$1/worldload/month"

@@ -5,6 +5,17 @@
 // the raised one (tilt 17), each against a memcpy of the view's pixels in
 // the same run. BM_SailingFrame/A/M/T: 3D (A 1) or pseudo-3D (A 0), graphics
 // mode M, tilt T.
+//
+// The whole sea view of a frame as the map view shows it: the sky, the
+// clouds and the rain over the sea, and a flotilla of ships turning about
+// the flagship, every picture composed and placed. BM_WeatherFleetFrame/A/M/S/B:
+// 3D or pseudo-3D, graphics mode M, S ships, B 1 in a battle (flags, guns,
+// shells, damage numbers and bars).
+//
+// BM_WorstFrame/A/M bounds the dearest frame: the camera raised as far as
+// the aurora's animation takes it (tilt 17, the tallest sky), the storm's
+// pattern over the whole view, a battle of twenty ships and the widest
+// search circle at once (the game never shows a search in a battle).
 #include "bench/support/Ratio.h"
 #include "engine/CDisplayManager.h"
 #include "engine/CEnvironment.h"
@@ -19,6 +30,13 @@
 #include "tools/geo/GeoSource.h"
 #include "tools/geo/Geography.h"
 #include "tools/sample/ChipPictures.h"
+#include "tools/sample/SeaShipPictures.h"
+#include "tools/sample/SkyPictures.h"
+#include "tools/sample/UiPictures.h"
+#include "tools/tv4-seaview/SeaViewStage.h"
+#include "ui/CScreenEffect.h"
+#include "world/CMobileShipElement.h"
+#include "world/CWorldData.h"
 #include "world/CFleet.h"
 #include "world/CFleetElement.h"
 #include "world/COceanMapData.h"
@@ -30,6 +48,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -49,7 +68,10 @@ const std::string& DataFolder()
         std::string error;
         const geo::SGeography* g = geo::GetSampleGeography(&error);
         sample::SampleContext ctx(f);
-        if (!g || !ctx.Write("World.dat", g->grid.Encode()) || !sample::WriteChipPictures(ctx))
+        if (!g || !ctx.Write("World.dat", g->grid.Encode()) || !sample::WriteChipPictures(ctx) ||
+            !sample::WriteSkyPictures(ctx) || !sample::WriteWeatherPictures(ctx) ||
+            !sample::WriteSeaShipPictures(ctx) || !sample::WriteScreenEffectPictures(ctx) ||
+            !sample::WriteMainbox(ctx) || !sample::WriteInfobox(ctx))
             std::fprintf(stderr, "bench_seaview: the sample data cannot be made: %s\n", error.c_str());
         return f;
     }();
@@ -126,9 +148,10 @@ void BM_MemcpyView(benchmark::State& state)
     }
 }
 
-void SailingFrame(benchmark::State& state, int rendering3D, int mode, int tilt)
+// Frame after frame of a scene, the first one before the clock runs.
+template <class SceneT>
+void RunFrames(benchmark::State& state, SceneT& scene)
 {
-    Scene scene(rendering3D, mode, tilt);
     if (!scene.Ok()) {
         state.SkipWithError("the sea view could not be made");
         return;
@@ -140,6 +163,87 @@ void SailingFrame(benchmark::State& state, int rendering3D, int mode, int tilt)
             state.SkipWithError("frame not shown");
         benchmark::DoNotOptimize(g_displayManager.GetBackBuffer()->Row(0));
     }
+}
+
+void SailingFrame(benchmark::State& state, int rendering3D, int mode, int tilt)
+{
+    Scene scene(rendering3D, mode, tilt);
+    RunFrames(state, scene);
+}
+
+// The whole sea view with its weather and ships.
+struct SFullSceneSetup {
+    int rendering3D = 1;
+    int mode = 0;
+    int ships = 20;
+    int battle = 0;
+    int tilt = 0;
+    int incident = kIncidentRain;
+    int weather = 2; // the dark clouds and their sky
+    int searchRadius = 0; // 0: no search circle
+};
+
+class FullScene {
+public:
+    explicit FullScene(const SFullSceneSetup& setup)
+    {
+        const int rendering3D = setup.rendering3D, mode = setup.mode, ships = setup.ships, battle = setup.battle;
+        plat::SetProgramFolder(DataFolder() + "/");
+        plat::StartDriver(plat::BackendKind::Headless);
+        g_environment.SetDefaults();
+        g_systemData.SetGraphicsMode(mode);
+        m_fleet = GetFleetElement()->GetFleet(GetHero());
+        // The open sea west of Portugal under rain, with clouds.
+        m_start = geo::FromLatLong(38.0, -14.0);
+        m_fleet->m_position = m_start;
+        GetWorld()->weather = setup.weather;
+        GetFleetElement()->GetPlayerFleetData()->SetIncident(setup.incident);
+        m_ok = g_mainWindow.Create(0, 0) && g_displayManager.Start(&g_mainWindow, 0, nullptr) && m_grid.Load();
+        // The damage numbers' digits.
+        g_screenEffect.Load();
+        m_ok = m_ok && m_stage->Create(&m_grid, rendering3D, setup.tilt) && m_flotilla.Place(ships, battle != 0);
+        if (m_ok && setup.searchRadius > 0)
+            m_stage->ShowSearchCircle(setup.searchRadius);
+        g_inputManager.SetMousePosition(POINT{560, 300});
+    }
+    ~FullScene()
+    {
+        GetFleetElement()->GetPlayerFleetData()->ClearIncident();
+        GetMobileShipElement()->battleFleet = kNoFleet;
+        m_stage.reset();
+        g_screenEffect.Release();
+        g_displayManager.Stop();
+        g_mainWindow.Destroy();
+    }
+    bool Ok() const { return m_ok; }
+
+    // The fleet a map unit on to the north-east, three map units a frame
+    // under way through the water: every ship's wake shows.
+    bool Frame(int f)
+    {
+        m_fleet->m_position = SWorldPos{m_start.x + f, m_start.y - f / 2};
+        const SWorldPos fine{m_fleet->m_position.x * kFineScale, m_fleet->m_position.y * kFineScale};
+        const POINT step{3 * kFineScale, -kFineScale};
+        m_stage->ScrollSky(step.x);
+        m_flotilla.Step(fine, step, m_stage->GetShips());
+        m_stage->Update();
+        ++GetWorld()->stepCount;
+        return g_displayManager.UpdateFrame() != 0;
+    }
+
+private:
+    COceanMapData m_grid;
+    std::unique_ptr<SeaViewStage> m_stage = std::make_unique<SeaViewStage>();
+    Flotilla m_flotilla;
+    CFleet* m_fleet = nullptr;
+    SWorldPos m_start;
+    bool m_ok = false;
+};
+
+void WeatherFleetFrame(benchmark::State& state, const SFullSceneSetup& setup)
+{
+    FullScene scene(setup);
+    RunFrames(state, scene);
 }
 
 // Every combination, each with its ratio to the memcpy.
@@ -156,17 +260,46 @@ const std::vector<std::vector<int64_t>>& Cases()
     return cases;
 }
 
+// A benchmark and its ratio to the memcpy.
+void RegisterAgainstMemcpy(const std::string& name, std::function<void(benchmark::State&)> run)
+{
+    benchmark::RegisterBenchmark(name.c_str(), std::move(run))->Unit(benchmark::kMicrosecond);
+    static std::vector<std::unique_ptr<benchsupport::RatioPair>> pairs;
+    pairs.push_back(std::make_unique<benchsupport::RatioPair>(name.c_str(), "BM_MemcpyView"));
+}
+
 const bool s_registered = [] {
     benchmark::RegisterBenchmark("BM_MemcpyView", BM_MemcpyView)->Unit(benchmark::kMicrosecond);
-    for (const auto& c : Cases()) {
-        std::string name = "BM_SailingFrame/" + std::to_string(c[0]) + "/" + std::to_string(c[1]) + "/" +
-                           std::to_string(c[2]);
-        benchmark::RegisterBenchmark(name.c_str(), [c](benchmark::State& state) {
-            SailingFrame(state, int(c[0]), int(c[1]), int(c[2]));
-        })->Unit(benchmark::kMicrosecond);
-        static std::vector<std::unique_ptr<benchsupport::RatioPair>> pairs;
-        pairs.push_back(std::make_unique<benchsupport::RatioPair>(name.c_str(), "BM_MemcpyView"));
+    for (const auto& c : Cases())
+        RegisterAgainstMemcpy(
+            "BM_SailingFrame/" + std::to_string(c[0]) + "/" + std::to_string(c[1]) + "/" + std::to_string(c[2]),
+            [c](benchmark::State& state) { SailingFrame(state, int(c[0]), int(c[1]), int(c[2])); });
+    for (const auto& c : std::vector<std::vector<int>>{
+             {1, 0, 10, 0}, {1, 1, 10, 0}, {0, 1, 10, 0}, {1, 0, 20, 0}, {0, 1, 20, 0}, {1, 0, 20, 1}, {0, 2, 20, 1}}) {
+        SFullSceneSetup setup;
+        setup.rendering3D = c[0];
+        setup.mode = c[1];
+        setup.ships = c[2];
+        setup.battle = c[3];
+        RegisterAgainstMemcpy("BM_WeatherFleetFrame/" + std::to_string(c[0]) + "/" + std::to_string(c[1]) + "/" +
+                                  std::to_string(c[2]) + "/" + std::to_string(c[3]),
+                              [setup](benchmark::State& state) { WeatherFleetFrame(state, setup); });
     }
+    for (int rendering3D : {1, 0})
+        for (int mode : {0, 1, 2}) {
+            SFullSceneSetup setup;
+            setup.rendering3D = rendering3D;
+            setup.mode = mode;
+            setup.battle = 1;
+            setup.tilt = 17;
+            setup.incident = kIncidentStorm;
+            setup.weather = 9;
+            // The widest search: the best lookout and the figurehead that
+            // sees further.
+            setup.searchRadius = 58;
+            RegisterAgainstMemcpy("BM_WorstFrame/" + std::to_string(rendering3D) + "/" + std::to_string(mode),
+                                  [setup](benchmark::State& state) { WeatherFleetFrame(state, setup); });
+        }
     return true;
 }();
 

@@ -15,7 +15,7 @@ cat >"$T/play.sh" <<'PLAY'
 "$TV4PADS" --data "$T/data" --frames 900 >"$T/out" 2>&1 &
 pid=$!
 xdotool search --sync --onlyvisible --name "Forvik" >/dev/null 2>&1
-sleep 0.3
+sleep 1.5
 key() { xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.3; }
 click() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool mousedown 1; sleep 0.15; xdotool mouseup 1; sleep 0.3; }
 key Return

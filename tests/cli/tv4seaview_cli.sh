@@ -31,9 +31,45 @@ same_frames "$T/input" "$T/input2" "two runs of the script"
 "$TV4SEAVIEW" --data "$T/data" --headless --frames 45 >"$T/still" || fail "run without input"
 cmp -s "$T/out1" "$T/still" && fail "the input did not steer: $(cat "$T/out1")"
 
+# The sky and the weather over a flotilla: each weather of the incidents,
+# the aurora as the camera rises, a change of weather fading the sky, the
+# objects of an incident; every one moves, and each looks unlike the others.
+for run in "rain:--incident 4 --weather 2" "snow:--incident 5 --weather 12" "storm:--incident 2 --weather 9" \
+  "fog:--incident 7 --weather 3" "lightning:--incident 6 --weather 9" "aurora:--raise" "fade:--change 3,7" \
+  "dolphins:--incident 12" "search:--search 70"; do
+  name=${run%%:*}
+  # shellcheck disable=SC2086
+  "$TV4SEAVIEW" --data "$T/data" --headless --frames 24 --ships 12 --at 68,-20 ${run#*:} --capture "$T/w_$name" \
+    >/dev/null || fail "$name run"
+  frame_count "$T/w_$name" 24
+  frames_differ "$T/w_$name" 0004 0020 "$name: nothing moves"
+done
+for a in rain snow storm fog aurora fade dolphins search; do
+  for b in rain snow storm fog aurora fade dolphins search; do
+    [ "$a" = "$b" ] || ! cmp -s "$T/w_$a/frame0012.png" "$T/w_$b/frame0012.png" || fail "$a and $b look the same"
+  done
+done
+cmp -s "$T/w_fade/frame0002.png" "$T/w_fade/frame0022.png" && fail "the sky did not change"
+
+# A battle of twenty ships: the same frames on two runs, and frame 40 the
+# reference looked at (flags, bars, damage, shells, splashes, every family
+# of hull and rig turning).
+D="$(dirname "$0")/data"
+for n in 1 2; do
+  "$TV4SEAVIEW" --data "$T/data" --headless --frames 41 --ships 20 --battle --speed 0.5 --at 36,-30 \
+    --capture "$T/battle$n" >/dev/null || fail "battle run $n"
+done
+same_frames "$T/battle1" "$T/battle2" "two runs of the battle"
+[ -z "${TV4_SEAVIEW_KEEP_BATTLE:-}" ] || cp "$T/battle1/frame0040.png" "$TV4_SEAVIEW_KEEP_BATTLE"
+cmp -s "$T/battle1/frame0040.png" "$D/seaview_battle.png" || fail "the battle's frame 40 differs from the reference"
+
 "$TV4SEAVIEW" --mode 3 2>/dev/null; [ $? -eq 2 ] || fail "bad mode refused"
 "$TV4SEAVIEW" --town Atlantis 2>/dev/null; [ $? -eq 2 ] || fail "unknown town refused"
 "$TV4SEAVIEW" --at 95,0 2>/dev/null; [ $? -eq 2 ] || fail "bad latitude refused"
+"$TV4SEAVIEW" --incident 26 2>/dev/null; [ $? -eq 2 ] || fail "bad incident refused"
+"$TV4SEAVIEW" --ships 21 2>/dev/null; [ $? -eq 2 ] || fail "too many ships refused"
+rm "$T/data/ship.tv4"
+"$TV4SEAVIEW" --data "$T/data" --headless --frames 3 --ships 5 >"$T/out" 2>&1 || fail "run without ship pictures: $(cat "$T/out")"
 rm "$T/data/World.dat"
 "$TV4SEAVIEW" --data "$T/data" --headless --frames 3 2>"$T/err"; [ $? -eq 1 ] || fail "missing grid refused"
 grep -q "World.dat" "$T/err" || fail "missing grid named: $(cat "$T/err")"

@@ -19,6 +19,16 @@ ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRI
 [ "$(ls "$T/window" | wc -l)" -eq 40 ] || fail "40 frames shown: $(cat "$T/out")"
 same_frames "$T/headless" "$T/window" "the window and headless"
 
+# The weather, the sky and a battle of ships in the window: the headless
+# frames again.
+TV4_INPUT_SCRIPT="$T/park.txt" "$TV4SEAVIEW" --data "$T/data" --headless --frames 30 --ships 20 --battle \
+  --incident 4 --weather 2 --at 36,-30 --capture "$T/headless_battle" >/dev/null || fail "headless battle run"
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
+  xvfb-run -a -s "-screen 0 1024x768x24" \
+  "$TV4SEAVIEW" --data "$T/data" --frames 30 --ships 20 --battle --incident 4 --weather 2 --at 36,-30 \
+  --capture "$T/window_battle" >"$T/out" 2>&1 || fail "window battle run: $(cat "$T/out")"
+same_frames "$T/headless_battle" "$T/window_battle" "the window and headless battle"
+
 # By hand: the right key held and a click on the sea west of the fleet,
 # played into the window (it lies at (192, 144) on the 1024 x 768 screen).
 cat >"$T/play.sh" <<'PLAY'
@@ -26,7 +36,7 @@ cat >"$T/play.sh" <<'PLAY'
 "$TV4SEAVIEW" --data "$T/data" --frames 150 --capture "$T/played" >"$T/played.out" 2>&1 &
 pid=$!
 xdotool search --sync --onlyvisible --name "Forvik" >/dev/null 2>&1
-sleep 0.3
+sleep 1.5
 xdotool keydown Right; sleep 0.6; xdotool keyup Right; sleep 0.2
 xdotool mousemove 252 444; sleep 0.2
 xdotool mousedown 1; sleep 0.2; xdotool mouseup 1

@@ -12,7 +12,7 @@ cat >"$T/play.sh" <<'PLAY'
 "$TV4VIEWS" --frames 600 >"$T/out" 2>&1 &
 pid=$!
 xdotool search --sync --onlyvisible --name "Forvik" >/dev/null 2>&1
-sleep 0.3
+sleep 1.5
 xdotool mousemove 512 254; sleep 0.2
 xdotool mousedown 1; sleep 0.2; xdotool mouseup 1; sleep 0.2
 xdotool keydown Down; sleep 0.1; xdotool keyup Down; sleep 0.2

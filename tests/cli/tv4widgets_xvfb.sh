@@ -17,7 +17,7 @@ click() { xdotool mousemove "$1" "$2"; sleep 0.3; xdotool mousedown 1; sleep 0.1
 "$TV4WIDGETS" --data "$T/data" --frames 900 >"$T/raw" 2>"$T/err" &
 pid=$!
 xdotool search --sync --onlyvisible --name "Forvik" >/dev/null 2>&1
-sleep 0.5
+sleep 2
 key Return; key Return
 click 520 397; click 392 320
 key Down; key Return; key Down; key Return

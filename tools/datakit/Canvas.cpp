@@ -85,17 +85,31 @@ void Canvas::Circle(int cx, int cy, int r, Rgb c)
 
 void Canvas::FillPolygon(const std::vector<std::pair<int, int>>& points, Rgb c)
 {
+    std::vector<std::pair<double, double>> exact;
+    exact.reserve(points.size());
+    for (auto [x, y] : points)
+        exact.push_back({double(x), double(y)});
+    FillPolygonExact(exact, c);
+}
+
+void Canvas::FillPolygonExact(const std::vector<std::pair<double, double>>& points, Rgb c)
+{
     if (points.size() < 3)
         return;
+    double low = points[0].second, high = low;
+    for (const auto& p : points) {
+        low = std::min(low, p.second);
+        high = std::max(high, p.second);
+    }
     std::vector<double> xs;
-    for (int y = 0; y < m_height; ++y) {
+    for (int y = std::max(0, int(std::floor(low))); y < m_height && y <= int(high); ++y) {
         double cyd = y + 0.5;
         xs.clear();
         for (size_t i = 0; i < points.size(); ++i) {
             auto [ax, ay] = points[i];
             auto [bx, by] = points[(i + 1) % points.size()];
             if ((ay <= cyd) != (by <= cyd))
-                xs.push_back(ax + (cyd - ay) * (bx - ax) / double(by - ay));
+                xs.push_back(ax + (cyd - ay) * (bx - ax) / (by - ay));
         }
         std::sort(xs.begin(), xs.end());
         for (size_t i = 0; i + 1 < xs.size(); i += 2) {

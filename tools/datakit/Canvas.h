@@ -42,6 +42,8 @@ public:
     void Circle(int cx, int cy, int r, Rgb c);
     // The pixels whose centres lie inside the polygon (even-odd rule).
     void FillPolygon(const std::vector<std::pair<int, int>>& points, Rgb c);
+    // The same with corners between pixel centres.
+    void FillPolygonExact(const std::vector<std::pair<double, double>>& points, Rgb c);
     // Top-to-bottom blend from `top` to `bottom` over the rows [y0, y1).
     void VerticalGradient(int y0, int y1, Rgb top, Rgb bottom);
 

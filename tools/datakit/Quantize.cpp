@@ -1,7 +1,9 @@
 #include "tools/datakit/Quantize.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <unordered_map>
 
 namespace datakit {
 namespace {
@@ -93,6 +95,43 @@ Rgb NearestColour(const std::vector<Rgb>& palette, Rgb c)
         }
     }
     return best;
+}
+
+std::vector<Rgb> ReduceToSharedPalette(const std::vector<Canvas*>& canvases, const std::vector<Rgb>& exact, int count)
+{
+    auto isExact = [&](const Rgb& c) { return std::find(exact.begin(), exact.end(), c) != exact.end(); };
+    std::vector<Rgb> pixels, distinct;
+    for (const Canvas* c : canvases)
+        for (const Rgb& p : c->Pixels())
+            if (!isExact(p)) {
+                pixels.push_back(p);
+                if (distinct.size() <= size_t(count) && std::find(distinct.begin(), distinct.end(), p) == distinct.end())
+                    distinct.push_back(p);
+            }
+    int room = std::max(count - int(exact.size()), 1);
+    std::vector<Rgb> others = int(distinct.size()) <= room ? distinct : MedianCutPalette(pixels, room);
+    // A colour so near a kept one that a 16-bit pixel could not tell them
+    // apart moves away from it.
+    for (Rgb& c : others)
+        for (const Rgb& e : exact)
+            if (std::abs(c.r - e.r) < 8 && std::abs(c.g - e.g) < 8 && std::abs(c.b - e.b) < 8)
+                c.g = uint8_t(e.g < 128 ? e.g + 8 : e.g - 8);
+    std::vector<Rgb> palette = exact;
+    palette.insert(palette.end(), others.begin(), others.end());
+    std::unordered_map<uint32_t, Rgb> nearest;
+    for (Canvas* c : canvases)
+        for (int y = 0; y < c->Height(); ++y)
+            for (int x = 0; x < c->Width(); ++x) {
+                Rgb p = c->At(x, y);
+                if (isExact(p))
+                    continue;
+                uint32_t key = uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b;
+                auto found = nearest.find(key);
+                if (found == nearest.end())
+                    found = nearest.emplace(key, NearestColour(others, p)).first;
+                c->Plot(x, y, found->second);
+            }
+    return palette;
 }
 
 } // namespace datakit

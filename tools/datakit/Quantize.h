@@ -14,4 +14,11 @@ std::vector<Rgb> MedianCutPalette(const std::vector<Rgb>& pixels, int count);
 // The palette colour nearest to c (squared distance; the first on a tie).
 Rgb NearestColour(const std::vector<Rgb>& palette, Rgb c);
 
+// One colour list of at most `count` colours for pictures that share it:
+// the colours of `exact` (a colour key, black) first and kept as they are,
+// then every other colour the canvases use, or a median cut of them when
+// there are too many. The canvases are redrawn in the list's colours; a
+// pixel that is not one of `exact` never becomes one.
+std::vector<Rgb> ReduceToSharedPalette(const std::vector<Canvas*>& canvases, const std::vector<Rgb>& exact, int count);
+
 } // namespace datakit

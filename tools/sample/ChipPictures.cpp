@@ -234,15 +234,9 @@ bool WriteChipPictures(SampleContext& ctx)
         return false;
     }
     std::vector<datakit::Bytes> entries;
-    for (const Canvas& c : canvases) {
-        std::vector<uint8_t> indexes;
-        std::string error;
-        if (!datakit::IndexCanvas(c, colours, indexes, &error)) {
-            ctx.Fail(std::string(kChipArchive) + ": " + error);
+    for (const Canvas& c : canvases)
+        if (!ctx.AddIndexedEntry(kChipArchive, c, colours, entries))
             return false;
-        }
-        entries.push_back(datakit::BuildIndexedEntry(c.Width(), c.Height(), colours, indexes));
-    }
     return ctx.WriteLw2(kChipArchive, entries);
 }
 

@@ -1,5 +1,7 @@
 #include "tools/sample/SampleContext.h"
 
+#include "tools/datakit/PictureWriter.h"
+
 namespace sample {
 
 bool SampleContext::Write(const std::string& name, const datakit::Bytes& data)
@@ -20,6 +22,19 @@ bool SampleContext::WriteLw2(const std::string& name, const std::vector<datakit:
         return false;
     }
     return Write(name, archive);
+}
+
+bool SampleContext::AddIndexedEntry(const std::string& archive, const datakit::Canvas& canvas,
+                                    const std::vector<datakit::Rgb>& palette, std::vector<datakit::Bytes>& entries)
+{
+    std::vector<uint8_t> indexes;
+    std::string error;
+    if (!datakit::IndexCanvas(canvas, palette, indexes, &error)) {
+        Fail(archive + ": " + error);
+        return false;
+    }
+    entries.push_back(datakit::BuildIndexedEntry(canvas.Width(), canvas.Height(), palette, indexes));
+    return true;
 }
 
 void SampleContext::Fail(const std::string& message)

@@ -9,7 +9,9 @@
 #include "tools/sample/PortraitSample.h"
 #include "tools/sample/RemainsPictures.h"
 #include "tools/sample/SampleSound.h"
+#include "tools/sample/SeaShipPictures.h"
 #include "tools/sample/ShipPictures.h"
+#include "tools/sample/SkyPictures.h"
 #include "tools/sample/UiPictures.h"
 #include "tools/sample/ZodiacPictures.h"
 
@@ -34,6 +36,9 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"mesfile.tv4", WriteMessageCatalogue},
         {"World.dat", WriteWorldMapGrid},
         {"Chip.tv4", WriteChipPictures},
+        {"Sky.tv4", WriteSkyPictures},
+        {"Weather.tv4", WriteWeatherPictures},
+        {"ship.tv4", WriteSeaShipPictures},
         {"infobox.tv4", WriteInfobox},
         {"Title.tv4", WriteTitlePictures},
         {"infobox2.tv4", WriteInfobox2},

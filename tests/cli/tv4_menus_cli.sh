@@ -8,12 +8,8 @@
 # are those of the references.
 . "$(dirname "$0")/lib.sh"
 
-G="$T/game"
+game_folder
 D="$(dirname "$0")/data"
-mkdir -p "$G" "$T/run" || fail "folders"
-cp "$TV4" "$G/tv4" || fail "copy"
-cp "$(dirname "$TV4")/World0.DLL" "$(dirname "$TV4")/World1.DLL" "$G/" || fail "copy the libraries"
-"$TV4DATA" sample "$G" >/dev/null || fail "sample set"
 export XDG_CONFIG_HOME="$T/config" XDG_RUNTIME_DIR="$T/run"
 
 TV4_INPUT_SCRIPT="$D/menus_input.txt" timeout 300 "$G/tv4" --headless --capture "$T/m" 2>"$T/err" ||

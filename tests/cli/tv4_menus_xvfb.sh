@@ -8,33 +8,31 @@
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 
-G="$T/game"
+game_folder
 D="$(dirname "$0")/data"
-mkdir -p "$G" "$T/run" "$T/config/tv4fv" || fail "folders"
-cp "$TV4" "$G/tv4" || fail "copy"
-cp "$(dirname "$TV4")/World0.DLL" "$(dirname "$TV4")/World1.DLL" "$G/" || fail "copy the libraries"
-"$TV4DATA" sample "$G" >/dev/null || fail "sample set"
 printf 'FullScreen=0\n' >"$T/config/tv4fv/settings.ini"
 
 # The window lies in the middle of the 1024 × 768 screen, at (192, 144):
 # a point (x, y) of the game is (x + 192, y + 144) on the screen.
 cat >"$T/play.sh" <<'PLAY'
 #!/bin/sh
-key() { xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 1; }
+# Each frame is written out as well: the program runs slower than alone,
+# and every step waits for its screen with room to spare.
+key() { xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 3; }
 click() {
-  xdotool mousemove $(($1 + 192)) $(($2 + 144)); sleep 0.5
-  xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 1.5
+  xdotool mousemove $(($1 + 192)) $(($2 + 144)); sleep 1
+  xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 3
 }
 "$G/tv4" --capture "$T/w" >"$T/out" 2>&1 &
 pid=$!
 xdotool search --sync --onlyvisible --name "Forvik" >/dev/null 2>&1
 # The movie and the two pictures take about ten seconds; the animation is
-# skipped, the title left, a new game begun with the first protagonist.
-sleep 12
+# skipped and the title left by clicks beside the menu, which a click
+# there leaves alone; a new game begun with the first protagonist.
+sleep 16
 key Return
-sleep 2
-key Return
-sleep 1
+click 600 20
+click 600 20
 click 312 226
 click 184 150
 click 424 408

@@ -26,24 +26,14 @@ using namespace screenstest;
 
 namespace {
 
-class InGameMenus : public ScreensTest {
+class InGameMenus : public PlayingScreensTest {
 protected:
-    // The menus run while a game is being played.
-    void SetUp() override
-    {
-        ScreensTest::SetUp();
-        m_state = g_gameState;
-        g_gameState = kGamePlaying;
-    }
     void TearDown() override
     {
-        g_gameState = m_state;
-        GetRequestElement()->GetRequest(CRequestElement::kPlayerRequest)->Clear();
         for (int s : m_touched)
             GetShipElement()->GetShip(s)->Clear();
-        ScreensTest::TearDown();
+        PlayingScreensTest::TearDown();
     }
-    int m_state = 0;
     // A ship of the player's records that no fleet holds: a copy of a
     // galleon of the built-in table.
     CShip* SpareShip()

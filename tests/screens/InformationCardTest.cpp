@@ -23,23 +23,8 @@ using namespace screenstest;
 
 namespace {
 
-class InformationCards : public ScreensTest {
+class InformationCards : public PlayingScreensTest {
 protected:
-    // The menus run while a game is being played.
-    void SetUp() override
-    {
-        ScreensTest::SetUp();
-        m_state = g_gameState;
-        g_gameState = kGamePlaying;
-    }
-    void TearDown() override
-    {
-        g_gameState = m_state;
-        GetRequestElement()->GetRequest(CRequestElement::kPlayerRequest)->Clear();
-        GetPersonElement()->GetPlayerPerson()->SetFlag(CPlayerPerson::kRequestAccomplished, 0);
-        ScreensTest::TearDown();
-    }
-    int m_state = 0;
     // The first fleet in use outside the player's force.
     static int ForeignFleet()
     {

@@ -80,15 +80,21 @@ inline uint16_t BlendPixel(const SpanSetup& s, uint32_t src, uint32_t dst, uint3
     return uint16_t(out);
 }
 
+// The features of a span loop built for the feature bits F.
+template <uint32_t F>
+struct SpanFlags {
+    static constexpr bool gouraud = (F & kSpanGouraud) != 0;
+    static constexpr bool textured = (F & kSpanTextured) != 0;
+    static constexpr bool modulate = (F & kSpanModulate) != 0;
+    static constexpr bool keyed = (F & kSpanColourKey) != 0;
+    static constexpr bool specular = (F & kSpanSpecular) != 0;
+    static constexpr bool blend = (F & kSpanBlend) != 0;
+};
+
 template <uint32_t F>
 void SpanScalar(const SpanSetup& s, uint16_t* dst, int count, const int32_t* start, const int32_t* step)
 {
-    constexpr bool gouraud = (F & kSpanGouraud) != 0;
-    constexpr bool textured = (F & kSpanTextured) != 0;
-    constexpr bool modulate = (F & kSpanModulate) != 0;
-    constexpr bool keyed = (F & kSpanColourKey) != 0;
-    constexpr bool specular = (F & kSpanSpecular) != 0;
-    constexpr bool blend = (F & kSpanBlend) != 0;
+    using Has = SpanFlags<F>;
     // Unsigned, so that a run stepped past the end of its range wraps
     // instead of overflowing.
     uint32_t r = uint32_t(start[kRed]), g = uint32_t(start[kGreen]), b = uint32_t(start[kBlue]);
@@ -103,28 +109,28 @@ void SpanScalar(const SpanSetup& s, uint16_t* dst, int count, const int32_t* sta
     for (int i = 0; i < count; ++i) {
         uint32_t pixel;
         bool drawn = true;
-        if constexpr (textured) {
+        if constexpr (Has::textured) {
             uint32_t texel = FetchTexel<F>(s, u, v);
             u += du;
             v += dv;
-            drawn = !keyed || texel != s.key;
-            if constexpr (modulate)
+            drawn = !Has::keyed || texel != s.key;
+            if constexpr (Has::modulate)
                 pixel = ModulateTexel(s, texel, ChannelOf(r) + 1, ChannelOf(g) + 1, ChannelOf(b) + 1);
             else
                 pixel = texel;
-        } else if constexpr (gouraud) {
+        } else if constexpr (Has::gouraud) {
             pixel = PackColour(s, ChannelOf(r), ChannelOf(g), ChannelOf(b));
         } else {
             pixel = flat;
         }
         if (drawn) {
-            if constexpr (specular)
+            if constexpr (Has::specular)
                 pixel = AddSpecular(s, pixel, ChannelOf(sr), ChannelOf(sg), ChannelOf(sb));
-            if constexpr (blend)
+            if constexpr (Has::blend)
                 pixel = BlendPixel(s, pixel, dst[i], AlphaWeight(ChannelOf(a)));
             dst[i] = uint16_t(pixel);
         }
-        if constexpr (gouraud) {
+        if constexpr (Has::gouraud) {
             r += dr;
             g += dg;
             b += db;

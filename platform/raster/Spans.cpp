@@ -1,6 +1,6 @@
 #include "platform/raster/Spans.h"
 
-#include "platform/raster/SpanScalar.h"
+#include "platform/raster/SpanBlocks.h"
 
 #include <array>
 #include <utility>
@@ -11,7 +11,7 @@ namespace {
 template <uint32_t... F>
 constexpr std::array<SpanFunction, kSpanFeatureCount> MakeScalarTable(std::integer_sequence<uint32_t, F...>)
 {
-    return {&SpanScalar<F>...};
+    return {&SpanBlocks<F>...};
 }
 
 constexpr std::array<SpanFunction, kSpanFeatureCount> kScalarSpans =

@@ -96,17 +96,11 @@ struct TexelRow {
     }
 };
 
-// Sixteen texels of a span that stays on one texture row and moves at most
-// one texel a pixel: each half of the block reads the eight texels around
-// its first one with one load, and picks its texels out of them. The
-// windows start where the 16.16 values w0 and w8 fall: the u of the half's
-// first pixel less `back` texels (7 when u falls, else 0); `bytes` is
-// back × 0x0202 + 0x0100.
-TV4_AVX2 inline __m256i FetchAlongRow(const TexelRow& row, const Lanes& u, uint32_t w0, uint32_t w8, __m256i bytes)
+// Which texel of its half's window (eight texels from the u of the half's
+// first pixel less `back`: 7 when u falls, else 0) each pixel takes, as the
+// byte pairs of a shuffle; `bytes` is back × 0x0202 + 0x0100.
+TV4_AVX2 inline __m256i WindowSelector(const Lanes& u, __m256i bytes)
 {
-    const auto* a = reinterpret_cast<const __m128i*>(row.Window(w0 >> 16));
-    const auto* b = reinterpret_cast<const __m128i*>(row.Window(w8 >> 16));
-    __m256i window = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(a)), _mm_loadu_si128(b), 1);
     // Each pixel's texel counted from its half's first one (-7..7); texel n
     // of the window is its bytes 2n and 2n + 1. The offset doubled is
     // copied to both bytes of its word (one shuffle, where n × 0x0202 would
@@ -117,7 +111,76 @@ TV4_AVX2 inline __m256i FetchAlongRow(const TexelRow& row, const Lanes& u, uint3
     const __m256i lowByteTwice = _mm256_setr_epi8(0, 0, 2, 2, 4, 4, 6, 6, 8, 8, 10, 10, 12, 12, 14, 14, //
                                                   0, 0, 2, 2, 4, 4, 6, 6, 8, 8, 10, 10, 12, 12, 14, 14);
     __m256i pairs = _mm256_shuffle_epi8(_mm256_add_epi16(offset, offset), lowByteTwice);
-    return _mm256_shuffle_epi8(window, _mm256_add_epi8(pairs, bytes));
+    return _mm256_add_epi8(pairs, bytes);
+}
+
+// Two windows of eight texels, one for each half of a block.
+TV4_AVX2 inline __m256i Windows(const uint16_t* first, const uint16_t* second)
+{
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(first))),
+                                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(second)), 1);
+}
+
+// Sixteen texels of a span that stays on one texture row and moves at most
+// one texel a pixel: each half of the block reads the eight texels around
+// its first one with one load, and picks its texels out of them. The
+// windows start where the 16.16 values w0 and w8 fall (WindowSelector).
+TV4_AVX2 inline __m256i FetchAlongRow(const TexelRow& row, const Lanes& u, uint32_t w0, uint32_t w8, __m256i bytes)
+{
+    return _mm256_shuffle_epi8(Windows(row.Window(w0 >> 16), row.Window(w8 >> 16)), WindowSelector(u, bytes));
+}
+
+// Sixteen texels of a span across texture rows that moves at most one texel
+// a pixel along u and crosses at most Rows - 1 rows in each half of a
+// block: each half reads a window from each of its rows, and each pixel
+// takes its texel from its own row's. v0 and v8 are the v of the halves'
+// first pixels, dv its step and `down` 1 when v rises, else -1. Which row
+// each pixel is on, counted from its half's first: for two rows, `rows`
+// holds the lower 16 bits of each pixel's v (inverted when v falls), and a
+// pixel is on the next row where its value is below its half's first one
+// (the carry out of the lower bits); for more, `rows` holds the upper 16
+// bits of v. A window that would wrap round its row's end reads the texels
+// one by one instead.
+// The texture as FetchAcrossRows reads it, copied where the block loop
+// keeps it in registers (the set-up itself is read again after every store,
+// which might have changed it).
+struct TextureRows {
+    const uint16_t* texels;
+    uint32_t uMask, vMask, pitchShift;
+};
+
+template <int Rows>
+TV4_AVX2_INLINE __m256i FetchAcrossRows(const SpanSetup& setup, const TextureRows& s, const Lanes& u, __m256i rows,
+                                        uint32_t w0, uint32_t w8, uint32_t v0, uint32_t dv, int32_t down,
+                                        __m256i bytes)
+{
+    const uint32_t v8 = v0 + 8 * dv;
+    uint32_t at0 = (w0 >> 16) & s.uMask, at8 = (w8 >> 16) & s.uMask;
+    if (at0 > s.uMask - 7 || at8 > s.uMask - 7) [[unlikely]]
+        return Fetch16(setup, u, Ramp(v0, dv));
+    __m256i select = WindowSelector(u, bytes);
+    __m256i first = _mm256_shuffle_epi8(rows, _mm256_set1_epi16(0x0100));
+    const uint16_t* a = s.texels + at0;
+    const uint16_t* b = s.texels + at8;
+    const uint32_t r0 = v0 >> 16, r8 = v8 >> 16, shift = s.pitchShift, mask = s.vMask;
+    __m256i out = _mm256_shuffle_epi8(Windows(a + ((r0 & mask) << shift), b + ((r8 & mask) << shift)), select);
+    if constexpr (Rows == 2) {
+        uint32_t by = uint32_t(down);
+        __m256i next = _mm256_shuffle_epi8(
+            Windows(a + (((r0 + by) & mask) << shift), b + (((r8 + by) & mask) << shift)), select);
+        __m256i same = _mm256_cmpeq_epi16(_mm256_max_epu16(rows, first), rows);
+        return _mm256_blendv_epi8(next, out, same);
+    } else {
+        __m256i step = _mm256_sub_epi16(rows, first);
+#pragma GCC unroll 8
+        for (int j = 1; j < Rows; ++j) {
+            uint32_t by = uint32_t(j * down);
+            __m256i texels = _mm256_shuffle_epi8(
+                Windows(a + (((r0 + by) & mask) << shift), b + (((r8 + by) & mask) << shift)), select);
+            out = _mm256_blendv_epi8(out, texels, _mm256_cmpeq_epi16(step, _mm256_set1_epi16(int16_t(by))));
+        }
+        return out;
+    }
 }
 
 // The pixel layouts the vector loops are built for: 5-6-5 (G = 6) and
@@ -224,10 +287,14 @@ TV4_AVX2 inline Lanes ColourLanes(int32_t start, int32_t step, int scale)
     return Ramp(uint32_t(start), uint32_t(step));
 }
 
-// The pixels of a span 16 at a time. Along a row (Row) the texels are read by
-// rows (FetchAlongRow), else one by one. With InRange the colours are known
-// to stay within 0..255 (ColoursInRange).
-template <uint32_t F, int G, bool Row, bool InRange>
+// How a span's texels are read: one by one; along the span's one texture
+// row (FetchAlongRow); across up to this many rows in each half of a block
+// (FetchAcrossRows).
+constexpr int kEachTexel = 0, kOneRow = 1;
+
+// The pixels of a span 16 at a time, their texels read as Rows says. With
+// InRange the colours are known to stay within 0..255 (ColoursInRange).
+template <uint32_t F, int G, int Rows, bool InRange>
 class BlockShader {
     using L = Layout<G>;
     static constexpr bool kGouraud = (F & kSpanGouraud) != 0;
@@ -239,7 +306,7 @@ class BlockShader {
 
 public:
     TV4_AVX2 BlockShader(const SpanSetup& s, const int32_t* start, const int32_t* step)
-        : m_setup(s), m_start(start), m_step(step)
+        : m_setup(s), m_rowsOf{s.texels, s.uMask, s.vMask, s.pitchShift}, m_start(start), m_step(step)
     {
         if constexpr (kGouraud) {
             m_rBy = By16(uint32_t(step[kRed]) << (InRange ? L::kRedScale : 0));
@@ -268,8 +335,12 @@ public:
             m_back = step[kTexU] < 0 ? 7u : 0u;
             m_bytes = _mm256_set1_epi16(int16_t(m_back * 0x0202 + 0x0100));
             m_du = uint32_t(step[kTexU]);
+            m_dv = uint32_t(step[kTexV]);
+            m_down = step[kTexV] < 0 ? -1 : 1;
             m_uBy = By16(m_du);
             m_vBy = By16(uint32_t(step[kTexV]));
+            m_rowsBy = Rows == 2 ? _mm256_set1_epi16(int16_t(16u * uint32_t(std::abs(int64_t(step[kTexV])))))
+                                 : _mm256_set1_epi16(0);
         }
         Seek(0);
     }
@@ -291,13 +362,19 @@ public:
         if constexpr (kTextured) {
             m_u = Ramp(uint32_t(at(kTexU)), m_du);
             m_window = uint32_t(at(kTexU)) - (m_back << 16);
-            if constexpr (!Row)
-                m_v = Ramp(uint32_t(at(kTexV)), uint32_t(m_step[kTexV]));
+            m_vFirst = uint32_t(at(kTexV));
+            if constexpr (Rows == 2) {
+                Lanes v = Ramp(m_vFirst, m_dv);
+                __m256i lower = _mm256_blend_epi16(v.even, _mm256_slli_epi32(v.odd, 16), 0xAA);
+                m_rows = m_down > 0 ? lower : _mm256_xor_si256(lower, _mm256_set1_epi16(-1));
+            } else if constexpr (Rows != kOneRow) {
+                m_v = Ramp(m_vFirst, m_dv);
+            }
         }
     }
 
     // The block's 16 pixels over `under` (the pixels now there), and on to
-    // the next block. `row` is the span's texture row when Row (kept apart:
+    // the next block. `row` is the span's texture row for kOneRow (kept apart:
     // a pointer into its copy of the row's ends would hold the whole shader
     // in memory rather than in registers).
     TV4_AVX2_INLINE __m256i Shade(const uint16_t* under, const TexelRow& row)
@@ -305,9 +382,22 @@ public:
         __m256i out;
         if constexpr (kTextured) {
             __m256i texel;
-            if constexpr (Row) {
+            if constexpr (Rows == kOneRow) {
                 texel = FetchAlongRow(row, m_u, m_window, m_window + 8 * m_du, m_bytes);
                 m_window += 16 * m_du;
+            } else if constexpr (Rows != kEachTexel) {
+                if constexpr (Rows == 2) {
+                    texel = FetchAcrossRows<2>(m_setup, m_rowsOf, m_u, m_rows, m_window, m_window + 8 * m_du, m_vFirst, m_dv,
+                                               m_down, m_bytes);
+                    // The inverted lower bits of a falling v rise as much.
+                    m_rows = _mm256_add_epi16(m_rows, m_rowsBy);
+                } else {
+                    texel = FetchAcrossRows<Rows>(m_setup, m_rowsOf, m_u, Upper16(m_v), m_window, m_window + 8 * m_du,
+                                                  m_vFirst, m_dv, m_down, m_bytes);
+                    Advance(m_v, m_vBy);
+                }
+                m_window += 16 * m_du;
+                m_vFirst += 16 * m_dv;
             } else {
                 texel = Fetch16(m_setup, m_u, m_v);
                 Advance(m_v, m_vBy);
@@ -360,6 +450,7 @@ private:
     }
 
     const SpanSetup& m_setup;
+    TextureRows m_rowsOf;
     const int32_t* m_start;
     const int32_t* m_step;
     Lanes m_r{}, m_g{}, m_b{}, m_u{}, m_v{}, m_sr{}, m_sg{}, m_sb{};
@@ -367,9 +458,13 @@ private:
     __m256i m_flatSpec[3]{};
     Factors m_flatFactors{};
     __m256i m_flatPixel{}, m_bytes{};
+    __m256i m_rows{}, m_rowsBy{}; // which row each pixel is on, for two rows (FetchAcrossRows)
     uint32_t m_back = 0;
-    uint32_t m_window = 0; // where the block's first window starts, for Row
+    uint32_t m_window = 0; // where the block's first window starts, for rows
+    uint32_t m_vFirst = 0; // v at the block's first pixel
     uint32_t m_du = 0;
+    uint32_t m_dv = 0;
+    int32_t m_down = 1;
 };
 
 TV4_AVX2 inline void Store(uint16_t* at, __m256i pixels)
@@ -377,12 +472,12 @@ TV4_AVX2 inline void Store(uint16_t* at, __m256i pixels)
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), pixels);
 }
 
-template <uint32_t F, int G, bool Row, bool InRange>
+template <uint32_t F, int G, int Rows, bool InRange>
 TV4_AVX2 void Blocks(const SpanSetup& s, uint16_t* dst, int count, const int32_t* start, const int32_t* step)
 {
-    BlockShader<F, G, Row, InRange> shader(s, start, step);
+    BlockShader<F, G, Rows, InRange> shader(s, start, step);
     TexelRow row;
-    if constexpr (Row)
+    if constexpr (Rows == kOneRow)
         row.Start(s, uint32_t(start[kTexV]));
     if (count < 16) {
         // Drawn into a spare block, and its pixels copied out.
@@ -407,16 +502,28 @@ TV4_AVX2 void Blocks(const SpanSetup& s, uint16_t* dst, int count, const int32_t
 template <uint32_t F, int G, bool InRange>
 TV4_AVX2 void RowOrTexels(const SpanSetup& s, uint16_t* dst, int count, const int32_t* start, const int32_t* step)
 {
-    // A span along one texture row (the texture not turned) that does not
-    // shrink it reads its texels by rows rather than one by one, on
-    // textures at least a window (eight texels) wide.
+    // A span that does not shrink the texture along u reads its texels by
+    // windows of a row rather than one by one, on textures at least a
+    // window (eight texels) wide: along one row when the texture is not
+    // turned, else across the few rows that each half block meets.
     if constexpr ((F & kSpanTextured) != 0) {
-        if (step[kTexV] == 0 && step[kTexU] >= -65536 && step[kTexU] <= 65536 && s.uMask >= 7) {
-            Blocks<F, G, true, InRange>(s, dst, count, start, step);
-            return;
+        if (step[kTexU] >= -65536 && step[kTexU] <= 65536 && s.uMask >= 7) {
+            int64_t rise = 7 * std::abs(int64_t(step[kTexV]));
+            if (rise == 0) {
+                Blocks<F, G, kOneRow, InRange>(s, dst, count, start, step);
+                return;
+            }
+            if (s.vMask <= 0xFFFF && rise < 65536) {
+                Blocks<F, G, 2, InRange>(s, dst, count, start, step);
+                return;
+            }
+            if (s.vMask <= 0xFFFF && rise < 3 * 65536) {
+                Blocks<F, G, 4, InRange>(s, dst, count, start, step);
+                return;
+            }
         }
     }
-    Blocks<F, G, false, InRange>(s, dst, count, start, step);
+    Blocks<F, G, kEachTexel, InRange>(s, dst, count, start, step);
 }
 
 template <uint32_t F, int G>

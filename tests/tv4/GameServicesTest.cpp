@@ -8,7 +8,9 @@
 #include "game/CEventArt.h"
 #include "game/CGameScreens.h"
 #include "game/CSoundManager.h"
+#include "game/CGameMiniGames.h"
 #include "game/CTv4Game.h"
+#include "minigames/CMiniGameServices.h"
 #include "platform/Service.h"
 #include "screens/ItemUse.h"
 #include "tools/tv4/GameServices.h"
@@ -29,7 +31,7 @@ namespace {
 
 // Services whose answers are still to be built: nothing the program runs
 // today asks them. When one lands, install it and take it off this list.
-const std::set<std::string> kAwaiting = {"mini-games of the world", "mini-games of the event scripts"};
+const std::set<std::string> kAwaiting = {"mini-games of the world"};
 
 class GameServices : public ::testing::Test {
 protected:
@@ -101,4 +103,7 @@ TEST_F(GameServices, TheAnswersAreTheGamesOwn)
     card.FillRect(nullptr, magenta);
     GetEventArt().DrawItemCard(&card, 3);
     EXPECT_NE(card.GetSurface()->Row(10)[10], magenta);
+
+    // The event scripts' puzzles are the mini-games' own.
+    EXPECT_NE(dynamic_cast<const CMiniGameServices*>(&GetGameMiniGames()), nullptr);
 }

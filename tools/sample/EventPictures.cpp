@@ -5,6 +5,7 @@
 // it.
 #include "tools/datakit/Canvas.h"
 #include "tools/datakit/PictureWriter.h"
+#include "tools/sample/MiniGamePictures.h"
 #include "tools/sample/SampleContext.h"
 
 #include <string>
@@ -21,7 +22,8 @@ constexpr int kPictureWidth = 152;
 constexpr int kPictureHeight = 112;
 constexpr int kPerArchive = 50;
 constexpr int kArchives = 8;
-constexpr int kItemPictures = 16;
+// The event items come first, the mini-games' pictures after them.
+constexpr int kItemPictures = kFirstMiniGamePicture;
 
 // Skies by archive, so the pictures of one hero's story share a light.
 constexpr Rgb kSkyTop[kArchives] = {{70, 130, 210}, {230, 140, 70}, {30, 40, 90},   {120, 170, 220},
@@ -103,6 +105,8 @@ Canvas DrawEventItem(int item)
     return c;
 }
 
+Canvas DrawItemEntry(int entry) { return entry < kItemPictures ? DrawEventItem(entry) : DrawMiniGamePicture(entry); }
+
 bool BuildAll(SampleContext& ctx, const std::string& name, int first, int count, Canvas (*draw)(int))
 {
     std::vector<datakit::Bytes> entries(static_cast<size_t>(count));
@@ -127,7 +131,7 @@ bool WriteEventPictures(SampleContext& ctx)
 
 bool WriteEventItems(SampleContext& ctx)
 {
-    return BuildAll(ctx, "EvItem.tv4", 0, kItemPictures, DrawEventItem);
+    return BuildAll(ctx, "EvItem.tv4", 0, kMiniGamePictureEnd, DrawItemEntry);
 }
 
 } // namespace sample

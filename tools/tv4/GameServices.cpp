@@ -2,6 +2,7 @@
 
 #include "game/CPlainScene.h"
 #include "game/GameAnswers.h"
+#include "minigames/CMiniGameServices.h"
 #include "screens/CScreenServices.h"
 #include "sea/SeaAnswers.h"
 #include "world/WorldAnswers.h"
@@ -12,7 +13,8 @@ void InstallGameServices()
     InstallGameAnswers();
     InstallScreenAnswers();
     InstallSeaAnswers();
-    // The sea's and the towns' own scenes are still to come; the mini-games
+    InstallMiniGameAnswers();
+    // The sea's and the towns' own scenes are still to come; the rat hunt
     // too, which nothing built yet starts.
     InstallPlainScenes();
 }

@@ -1,0 +1,27 @@
+#include "minigames/CMiniGameServices.h"
+
+#include "minigames/CCoinGameView.h"
+#include "minigames/CNimGameManager.h"
+#include "minigames/CStoneWallGameView.h"
+#include "minigames/CWaterGameView.h"
+#include "platform/Service.h"
+
+int CMiniGameServices::RunCoinGame() const { return RunMiniGameView(new CCoinGameView); }
+
+int CMiniGameServices::RunNimGame() const { return PlayNimGame(); }
+
+int CMiniGameServices::RunAcrossGame() const { plat::FaultUnbuilt("river crossing"); }
+
+int CMiniGameServices::RunWaterGame() const { return RunMiniGameView(new CWaterGameView); }
+
+int CMiniGameServices::RunCatchGame() const { plat::FaultUnbuilt("catch game"); }
+
+int CMiniGameServices::RunChurchGame() const { plat::FaultUnbuilt("spot the differences"); }
+
+int CMiniGameServices::RunStoneWallGame() const { return RunMiniGameView(new CStoneWallGameView); }
+
+void InstallMiniGameAnswers()
+{
+    static const CMiniGameServices s_games;
+    InstallGameMiniGames(&s_games);
+}

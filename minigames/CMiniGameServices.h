@@ -1,0 +1,20 @@
+#pragma once
+// The mini-games as the event scripts ask for them. The coins, nim, water
+// measuring and the stone wall are played here; the river crossing, the
+// catch game and spot the differences are still to come and stop the
+// program when they are reached.
+#include "game/CGameMiniGames.h"
+
+class CMiniGameServices : public CGameMiniGames {
+public:
+    int RunCoinGame() const override;
+    int RunNimGame() const override;
+    int RunAcrossGame() const override;
+    int RunWaterGame() const override;
+    int RunCatchGame() const override;
+    int RunChurchGame() const override;
+    int RunStoneWallGame() const override;
+};
+
+// Installs them as the answer to the event scripts (at start-up).
+void InstallMiniGameAnswers();

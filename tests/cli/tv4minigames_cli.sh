@@ -1,0 +1,54 @@
+#!/bin/sh
+# The puzzles of the event scripts headless, each played by an input script
+# as a player would with the mouse: the sliding coins won in five moves after
+# the demonstration, water measuring won in nine pourings and given up after
+# four, the stone wall won and lost, nim reached. The frames of the
+# demonstration and of a chosen pair match the references, and the same
+# script gives the same frames every time.
+. "$(dirname "$0")/lib.sh"
+D="$(dirname "$0")/data"
+
+"$TV4DATA" sample "$T/data" >/dev/null || fail "sample data"
+play() { # name game script [options...]: the printed result line into $T/name
+  name=$1 game=$2 script=$3
+  shift 3
+  TV4_INPUT_SCRIPT="$D/$script" "$TV4MINIGAMES" --game "$game" --data "$T/data" --headless "$@" \
+    >"$T/$name" 2>/dev/null || fail "$name: the run failed"
+}
+expect() { # name line
+  [ "$(tail -n 1 "$T/$1")" = "$2" ] || fail "$1: $(cat "$T/$1"), not $2"
+}
+
+play coins coins minigames_coins_input.txt --capture "$T/a"
+expect coins "coins result 1 counter3 5"
+cmp -s "$T/a/frame0060.png" "$D/minigames_coins_demonstration.png" || fail "the demonstration's frame differs"
+cmp -s "$T/a/frame0336.png" "$D/minigames_coins_arrows.png" || fail "the chosen pair's frame differs"
+play coins2 coins minigames_coins_input.txt --capture "$T/b"
+same_frames "$T/a" "$T/b" "two runs of the coins"
+
+play water water minigames_water_input.txt
+expect water "water result 1 counter3 9"
+play giveup water minigames_water_giveup_input.txt
+expect giveup "water result 0 counter3 4"
+# With the adviser aboard giving up brings his demonstration instead: the
+# game goes on until the frames run out.
+play adviser water minigames_water_giveup_input.txt --adviser --frames 400
+expect adviser "water result -1 counter3 5"
+
+play wall stonewall minigames_stonewall_input.txt
+expect wall "stonewall result 1 counter3 1"
+# Stone 8 where stone 4 belongs: the first press is wrong.
+sed 's/^\([0-9]*\) move 357 125$/\1 move 468 196/' "$D/minigames_stonewall_input.txt" >"$T/wrong.txt"
+TV4_INPUT_SCRIPT="$T/wrong.txt" "$TV4MINIGAMES" --game stonewall --data "$T/data" --headless >"$T/lost" 2>/dev/null ||
+  fail "the lost wall's run failed"
+expect lost "stonewall result 0 counter3 1"
+
+play nim nim minigames_nim_input.txt --seed 3 --frames 200 --capture "$T/n"
+expect nim "nim result 0 counter3 65535"
+frames_differ "$T/n" 0002 0150 "the coins were not laid out"
+
+# Without the pictures the program says what is missing.
+mkdir "$T/empty"
+"$TV4MINIGAMES" --game coins --data "$T/empty" --headless >/dev/null 2>"$T/err" && fail "ran without pictures"
+grep -q "tv4data sample" "$T/err" || fail "no hint at the missing pictures"
+echo ok

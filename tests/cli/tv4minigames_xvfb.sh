@@ -1,0 +1,42 @@
+#!/bin/sh
+# The stone wall and the water measuring in a real window through SDL, under
+# a virtual X server, the mouse played by xdotool: the nine stones pressed in
+# their order win; four pourings and "포기한다" lose with counter 3 at 4.
+# Skipped (77) where xvfb-run or xdotool is missing.
+. "$(dirname "$0")/lib.sh"
+need_x xdotool
+
+"$TV4DATA" sample "$T/data" >/dev/null || fail "sample data"
+# The window lies in the middle of the 1024 × 768 screen, at (192, 144).
+cat >"$T/play.sh" <<'PLAY'
+#!/bin/sh
+click() { xdotool mousemove $((192 + $1)) $((144 + $2)); sleep 0.2; xdotool mousedown 1; sleep 0.15; xdotool mouseup 1; sleep 0.4; }
+"$TV4MINIGAMES" --game stonewall --data "$T/data" --frames 900 >"$T/wall" 2>&1 &
+pid=$!
+xdotool search --sync --onlyvisible --name "Forvik" >/dev/null 2>&1
+sleep 1.5
+# Stones 4, 7, 6, 4, 0, 3, 1, 5, 2.
+for at in "357 125" "294 178" "169 175" "357 125" "153 47" "209 127" "333 55" "461 119" "471 37"; do
+  click $at
+done
+wait $pid
+"$TV4MINIGAMES" --game water --data "$T/data" --frames 900 >"$T/water" 2>&1 &
+pid=$!
+xdotool search --sync --onlyvisible --name "Forvik" >/dev/null 2>&1
+sleep 1.5
+for pour in "176 240 320 248" "320 248 464 262" "464 262 176 240" "320 248 464 262"; do
+  set -- $pour
+  click $1 $2
+  click $3 $4
+  sleep 0.6
+done
+click 568 464
+wait $pid
+PLAY
+export T TV4MINIGAMES
+# The X and GL libraries keep allocations until the process ends.
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
+  xvfb-run -a -s "-screen 0 1024x768x24" sh "$T/play.sh" || fail "window run: $(cat "$T/wall" "$T/water")"
+[ "$(tail -n 1 "$T/wall")" = "stonewall result 1 counter3 1" ] || fail "the wall: $(cat "$T/wall")"
+[ "$(tail -n 1 "$T/water")" = "water result 0 counter3 4" ] || fail "the water: $(cat "$T/water")"
+exit 0

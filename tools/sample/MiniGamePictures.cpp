@@ -1,0 +1,277 @@
+// The mini-games' pictures: coins on a wooden table, a river with its boat,
+// a chapel and the patch that differs, the chequered board and its four
+// dolls, a well yard with its buckets and plates, and the stone wall with
+// its nine stones. Each stone lies where the wall game places it.
+#include "tools/sample/MiniGamePictures.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace sample {
+
+namespace {
+
+using datakit::Canvas;
+using datakit::Rgb;
+
+// Transparent background of the sprites.
+constexpr Rgb kKey{255, 0, 255};
+
+struct SCoinLook {
+    Rgb rim, face, mark;
+    int crowned; // 1 a crown, 0 a ship's wheel
+};
+constexpr SCoinLook kCoinLook[3] = {
+    {{150, 110, 20}, {235, 190, 60}, {170, 120, 20}, 1},  // 11: gold, the crown
+    {{150, 110, 20}, {225, 180, 55}, {160, 115, 25}, 0},  // 12: gold, the wheel
+    {{110, 115, 125}, {205, 210, 220}, {120, 125, 140}, 1}, // 13: silver, the crown
+};
+
+Canvas DrawCoin(const SCoinLook& look)
+{
+    Canvas c(48, 48, kKey);
+    c.FillCircle(24, 24, 22, look.rim);
+    c.FillCircle(24, 24, 19, look.face);
+    c.Circle(24, 24, 15, look.mark);
+    if (look.crowned) {
+        c.FillPolygon({{14, 30}, {14, 18}, {19, 24}, {24, 15}, {29, 24}, {34, 18}, {34, 30}}, look.mark);
+    } else {
+        c.Circle(24, 24, 8, look.mark);
+        for (int k = 0; k < 8; ++k) {
+            const double a = k * 3.14159265 / 4;
+            c.Line(24, 24, 24 + int(std::lround(12 * std::cos(a))), 24 + int(std::lround(12 * std::sin(a))),
+                   look.mark);
+        }
+    }
+    c.FillCircle(18, 16, 2, Rgb{255, 250, 220});
+    return c;
+}
+
+// A plank table seen from above with a felt cloth where the coins lie.
+Canvas DrawTable()
+{
+    Canvas c(640, 480, Rgb{70, 40, 20});
+    for (int y = 0; y < 480; y += 60) {
+        c.FillRect(0, y, 640, y + 58, Rgb{120, 75, 40});
+        for (int x = (y / 60 % 2) * 90; x < 640; x += 180)
+            c.Line(x, y, x, y + 58, Rgb{80, 48, 24});
+        c.Line(0, y + 20, 640, y + 26, Rgb{105, 65, 35});
+    }
+    c.FillRect(8, 160, 632, 320, Rgb{30, 90, 50});
+    c.FrameRect(8, 160, 632, 320, Rgb{200, 170, 90}, 3);
+    return c;
+}
+
+Canvas DrawBoat()
+{
+    Canvas c(112, 48, kKey);
+    c.FillPolygon({{0, 16}, {111, 16}, {96, 44}, {14, 44}}, Rgb{120, 70, 30});
+    c.FillRect(6, 16, 106, 21, Rgb{160, 100, 50});
+    c.Line(30, 16, 26, 44, Rgb{80, 45, 20});
+    c.Line(80, 16, 84, 44, Rgb{80, 45, 20});
+    return c;
+}
+
+// A river between two grassy banks under the sky.
+Canvas DrawRiver()
+{
+    Canvas c(640, 480);
+    c.VerticalGradient(0, 140, Rgb{90, 150, 220}, Rgb{190, 220, 245});
+    c.FillRect(0, 140, 640, 480, Rgb{80, 150, 60});
+    c.FillPolygon({{200, 140}, {440, 140}, {520, 480}, {120, 480}}, Rgb{40, 100, 170});
+    for (int y = 170; y < 480; y += 40)
+        c.Line(230 - (y - 140) / 4 + 30, y, 410 + (y - 140) / 4 - 30, y, Rgb{120, 170, 220});
+    for (int x = 30; x < 640; x += 150)
+        c.FillCircle(x, 120, 26, Rgb{40, 110, 40});
+    return c;
+}
+
+// A chapel: the altar under a round window, benches on both sides.
+Canvas DrawChapel()
+{
+    Canvas c(640, 480, Rgb{190, 170, 140});
+    c.FillRect(0, 380, 640, 480, Rgb{120, 90, 60});
+    c.FillPolygon({{220, 380}, {220, 150}, {320, 60}, {420, 150}, {420, 380}}, Rgb{230, 215, 190});
+    c.FillCircle(320, 150, 40, Rgb{70, 120, 200});
+    c.FillRect(316, 110, 324, 190, Rgb{240, 210, 90});
+    c.FillRect(280, 146, 360, 154, Rgb{240, 210, 90});
+    c.FillRect(260, 300, 380, 340, Rgb{160, 60, 50});
+    for (int row = 0; row < 4; ++row) {
+        c.FillRect(40, 300 + row * 40, 200, 320 + row * 40, Rgb{100, 60, 30});
+        c.FillRect(440, 300 + row * 40, 600, 320 + row * 40, Rgb{100, 60, 30});
+    }
+    for (int x = 60; x < 640; x += 520)
+        for (int y = 60; y < 260; y += 100)
+            c.FillRect(x, y, x + 40, y + 70, Rgb{120, 170, 220});
+    return c;
+}
+
+// What differs: a lit candle.
+Canvas DrawPatch()
+{
+    Canvas c(32, 32, kKey);
+    c.FillRect(13, 12, 19, 30, Rgb{245, 240, 220});
+    c.FillPolygon({{16, 2}, {20, 10}, {16, 12}, {12, 10}}, Rgb{255, 170, 40});
+    return c;
+}
+
+// The board in perspective: eight rows of eight squares narrowing away.
+Canvas DrawBoard()
+{
+    Canvas c(640, 480, Rgb{50, 70, 40});
+    const int top = 100, bottom = 460;
+    for (int row = 0; row < 8; ++row) {
+        const int y0 = top + (bottom - top) * row / 8, y1 = top + (bottom - top) * (row + 1) / 8;
+        const int half0 = 180 + row * 20, half1 = 180 + (row + 1) * 20;
+        for (int col = 0; col < 8; ++col) {
+            const Rgb colour = (row + col) % 2 ? Rgb{60, 40, 30} : Rgb{220, 200, 160};
+            c.FillPolygon({{320 - half0 + 2 * half0 * col / 8, y0},
+                           {320 - half0 + 2 * half0 * (col + 1) / 8, y0},
+                           {320 - half1 + 2 * half1 * (col + 1) / 8, y1},
+                           {320 - half1 + 2 * half1 * col / 8, y1}},
+                          colour);
+        }
+    }
+    return c;
+}
+
+struct SDollLook {
+    Rgb coat, hat;
+};
+constexpr SDollLook kDolls[4] = {
+    {{40, 60, 160}, {20, 30, 90}}, {{40, 130, 60}, {20, 70, 30}}, {{190, 50, 40}, {110, 20, 20}},
+    {{200, 160, 40}, {120, 90, 20}}};
+
+Canvas DrawDoll(const SDollLook& look)
+{
+    Canvas c(40, 88, kKey);
+    c.FillPolygon({{8, 86}, {20, 34}, {32, 86}}, look.coat);
+    c.FillCircle(20, 24, 10, Rgb{240, 200, 170});
+    c.FillRect(10, 6, 30, 16, look.hat);
+    c.FillRect(6, 14, 34, 17, look.hat);
+    c.FillRect(16, 22, 18, 25, Rgb{40, 30, 30});
+    c.FillRect(22, 22, 24, 25, Rgb{40, 30, 30});
+    return c;
+}
+
+Canvas DrawMarker(int pressed)
+{
+    Canvas c(40, 20, kKey);
+    const Rgb ring = pressed ? Rgb{255, 120, 40} : Rgb{255, 230, 60};
+    c.FillPolygon({{0, 10}, {20, 0}, {39, 10}, {20, 19}}, ring);
+    c.FillPolygon({{8, 10}, {20, 4}, {32, 10}, {20, 15}}, kKey);
+    return c;
+}
+
+// A yard of flagstones by a well, the buckets' shelf along the middle.
+Canvas DrawWellYard()
+{
+    Canvas c(640, 480, Rgb{150, 140, 120});
+    for (int y = 0; y < 480; y += 40)
+        for (int x = (y / 40 % 2) * 30; x < 640; x += 60)
+            c.FrameRect(x, y, x + 60, y + 40, Rgb{120, 110, 95});
+    c.FillRect(100, 290, 540, 300, Rgb{90, 60, 35});
+    c.FillCircle(560, 110, 60, Rgb{90, 90, 100});
+    c.FillCircle(560, 110, 46, Rgb{20, 40, 70});
+    c.FillRect(490, 30, 498, 110, Rgb{90, 60, 35});
+    c.FillRect(622, 30, 630, 110, Rgb{90, 60, 35});
+    c.FillRect(490, 26, 630, 34, Rgb{90, 60, 35});
+    return c;
+}
+
+// The small bucket carried under the pointer.
+Canvas DrawCarriedBucket()
+{
+    Canvas c(40, 36, kKey);
+    c.Circle(20, 12, 12, Rgb{60, 60, 60});
+    c.FillRect(0, 0, 40, 12, kKey);
+    c.Circle(20, 12, 12, Rgb{60, 60, 60});
+    c.FillPolygon({{4, 12}, {36, 12}, {31, 35}, {9, 35}}, Rgb{150, 100, 50});
+    c.FillRect(4, 12, 36, 16, Rgb{90, 60, 30});
+    c.FillRect(7, 28, 33, 31, Rgb{90, 60, 30});
+    return c;
+}
+
+// A dark wooden plate for the volumes.
+Canvas DrawVolumePlate()
+{
+    Canvas c(96, 20, kKey);
+    c.FillRect(1, 1, 95, 19, Rgb{60, 40, 25});
+    c.FrameRect(1, 1, 95, 19, Rgb{170, 130, 70});
+    return c;
+}
+
+// The stones: their places are the wall game's, their sizes the painter's.
+struct SStone {
+    int x, y, w, h;
+};
+constexpr SStone kStones[9] = {{133, 32, 72, 48},   {313, 40, 64, 44},   {451, 22, 68, 50},
+                               {189, 112, 70, 42},  {337, 110, 66, 46},  {441, 104, 72, 48},
+                               {149, 160, 74, 50},  {274, 163, 68, 44},  {448, 181, 70, 46}};
+
+void DrawBlock(Canvas& c, int x, int y, int w, int h, Rgb face, Rgb edge)
+{
+    c.FillRect(x, y, x + w, y + h, face);
+    c.FrameRect(x, y, x + w, y + h, edge, 2);
+    c.Line(x + 3, y + 3, x + w - 4, y + 3, Mix(face, Rgb{255, 255, 255}, 90));
+}
+
+// An old wall of grey blocks with the nine stones set in it, no different
+// from their neighbours until pressed.
+Canvas DrawWall()
+{
+    Canvas c(640, 480, Rgb{70, 70, 75});
+    for (int row = 0; row < 12; ++row)
+        for (int x = -(row % 2) * 35; x < 640; x += 70)
+            DrawBlock(c, x, row * 40, 70, 40, Rgb{125, 122, 115}, Rgb{80, 78, 75});
+    for (const SStone& s : kStones)
+        DrawBlock(c, s.x, s.y, s.w, s.h, Rgb{130, 126, 118}, Rgb{80, 78, 75});
+    c.FillRect(0, 440, 640, 480, Rgb{90, 75, 55});
+    return c;
+}
+
+// A pressed stone: it glows with a carved sign, different for each.
+Canvas DrawStone(int i)
+{
+    const SStone& s = kStones[i];
+    Canvas c(s.w, s.h, kKey);
+    DrawBlock(c, 0, 0, s.w, s.h, Rgb{200, 180, 120}, Rgb{120, 95, 50});
+    const int mx = s.w / 2, my = s.h / 2;
+    const Rgb carve{110, 80, 40};
+    switch (i % 3) {
+    case 0: c.Circle(mx, my, s.h / 4, carve); break;
+    case 1: c.FillPolygon({{mx, my - s.h / 4}, {mx + s.h / 4, my + s.h / 4}, {mx - s.h / 4, my + s.h / 4}}, carve); break;
+    default: c.FrameRect(mx - s.h / 4, my - s.h / 4, mx + s.h / 4, my + s.h / 4, carve, 2); break;
+    }
+    for (int k = 0; k <= i / 3; ++k)
+        c.FillCircle(8 + 6 * k, s.h - 8, 2, carve);
+    return c;
+}
+
+} // namespace
+
+Canvas DrawMiniGamePicture(int entry)
+{
+    switch (entry) {
+    case 11: return DrawCoin(kCoinLook[0]);
+    case 12: return DrawCoin(kCoinLook[1]);
+    case 13: return DrawCoin(kCoinLook[2]);
+    case 14: return DrawTable();
+    case 15: return DrawBoat();
+    case 16: return DrawRiver();
+    case 17: return DrawChapel();
+    case 18: return DrawPatch();
+    case 19: return DrawBoard();
+    case 20: case 21: case 22: case 23: return DrawDoll(kDolls[entry - 20]);
+    case 24: return DrawMarker(0);
+    case 25: return DrawMarker(1);
+    case 26: return DrawWellYard();
+    case 27: return DrawCarriedBucket();
+    case 28: return DrawVolumePlate();
+    case 29: return DrawWall();
+    default: return DrawStone(entry - 30);
+    }
+}
+
+} // namespace sample

@@ -203,6 +203,17 @@ void CForce::SetOverlord(int force)
         overlord->UpdatePlan();
 }
 
+void CForce::SetAiPlan(int plan)
+{
+    if (plan >= kPlanGrow && plan <= kPlanAttack)
+        m_plan = uint8_t(plan);
+}
+
+void CForce::SetAiTarget(int force)
+{
+    m_planTarget = uint8_t(ValidForceOrNone(force));
+}
+
 void CForce::LeaveOverlord()
 {
     m_overlord = kNoForce;

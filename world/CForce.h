@@ -63,6 +63,9 @@ public:
     int GetAllianceTarget() const { return m_allianceTarget; }
     int GetAiPlan() const { return m_plan; }
     int GetAiTarget() const { return m_planTarget; }
+    // Set by events: plan 0-2, target 0-24 or 26 (other values are ignored).
+    void SetAiPlan(int plan);
+    void SetAiTarget(int force);
 
     int IsPlayerForce() const;
     int IsVassalOfPlayer() const;

@@ -519,6 +519,12 @@ TEST(EventFileCompilerTest, MistakesAreReportedWithTheirLine)
         {"message 0 person 1 0 \"\xF0\x9F\x98\x80\"\n", "line 1: a text with a character CP949 lacks"},
         {"script 0\n  choose \"a\" #3\n", "line 2: a choice's last item is a text"},
         {"trigger found\n  allof 1 2 3 4 5\n", "line 2: a flag test holds at most four flags"},
+        {"stamp 1\ncondition 0 town 11 weather\n", "line 2: unknown town question \"weather\""},
+        {"condition 3 force 5 gold 81920000000\n", "line 1: 81920000000 is outside 0-81910000000"},
+        {"condition 3 force 5 gold 81911\n", "line 1: 81911 is no 8191 x 10^0-7"},
+        {"update 0 counter 1 * 2\n", "line 1: a counter is changed by today, reset, = V, + D or - D"},
+        {"update 0 person 8 stamina\n", "line 1: a word needs a number"},
+        {"update 0 set 9 10\n", "line 1: \"10\" is one word too many"},
     };
     for (const SCase& c : cases) {
         datakit::Bytes out;

@@ -1,6 +1,7 @@
 #include "tools/datakit/EventFileCompiler.h"
 
 #include "tools/datakit/Cp949Text.h"
+#include "tools/datakit/EventWordCompiler.h"
 #include "tools/datakit/SourceText.h"
 
 #include <array>
@@ -62,7 +63,6 @@ public:
 private:
     void TriggerAttribute(STrigger& tr, const std::vector<SToken>& t);
     void ScriptCommand(SScript& s, const std::vector<SToken>& t, int line);
-    uint32_t Word(const std::vector<SToken>& t, size_t i, int flagKind);
     Bytes BuildTrigger(const STrigger& tr);
     int TriggerNumber(const SToken& t);
     void Need(const std::vector<SToken>& t, size_t n)
@@ -135,7 +135,7 @@ void CCompiler::Statement(const std::vector<SToken>& t, int line)
     } else if (w == "condition" || w == "update") {
         Need(t, 3);
         int n = int(Number(t[1], 0, 65534));
-        (w == "condition" ? m_conditions : m_updates)[n] = Word(t, 2, w == "condition" ? 1 : 0);
+        (w == "condition" ? m_conditions : m_updates)[n] = w == "condition" ? ConditionWord(t, 2) : UpdateWord(t, 2);
         m_block = kNone;
     } else if (w == "script") {
         Need(t, 2);
@@ -151,22 +151,6 @@ void CCompiler::Statement(const std::vector<SToken>& t, int line)
     } else {
         Fail("unknown statement \"" + w + "\"");
     }
-}
-
-// A condition or update word: a number, or the flag forms.
-uint32_t CCompiler::Word(const std::vector<SToken>& t, size_t i, int flagKind)
-{
-    const std::string& w = t[i].text;
-    if (!t[i].quoted && (w == "flag" || w == "set" || w == "clear")) {
-        Need(t, i + 2);
-        uint32_t flag = uint32_t(Number(t[i + 1], 0, 255));
-        if (flagKind == 1 && w == "flag")
-            return 1u << 28 | flag;
-        if (flagKind == 0 && w != "flag")
-            return (w == "set" ? 1u << 16 : 0) | flag;
-        Fail("\"" + w + "\" does not belong here");
-    }
-    return uint32_t(Number(t[i], 0, 0xFFFFFFFFll));
 }
 
 void CCompiler::TriggerAttribute(STrigger& tr, const std::vector<SToken>& t)
@@ -447,7 +431,7 @@ void CCompiler::ScriptCommand(SScript& s, const std::vector<SToken>& t, int line
         Need(t, 2);
         PutU16(c, Command(w == "testword" ? 4 : 5, 0, 0));
         PutU16(c, 0xFFFF);
-        PutU32(c, Word(t, 1, w == "testword" ? 1 : 0));
+        PutU32(c, w == "testword" ? ConditionWord(t, 1) : UpdateWord(t, 1));
     } else if (w == "occurred") {
         Need(t, 2);
         PutU16(c, Command(4, 1, 0));

@@ -34,8 +34,8 @@
 //
 //   exec S script|archive F [chain] [refresh]   execute element S (or: exec S none)
 //   message N KIND V LAYOUT "text"    KIND person, post, box, caption, silent
-//   condition N WORD | flag F         condition word N
-//   update N WORD | set F | clear F   update word N
+//   condition N COND                  condition word N (forms below)
+//   update N UPD                      update word N (forms below)
 //   script F                          script F of the script table; then commands:
 //     end [NEXT]   jump L   jump0 L   jump1 L   jump2 L   L:   wait N   click
 //     choose "a" "b" ["c"]            (#M for an item from the message table)
@@ -43,10 +43,64 @@
 //     fadeout|fadein black|white D    background town T F|event P|site P [effect K V S]
 //     clearstills   anim N   infobox show|draw|hide
 //     music T   scenemusic   stopmusic F   sound E   stopsound E
-//     test C   testword WORD   occurred T (an @name given before)
-//     apply U   applyword WORD            (update word U, or one given inline)
+//     test C   testword COND   occurred T (an @name given before)
+//     apply U   applyword UPD             (update word U, or one given inline)
 //     minigame G   gototown [F]   movefleet P T   contact P   eventfleet N
 //     endgame ending|over|title   raw U16...
+//
+// A condition (COND) answers 0 below, 1 equal, 2 above (a question: 1 yes);
+// a number is the word itself. P person, F force, T town, I item, G goods:
+//   true                              always 1
+//   random V                          a draw 0-999 against V
+//   flag F                            the event flag is set
+//   placed I                          the item lies in the world to be found
+//   post P|any Q|none                 P (anybody) holds crew post Q on the flagship
+//   aboard P / member P               P sails with the player / is in his force
+//   holds I                           the player, or one who sails with him, has I
+//   origin S N                        ship record S (0-7) was copied from ship N (100-)
+//   date Y M D S                      against the date; Y, M, S may be '*', M and
+//                                     D "birth" (the hero's birthday)
+//   person P WHAT B                   WHAT stamina agility charm intellect spirit luck
+//                                     life level levela levelb experience
+//                                     experiencea experienceb (against B), a skill
+//                                     vitality ... observation (B its value, a
+//                                     multiple of 5), equips I, health, mood,
+//                                     acquaintance, force (1 when equal)
+//   playerfleet cargo G C | water C | food C | crew C | durability C
+//   fleet commander P|leader F  inuse | intown T | inculture C | inregion R |
+//                                     inport | fatigue N | mission M | flag BIT
+//   force F  exists | gold N | overlord F2 | relation F2 normal|allied|war|ruined
+//            [T] | friendship F2 N | leadsculture C | leadsregion R | share R N
+//            | totalshare N | plan P | target F2        (shares in tens)
+//   town T  share F B | fewdemands | demands | demand G B | status S
+//   scheme KIND A T [X] / scheme free KIND goodwill agreement annulment
+//                                     ceasefire war intimidation lure forgery
+//                                     rumour bribery; X the third force or town
+//   counter N [days] V                counter 0-3 (days since it) against V
+//   site S                            the site has been found
+// An update (UPD); a number is the word itself:
+//   set F / clear F                   an event flag
+//   place I / unplace I               the item lies in the world to be found, or not
+//   join P [POST] / leave P           P joins the player's force (into a cabin of
+//                                     the post, 0-15) or leaves it
+//   give I / take I                   the item to the player (told) / to nobody
+//   rebuild S N T                     ship record S a new copy of ship N (100-206) at T
+//   days N                            N days pass, step by step
+//   person P WHAT V                   stamina ... luck (+V), life (+V), item I, health,
+//                                     mood, acquaintance, experiencea / experienceb
+//                                     (+V, a multiple of 100), force F
+//   playerfleet cargo G A | provisions | crew PERCENT | repair PERCENT
+//   fleet commander P|leader F  annihilate | fatigue D | mission M T |
+//                                     flag BIT on|off | ship PLACE N (100-)
+//   force F  ruin | gold A | overlord F2|none | relation F2 KIND [T] |
+//            friendship F2 D | plan P | target F2 | share R A   (share in tens)
+//   town T  share F D | demand G V | nodemand G | facility PLACE open|close |
+//           item I | inuse on|off
+//   status FROM|any TO  town T | culture C | region R | all
+//   scheme KIND A T DAYS [X]          started in a free slot (X as above)
+//   counter N today | = V | reset | + D | - D
+// Amounts of gold are written whole; they must be a 13-bit number (signed for
+// updates) times a power of ten up to 10^7.
 //
 // Gaps in the numbered tables are filled: execute element 0 (no script), an
 // empty silent message, a script that only ends.

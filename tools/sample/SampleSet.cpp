@@ -44,6 +44,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"infobox2.tv4", WriteInfobox2},
         {"deckscrn.tv4", WriteDeckScreenPictures},
         {"combtn.tv4", WriteComButtons},
+        {"OcFrm.tv4", WriteOceanFrame},
         {"mainbox.tv4", WriteMainbox},
         {"ScEffect.tv4", WriteScreenEffectPictures},
         {"FirstGrp.tv4", WriteFirstGrp},

@@ -12,70 +12,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-SeaViewStage::SeaViewStage()
-    : m_projection(kView), m_ships(&m_projection), m_far(CShipSprite::kFar, &m_ships), m_near(CShipSprite::kNear, &m_ships)
-{
-}
-
-SeaViewStage::~SeaViewStage()
-{
-    HideSearchCircle();
-    m_weather.Release();
-    m_near.Release();
-    m_far.Release();
-    m_sky.Release();
-    m_solid.reset();
-    m_flat.reset();
-}
-
 bool SeaViewStage::Create(const COceanMapData* grid, int rendering3D, int tilt)
 {
-    if (!m_projection.Build(tilt))
-        return false;
-    if (rendering3D) {
-        m_solid = std::make_unique<CMapSolidSprite>(&m_projection);
-        if (!m_solid->Create(kView, grid))
-            return false;
-    } else {
-        m_flat = std::make_unique<CMapFlatSprite>(&m_projection);
-        if (!m_flat->Create(kView, grid))
-            return false;
-    }
-    // The sky starts 48 pixels tall and follows the horizon from the first
-    // frame on.
-    return m_sky.Create(RECT{kView.left, kView.top, kView.right, kView.top + 48}) && m_far.Create(kView) &&
-           m_near.Create(kView) && m_weather.Create(kView);
+    g_environment.rendering3D = rendering3D;
+    return m_view.Create(kView, 0, nullptr, grid) && (tilt == 0 || GetProjection().Build(tilt));
 }
 
-bool SeaViewStage::SetTilt(int tilt) { return m_projection.Build(tilt) && m_projection.SetShading(1); }
-
-void SeaViewStage::Update()
-{
-    m_sky.Update(&m_projection);
-    if (m_solid)
-        m_solid->Compose();
-    else
-        m_flat->Compose();
-    m_ships.Update();
-    m_weather.Invalidate();
-}
-
-void SeaViewStage::ShowSearchCircle(int radius)
-{
-    HideSearchCircle();
-    m_search = std::make_unique<CSearchCircleSolidSprite>(&m_projection, radius);
-    if (!m_search->Create(kView))
-        m_search.reset();
-    m_weather.Invalidate();
-}
-
-void SeaViewStage::HideSearchCircle()
-{
-    if (!m_search)
-        return;
-    m_search.reset();
-    m_weather.Invalidate();
-}
+bool SeaViewStage::SetTilt(int tilt) { return GetProjection().Build(tilt) && GetProjection().SetShading(1); }
 
 // ---- the flotilla ----
 

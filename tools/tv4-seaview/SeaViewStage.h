@@ -1,5 +1,5 @@
 #pragma once
-// The sea view put together as the ocean scene's map view will hold it, for
+// The ocean scene's map view with its sprites, for
 // tv4-seaview and the benchmark: the projection, the 3D or the pseudo-3D sea,
 // the sky, the ship sprites with their drawing manager, the weather and the
 // search circle, updated once a frame in the map view's order; and a
@@ -9,23 +9,15 @@
 #include "sea/C3DMapData.h"
 #include "sea/CDrawShipManager.h"
 #include "sea/CEffectSprite.h"
-#include "sea/CMapFlatSprite.h"
-#include "sea/CMapSolidSprite.h"
-#include "sea/CSearchCircleSolidSprite.h"
-#include "sea/CShipSprite.h"
+#include "sea/CMapView.h"
 #include "sea/CSkySprite.h"
-
-#include <memory>
 
 class COceanMapData;
 
 class SeaViewStage {
 public:
     // The ocean screen's sea view.
-    static constexpr RECT kView{16, 32, 480, 464};
-
-    SeaViewStage();
-    ~SeaViewStage();
+    static constexpr RECT kView = CMapView::kRect;
 
     // Everything built as the map view builds it; false when any part
     // fails (the data's pictures missing).
@@ -34,29 +26,21 @@ public:
     bool SetTilt(int tilt);
     // One frame's update in the map view's order: the sky, the sea, the
     // ships' pictures; the whole view to be redrawn.
-    void Update();
+    void Update() { m_view.Update(); }
     // The flagship moved this many fine units east: the sky slides.
-    void ScrollSky(int32_t fineEast) { m_sky.Scroll(-fineEast); }
-    void ShowSearchCircle(int radius);
-    void HideSearchCircle();
+    void ScrollSky(int32_t fineEast) { GetSky().Scroll(-fineEast); }
+    void ShowSearchCircle(int radius) { m_view.ShowSearchCircle(radius); }
+    void HideSearchCircle() { m_view.HideSearchCircle(); }
     // The weather pictures again after the incident changed.
-    void ReloadWeather() { m_weather.Reload(); }
+    void ReloadWeather() { GetWeather().Reload(); }
 
-    C3DMapData& GetProjection() { return m_projection; }
-    CSkySprite& GetSky() { return m_sky; }
-    CEffectSprite& GetWeather() { return m_weather; }
-    CDrawShipManager& GetShips() { return m_ships; }
+    C3DMapData& GetProjection() { return *m_view.GetProjection(); }
+    CSkySprite& GetSky() { return *m_view.GetSky(); }
+    CEffectSprite& GetWeather() { return *m_view.GetWeather(); }
+    CDrawShipManager& GetShips() { return *m_view.GetShips(); }
 
 private:
-    C3DMapData m_projection;
-    CDrawShipManager m_ships;
-    std::unique_ptr<CMapSolidSprite> m_solid;
-    std::unique_ptr<CMapFlatSprite> m_flat;
-    CSkySprite m_sky;
-    CShipSprite m_far;
-    CShipSprite m_near;
-    CEffectSprite m_weather;
-    std::unique_ptr<CSearchCircleSolidSprite> m_search;
+    CMapView m_view;
 };
 
 // Mobile ships about the player's flagship: ship 0 stands for the flagship,

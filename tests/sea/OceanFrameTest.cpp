@@ -1,0 +1,234 @@
+// The flat pieces of the ocean screen's frame over the sample "OcFrm.tv4":
+// where they lie, the speed bar's scale, the panel's picture following the
+// battle, the pause sign and the still picture centred over the view.
+#include "sea/CFrameSprite.h"
+#include "sea/CShipStateSprite.h"
+#include "sea/CWheelSprite.h"
+
+#include "engine/CSurface.h"
+#include "tests/engine/DisplayFixture.h"
+#include "tests/support/TempFolder.h"
+#include "tools/sample/UiPictures.h"
+#include "world/CFleet.h"
+#include "world/CFleetElement.h"
+#include "world/CMobileShipElement.h"
+#include "world/CPlayerFleetData.h"
+#include "world/Hero.h"
+#include "world/tables/ShipTables.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const datakit::Bytes& FrameArchive()
+{
+    static const datakit::Bytes bytes = [] {
+        testsupport::TempFolder scratch;
+        sample::SampleContext ctx(scratch.Path());
+        return sample::WriteOceanFrame(ctx) ? scratch.Read(kOceanFrameArchive) : datakit::Bytes{};
+    }();
+    return bytes;
+}
+
+class OceanFrameTest : public displaytest::DisplayTest {
+protected:
+    void SetUp() override
+    {
+        DisplayTest::SetUp();
+        ASSERT_FALSE(FrameArchive().empty());
+        m_folder = std::make_unique<testsupport::TempFolder>();
+        m_folder->Write(kOceanFrameArchive, FrameArchive());
+    }
+    void TearDown() override
+    {
+        GetMobileShipElement()->battleFleet = kNoFleet;
+        m_folder.reset();
+        DisplayTest::TearDown();
+    }
+    uint32_t ScreenPixel(int x, int y) { return displaytest::BackPixel(x, y); }
+
+    std::unique_ptr<testsupport::TempFolder> m_folder;
+};
+
+TEST_F(OceanFrameTest, FramePiecesCoverTheirRectanglesAndAMissingPictureFails)
+{
+    CFrameSprite left, top, bottom;
+    ASSERT_TRUE(left.Create(RECT{0, 0, 16, 480}, 5, 0));
+    ASSERT_TRUE(top.Create(RECT{16, 0, 480, 32}, 4, 0));
+    ASSERT_TRUE(bottom.Create(RECT{16, 464, 480, 480}, 6, 0));
+    CRightFrameSprite right;
+    ASSERT_TRUE(right.Create(CRightFrameSprite::kRect));
+    ASSERT_TRUE(g_displayManager.UpdateFrame());
+    // Every pixel of the frame comes from a picture: none is left black.
+    const uint32_t black = displaytest::Pixel(MakeColourRef(0, 0, 0));
+    for (POINT p : {POINT{0, 0}, POINT{8, 300}, POINT{200, 10}, POINT{470, 470}, POINT{639, 479}, POINT{560, 200}})
+        EXPECT_NE(ScreenPixel(p.x, p.y), black) << p.x << ", " << p.y;
+    CFrameSprite missing;
+    EXPECT_FALSE(missing.Create(RECT{0, 0, 16, 16}, 15, 0));
+    EXPECT_EQ(missing.GetLayer(), nullptr);
+}
+
+TEST_F(OceanFrameTest, ThePanelRedrawsWhenABattleBeginsOrEnds)
+{
+    CRightFrameSprite right;
+    ASSERT_TRUE(right.Create(CRightFrameSprite::kRect));
+    ASSERT_TRUE(g_displayManager.UpdateFrame());
+    const uint32_t sailing = ScreenPixel(483, 240);
+    GetMobileShipElement()->battleFleet = 0;
+    ASSERT_TRUE(g_displayManager.UpdateFrame());
+    EXPECT_TRUE(right.IsBattleShown());
+    EXPECT_NE(ScreenPixel(483, 240), sailing);
+    GetMobileShipElement()->battleFleet = kNoFleet;
+    ASSERT_TRUE(g_displayManager.UpdateFrame());
+    EXPECT_EQ(ScreenPixel(483, 240), sailing);
+}
+
+TEST_F(OceanFrameTest, TheSpeedBarShowsEightUnitsAPixel)
+{
+    CSpeedBarSprite bar;
+    ASSERT_TRUE(bar.Create(CSpeedBarSprite::kRect));
+    EXPECT_EQ(bar.GetFullScale(), 1152);
+    const struct {
+        int speed, width;
+    } cases[] = {{0, 0}, {7, 0}, {8, 1}, {400, 50}, {1152, 144}};
+    for (const auto& c : cases) {
+        bar.SetSpeed(c.speed);
+        EXPECT_EQ(bar.GetShownWidth(), c.width) << c.speed;
+    }
+    bar.SetSpeed(400);
+    ASSERT_TRUE(g_displayManager.UpdateFrame());
+    const uint32_t black = displaytest::Pixel(MakeColourRef(0, 0, 0));
+    EXPECT_NE(ScreenPixel(496 + 49, 472), black);
+    EXPECT_EQ(ScreenPixel(496 + 50, 472), black);
+}
+
+TEST_F(OceanFrameTest, PauseSignAndStillPicture)
+{
+    // The sea behind it.
+    displaytest::Block back(640, 480, MakeColourRef(10, 60, 120));
+    back.Show(RECT{0, 0, 0, 0}, 0, nullptr);
+    CPauseSprite pause;
+    ASSERT_TRUE(pause.Create(CPauseSprite::kRect));
+    ASSERT_TRUE(g_displayManager.UpdateFrame());
+    const uint32_t sea = ScreenPixel(0, 0);
+    auto lit = [&] {
+        int n = 0;
+        for (int y = 240; y < 256; ++y)
+            for (int x = 216; x < 296; ++x)
+                n += ScreenPixel(x, y) != sea;
+        return n;
+    };
+    EXPECT_EQ(lit(), 0);
+    pause.SetShown(1);
+    ASSERT_TRUE(g_displayManager.UpdateFrame());
+    EXPECT_GT(lit(), 20);
+    pause.SetShown(0);
+    ASSERT_TRUE(g_displayManager.UpdateFrame());
+    EXPECT_EQ(lit(), 0);
+
+    COceanStillSprite still;
+    auto* picture = new CSurface;
+    ASSERT_TRUE(picture->Create(SIZE{101, 60}));
+    ASSERT_TRUE(still.ShowSurface(picture));
+    RECT r;
+    still.GetRect(&r);
+    EXPECT_EQ(r.left, 256 - 50);
+    EXPECT_EQ(r.top, 160 - 30);
+    EXPECT_EQ(r.right - r.left, 101);
+    EXPECT_EQ(still.GetOrder(), COceanStillSprite::kOrder);
+    still.Hide();
+    EXPECT_EQ(still.GetLayer(), nullptr);
+    EXPECT_FALSE(still.Show("Search.tv4", 0));
+}
+
+// The wheel turns with the course and shows the anchor at anchor; a
+// quarter turn moves the marked spoke from the top to the right.
+TEST_F(OceanFrameTest, TheWheelTurnsToTheCourseOrShowsTheAnchor)
+{
+    displaytest::Block back(640, 480, MakeColourRef(10, 60, 120));
+    back.Show(RECT{0, 0, 0, 0}, 0, nullptr);
+    CWheelSprite wheel;
+    ASSERT_TRUE(wheel.Create(CWheelSprite::kRect));
+    auto picture = [&] {
+        EXPECT_TRUE(g_displayManager.UpdateFrame());
+        std::vector<uint32_t> out;
+        for (int y = 344; y < 424; ++y)
+            for (int x = 528; x < 608; ++x)
+                out.push_back(ScreenPixel(x, y));
+        return out;
+    };
+    const auto north = picture();
+    const uint32_t red = ScreenPixel(568, 353);
+    EXPECT_EQ(red, displaytest::Pixel(MakeColourRef(210, 44, 40)));
+    wheel.SetHeading(SAngle(64));
+    const auto east = picture();
+    EXPECT_NE(east, north);
+    EXPECT_EQ(ScreenPixel(598, 384), red);
+    wheel.SetAnchored(1);
+    const auto anchored = picture();
+    EXPECT_NE(anchored, east);
+    EXPECT_NE(anchored, north);
+    wheel.SetAnchored(0);
+    EXPECT_EQ(picture(), east);
+}
+
+TEST(CompassTest, TheSailStaysWithinSixtyThreeStepsOfTheHull)
+{
+    const struct {
+        int sail, steps, result;
+    } cases[] = {{60, 5, 194}, {0, 4, 4}, {0, -4, 252}, {63, 1, 193}, {193, -1, 63}, {200, -10, 61}, {10, 0, 10}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TurnSailAngle(uint8_t(c.sail), c.steps), c.result) << c.sail << " " << c.steps;
+    const struct {
+        int sizeClass, seamanship, rate;
+    } rates[] = {{0, 480, 24}, {0, 0, 12}, {1, 39, 4}, {1, 40, 5}, {2, 79, 3}, {3, 0, 2}};
+    for (const auto& r : rates)
+        EXPECT_EQ(GetTurnRate(r.sizeClass, r.seamanship), r.rate) << r.sizeClass << " " << r.seamanship;
+}
+
+// The flagship turns the shorter way, at most its rate a step, and stops on
+// the course; with every mast manned the sail turns back as the hull turns.
+TEST_F(OceanFrameTest, TheFlagshipTurnsTowardTheCourse)
+{
+    CFleet* fleet = GetFleetElement()->GetFleet(GetHero());
+    ASSERT_TRUE(fleet);
+    CMobileShip* ship = GetMobileShipElement()->GetShip(0);
+    // A stock ship of the built-in records.
+    ship->ship = uint8_t(kNamedShipFirst);
+    ship->state = CMobileShip::kStateSetUp;
+    fleet->GetShipPlace(0)->SetMobileShip(0);
+    CPlayerFleetData* data = GetFleetElement()->GetPlayerFleetData();
+    const int rate = GetTurnRate(ship->GetSizeClass(), data->GetPostSkill(6, 2, 0));
+    const bool keepsSail = data->FindFreeCabinOfKind(0) == 32;
+    CShipStateSprite compass;
+    ASSERT_TRUE(compass.Create(CShipStateSprite::kRect));
+    const struct {
+        int heading, course, turned;
+    } cases[] = {{10, 250, -std::min(rate, 16)}, {250, 10, std::min(rate, 16)}, {0, 128, rate}, {0, 129, -rate},
+                 {40, 41, 1}, {77, 77, 0}};
+    for (const auto& c : cases) {
+        ship->heading = SAngle(c.heading);
+        data->GetSailAngleRef() = 0;
+        EXPECT_EQ(compass.SteerTowards(SAngle(c.course)), c.turned) << c.heading << " to " << c.course;
+        EXPECT_EQ(ship->heading.value, uint8_t(c.heading + c.turned));
+        EXPECT_EQ(data->GetSailAngleRef(), keepsSail ? TurnSailAngle(0, -c.turned) : 0);
+    }
+    // The compass draws the flagship at its heading.
+    ASSERT_TRUE(g_displayManager.UpdateFrame());
+    ship->heading = SAngle(0);
+    compass.Invalidate();
+    ASSERT_TRUE(g_displayManager.UpdateFrame());
+    const uint32_t bow = ScreenPixel(568, 260);
+    ship->heading = SAngle(64);
+    compass.Invalidate();
+    ASSERT_TRUE(g_displayManager.UpdateFrame());
+    EXPECT_NE(ScreenPixel(568, 260), bow);
+    ship->Clear();
+    fleet->GetShipPlace(0)->SetMobileShip(kNoMobileShip);
+}
+
+} // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// What the game asks of the fleet, ship, person and item screens: the lists
-// and pop-ups the in-game information menu opens, the item pop-up of the
+// What the game asks of the fleet, ship, person and item screens: the lists,
+// pickers and pop-ups the in-game information menu opens, the item pop-up of the
 // item museum and the item card of the event stills. Each runs modally on
 // the layer given (401 from the game) and is centred on the screen when
 // its anchor is null. The screens answer (screens/CScreenServices.h).

@@ -4,6 +4,7 @@
 #include "engine/Cp949.h"
 #include "game/CSceneManager.h"
 #include "game/CSoundManager.h"
+#include "game/InformationMenu.h"
 #include "game/SystemMenu.h"
 #include "ui/CSurfaceSpriteStringButton.h"
 #include "ui/CSurfaceSpriteView.h"
@@ -16,8 +17,10 @@ namespace {
 
 constexpr uint32_t kSceneOrder = 1;
 constexpr int kMenuKey = 1;
+constexpr int kInformationKey = 2;
 constexpr int kBattleMusic = 20;
 constexpr RECT kMenuButton{520, 432, 616, 456};
+constexpr RECT kInformationButton{416, 432, 512, 456};
 
 // The backdrop of each kind: deep sea, a chart's paper, a harbour's stone.
 constexpr COLORREF kBackdrop[3] = {MakeColourRef(16, 40, 88), MakeColourRef(168, 152, 112),
@@ -84,15 +87,24 @@ void CPlainScene::Run(int, int)
         area.Write(Describe(GetCurrentSceneDesc()).c_str());
     }
     view.Invalidate();
-    CSurfaceSpriteStringButton menu;
+    // The newest child comes first and takes the focus: the system menu's.
+    CSurfaceSpriteStringButton menu, information;
+    information.Create(kSceneOrder + 1, kInformationButton, kInformationKey, &view, Cp949("정보"), 1);
+    information.Show();
     menu.Create(kSceneOrder + 1, kMenuButton, kMenuKey, &view, Cp949("시스템"), 1);
     menu.Show();
     view.Show();
     while (g_gameState == kGamePlaying) {
-        if (view.RunModal(-1) == kMenuKey && g_gameState == kGamePlaying)
+        const int key = view.RunModal(-1);
+        if (g_gameState != kGamePlaying)
+            break;
+        if (key == kMenuKey)
             RunSystemMenu(m_kind == kSceneOcean);
+        else if (key == kInformationKey)
+            RunInformationMenu();
     }
     view.Hide();
+    information.Release();
     menu.Release();
     view.Release();
 }

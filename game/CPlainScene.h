@@ -1,8 +1,8 @@
 #pragma once
 // The scene object the game runs until the ocean, the sea-area map and the
 // towns have screens of their own: a plain backdrop in the scene's colour
-// with the scene's name, and one button that opens the system menu (save,
-// load, back to the title).
+// with the scene's name, and two buttons: the system menu (save, load,
+// quit, options, the sea's settings) and the information menu.
 #include "game/CGameSea.h"
 #include "game/CGameTown.h"
 #include "game/CScene.h"

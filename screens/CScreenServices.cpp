@@ -1,7 +1,9 @@
 #include "screens/CScreenServices.h"
 
-#include "platform/Service.h"
+#include "screens/CFleetInformationView.h"
 #include "screens/CItemInformationView.h"
+#include "screens/CRequestInformationView.h"
+#include "screens/CSelectObjectFuncView.h"
 #include "screens/CSelectItemView.h"
 #include "screens/CSelectPersonView.h"
 #include "screens/CSelectShipView.h"
@@ -20,11 +22,14 @@ void CScreenServices::BrowsePersons(int* persons, int count, int sortKey, int eq
 
 void CScreenServices::BrowseShips(SSelectShipParams& params) const { ::BrowseShips(params); }
 
-int CScreenServices::SelectFleet(const int*, int, uint32_t) const { plat::FaultUnbuilt("fleet picker"); }
-
-void CScreenServices::ShowFleetInformation(int, int, const POINT*, uint32_t) const
+int CScreenServices::SelectFleet(const int* fleets, int count, uint32_t layer) const
 {
-    plat::FaultUnbuilt("fleet pop-up");
+    return ::SelectFleet(fleets, count, layer);
+}
+
+void CScreenServices::ShowFleetInformation(int fleet, int orders, const POINT* anchor, uint32_t layer) const
+{
+    ::ShowFleetInformation(fleet, orders, anchor, layer);
 }
 
 int CScreenServices::SelectItem(const int* items, int count, int* tab, int priceMode, uint32_t layer) const
@@ -39,9 +44,9 @@ int CScreenServices::BrowseItems(const int* items, int count, int first, const P
 
 void CScreenServices::ShowItem(int item, const POINT* anchor, uint32_t layer) const { ::ShowItem(item, anchor, layer); }
 
-void CScreenServices::ShowRequestInformation(int, int, const POINT*, uint32_t) const
+void CScreenServices::ShowRequestInformation(int offer, int request, const POINT* anchor, uint32_t layer) const
 {
-    plat::FaultUnbuilt("request pop-up");
+    ::ShowRequestInformation(offer, request, anchor, layer);
 }
 
 void CScreenServices::DrawItemCard(CSurfaceBase* surface, int item) const { ::DrawItemCard(surface, item); }

@@ -21,6 +21,16 @@ same_frames() {
   done
 }
 
+# The game with its world libraries and the sample set in $G (below $T),
+# and the folders of its settings and its lock.
+game_folder() {
+  G="$T/game"
+  mkdir -p "$G" "$T/run" "$T/config/tv4fv" || fail "folders"
+  cp "$TV4" "$G/tv4" || fail "copy"
+  cp "$(dirname "$TV4")/World0.DLL" "$(dirname "$TV4")/World1.DLL" "$G/" || fail "copy the libraries"
+  "$TV4DATA" sample "$G" >/dev/null || fail "sample set"
+}
+
 # Folder $1 holds $2 frames.
 frame_count() {
   [ "$(ls "$1" | wc -l)" -eq "$2" ] || fail "$2 frames shown: $(ls "$1" | wc -l)"

@@ -9,11 +9,7 @@
 # named and the game runs.
 . "$(dirname "$0")/lib.sh"
 
-G="$T/game"
-mkdir -p "$G" "$T/run" || fail "folders"
-cp "$TV4" "$G/tv4" || fail "copy"
-cp "$(dirname "$TV4")/World0.DLL" "$(dirname "$TV4")/World1.DLL" "$G/" || fail "copy the libraries"
-"$TV4DATA" sample "$G" >/dev/null || fail "sample set"
+game_folder
 export XDG_CONFIG_HOME="$T/config" XDG_RUNTIME_DIR="$T/run"
 
 printf '40 window close\n' >"$T/close.txt"

@@ -8,11 +8,7 @@
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 
-G="$T/game"
-mkdir -p "$G" "$T/run" "$T/config/tv4fv" || fail "folders"
-cp "$TV4" "$G/tv4" || fail "copy"
-cp "$(dirname "$TV4")/World0.DLL" "$(dirname "$TV4")/World1.DLL" "$G/" || fail "copy the libraries"
-"$TV4DATA" sample "$G" >/dev/null || fail "sample set"
+game_folder
 printf 'FullScreen=0\n' >"$T/config/tv4fv/settings.ini"
 
 cat >"$T/play.sh" <<'PLAY'

@@ -23,8 +23,12 @@
 #include "ui/CMenuBaseView.h"
 #include "ui/CScreenEffect.h"
 #include "ui/CWaitTriggerView.h"
+#include "ui/GameState.h"
 #include "ui/MessageFunctions.h"
 #include "world/CFixedDataSource.h"
+#include "world/CPersonElement.h"
+#include "world/CPlayerPerson.h"
+#include "world/CRequestElement.h"
 #include "world/CWorld.h"
 #include "world/Hero.h"
 
@@ -120,6 +124,28 @@ protected:
 
     CGameAnswers m_answers; // the game's own, below the screens
     CTestGrid m_grid;
+};
+
+// The screens while a game is being played, as the game's menus open
+// them; the player's request and its mark cleared after each test.
+class PlayingScreensTest : public ScreensTest {
+protected:
+    void SetUp() override
+    {
+        ScreensTest::SetUp();
+        m_state = g_gameState;
+        g_gameState = kGamePlaying;
+    }
+    void TearDown() override
+    {
+        g_gameState = m_state;
+        GetRequestElement()->GetRequest(CRequestElement::kPlayerRequest)->Clear();
+        GetPersonElement()->GetPlayerPerson()->SetFlag(CPlayerPerson::kRequestAccomplished, 0);
+        ScreensTest::TearDown();
+    }
+
+private:
+    int m_state = 0;
 };
 
 // ---- scripted input

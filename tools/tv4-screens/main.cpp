@@ -27,6 +27,7 @@
 #include "screens/CSelectItemView.h"
 #include "screens/CSelectPersonView.h"
 #include "screens/CSelectShipView.h"
+#include "sea/SeaAnswers.h"
 #include "tools/showcase/Showcase.h"
 #include "tools/showcase/ShowcaseViews.h"
 #include "tools/worlddata/BuiltInWorldData.h"
@@ -278,10 +279,11 @@ int main(int argc, char** argv)
         return 1;
     }
     // The game's answers: the world's, the game's own (its sound preferences
-    // on, at their loudest, as on a first run) and the screens'.
+    // on, at their loudest, as on a first run), the screens' and the sea's.
     InstallWorldAnswers();
     InstallGameAnswers();
     InstallScreenAnswers();
+    InstallSeaAnswers();
     // The same world every run, so that a script sees the same screens.
     SeedRandom(1);
     SetFixedDataOpener(worlddata::OpenBuiltInWorldData);

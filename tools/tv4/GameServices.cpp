@@ -4,6 +4,7 @@
 #include "game/GameAnswers.h"
 #include "minigames/CMiniGameServices.h"
 #include "screens/CScreenServices.h"
+#include "sea/SeaAnswers.h"
 #include "world/WorldAnswers.h"
 
 void InstallGameServices()
@@ -11,6 +12,7 @@ void InstallGameServices()
     InstallWorldAnswers();
     InstallGameAnswers();
     InstallScreenAnswers();
+    InstallSeaAnswers();
     InstallMiniGameAnswers();
     // The sea's and the towns' own scenes are still to come; the rat hunt
     // too, which nothing built yet starts.

@@ -1,18 +1,23 @@
 // The flat pieces of the ocean screen's frame over the sample "OcFrm.tv4":
 // where they lie, the speed bar's scale, the panel's picture following the
 // battle, the pause sign and the still picture centred over the view.
+#include "sea/CFrameInfoSprite.h"
 #include "sea/CFrameSprite.h"
 #include "sea/CShipStateSprite.h"
 #include "sea/CWheelSprite.h"
 
 #include "engine/CSurface.h"
 #include "tests/engine/DisplayFixture.h"
+#include "tests/support/ReferenceImage.h"
 #include "tests/support/TempFolder.h"
 #include "tools/sample/UiPictures.h"
 #include "world/CFleet.h"
 #include "world/CFleetElement.h"
 #include "world/CMobileShipElement.h"
 #include "world/CPlayerFleetData.h"
+#include "world/CShipElement.h"
+#include "world/CWorld.h"
+#include "world/SGameSeed.h"
 #include "world/Hero.h"
 #include "world/tables/ShipTables.h"
 
@@ -227,6 +232,98 @@ TEST_F(OceanFrameTest, TheFlagshipTurnsTowardTheCourse)
     compass.Invalidate();
     ASSERT_TRUE(g_displayManager.UpdateFrame());
     EXPECT_NE(ScreenPixel(568, 260), bow);
+    ship->Clear();
+    fleet->GetShipPlace(0)->SetMobileShip(kNoMobileShip);
+}
+
+TEST(InfoPanelTest, TheDurabilityBarShrinksAndChangesColourByThirds)
+{
+    const struct {
+        int durability, maximum, entry, width;
+    } cases[] = {{90, 90, 31, 112}, {61, 90, 31, 75}, {60, 90, 32, 74}, {31, 90, 32, 38},
+                 {30, 90, 33, 37}, {1, 90, 33, 1}, {0, 90, 33, 0}, {5, 0, 31, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(GetDurabilityBarEntry(c.durability, c.maximum), c.entry) << c.durability << "/" << c.maximum;
+        EXPECT_EQ(GetDurabilityBarWidth(112, c.durability, c.maximum), c.width) << c.durability << "/" << c.maximum;
+    }
+}
+
+// Pixels of the panel's surface in the rectangle that have the colour.
+int CountPixels(CSurface& surface, const RECT& r, COLORREF colour)
+{
+    const int32_t pixel = int32_t(surface.MakePixel(colour));
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            n += surface.ReadPixel(POINT{x, y}, CSurfaceBase::kNoColour) == pixel;
+    return n;
+}
+
+// Sailing: the fleet's figures, redrawn only on a change; the position is
+// not told without a surveyor; full fatigue shows in red.
+TEST_F(OceanFrameTest, ThePanelShowsTheFleetAndItsFatigueInRedWhenFull)
+{
+    CFleet* fleet = GetFleetElement()->GetFleet(GetHero());
+    ASSERT_TRUE(fleet);
+    CPlayerFleetData* data = GetFleetElement()->GetPlayerFleetData();
+    ASSERT_EQ(data->GetPostSkill(4, 3, 0), 0);
+    const int fatigue = fleet->GetFatigue();
+    CFrameInfoSprite panel;
+    ASSERT_TRUE(panel.Create(CFrameInfoSprite::kRect));
+    CInfoSurface& info = *panel.GetInfo();
+    EXPECT_EQ(info.IsPositionKnown(), 0);
+    EXPECT_EQ(info.Refresh(), 0);
+    const RECT fatigueArea{108, 170, 144, 182};
+    const COLORREF red = MakeColourRef(255, 0, 0);
+    fleet->SetFatigue(99);
+    EXPECT_EQ(info.Refresh(), 1);
+    EXPECT_EQ(info.GetFatigueShown(), 99);
+    EXPECT_EQ(CountPixels(info, fatigueArea, red), 0);
+    EXPECT_GT(CountPixels(info, fatigueArea, MakeColourRef(255, 255, 255)), 10);
+    fleet->SetFatigue(100);
+    EXPECT_EQ(info.Refresh(), 1);
+    EXPECT_GT(CountPixels(info, fatigueArea, red), 10);
+    // The panel reaches the screen keyed: the frame behind shows through.
+    ASSERT_TRUE(g_displayManager.UpdateFrame());
+    EXPECT_GT(CountPixels(info, RECT{0, 0, 144, 190}, MakeColourRef(255, 0, 255)), 144 * 190 / 2);
+    fleet->SetFatigue(fatigue);
+}
+
+// In a battle the flagship's mobile ship is shown until another is chosen;
+// its durability redraws the bar; the battle's end drops the choice.
+TEST_F(OceanFrameTest, InABattleThePanelShowsTheSelectedShip)
+{
+    // The built-in ship records get their types in a new game.
+    g_world.InitNewGame(SGameSeed{});
+    CFleet* fleet = GetFleetElement()->GetFleet(GetHero());
+    ASSERT_TRUE(fleet);
+    CMobileShip* ship = GetMobileShipElement()->GetShip(0);
+    ship->ship = uint8_t(kNamedShipFirst);
+    ship->state = CMobileShip::kStateSetUp;
+    fleet->GetShipPlace(0)->SetMobileShip(0);
+    const int maximum = ship->GetMaxDurability();
+    ASSERT_GT(maximum, 3);
+    ship->durability = uint16_t(maximum);
+    CFrameInfoSprite panel;
+    ASSERT_TRUE(panel.Create(CFrameInfoSprite::kRect));
+    CInfoSurface& info = *panel.GetInfo();
+    GetMobileShipElement()->battleFleet = 0;
+    EXPECT_EQ(info.Refresh(), 1);
+    EXPECT_EQ(info.GetSelectedShip(), ship);
+    const RECT bar{16, 123, 128, 129};
+    const COLORREF green = MakeColourRef(60, 190, 80);
+    EXPECT_GT(CountPixels(info, bar, green), 100);
+    EXPECT_EQ(info.Refresh(), 0);
+    ship->durability = uint16_t(maximum / 3);
+    EXPECT_EQ(info.Refresh(), 1);
+    EXPECT_EQ(CountPixels(info, bar, green), 0);
+    EXPECT_GT(CountPixels(info, bar, MakeColourRef(220, 60, 50)), 10);
+    EXPECT_EQ(CountPixels(info, RECT{16 + 112 / 3 + 1, 121, 128, 129}, MakeColourRef(220, 60, 50)), 0);
+    EXPECT_TRUE(testsupport::MatchesReference(*info.GetSurface(), "sea/data/info_panel_battle.png"));
+    GetMobileShipElement()->battleFleet = kNoFleet;
+    EXPECT_EQ(info.Refresh(), 1);
+    EXPECT_EQ(info.GetSelectedShip(), nullptr);
+    EXPECT_TRUE(testsupport::MatchesReference(*info.GetSurface(), "sea/data/info_panel_sailing.png"));
     ship->Clear();
     fleet->GetShipPlace(0)->SetMobileShip(kNoMobileShip);
 }

@@ -25,7 +25,9 @@
 #include "world/CMobileShipElement.h"
 #include "world/COceanMapData.h"
 #include "world/CPlayerFleetData.h"
+#include "world/CWorld.h"
 #include "world/CWorldData.h"
+#include "world/SGameSeed.h"
 #include "world/Hero.h"
 #include "world/save/SSystemData.h"
 
@@ -88,6 +90,9 @@ protected:
             m_folder->Write(f, SampleFile(f));
         }
         ASSERT_TRUE(m_grid.Load());
+        // The built-in ship records have their types only in a new game:
+        // without one a stock flagship has no size and is never drawn.
+        g_world.InitNewGame(SGameSeed{});
         m_fleet = GetFleetElement()->GetFleet(GetHero());
         m_savedPosition = m_fleet->m_position;
         m_savedRendering = g_environment.rendering3D;
@@ -257,6 +262,7 @@ TEST_F(MapViewTest, TheOceanScreenInItsFrame)
     CMobileShip* flagship = GetMobileShipElement()->GetShip(0);
     flagship->ship = uint8_t(kNamedShipFirst);
     flagship->state = CMobileShip::kStateSetUp;
+    ASSERT_LT(flagship->GetSizeClass(), 4);
     flagship->durability = uint16_t(flagship->GetMaxDurability());
     flagship->crew = uint16_t(flagship->GetMaxCrew());
     flagship->heading = SAngle(40);

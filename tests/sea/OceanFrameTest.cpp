@@ -51,12 +51,30 @@ protected:
     void TearDown() override
     {
         GetMobileShipElement()->battleFleet = kNoFleet;
+        if (m_fleet) {
+            GetMobileShipElement()->GetShip(0)->Clear();
+            m_fleet->GetShipPlace(0)->SetMobileShip(kNoMobileShip);
+        }
         m_folder.reset();
         DisplayTest::TearDown();
     }
     uint32_t ScreenPixel(int x, int y) { return displaytest::BackPixel(x, y); }
+    // Mobile ship 0, a stock ship of the built-in records, as the player's
+    // flagship; taken down again at the end of the test.
+    CMobileShip* SetUpFlagship()
+    {
+        m_fleet = GetFleetElement()->GetFleet(GetHero());
+        if (!m_fleet)
+            return nullptr;
+        CMobileShip* ship = GetMobileShipElement()->GetShip(0);
+        ship->ship = uint8_t(kNamedShipFirst);
+        ship->state = CMobileShip::kStateSetUp;
+        m_fleet->GetShipPlace(0)->SetMobileShip(0);
+        return ship;
+    }
 
     std::unique_ptr<testsupport::TempFolder> m_folder;
+    CFleet* m_fleet = nullptr;
 };
 
 TEST_F(OceanFrameTest, FramePiecesCoverTheirRectanglesAndAMissingPictureFails)
@@ -199,13 +217,8 @@ TEST(CompassTest, TheSailStaysWithinSixtyThreeStepsOfTheHull)
 // the course; with every mast manned the sail turns back as the hull turns.
 TEST_F(OceanFrameTest, TheFlagshipTurnsTowardTheCourse)
 {
-    CFleet* fleet = GetFleetElement()->GetFleet(GetHero());
-    ASSERT_TRUE(fleet);
-    CMobileShip* ship = GetMobileShipElement()->GetShip(0);
-    // A stock ship of the built-in records.
-    ship->ship = uint8_t(kNamedShipFirst);
-    ship->state = CMobileShip::kStateSetUp;
-    fleet->GetShipPlace(0)->SetMobileShip(0);
+    CMobileShip* ship = SetUpFlagship();
+    ASSERT_TRUE(ship);
     CPlayerFleetData* data = GetFleetElement()->GetPlayerFleetData();
     const int rate = GetTurnRate(ship->GetSizeClass(), data->GetPostSkill(6, 2, 0));
     const bool keepsSail = data->FindFreeCabinOfKind(0) == 32;
@@ -232,8 +245,6 @@ TEST_F(OceanFrameTest, TheFlagshipTurnsTowardTheCourse)
     compass.Invalidate();
     ASSERT_TRUE(g_displayManager.UpdateFrame());
     EXPECT_NE(ScreenPixel(568, 260), bow);
-    ship->Clear();
-    fleet->GetShipPlace(0)->SetMobileShip(kNoMobileShip);
 }
 
 TEST(InfoPanelTest, TheDurabilityBarShrinksAndChangesColourByThirds)
@@ -295,12 +306,8 @@ TEST_F(OceanFrameTest, InABattleThePanelShowsTheSelectedShip)
 {
     // The built-in ship records get their types in a new game.
     g_world.InitNewGame(SGameSeed{});
-    CFleet* fleet = GetFleetElement()->GetFleet(GetHero());
-    ASSERT_TRUE(fleet);
-    CMobileShip* ship = GetMobileShipElement()->GetShip(0);
-    ship->ship = uint8_t(kNamedShipFirst);
-    ship->state = CMobileShip::kStateSetUp;
-    fleet->GetShipPlace(0)->SetMobileShip(0);
+    CMobileShip* ship = SetUpFlagship();
+    ASSERT_TRUE(ship);
     const int maximum = ship->GetMaxDurability();
     ASSERT_GT(maximum, 3);
     ship->durability = uint16_t(maximum);
@@ -324,8 +331,6 @@ TEST_F(OceanFrameTest, InABattleThePanelShowsTheSelectedShip)
     EXPECT_EQ(info.Refresh(), 1);
     EXPECT_EQ(info.GetSelectedShip(), nullptr);
     EXPECT_TRUE(testsupport::MatchesReference(*info.GetSurface(), "sea/data/info_panel_sailing.png"));
-    ship->Clear();
-    fleet->GetShipPlace(0)->SetMobileShip(kNoMobileShip);
 }
 
 } // namespace

@@ -31,9 +31,14 @@ mv "$T/ev3.off" "$T/ev3.tv4"
 # sea, calling at port for water, food and rest; the world goes on by
 # itself: computer fleets sail, trade, invest and fight, the commissioned
 # fleet's accounts close every month; the invariants hold after every day.
+# The runs are independent: side by side, then each checked.
 for hero in 0 1 2 3 4 5 6; do
-  "$SIM" --hero $hero --seed 3 --days 3650 >"$T/years$hero" 2>"$T/err$hero" ||
-    fail "ten years of protagonist $hero: $(cat "$T/err$hero")"
+  ( "$SIM" --hero $hero --seed 3 --days 3650 >"$T/years$hero" 2>"$T/err$hero"; echo $? >"$T/status$hero" ) &
+done
+"$SIM" --hero 2 --seed 3 --days 3650 >"$T/again2" &
+wait
+for hero in 0 1 2 3 4 5 6; do
+  [ "$(cat "$T/status$hero")" = 0 ] || fail "ten years of protagonist $hero: $(cat "$T/err$hero")"
   grep -q '^game over' "$T/years$hero" && fail "protagonist $hero: $(grep '^game over' "$T/years$hero")"
   [ -s "$T/err$hero" ] && fail "protagonist $hero's years told: $(cat "$T/err$hero")"
   [ "$(grep -c '^000[0-9]-' "$T/years$hero")" -eq 120 ] || fail "protagonist $hero: 120 months"
@@ -48,7 +53,7 @@ for hero in 0 1 2 3 4 5 6; do
     fail "protagonist $hero: $line"
 done
 # Ten years again give the same digest.
-[ "$("$SIM" --hero 2 --seed 3 --days 3650 | tail -n 1)" = "$(tail -n 1 "$T/years2")" ] || fail "ten years repeated gave another digest"
+[ "$(tail -n 1 "$T/again2")" = "$(tail -n 1 "$T/years2")" ] || fail "ten years repeated gave another digest"
 
 "$SIM" --hero 3 --seed 5 --days 60 >"$T/whole" || fail "60 days"
 "$SIM" --hero 3 --seed 5 --days 60 >"$T/again" || fail "60 days again"

@@ -1,5 +1,6 @@
 #include "minigames/CMiniGameServices.h"
 
+#include "minigames/CAcrossGameView.h"
 #include "minigames/CCoinGameView.h"
 #include "minigames/CNimGameManager.h"
 #include "minigames/CStoneWallGameView.h"
@@ -10,7 +11,7 @@ int CMiniGameServices::RunCoinGame() const { return RunMiniGameView(new CCoinGam
 
 int CMiniGameServices::RunNimGame() const { return PlayNimGame(); }
 
-int CMiniGameServices::RunAcrossGame() const { plat::FaultUnbuilt("river crossing"); }
+int CMiniGameServices::RunAcrossGame() const { return RunMiniGameView(new CAcrossGameView); }
 
 int CMiniGameServices::RunWaterGame() const { return RunMiniGameView(new CWaterGameView); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The mini-games as the event scripts ask for them. The coins, nim, water
-// measuring and the stone wall are played here; the river crossing, the
+// measuring, the stone wall and the river crossing are played here; the
 // catch game and spot the differences are still to come and stop the
 // program when they are reached.
 #include "game/CGameMiniGames.h"

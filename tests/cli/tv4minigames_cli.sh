@@ -2,7 +2,8 @@
 # The puzzles of the event scripts headless, each played by an input script
 # as a player would with the mouse: the sliding coins won in five moves after
 # the demonstration, water measuring won in nine pourings and given up after
-# four, the stone wall won and lost, nim reached. The frames of the
+# four, the stone wall won and lost, the river crossed in nine crossings and
+# given up after one, nim reached. The frames of the
 # demonstration and of a chosen pair match the references, and the same
 # script gives the same frames every time.
 . "$(dirname "$0")/lib.sh"
@@ -42,6 +43,16 @@ sed 's/^\([0-9]*\) move 357 125$/\1 move 468 196/' "$D/minigames_stonewall_input
 TV4_INPUT_SCRIPT="$T/wrong.txt" "$TV4MINIGAMES" --game stonewall --data "$T/data" --headless >"$T/lost" 2>/dev/null ||
   fail "the lost wall's run failed"
 expect lost "stonewall result 0 counter3 1"
+
+play river river minigames_river_input.txt --capture "$T/r"
+expect river "river result 1 counter3 9"
+cmp -s "$T/r/frame0650.png" "$D/minigames_river.png" || fail "the river's frame differs"
+# The first crossing, then "포기한다".
+head -n 10 "$D/minigames_river_input.txt" >"$T/river_giveup.txt"
+printf '100 move 264 444\n101 button down left\n102 button up left\n' >>"$T/river_giveup.txt"
+TV4_INPUT_SCRIPT="$T/river_giveup.txt" "$TV4MINIGAMES" --game river --data "$T/data" --headless >"$T/rgiveup" 2>/dev/null ||
+  fail "the river given up: the run failed"
+expect rgiveup "river result 0 counter3 1"
 
 play nim nim minigames_nim_input.txt --seed 3 --frames 200 --capture "$T/n"
 expect nim "nim result 0 counter3 65535"

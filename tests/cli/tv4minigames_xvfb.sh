@@ -1,7 +1,8 @@
 #!/bin/sh
 # The stone wall and the water measuring in a real window through SDL, under
 # a virtual X server, the mouse played by xdotool: the nine stones pressed in
-# their order win; four pourings and "포기한다" lose with counter 3 at 4.
+# their order win; four pourings and "포기한다" lose with counter 3 at 4; the
+# river is crossed in nine crossings.
 # Skipped (77) where xvfb-run or xdotool is missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
@@ -32,11 +33,32 @@ for pour in "176 240 320 248" "320 248 464 262" "464 262 176 240" "320 248 464 2
 done
 click 568 464
 wait $pid
+"$TV4MINIGAMES" --game river --data "$T/data" --frames 3000 >"$T/river" 2>&1 &
+pid=$!
+xdotool search --sync --onlyvisible --name "Forvik" >/dev/null 2>&1
+sleep 1.5
+# Figure 0 ferries the others one by one; on the left bank figure i stands at
+# x 106 + 20 i, on the right at 474 + 20 i.
+for i in 1 2 3 4 5; do
+  click 474 188
+  click $((474 + 20 * i)) 188
+  sleep 0.3
+  click 320 252
+  sleep 1.5
+  if [ $i -lt 5 ]; then
+    click 106 188
+    sleep 0.3
+    click 320 252
+    sleep 1.5
+  fi
+done
+wait $pid
 PLAY
 export T TV4MINIGAMES
 # The X and GL libraries keep allocations until the process ends.
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-  xvfb-run -a -s "-screen 0 1024x768x24" sh "$T/play.sh" || fail "window run: $(cat "$T/wall" "$T/water")"
+  xvfb-run -a -s "-screen 0 1024x768x24" sh "$T/play.sh" || fail "window run: $(cat "$T/wall" "$T/water" "$T/river")"
 [ "$(tail -n 1 "$T/wall")" = "stonewall result 1 counter3 1" ] || fail "the wall: $(cat "$T/wall")"
 [ "$(tail -n 1 "$T/water")" = "water result 0 counter3 4" ] || fail "the water: $(cat "$T/water")"
+[ "$(tail -n 1 "$T/river")" = "river result 1 counter3 9" ] || fail "the river: $(cat "$T/river")"
 exit 0

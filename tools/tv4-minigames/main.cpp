@@ -1,7 +1,9 @@
 // tv4-minigames: the puzzles of the event scripts played as the game starts
 // them, over the sample data set, before the scripts that start them exist:
-// the sliding coins, nim, water measuring and the stone wall. A new game of
-// the sample world gives the persons who speak in them; --adviser puts the
+// the sliding coins, nim, water measuring, the stone wall and the river
+// crossing. A new game of
+// the sample world gives the persons who speak in them; --protagonist picks
+// whose cast crosses the river; --adviser puts the
 // adviser of the water game aboard. The result and event counter 3 are
 // printed when the game ends. It is worked with the mouse and the keys in
 // the window, or headless by an input script (TV4_INPUT_SCRIPT); every frame
@@ -36,15 +38,17 @@ namespace {
 int Usage()
 {
     std::fprintf(stderr,
-                 "usage: tv4-minigames --game coins|nim|water|stonewall [--adviser] [--seed N]\n"
+                 "usage: tv4-minigames --game coins|nim|water|stonewall|river [--protagonist N]\n"
+                 "                     [--adviser] [--seed N]\n"
                  "                     [--data DIR] [--headless] [--frames N] [--capture DIR] [--fullscreen]\n"
                  "Plays one puzzle of the event scripts with the sample data set in DIR (tv4data\n"
                  "sample DIR; default: the program's folder) and prints its result and event\n"
                  "counter 3. The mouse plays; a click closes a message.\n"
-                 "--adviser      the adviser sails with the player (water measuring)\n"
-                 "--seed N       the random numbers' seed (nim's coins and who begins)\n"
-                 "--frames N     stop after N frames (headless: 3000 by default)\n"
-                 "--capture DIR  write every frame shown as DIR/frame0000.png, frame0001.png, ...\n");
+                 "--protagonist N  the protagonist 0-6 (the river crossing's cast and rules)\n"
+                 "--adviser        the adviser sails with the player (water measuring)\n"
+                 "--seed N         the random numbers' seed (nim's coins and who begins)\n"
+                 "--frames N       stop after N frames (headless: 3000 by default)\n"
+                 "--capture DIR    write every frame shown as DIR/frame0000.png, frame0001.png, ...\n");
     return 2;
 }
 
@@ -57,7 +61,8 @@ struct SGame {
 constexpr SGame kGames[] = {{"coins", &CGameMiniGames::RunCoinGame},
                             {"nim", &CGameMiniGames::RunNimGame},
                             {"water", &CGameMiniGames::RunWaterGame},
-                            {"stonewall", &CGameMiniGames::RunStoneWallGame}};
+                            {"stonewall", &CGameMiniGames::RunStoneWallGame},
+                            {"river", &CGameMiniGames::RunAcrossGame}};
 
 bool HasPictures()
 {
@@ -74,6 +79,7 @@ int main(int argc, char** argv)
     const SGame* game = nullptr;
     bool adviser = false;
     long seed = 1;
+    long protagonist = 0;
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--game") == 0 && i + 1 < argc) {
@@ -82,6 +88,11 @@ int main(int argc, char** argv)
                 if (std::strcmp(argv[i], g.name) == 0)
                     game = &g;
             if (!game)
+                return Usage();
+        } else if (std::strcmp(argv[i], "--protagonist") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            protagonist = std::strtol(argv[++i], &end, 10);
+            if (!*argv[i] || *end || protagonist < 0 || protagonist > 6)
                 return Usage();
         } else if (std::strcmp(argv[i], "--adviser") == 0) {
             adviser = true;
@@ -108,7 +119,7 @@ int main(int argc, char** argv)
     }
     InstallGameServices();
     SetFixedDataOpener(worlddata::OpenBuiltInWorldData);
-    if (g_game.StartNewGame(SGameSeed{0, 0}) != 1) {
+    if (g_game.StartNewGame(SGameSeed{int(protagonist), 0}) != 1) {
         std::fprintf(stderr, "tv4-minigames: the sample world could not be started\n");
         StopShowcase();
         return 1;

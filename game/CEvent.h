@@ -1,10 +1,11 @@
 #pragma once
 // The event system, `g_event`: the hero's loaded event file with the event
 // flags and counters, as a record of the save file (class 16), and the run
-// of the story events a scene reports. The seek over trigger lists and the
-// scripts build on it; until the scripts run, no event fires and a run hands
-// the descriptor back as it came. A handler may stand in for the scripts
-// (the tests use one to see what is asked).
+// of the story events a scene reports: the seek over the trigger list of the
+// request's kind, the match of each record against the request and the
+// world, the script each record chooses, and the occurred, one-shot and
+// repeat marks. A handler may stand in for the whole run (the tests use one
+// to see what is asked).
 #include "game/CEventData.h"
 #include "game/CEventStill.h"
 #include "game/SEventRequest.h"
@@ -17,6 +18,18 @@ public:
     virtual ~CSceneEventHandler() = default;
     virtual SSceneDesc Run(const SEventRequest& request, const SSceneDesc& scene) = 0;
 };
+
+// Runs script `script` of a trigger record; `matched` is the record's match
+// as the seek counts it. The interpreter answers; while none is installed no
+// seek runs at all.
+class CEventScriptRunner {
+public:
+    virtual ~CEventScriptRunner() = default;
+    virtual void RunScript(SEventTrigger trigger, int script, int matched) = 0;
+};
+
+struct SDate;
+struct SEventTriggerLayout;
 
 class CEvent : public CSaveObject, public CEventSeeker, public CEventStillManager {
 public:
@@ -39,8 +52,24 @@ public:
     // the descriptor the run leaves. Nothing runs while the game is not
     // playing.
     SSceneDesc RunEventsForScene(const SEventRequest& request, const SSceneDesc& scene);
+    // With the game's current scene.
+    SSceneDesc RunEvents(const SEventRequest& request);
     // Null: no handler.
     void SetHandler(CSceneEventHandler* handler) { m_handler = handler; }
+    void SetScriptRunner(CEventScriptRunner* runner) { m_runner = runner; }
+
+    // Whether the record (with its checked layout) holds for the request at
+    // the date; 1 or 0.
+    int MatchTrigger(SEventTrigger trigger, const SEventTriggerLayout& layout, const SEventRequest& request,
+                     const SDate& now);
+    // Scripts: the scene that follows the run; a town descriptor for another
+    // place redraws the background for it.
+    void SetSceneDesc(const SSceneDesc& scene);
+    // Scripts: end the seek after the running record.
+    void StopSeek() { m_stop = 1; }
+    const SEventRequest& GetRequest() const { return m_request; }
+    const SSceneDesc& GetRunSceneDesc() const { return m_scene; }
+    int IsViewOpen() const { return m_viewOpen; }
     // A run of the events is under way (its scripts may raise shares in
     // any town).
     int IsRunning() const { return m_runDepth > 0; }
@@ -78,8 +107,19 @@ private:
     template <class Draw>
     int DrawBackground(const SBackEffectParams& effect, Draw draw);
 
+    void SeekTriggers();
+    // The event screen, shared by every script of one seek; `ranBefore`
+    // when a script of this seek already ran.
+    void OpenEventView(int ranBefore);
+    void CloseEventView();
+
     CSceneEventHandler* m_handler = nullptr;
+    CEventScriptRunner* m_runner = nullptr;
     int m_runDepth = 0;
+    SSceneDesc m_scene;
+    SEventRequest m_request;
+    int m_stop = 0;
+    int m_viewOpen = 0;
     CSurfaceSprite* m_background = nullptr;
 };
 

@@ -47,6 +47,33 @@ void SEventTrigger::SetState(uint32_t v) const
         m_data[i] = uint8_t(v >> (8 * i));
 }
 
+void SEventTrigger::SetStateBit(int bit, bool on) const
+{
+    if (bit < 0 || bit > 31)
+        return;
+    const uint32_t mask = 1u << bit;
+    SetState(on ? GetState() | mask : GetState() & ~mask);
+}
+
+void SEventTrigger::SetStateField(int low, int high, uint32_t value) const
+{
+    if (low < 0 || high > 31 || low > high)
+        return;
+    const uint32_t width = uint32_t(high - low + 1);
+    const uint32_t mask = (width == 32 ? ~0u : (1u << width) - 1) << low;
+    SetState((GetState() & ~mask) | (value << low & mask));
+}
+
+void SEventTrigger::SetHighScript(int script) const
+{
+    const uint32_t s = uint32_t(script) & TriggerState::kLowScriptMask;
+    uint32_t state = GetState() & ~(TriggerState::kLowScriptMask << TriggerState::kHighScriptShift);
+    state |= s << TriggerState::kHighScriptShift;
+    if (s == 0)
+        state |= TriggerState::kDisabled;
+    SetState(state);
+}
+
 bool ParseTriggerLayout(const uint8_t* record, size_t available, int kind, SEventTriggerLayout* out)
 {
     SEventTriggerLayout layout;

@@ -82,6 +82,13 @@ public:
 
     uint32_t GetState() const { return Word(0); }
     void SetState(uint32_t v) const;
+    // The changes scripts make to the state word. A field is bits low-high
+    // (inclusive), the value shifted into it; a range outside the word does
+    // nothing. A high script is cut to its 14 bits, so it never spills into
+    // the repeat, occurred or disabled bits; script 0 disables the record.
+    void SetStateBit(int bit, bool on) const;
+    void SetStateField(int low, int high, uint32_t value) const;
+    void SetHighScript(int script) const;
     uint32_t GetDescription() const { return Word(1); }
     uint32_t Word(size_t i) const;
     uint16_t U16At(size_t byteOffset) const;

@@ -5,6 +5,7 @@
 #include "engine/CMainWindow.h"
 #include "game/WinMain.h"
 #include "platform/Driver.h"
+#include "engine/Random.h"
 #include "platform/headless/Headless.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/text/Cp949.h"
@@ -43,6 +44,10 @@ int main(int argc, char** argv)
         plat::GetDriver().video->StartCapture(capture);
     }
     InstallGameServices();
+    // A headless run plays a script against reference frames: it must go the
+    // same way every time, not by the clock's second it started in.
+    if (headless)
+        SeedRandom(1);
     int result = WinMain(1);
     // Headless, the message boxes that were shown reach the terminal.
     if (plat::headless::HeadlessVideo* video = plat::headless::GetVideo())

@@ -101,14 +101,14 @@ void BM_MovieFrame(benchmark::State& state)
 {
     plat::StartDriver(plat::BackendKind::Headless);
     const std::string path = TempFolder() + "clip";
-    plat::MovieSpec spec;
-    spec.width = 320;
-    spec.height = 240;
-    spec.frames = 250;
-    spec.bitRate = 800000;
+    plat::MovieFormat settings;
+    settings.width = 320;
+    settings.height = 240;
+    settings.frames = 250;
+    settings.bitRate = 800000;
     std::string error;
     const bool made = plat::EncodeMovie(
-        path, spec,
+        path, settings,
         [](int frame, uint8_t* rgb) {
             for (int y = 0; y < 240; ++y)
                 for (int x = 0; x < 320; ++x) {

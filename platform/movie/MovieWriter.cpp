@@ -80,7 +80,7 @@ bool Encode(Output& out, Encoder& e, const AVFrame* frame)
 
 } // namespace
 
-bool EncodeMovie(const std::string& path, const MovieSpec& spec,
+bool EncodeMovie(const std::string& path, const MovieFormat& settings,
                  const std::function<void(int frame, uint8_t* rgb)>& paint, const std::vector<int16_t>& sound,
                  std::string* error)
 {
@@ -90,8 +90,8 @@ bool EncodeMovie(const std::string& path, const MovieSpec& spec,
             *error = reason;
         return false;
     };
-    if (spec.width <= 0 || spec.height <= 0 || spec.width % 2 || spec.height % 2 || spec.frames <= 0 ||
-        spec.framesPerSecond <= 0)
+    if (settings.width <= 0 || settings.height <= 0 || settings.width % 2 || settings.height % 2 || settings.frames <= 0 ||
+        settings.framesPerSecond <= 0)
         return fail("the movie's size or length is not usable");
     av_log_set_level(AV_LOG_QUIET);
     Output out;
@@ -103,12 +103,12 @@ bool EncodeMovie(const std::string& path, const MovieSpec& spec,
     video.codec = vc ? avcodec_alloc_context3(vc) : nullptr;
     if (!video.codec)
         return fail("no MPEG-1 video encoder");
-    video.codec->width = spec.width;
-    video.codec->height = spec.height;
-    video.codec->time_base = AVRational{1, spec.framesPerSecond};
-    video.codec->framerate = AVRational{spec.framesPerSecond, 1};
+    video.codec->width = settings.width;
+    video.codec->height = settings.height;
+    video.codec->time_base = AVRational{1, settings.framesPerSecond};
+    video.codec->framerate = AVRational{settings.framesPerSecond, 1};
     video.codec->pix_fmt = AV_PIX_FMT_YUV420P;
-    video.codec->bit_rate = spec.bitRate;
+    video.codec->bit_rate = settings.bitRate;
     video.codec->gop_size = kGop;
     video.codec->max_b_frames = 0;
     video.codec->thread_count = 1;
@@ -121,11 +121,11 @@ bool EncodeMovie(const std::string& path, const MovieSpec& spec,
         audio.codec = ac ? avcodec_alloc_context3(ac) : nullptr;
         if (!audio.codec)
             return fail("no MPEG-1 layer II encoder");
-        audio.codec->sample_rate = spec.soundRate;
+        audio.codec->sample_rate = settings.soundRate;
         audio.codec->sample_fmt = AV_SAMPLE_FMT_S16;
         av_channel_layout_default(&audio.codec->ch_layout, 2);
         audio.codec->bit_rate = kSoundBitRate;
-        audio.codec->time_base = AVRational{1, spec.soundRate};
+        audio.codec->time_base = AVRational{1, settings.soundRate};
         if (!Open(out, audio, ac, &why))
             return fail(why);
     }
@@ -138,13 +138,13 @@ bool EncodeMovie(const std::string& path, const MovieSpec& spec,
 
     out.packet = av_packet_alloc();
     out.picture = av_frame_alloc();
-    out.scaler = sws_getContext(spec.width, spec.height, AV_PIX_FMT_RGB24, spec.width, spec.height,
+    out.scaler = sws_getContext(settings.width, settings.height, AV_PIX_FMT_RGB24, settings.width, settings.height,
                                 AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!out.packet || !out.picture || !out.scaler)
         return fail("out of memory");
     out.picture->format = AV_PIX_FMT_YUV420P;
-    out.picture->width = spec.width;
-    out.picture->height = spec.height;
+    out.picture->width = settings.width;
+    out.picture->height = settings.height;
     if (av_frame_get_buffer(out.picture, 0) < 0)
         return fail("out of memory");
     if (withSound) {
@@ -153,29 +153,29 @@ bool EncodeMovie(const std::string& path, const MovieSpec& spec,
             return fail("out of memory");
         out.sound->format = AV_SAMPLE_FMT_S16;
         out.sound->nb_samples = audio.codec->frame_size;
-        out.sound->sample_rate = spec.soundRate;
+        out.sound->sample_rate = settings.soundRate;
         av_channel_layout_copy(&out.sound->ch_layout, &audio.codec->ch_layout);
         if (av_frame_get_buffer(out.sound, 0) < 0)
             return fail("out of memory");
     }
 
-    std::vector<uint8_t> rgb(size_t(spec.width) * size_t(spec.height) * 3);
+    std::vector<uint8_t> rgb(size_t(settings.width) * size_t(settings.height) * 3);
     const size_t soundFrames = sound.size() / 2;
     int nextPicture = 0;
     size_t nextSample = 0;
     // Pictures and sound in the order of their times.
-    while (nextPicture < spec.frames || (withSound && nextSample < soundFrames)) {
+    while (nextPicture < settings.frames || (withSound && nextSample < soundFrames)) {
         const bool pictureFirst =
             !withSound || nextSample >= soundFrames ||
-            (nextPicture < spec.frames &&
-             int64_t(nextPicture) * spec.soundRate <= int64_t(nextSample) * spec.framesPerSecond);
+            (nextPicture < settings.frames &&
+             int64_t(nextPicture) * settings.soundRate <= int64_t(nextSample) * settings.framesPerSecond);
         if (pictureFirst) {
             paint(nextPicture, rgb.data());
             if (av_frame_make_writable(out.picture) < 0)
                 return fail("out of memory");
             const uint8_t* in[1] = {rgb.data()};
-            const int stride[1] = {spec.width * 3};
-            sws_scale(out.scaler, in, stride, 0, spec.height, out.picture->data, out.picture->linesize);
+            const int stride[1] = {settings.width * 3};
+            sws_scale(out.scaler, in, stride, 0, settings.height, out.picture->data, out.picture->linesize);
             out.picture->pts = nextPicture++;
             if (!Encode(out, video, out.picture))
                 return fail("cannot encode a picture");

@@ -10,7 +10,7 @@
 
 namespace plat {
 
-struct MovieSpec {
+struct MovieFormat {
     int width = 320;  // even
     int height = 240; // even
     int framesPerSecond = 25; // one of MPEG-1's rates: 24, 25, 30, 50, 60
@@ -22,7 +22,7 @@ struct MovieSpec {
 // paint(frame, rgb) fills width × height × 3 bytes of RGB for each frame;
 // `sound` holds interleaved stereo samples (may be empty). False with the
 // reason when the movie cannot be written.
-bool EncodeMovie(const std::string& path, const MovieSpec& spec,
+bool EncodeMovie(const std::string& path, const MovieFormat& settings,
                  const std::function<void(int frame, uint8_t* rgb)>& paint, const std::vector<int16_t>& sound,
                  std::string* error);
 

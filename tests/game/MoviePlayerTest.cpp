@@ -37,14 +37,14 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
-        plat::MovieSpec spec;
-        spec.width = 64;
-        spec.height = 48;
-        spec.frames = kMovieFrames;
+        plat::MovieFormat settings;
+        settings.width = 64;
+        settings.height = 48;
+        settings.frames = kMovieFrames;
         std::string error;
         m_folder.Write("TV4FV/Data/placeholder", {});
         ASSERT_TRUE(plat::EncodeMovie(
-            m_folder.PathOf("TV4FV/Data/ormu"), spec,
+            m_folder.PathOf("TV4FV/Data/ormu"), settings,
             [](int, uint8_t* rgb) {
                 for (int i = 0; i < 64 * 48; ++i)
                     rgb[3 * i] = 40, rgb[3 * i + 1] = 200, rgb[3 * i + 2] = 60;

@@ -20,18 +20,18 @@ constexpr int kRate = 44100;
 // Red for the first half, blue for the second; a tone throughout.
 datakit::Bytes WriteClip(testsupport::TempFolder& folder)
 {
-    plat::MovieSpec spec;
-    spec.width = kW;
-    spec.height = kH;
-    spec.framesPerSecond = 25;
-    spec.frames = kFrames;
-    spec.bitRate = 400000;
+    plat::MovieFormat settings;
+    settings.width = kW;
+    settings.height = kH;
+    settings.framesPerSecond = 25;
+    settings.frames = kFrames;
+    settings.bitRate = 400000;
     std::vector<int16_t> tone(size_t(kRate) * kFrames / 25 * 2);
     for (size_t i = 0; i < tone.size() / 2; ++i)
         tone[2 * i] = tone[2 * i + 1] = int16_t(8000 * std::sin(2 * 3.14159265 * 440.0 * double(i) / kRate));
     std::string error;
     EXPECT_TRUE(plat::EncodeMovie(
-        folder.PathOf("clip"), spec,
+        folder.PathOf("clip"), settings,
         [](int frame, uint8_t* rgb) {
             for (int i = 0; i < kW * kH; ++i) {
                 rgb[3 * i] = frame < kFrames / 2 ? 220 : 20;

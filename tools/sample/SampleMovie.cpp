@@ -92,15 +92,15 @@ bool WriteLogoMovie(SampleContext& ctx)
     const std::string disc = ctx.PathOf("TV4FV");
     mkdir(disc.c_str(), 0755);
     mkdir((disc + "/Data").c_str(), 0755);
-    plat::MovieSpec spec;
-    spec.width = kWidth;
-    spec.height = kHeight;
-    spec.framesPerSecond = kRate;
-    spec.frames = kFrames;
-    spec.bitRate = 800000;
-    spec.soundRate = kSoundRate;
+    plat::MovieFormat settings;
+    settings.width = kWidth;
+    settings.height = kHeight;
+    settings.framesPerSecond = kRate;
+    settings.frames = kFrames;
+    settings.bitRate = 800000;
+    settings.soundRate = kSoundRate;
     std::string error;
-    if (!plat::EncodeMovie(disc + "/Data/ormu", spec, Paint, Sound(), &error)) {
+    if (!plat::EncodeMovie(disc + "/Data/ormu", settings, Paint, Sound(), &error)) {
         ctx.Fail("TV4FV/Data/ormu: " + error);
         return false;
     }

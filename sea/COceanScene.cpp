@@ -469,7 +469,7 @@ int COceanScene::Begin(int sameAsPrevious)
     return 1;
 }
 
-int COceanScene::RunOneFrame()
+void COceanScene::DrawFrame()
 {
     if (!IsPaused()) {
         m_mapView->Update();
@@ -478,6 +478,11 @@ int COceanScene::RunOneFrame()
     if (!m_mapView->GetProjection()->ShowHoverTip())
         ShowHoverHelp();
     g_viewManager.RunFrame();
+}
+
+int COceanScene::RunOneFrame()
+{
+    DrawFrame();
     // A command may have ended the scene and taken the screen down.
     if (!IsScreenBuilt() || !IsPlaying())
         return 0;

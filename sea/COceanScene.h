@@ -127,6 +127,9 @@ public:
     int Begin(int sameAsPrevious);
     // One frame of the loop: 0 when the loop ends.
     int RunOneFrame();
+    // Its first part: the sea view and the panel advanced (unless paused),
+    // the hover help, the frame pumped.
+    void DrawFrame();
     // One simulation step: 0 when the loop ends.
     int Step();
     // Acts once, on the step at which the current incident began.

@@ -381,11 +381,16 @@ int COceanScene::Detach()
 
 // ---- the run
 
-void COceanScene::Run(int sameAsPrevious, int newGame)
+void COceanScene::ChooseSeaTrack()
 {
     const CTown* left = GetTownElement()->GetTown(FleetData()->GetDeparturePort());
     const int region = left ? left->GetRegion() : -1;
     m_seaTrack = region >= 0 && region < kRegions ? kFirstRegionTrack + region : kNoTrack;
+}
+
+void COceanScene::Run(int sameAsPrevious, int newGame)
+{
+    ChooseSeaTrack();
     if (!newGame)
         PlayMusic();
     // The best graphics need the 3D device.
@@ -450,7 +455,7 @@ int COceanScene::Begin(int sameAsPrevious)
         return 0;
     if (Desc().IsBattle()) {
         data->SetFlag(CPlayerFleetData::kFlagInBattle, 1);
-        // The battle's own start takes this place.
+        StartBattle(Desc().GetFleet());
         return 1;
     }
     UpdateEncounter();
@@ -602,9 +607,9 @@ void COceanScene::CheckIncidentChange()
 
 int COceanScene::CheckFortBattleEnd()
 {
-    if (GetMobileShipElement()->fortTown == kNoFortTown && GetFleetElement()->FindOpponentSlot() == kNoOpponentSlot) {
-        // The battle's ending (a victory, the enemy gone) takes this place.
-    }
+    // Neither a fort nor an opponent left: won, the enemy gone.
+    if (GetMobileShipElement()->fortTown == kNoFortTown && GetFleetElement()->FindOpponentSlot() == kNoOpponentSlot)
+        return WinBattle(kVictoryEnemyGone);
     return 1;
 }
 
@@ -856,6 +861,10 @@ int COceanScene::RunHazards() { return 1; }
 int COceanScene::RunGunsAndShells() { return 1; }
 
 int COceanScene::CheckBattleEnd() { return 1; }
+
+void COceanScene::StartBattle(int) {}
+
+int COceanScene::WinBattle(int) { return 1; }
 
 void COceanScene::PickBattleTarget() {}
 

@@ -118,6 +118,8 @@ public:
 
     // ---- the parts of a run, in their order; each public so that the
     // sea's rules and their tests can drive one
+    // The sea music by the region of the port the fleet last left.
+    void ChooseSeaTrack();
     // The screen in its order; 0, with the view detached and nothing left
     // behind, when any part cannot be made.
     int BuildScreen();
@@ -166,6 +168,12 @@ public:
     int RunHazards();
     int RunGunsAndShells();
     int CheckBattleEnd();
+    // The battle won, of a kind (2 the enemy gone); 0 when the scene
+    // changed.
+    static constexpr int kVictoryEnemyGone = 2;
+    int WinBattle(int kind);
+    // A battle descriptor's start: the battle with its fleet begins.
+    void StartBattle(int fleet);
     // The fort battle ends when neither a fort nor an opponent is left.
     int CheckFortBattleEnd();
     // The commands of the model buttons.

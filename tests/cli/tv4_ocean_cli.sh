@@ -3,7 +3,8 @@
 # protagonist: the fleet puts to sea from its town and is told the day and
 # the weather once; it sails by a click on the sea and by the keys, stands
 # still while paused and goes on after; the information menu opens over
-# the sea and closes. The frames are those of the references.
+# the sea and closes; a model button under the pointer names what it
+# does. The frames are those of the references.
 . "$(dirname "$0")/lib.sh"
 
 game_folder
@@ -19,6 +20,7 @@ done <<'FRAMES'
 0900 sailing the fleet sailing west
 0940 paused the pause sign
 1100 information the information menu over the sea
+1220 hover the anchor button's help
 FRAMES
 # The message goes with its click (the sailing frame shows it gone).
 frames_differ "$T/o" 0700 0760 "the departure's message stays"

@@ -7,6 +7,7 @@
 
 #include "engine/CDInputManager.h"
 #include "engine/CEnvironment.h"
+#include "game/CSoundManager.h"
 #include "game/CTv4Game.h"
 #include "sea/CFrameSprite.h"
 #include "sea/CMapView.h"
@@ -373,6 +374,41 @@ TEST_F(OceanSceneTest, RainThatEndsFillsTheWaterCasks)
     scene.CheckIncidentChange();
     m_fleet->GetProvisions(before);
     EXPECT_EQ(before[0], after[0]);
+}
+
+TEST_F(OceanSceneTest, TheMusicOfTheRegionOfBattleOrNoneUnderTheSiren)
+{
+    // Lisbon lies in a region of its own track; a fleet that left no port
+    // sails without one.
+    FleetData()->SetDeparture(11);
+    const int lisbonTrack = 4 + GetTownElement()->GetTown(11)->GetRegion();
+    const struct {
+        int incident;
+        bool battle;
+        bool allied;
+        int track;
+    } cases[] = {
+        {kNoIncident, false, false, lisbonTrack},
+        {kIncidentRain, false, false, lisbonTrack},
+        {kNoIncident, true, false, 20},
+        {kNoIncident, true, true, 21},
+        {kIncidentSiren, false, false, 27},
+        {kIncidentSiren, true, false, 27},
+    };
+    COceanScene scene;
+    scene.ChooseSeaTrack();
+    EXPECT_EQ(scene.GetSeaTrack(), lisbonTrack);
+    for (const auto& c : cases) {
+        FleetData()->SetIncident(c.incident);
+        FleetData()->SetFlag(CPlayerFleetData::kFlagInBattle, c.allied);
+        GetGame()->SetCurrentDesc(c.battle ? SSceneDesc::Battle(kNoFleet) : SSceneDesc::Sailing(0));
+        scene.PlayMusic();
+        EXPECT_EQ(g_soundManager.GetCurrentTrack(), c.track) << c.incident << c.battle << c.allied;
+    }
+    FleetData()->SetFlag(CPlayerFleetData::kFlagInBattle, 0);
+    FleetData()->SetDeparture(kNoTown);
+    scene.ChooseSeaTrack();
+    EXPECT_EQ(scene.GetSeaTrack(), 27);
 }
 
 } // namespace

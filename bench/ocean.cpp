@@ -6,6 +6,7 @@
 // graphics mode M; the open sea west of Portugal under rain.
 #include "bench/support/MemcpyFrame.h"
 #include "bench/support/Ratio.h"
+#include "bench/support/SeaData.h"
 #include "engine/CDisplayManager.h"
 #include "engine/CEnvironment.h"
 #include "engine/CInputManager.h"
@@ -16,10 +17,6 @@
 #include "sea/COceanScene.h"
 #include "tools/geo/GeoSource.h"
 #include "tools/geo/Geography.h"
-#include "tools/sample/ChipPictures.h"
-#include "tools/sample/SeaShipPictures.h"
-#include "tools/sample/SkyPictures.h"
-#include "tools/sample/UiPictures.h"
 #include "tools/worlddata/BuiltInWorldData.h"
 #include "ui/CScreenEffect.h"
 #include "ui/GameState.h"
@@ -34,37 +31,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
-
-// The sample pictures of the ocean screen and the world map, made once.
-const std::string& DataFolder()
-{
-    static const std::string folder = [] {
-        char tmpl[] = "/tmp/tv4bench-XXXXXX";
-        std::string f = mkdtemp(tmpl);
-        std::string error;
-        const geo::SGeography* g = geo::GetSampleGeography(&error);
-        sample::SampleContext ctx(f);
-        if (!g || !ctx.Write("World.dat", g->grid.Encode()) || !sample::WriteChipPictures(ctx) ||
-            !sample::WriteSkyPictures(ctx) || !sample::WriteWeatherPictures(ctx) ||
-            !sample::WriteSeaShipPictures(ctx) || !sample::WriteOceanFrame(ctx) || !sample::WriteComButtons(ctx) ||
-            !sample::WriteScreenEffectPictures(ctx) || !sample::WriteMainbox(ctx) || !sample::WriteInfobox(ctx))
-            std::fprintf(stderr, "bench_ocean: the sample data cannot be made: %s\n", error.c_str());
-        return f;
-    }();
-    return folder;
-}
 
 class OceanFrame {
 public:
     OceanFrame(int rendering3D, int mode)
     {
-        plat::SetProgramFolder(DataFolder() + "/");
+        plat::SetProgramFolder(benchsupport::SeaDataFolder());
         plat::StartDriver(plat::BackendKind::Headless);
         g_environment.SetDefaults();
         g_environment.rendering3D = rendering3D;

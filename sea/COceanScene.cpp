@@ -127,7 +127,9 @@ COceanScene::~COceanScene() { TearDown(); }
 COceanScene* GetRunningOceanScene()
 {
     CTv4Game* game = GetGame();
-    return game ? dynamic_cast<COceanScene*>(game->GetRunningScene()) : nullptr;
+    auto* scene = game ? dynamic_cast<COceanScene*>(game->GetScene(kSceneOcean)) : nullptr;
+    // The grid is held from the screen's build to its tear-down.
+    return scene && scene->IsLoaded() ? scene : nullptr;
 }
 
 int COceanScene::IsPlaying() const { return g_gameState == kGamePlaying; }

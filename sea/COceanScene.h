@@ -224,5 +224,6 @@ private:
     std::unique_ptr<CSurface> m_modelPictures[kModelButtons][4];
 };
 
-// The ocean scene the game runs, or null while it runs another.
+// The game's ocean scene while it runs (it holds the world map then), or
+// null.
 COceanScene* GetRunningOceanScene();

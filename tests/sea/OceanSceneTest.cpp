@@ -11,6 +11,7 @@
 #include "game/CTv4Game.h"
 #include "sea/CFrameSprite.h"
 #include "sea/CMapView.h"
+#include "sea/SeaAnswers.h"
 #include "sea/CWheelSprite.h"
 #include "tests/engine/DisplayFixture.h"
 #include "tests/game/GameAnswersFixture.h"
@@ -409,6 +410,51 @@ TEST_F(OceanSceneTest, TheMusicOfTheRegionOfBattleOrNoneUnderTheSiren)
     FleetData()->SetDeparture(kNoTown);
     scene.ChooseSeaTrack();
     EXPECT_EQ(scene.GetSeaTrack(), 27);
+}
+
+TEST_F(OceanSceneTest, TheWorldAsksTheRunningScenesMap)
+{
+    // The game's own scenes, the sea's answers installed as at start-up.
+    const CGameSea* sea = InstallGameSea(nullptr);
+    const CWorldSea* worldSea = InstallWorldSea(nullptr);
+    InstallSeaAnswers();
+    g_game.CreateScenes();
+    auto* scene = dynamic_cast<COceanScene*>(g_game.GetScene(kSceneOcean));
+    ASSERT_TRUE(scene);
+    GetGame()->SetCurrentDesc(SSceneDesc::Sailing(0));
+    // The first land east of Lisbon, by the sample map.
+    COceanMapData map;
+    ASSERT_TRUE(map.Load());
+    SWorldPos land = GetTownElement()->GetTown(11)->GetPosition();
+    while (!map.IsLandCell(GetMapColumn(land.x), GetMapRow(land.y)))
+        land.x += 16;
+    const struct {
+        bool built;
+        SWorldPos fleet;
+        int farFromLand;
+        int landBlocked;
+        int seaBlocked;
+    } cases[] = {
+        {true, kOpenSea, 1, 1, 0},
+        {false, kOpenSea, 0, 1, 1},
+    };
+    for (const auto& c : cases) {
+        PutFleetAt(c.fleet, SAngle(0));
+        if (c.built)
+            ASSERT_TRUE(scene->BuildScreen());
+        EXPECT_EQ(GetWorldSea().IsFarFromLand(), c.farFromLand) << c.built;
+        EXPECT_EQ(GetWorldSea().IsSeaBlocked(land), c.landBlocked) << c.built;
+        EXPECT_EQ(GetWorldSea().IsSeaBlocked(kOpenSea), c.seaBlocked) << c.built;
+        scene->TearDown();
+    }
+    // Beside the coast the fleet is not far from land.
+    PutFleetAt(SWorldPos{land.x - 48, land.y}, SAngle(0));
+    ASSERT_TRUE(scene->BuildScreen());
+    EXPECT_EQ(GetWorldSea().IsFarFromLand(), 0);
+    scene->TearDown();
+    g_game.DestroyScenes();
+    InstallGameSea(sea);
+    InstallWorldSea(worldSea);
 }
 
 } // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// The ports at sea: each step of sailing by hand a port not yet known is
+// discovered when the lookout sees it, and a known one in reach is offered
+// for entry, once until the fleet has left its reach; on an automatic
+// voyage the destination's arrival is offered instead, and the voyage goes
+// on leg by leg while water and food last.
+#include "world/math/SWorldPos.h"
+
+class CSailingScene;
+
+// Where a town is reached: its position and, both ways, 24 map units for
+// a city, 16 for a port.
+int GetTownReachOffset(int town);
+
+class CPortEntry {
+public:
+    explicit CPortEntry(CSailingScene& scene) : m_scene(scene) {}
+
+    // Discovers the towns in sight; the last town in reach (with the
+    // entry test), else 98.
+    int FindPortInReach(int entryTest);
+    // 1 when the scene must return (the fleet entered a town).
+    int CheckPortEntry();
+    int CheckRouteArrival();
+
+private:
+    enum Answer : int { kDeclined, kEntered, kBattle, kStayed };
+    // The first mate asks about entering: declined; entered (the scene
+    // must return); a battle the arrival's events began; or still at sea.
+    int AskToEnter(int town);
+
+    CSailingScene& m_scene;
+};

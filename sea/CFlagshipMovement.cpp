@@ -154,20 +154,20 @@ void CFlagshipMovement::MovePlayerFleet()
         return;
     }
     const int inBattle = GetCurrentSceneDesc().IsBattle();
-    if (m_scene.GetFlags() & CSailingScene::kAutoTrim) {
+    if (m_scene.GetSceneFlags() & CSailingScene::kAutoTrim) {
         SAngle wind;
         GetWorld()->GetWind(&wind, nullptr);
         SetSailAngleHalfway(ship->heading, wind);
     }
     const SSailingSpeed speed = ComputeSailingSpeed(ReadForces(*ship, inBattle));
-    const int flags = m_scene.GetFlags();
+    const int flags = m_scene.GetSceneFlags();
     if (speed.squareSails) {
         // The square sails fill: heard once on coming into the regime.
         if (!(flags & CSailingScene::kSquareSails) && !inBattle)
             GetWorldHost().PlaySound(kSailSound, 2, 1);
-        m_scene.SetFlags(flags | CSailingScene::kSquareSails);
+        m_scene.SetSceneFlags(flags | CSailingScene::kSquareSails);
     } else {
-        m_scene.SetFlags(flags & ~CSailingScene::kSquareSails);
+        m_scene.SetSceneFlags(flags & ~CSailingScene::kSquareSails);
     }
     m_scene.ShowSpeed(speed.shown);
 

@@ -17,8 +17,8 @@ public:
 
     // The course set on the wheel.
     virtual SAngle GetTargetHeading() const = 0;
-    virtual int GetFlags() const = 0;
-    virtual void SetFlags(int flags) = 0;
+    virtual int GetSceneFlags() const = 0;
+    virtual void SetSceneFlags(int flags) = 0;
     // The flagship turns one step toward the course by the panel's
     // turning rule; the signed steps turned.
     virtual int SteerFlagship(SAngle course) = 0;

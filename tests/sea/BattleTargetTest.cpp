@@ -1,7 +1,15 @@
 // The battle-target picker's choices: whose fleet may be attacked and at
 // what diplomatic price, which towns, and the defenders and fort of a town
 // attacked; and the ships handed to a fleet after a defeat.
+#include "sea/C3DMapData.h"
 #include "sea/CIntoBattleView.h"
+#include "sea/CMapView.h"
+#include "engine/CDisplayManager.h"
+#include "engine/CEnvironment.h"
+#include "engine/CInputManager.h"
+#include "engine/CMainWindow.h"
+#include "engine/Cp949.h"
+#include "platform/Driver.h"
 #include "tests/sea/SailingTestScene.h"
 #include "world/CForce.h"
 #include "world/CForceElement.h"
@@ -169,6 +177,83 @@ TEST_F(BattleTargetTest, ShipsHandedToAFleetFillItsPlacesFromTheFirstGiven)
     AddShipsToFleet(ships + 1, 4, *fleet, first + 1);
     for (int i = 0; first + i < kFleetShipPlaces; ++i)
         EXPECT_EQ(fleet->GetPlaceShipIndex(first + i), ships[i]) << i;
+}
+
+TEST_F(BattleTargetTest, TheTipsNameTheShipsForceAndTheTownsShare)
+{
+    const std::string ship = GetMobileShipElement()->GetShip(5)->GetName();
+    EXPECT_EQ(CIntoBattleViewButton(5, kNoTown, 1).GetTipText(), Cp949("？？？"));
+    Other()->GetLeader()->RaiseAcquaintance(1, 1);
+    EXPECT_EQ(CIntoBattleViewButton(5, kNoTown, 0).GetTipText(), std::string(Other()->GetName()) + "\n" + ship);
+    other->GetCommander()->SetForce(kNoForce);
+    EXPECT_EQ(CIntoBattleViewButton(5, kNoTown, 0).GetTipText(), std::string(Cp949("해적")) + "\n" + ship);
+    int t = 0;
+    while (!GetTownElement()->GetTown(t)->IsInUse())
+        ++t;
+    CTown* town = GetTownElement()->GetTown(t);
+    for (STownShare& s : town->m_shares)
+        s = STownShare{};
+    town->m_shares[0] = STownShare{uint8_t(p), 35};
+    EXPECT_EQ(CIntoBattleViewButton(kMobileShipCount, t, 0).GetTipText(),
+              std::string(town->GetName()) + "\n" + Cp949("  ３５％"));
+    EXPECT_EQ(CIntoBattleViewButton(kMobileShipCount, t, 1).GetTipText(), Cp949("？？？"));
+}
+
+// The picker over the running display.
+class PickerViewTest : public BattleTargetTest {
+public:
+    void SetUp() override
+    {
+        BattleTargetTest::SetUp();
+        plat::StartDriver(plat::BackendKind::Headless);
+        m_environment = g_environment;
+        g_environment.SetDefaults();
+        ASSERT_TRUE(g_mainWindow.Create(0, 0));
+        ASSERT_TRUE(g_displayManager.Start(&g_mainWindow, 0, nullptr));
+    }
+    void TearDown() override
+    {
+        g_inputManager.Stop();
+        g_displayManager.Stop();
+        g_mainWindow.Destroy();
+        g_mainWindow.SetProcedure(nullptr);
+        g_environment = m_environment;
+        BattleTargetTest::TearDown();
+    }
+    CEnvironment m_environment;
+};
+
+TEST_F(PickerViewTest, AButtonOverEveryShipInFrontOfTheHorizon)
+{
+    C3DMapData projection(CMapView::kRect);
+    ASSERT_TRUE(projection.Build(0));
+    // Ship 5 just ahead of the fleet, ship 6 far beyond the horizon.
+    CMobileShip* near = GetMobileShipElement()->GetShip(5);
+    near->x = flagship->x;
+    near->y = flagship->y - 20 * kFineScale;
+    CMobileShip* far = GetMobileShipElement()->GetShip(6);
+    ASSERT_TRUE(far->IsInUse());
+    far->x = flagship->x;
+    far->y = flagship->y - 2000 * kFineScale;
+    CIntoBattleView view;
+    ASSERT_TRUE(view.Create(&projection));
+    bool nearShown = false, ownShown = false;
+    for (const auto& button : view.GetButtons()) {
+        EXPECT_NE(button->GetShip(), 6);
+        nearShown |= button->GetShip() == 5;
+        ownShown |= button->GetShip() == 0;
+        const RECT r = button->GetRect();
+        EXPECT_TRUE(r.left >= CMapView::kRect.left && r.right <= CMapView::kRect.right && r.left < r.right);
+        EXPECT_TRUE(r.top >= CMapView::kRect.top && r.bottom <= CMapView::kRect.bottom && r.top < r.bottom);
+    }
+    EXPECT_TRUE(nearShown);
+    EXPECT_TRUE(ownShown);
+    EXPECT_EQ(view.GetDefaultFocus()->GetKey(), 0);
+    // Cancel ends it with no target.
+    view.OnChildTrigger(view.GetDefaultFocus(), 0, STriggerState{});
+    EXPECT_EQ(view.GetResultKind(), CIntoBattleView::kNone);
+    view.Detach();
+    EXPECT_TRUE(view.GetButtons().empty());
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "world/CWorldData.h"
 #include "world/math/IntSqrt.h"
 
+#include <algorithm>
+
 namespace {
 
 using sailtest::kLand;
@@ -85,6 +87,24 @@ TEST_F(SailingTest, TheFlagshipStepsAlongItsHeading)
     EXPECT_EQ(scene.wake.x, step.x);
     EXPECT_EQ(scene.wakeShip, 0);
     EXPECT_GT(scene.redraws, 0);
+}
+
+TEST_F(SailingTest, TheSquareSailsAreHeardOnceAndTheTrimmedSailsFollowTheWind)
+{
+    GetFleetElement()->GetPlayerFleetData()->SetSailAngle(SAngle(0));
+    flagship->heading = scene.target = SAngle(64);
+    CFlagshipMovement(scene).MovePlayerFleet();
+    CFlagshipMovement(scene).MovePlayerFleet();
+    EXPECT_EQ(std::count(host.sounds.begin(), host.sounds.end(), 17), 1);
+    EXPECT_TRUE(scene.flags & CSailingScene::kSquareSails);
+    // Trimmed: the sail halfway to the wind, out of the square regime.
+    SAngle wind;
+    GetWorld()->GetWind(&wind, nullptr);
+    scene.flags = CSailingScene::kAutoTrim | CSailingScene::kSquareSails;
+    flagship->heading = scene.target = SAngle(wind.value + 100);
+    CFlagshipMovement(scene).MovePlayerFleet();
+    EXPECT_EQ(GetFleetElement()->GetPlayerFleetData()->GetSailAngleRef(), uint8_t(-50));
+    EXPECT_FALSE(scene.flags & CSailingScene::kSquareSails);
 }
 
 TEST_F(SailingTest, AtAnchorNothingMoves)

@@ -49,8 +49,8 @@ public:
     int GetAskedVillage() const override { return askedVillage; }
     void SetAskedVillage(int village) override { askedVillage = village; }
     SAngle GetTargetHeading() const override { return target; }
-    int GetFlags() const override { return flags; }
-    void SetFlags(int f) override { flags = f; }
+    int GetSceneFlags() const override { return flags; }
+    void SetSceneFlags(int f) override { flags = f; }
     int SteerFlagship(SAngle course) override { return compass.SteerTowards(course); }
     void ShowSpeed(int s) override { speed = s; }
     void ScrollSky(int fineWest) override { sky += fineWest; }

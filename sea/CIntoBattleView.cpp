@@ -111,13 +111,11 @@ int CIntoBattleView::Create(C3DMapData* projection)
     if (!CView::Create(0, nullptr))
         return 0;
     m_projection = projection;
-    const RECT view = projection->GetViewRect();
     const int hidden = GetFleetElement()->GetPlayerFleetData()->FindFreeCabinOfKind(kLookoutCabin) != kNoFlagshipCabin;
     const CFleet* fleet = GetFleetElement()->GetFleet(GetHero());
     const SWorldPos at = fleet ? fleet->GetPosition() : SWorldPos{};
     const SWorldPos reference{at.x * kFineScale, at.y * kFineScale};
     const int horizon = projection->GetHorizonRow() - C3DMapData::kFleetY;
-    int key = 1;
     for (int i = 0; i < kMobileShipCount; ++i) {
         const CMobileShip* ship = GetMobileShipElement()->GetShip(i);
         if (!ship || !ship->IsInUse())
@@ -125,16 +123,10 @@ int CIntoBattleView::Create(C3DMapData* projection)
         const SWorldPos d = GetFineDelta(reference, SWorldPos{ship->x, ship->y});
         if (horizon * kFineScale >= d.y)
             continue;
-        const int s = GetShipPictureSize(ship->GetType(), ship->GetSizeClass());
-        POINT p{d.x / kFineScale + C3DMapData::kFleetX, d.y / kFineScale + C3DMapData::kFleetY};
-        if (!projection->SquareToScreenInt(&p))
-            continue;
-        RECT r{p.x - s / 2, p.y - 5 * s / 8, p.x + s / 2, p.y + 3 * s / 8};
-        if (!Clip(&r, view))
-            continue;
-        auto button = std::make_unique<CIntoBattleViewButton>(i, kNoTown, hidden);
-        if (button->Create(r, key++, this))
-            m_buttons.push_back(std::move(button));
+        // A ship stands higher over its point than a town's marker.
+        AddButton(POINT{d.x / kFineScale + C3DMapData::kFleetX, d.y / kFineScale + C3DMapData::kFleetY},
+                  GetShipPictureSize(ship->GetType(), ship->GetSizeClass()), 5,
+                  std::make_unique<CIntoBattleViewButton>(i, kNoTown, hidden));
     }
     for (int t = 0; t < kTownCount; ++t) {
         const CTown* town = GetTownElement()->GetTown(t);
@@ -144,16 +136,8 @@ int CIntoBattleView::Create(C3DMapData* projection)
         const SWorldPos d = GetDelta(at, SWorldPos{town->GetPosition().x + b, town->GetPosition().y + b});
         if (d.y <= horizon)
             continue;
-        const int s = town->IsCity() ? 48 : 32;
-        POINT p{d.x + C3DMapData::kFleetX, d.y + C3DMapData::kFleetY};
-        if (!projection->SquareToScreenInt(&p))
-            continue;
-        RECT r{p.x - s / 2, p.y - 3 * s / 8, p.x + s / 2, p.y + 3 * s / 8};
-        if (!Clip(&r, view))
-            continue;
-        auto button = std::make_unique<CIntoBattleViewButton>(kMobileShipCount, t, hidden);
-        if (button->Create(r, key++, this))
-            m_buttons.push_back(std::move(button));
+        AddButton(POINT{d.x + C3DMapData::kFleetX, d.y + C3DMapData::kFleetY}, town->IsCity() ? 48 : 32, 3,
+                  std::make_unique<CIntoBattleViewButton>(kMobileShipCount, t, hidden));
     }
     if (!m_cancel.Create(kButtonOrder, kCancelRect, 0, this, Cp949("취소"), 1)) {
         Detach();
@@ -164,6 +148,15 @@ int CIntoBattleView::Create(C3DMapData* projection)
         button->Show();
     Show();
     return 1;
+}
+
+void CIntoBattleView::AddButton(POINT square, int size, int above, std::unique_ptr<CIntoBattleViewButton> button)
+{
+    if (!m_projection->SquareToScreenInt(&square))
+        return;
+    RECT r{square.x - size / 2, square.y - above * size / 8, square.x + size / 2, square.y + 3 * size / 8};
+    if (Clip(&r, m_projection->GetViewRect()) && button->Create(r, int(m_buttons.size()) + 1, this))
+        m_buttons.push_back(std::move(button));
 }
 
 int CIntoBattleView::Run()

@@ -64,6 +64,10 @@ public:
     const std::vector<std::unique_ptr<CIntoBattleViewButton>>& GetButtons() const { return m_buttons; }
 
 private:
+    // The button over a point of the map square, `size` wide and standing
+    // `above` eighths of it over the point, clipped to the sea view; none
+    // when nothing is left.
+    void AddButton(POINT square, int size, int above, std::unique_ptr<CIntoBattleViewButton> button);
     void Finish(int kind, int index);
 
     C3DMapData* m_projection = nullptr;

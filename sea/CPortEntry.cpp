@@ -41,6 +41,18 @@ uint32_t SquaredDistance(const SWorldPos& a, const SWorldPos& b)
 
 } // namespace
 
+void AnnounceDiscovery(const char* name, const SpeakerKindTable& lookoutLines, uint32_t a, uint32_t b)
+{
+    ShowWorldOfficerLine(kPostLookout, lookoutLines);
+    GetWorldHost().PlaySound(kDiscoverySound, 2, 1);
+    ShowWorldMessage(kDiscoveredMessage, {name, SMessageArg::Particle(kParticleObject)});
+    int persons[kFlagshipCabins];
+    const int n = GetFleetElement()->GetPlayerFleetData()->ListPersonsInCabinKind(kLookoutCabin, persons);
+    for (int p = 0; p < n; ++p)
+        if (CPerson* person = GetPersonElement()->GetPerson(persons[p]))
+            person->AddExperience(a, b, 1);
+}
+
 int GetTownReachOffset(int town)
 {
     const CTown* t = GetTownElement()->GetTown(town);
@@ -65,15 +77,8 @@ int CPortEntry::FindPortInReach(int entryTest)
             if (d > (b + r) * (b + r))
                 continue;
             town->SetVisited(1);
-            m_scene.RefreshMapMarkers();
-            ShowWorldOfficerLine(kPostLookout, kLandSighted);
-            GetWorldHost().PlaySound(kDiscoverySound, 2, 1);
-            ShowWorldMessage(kDiscoveredMessage, {town->GetName(), SMessageArg::Particle(kParticleObject)});
-            int persons[kFlagshipCabins];
-            const int n = GetFleetElement()->GetPlayerFleetData()->ListPersonsInCabinKind(kLookoutCabin, persons);
-            for (int p = 0; p < n; ++p)
-                if (CPerson* person = GetPersonElement()->GetPerson(persons[p]))
-                    person->AddExperience(30, 30, 1);
+            m_scene.RedrawMap();
+            AnnounceDiscovery(town->GetName(), kLandSighted, 30, 30);
         } else if (entryTest && d <= uint32_t((b + kEntryReach) * (b + kEntryReach))) {
             found = i;
         }

@@ -4,10 +4,16 @@
 // for entry, once until the fleet has left its reach; on an automatic
 // voyage the destination's arrival is offered instead, and the voyage goes
 // on leg by leg while water and food last.
+#include "ui/MessageFunctions.h"
 #include "world/math/SWorldPos.h"
+
+#include <cstdint>
 
 class CSailingScene;
 
+// A port or village the lookout has found: his cry, the sound, the name,
+// and experience for everyone in a lookout cabin.
+void AnnounceDiscovery(const char* name, const SpeakerKindTable& lookoutLines, uint32_t a, uint32_t b);
 // Where a town is reached: its position and, both ways, 24 map units for
 // a city, 16 for a port.
 int GetTownReachOffset(int town);

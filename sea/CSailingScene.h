@@ -26,9 +26,9 @@ public:
     virtual void ShowSpeed(int speed) = 0;
     // The flagship moved `fineWest` fine units west.
     virtual void ScrollSky(int fineWest) = 0;
-    // The sea view drawn anew, and its markers after a discovery.
+    // The sea view drawn anew (its markers follow the towns and villages
+    // known).
     virtual void RedrawMap() = 0;
-    virtual void RefreshMapMarkers() = 0;
     // A mobile ship's step for its wake, null for none.
     virtual void SetWake(int mobileShip, const POINT* step) = 0;
     // The grid every move is tested against.

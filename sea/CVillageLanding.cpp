@@ -3,6 +3,7 @@
 #include "engine/Cp949.h"
 #include "game/CEvent.h"
 #include "game/SEventRequest.h"
+#include "sea/CPortEntry.h"
 #include "sea/CSailingScene.h"
 #include "sea/SearchRadius.h"
 #include "ui/GameState.h"
@@ -36,9 +37,6 @@ constexpr SpeakerKindTable kLodged = {1565, -1, 1566, 1567, 1568, 1569, 1570, 15
 constexpr SpeakerKindTable kRepaired = {1572, -1, 1573, 1574, 1575, 1576, 1577, 1578, -1};
 constexpr SpeakerKindTable kRecruited = {1579, -1, 1580, 1581, 1582, 1583, 1584, 1585, -1};
 constexpr SpeakerKindTable kGift = {1586, -1, 1587, 1588, 1589, 1590, 1591, 1592, -1};
-constexpr int kDiscoveredMessage = 312;
-constexpr int kDiscoverySound = 49;
-constexpr int kLookoutCabin = 1;
 constexpr int kSupplyStoreCabin = 9;
 constexpr int kLandingReach = 16;
 constexpr uint32_t kLandingDistance = 1024;
@@ -101,14 +99,7 @@ int CVillageLanding::FindVillageInReach(int entryTest)
             if (hero && request && request->GetKind() == kRequestVillageSearch && request->GetVillage() == i &&
                 !(hero->GetFlags() & CPlayerPerson::kRequestAccomplished))
                 hero->SetFlag(CPlayerPerson::kRequestAccomplished, 1);
-            ShowWorldOfficerLine(kPostLookout, kVillageSighted);
-            GetWorldHost().PlaySound(kDiscoverySound, 2, 1);
-            ShowWorldMessage(kDiscoveredMessage, {village->GetName(), SMessageArg::Particle(kParticleObject)});
-            int persons[kFlagshipCabins];
-            const int n = GetFleetElement()->GetPlayerFleetData()->ListPersonsInCabinKind(kLookoutCabin, persons);
-            for (int p = 0; p < n; ++p)
-                if (CPerson* person = GetPersonElement()->GetPerson(persons[p]))
-                    person->AddExperience(0, 50, 1);
+            AnnounceDiscovery(village->GetName(), kVillageSighted, 0, 50);
         } else if (entryTest && d <= kLandingDistance) {
             found = i;
         }

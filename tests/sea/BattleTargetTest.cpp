@@ -4,12 +4,8 @@
 #include "sea/C3DMapData.h"
 #include "sea/CIntoBattleView.h"
 #include "sea/CMapView.h"
-#include "engine/CDisplayManager.h"
-#include "engine/CEnvironment.h"
-#include "engine/CInputManager.h"
-#include "engine/CMainWindow.h"
+#include "tests/engine/DisplayFixture.h"
 #include "engine/Cp949.h"
-#include "platform/Driver.h"
 #include "tests/sea/SailingTestScene.h"
 #include "world/CForce.h"
 #include "world/CForceElement.h"
@@ -21,15 +17,8 @@
 
 namespace {
 
+using sailtest::FromTable;
 using sailtest::SailingTest;
-
-bool FromTable(const std::string& line, std::initializer_list<int> table)
-{
-    for (int n : table)
-        if (line.find(">" + std::to_string(n) + ":") != std::string::npos)
-            return true;
-    return false;
-}
 
 class BattleTargetTest : public SailingTest {
 public:
@@ -199,28 +188,27 @@ TEST_F(BattleTargetTest, TheTipsNameTheShipsForceAndTheTownsShare)
     EXPECT_EQ(CIntoBattleViewButton(kMobileShipCount, t, 1).GetTipText(), Cp949("？？？"));
 }
 
-// The picker over the running display.
+// The picker over the running display: the display tests' own start.
+class CRunningDisplay : public displaytest::DisplayTest {
+public:
+    void TestBody() override {}
+    using displaytest::DisplayTest::SetUp;
+    using displaytest::DisplayTest::TearDown;
+};
+
 class PickerViewTest : public BattleTargetTest {
 public:
     void SetUp() override
     {
         BattleTargetTest::SetUp();
-        plat::StartDriver(plat::BackendKind::Headless);
-        m_environment = g_environment;
-        g_environment.SetDefaults();
-        ASSERT_TRUE(g_mainWindow.Create(0, 0));
-        ASSERT_TRUE(g_displayManager.Start(&g_mainWindow, 0, nullptr));
+        m_display.SetUp();
     }
     void TearDown() override
     {
-        g_inputManager.Stop();
-        g_displayManager.Stop();
-        g_mainWindow.Destroy();
-        g_mainWindow.SetProcedure(nullptr);
-        g_environment = m_environment;
+        m_display.TearDown();
         BattleTargetTest::TearDown();
     }
-    CEnvironment m_environment;
+    CRunningDisplay m_display;
 };
 
 TEST_F(PickerViewTest, AButtonOverEveryShipInFrontOfTheHorizon)

@@ -22,6 +22,7 @@
 
 namespace {
 
+using sailtest::FromTable;
 using sailtest::SailingTest;
 
 // Records which rows each landing menu showed.
@@ -37,15 +38,6 @@ public:
     }
     mutable std::vector<std::string> shownRows;
 };
-
-// Whether a line starts with one of the numbers of a table.
-bool FromTable(const std::string& line, std::initializer_list<int> table)
-{
-    for (int n : table)
-        if (n >= 0 && line.find(">" + std::to_string(n) + ":") != std::string::npos)
-            return true;
-    return false;
-}
 
 class PortVillageTest : public SailingTest {
 protected:
@@ -130,7 +122,7 @@ TEST_F(PortVillageTest, TheLookoutDiscoversAPortWithinSightThenItComesInReach)
             EXPECT_TRUE(FromTable(menuHost.said.back(), {1526, 1527, 1528, 1529, 1530, 1531, 1532}));
             EXPECT_NE(std::find(menuHost.sounds.begin(), menuHost.sounds.end(), 49), menuHost.sounds.end());
             EXPECT_EQ(menuHost.shown.back(), "312:" + std::string(town->GetName()) + "|P2");
-            EXPECT_EQ(scene.markerRefreshes, 1);
+            EXPECT_GT(scene.redraws, 0);
         }
     }
     // Without the entry test nothing is in reach.
@@ -237,9 +229,10 @@ TEST_F(PortVillageTest, LodgingRestsTheCrewAndEndsScurvy)
     EXPECT_EQ(fleet->GetFatigue(), 0);
     EXPECT_EQ(data->GetIncident(), kNoIncident);
     EXPECT_EQ(hero->GetLifePoints(), hero->GetSkillBase(kSkillVitality, 0));
-    for (int p = 0; p < kFleetShipPlaces; ++p)
+    for (int p = 0; p < kFleetShipPlaces; ++p) {
         if (CShipObject* ship = fleet->GetShipPlace(p)->GetShipObject())
             EXPECT_EQ(ship->GetDurability(), ship->GetMaxDurability()) << p;
+    }
 }
 
 TEST_F(PortVillageTest, FindingTheVillageOfTheRequestCarriesItOut)

@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace sailtest {
@@ -33,6 +35,16 @@ namespace sailtest {
 constexpr uint16_t kSea = 0;
 constexpr uint16_t kCoast = 2 << 4;
 constexpr uint16_t kLand = 14 << 4;
+
+// Whether a recorded line ("speaker>number:arguments") is one of the
+// numbers of a table.
+inline bool FromTable(const std::string& line, std::initializer_list<int> table)
+{
+    for (int n : table)
+        if (n >= 0 && line.find(">" + std::to_string(n) + ":") != std::string::npos)
+            return true;
+    return false;
+}
 
 class CTestGrid : public COceanMapData {
 public:
@@ -55,7 +67,6 @@ public:
     void ShowSpeed(int s) override { speed = s; }
     void ScrollSky(int fineWest) override { sky += fineWest; }
     void RedrawMap() override { ++redraws; }
-    void RefreshMapMarkers() override { ++markerRefreshes; }
     void SetWake(int ship, const POINT* step) override
     {
         wakeShip = ship;
@@ -75,7 +86,6 @@ public:
     int speed = -1;
     int sky = 0;
     int redraws = 0;
-    int markerRefreshes = 0;
     int wakeShip = -1;
     POINT wake{0, 0};
     bool hasWake = false;

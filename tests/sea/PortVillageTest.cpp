@@ -230,8 +230,9 @@ TEST_F(PortVillageTest, LodgingRestsTheCrewAndEndsScurvy)
     EXPECT_EQ(data->GetIncident(), kNoIncident);
     EXPECT_EQ(hero->GetLifePoints(), hero->GetSkillBase(kSkillVitality, 0));
     for (int p = 0; p < kFleetShipPlaces; ++p) {
-        if (CShipObject* ship = fleet->GetShipPlace(p)->GetShipObject())
+        if (CShipObject* ship = fleet->GetShipPlace(p)->GetShipObject()) {
             EXPECT_EQ(ship->GetDurability(), ship->GetMaxDurability()) << p;
+        }
     }
 }
 

@@ -279,6 +279,20 @@ int CIntoBattleView::Detach()
     return CView::Detach();
 }
 
+int RunIntoBattleView(C3DMapData* projection, int* index)
+{
+    *index = 0;
+    if (!projection)
+        return CIntoBattleView::kNone;
+    CIntoBattleView view;
+    if (!view.Create(projection))
+        return CIntoBattleView::kNone;
+    const int kind = view.Run();
+    *index = view.GetResultIndex();
+    view.Detach();
+    return kind;
+}
+
 void AddShipsToFleet(const int* ships, int count, CFleet& fleet, int first)
 {
     for (int i = 0; first + i < kFleetShipPlaces && i < count; ++i)

@@ -77,6 +77,11 @@ private:
     int m_index = 0;
 };
 
+// The picker run over the sea view's projection, then taken down: the
+// kind of target chosen (kNone when cancelled or when it cannot be made),
+// its fleet or town in *index.
+int RunIntoBattleView(C3DMapData* projection, int* index);
+
 // Up to five ships into the fleet's places from `first` on: entry i into
 // place first + i while first + i < 5 and i < count.
 class CFleet;

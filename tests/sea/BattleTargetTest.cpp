@@ -95,15 +95,19 @@ TEST_F(BattleTargetTest, WhoseShipsMayBeAttacked)
         GetFleetElement()->GetEncounterSlot(1)->side = SEncounterSlot::kAbsent;
         const int chosen = picker.ChooseShip(c.chosen < 0 ? 0 : 5);
         EXPECT_EQ(chosen, c.chosen < 0 ? 0 : c.chosen);
-        if (c.said.size())
+        if (c.said.size()) {
             EXPECT_TRUE(!host.said.empty() && FromTable(host.said.back(), c.said));
-        if (c.relation == kRelationAllied)
+        }
+        if (c.relation == kRelationAllied) {
             EXPECT_EQ(host.shown, std::vector<std::string>{"320:"});
+        }
         EXPECT_EQ(Other()->GetRelation(p), c.relation);
-        if (std::string(c.what) == "neutral, confirmed")
+        if (std::string(c.what) == "neutral, confirmed") {
             EXPECT_EQ(Other()->GetFriendship(p), friendship - 25);
-        if (std::string(c.what).rfind("neutral", 0) == 0)
+        }
+        if (std::string(c.what).rfind("neutral", 0) == 0) {
             EXPECT_EQ(host.asked.size(), 1u);
+        }
         if (chosen) {
             EXPECT_EQ(picker.GetResultKind(), CIntoBattleView::kFleet);
             EXPECT_EQ(picker.GetResultIndex(), other->GetIndex());
@@ -151,6 +155,39 @@ TEST_F(BattleTargetTest, WhichTownsMayBeAttacked)
     GetMobileShipElement()->ClearFort();
 }
 
+TEST_F(BattleTargetTest, ATownsDefendersComeOutOneTimeInThree)
+{
+    // The rival's fleet lies in the port of a town its force holds a share in.
+    int t = 0;
+    while (!GetTownElement()->GetTown(t)->IsInUse())
+        ++t;
+    CTown* town = GetTownElement()->GetTown(t);
+    for (STownShare& s : town->m_shares)
+        s = STownShare{};
+    town->m_shares[0] = STownShare{uint8_t(f), 60};
+    other->m_town = uint8_t(t);
+    other->m_flags &= uint8_t(~CFleet::kAtSea);
+    ASSERT_EQ(other->GetTown(), t);
+    host.yes = std::deque<int>(60, 1);
+    int sallied = 0, attacks = 0;
+    for (; attacks < 60; ++attacks) {
+        GetFleetElement()->GetEncounterSlot(1)->side = SEncounterSlot::kAbsent;
+        other->m_flags &= uint8_t(~CFleet::kAtSea); // back in port
+        host.said.clear();
+        ASSERT_EQ(picker.ChooseTown(t), 1);
+        if (GetFleetElement()->GetEncounterSlot(1)->side == SEncounterSlot::kOpponent) {
+            ++sallied;
+            EXPECT_EQ(GetFleetElement()->GetEncounterSlot(1)->fleet, other->GetIndex());
+            EXPECT_TRUE(!host.said.empty() && FromTable(host.said.back(), {1951, 1952, 1953, 1954, 1955, 1956, 1957, 1958}));
+        } else {
+            EXPECT_TRUE(host.said.empty());
+        }
+    }
+    EXPECT_GT(sallied, 5);
+    EXPECT_LT(sallied, 40);
+    GetMobileShipElement()->ClearFort();
+}
+
 TEST_F(BattleTargetTest, ShipsHandedToAFleetFillItsPlacesFromTheFirstGiven)
 {
     CFleet* fleet = other;
@@ -160,8 +197,9 @@ TEST_F(BattleTargetTest, ShipsHandedToAFleetFillItsPlacesFromTheFirstGiven)
     // The count is kept to...
     AddShipsToFleet(ships, 1, *fleet, first);
     EXPECT_EQ(fleet->GetPlaceShipIndex(first), 150);
-    if (first + 1 < kFleetShipPlaces)
+    if (first + 1 < kFleetShipPlaces) {
         EXPECT_EQ(fleet->GetPlaceShipIndex(first + 1), kNoShip);
+    }
     // ...and so are the five places.
     AddShipsToFleet(ships + 1, 4, *fleet, first + 1);
     for (int i = 0; first + i < kFleetShipPlaces; ++i)

@@ -53,6 +53,16 @@ public:
         SailingTest::TearDown();
     }
     CForce* Other() { return GetForceElement()->GetForce(f); }
+    // The first town in use, its shares emptied.
+    int FirstTown()
+    {
+        int t = 0;
+        while (!GetTownElement()->GetTown(t)->IsInUse())
+            ++t;
+        for (STownShare& s : GetTownElement()->GetTown(t)->m_shares)
+            s = STownShare{};
+        return t;
+    }
 
     CIntoBattleView picker;
     CFleet* other = nullptr;
@@ -123,12 +133,8 @@ TEST_F(BattleTargetTest, WhoseShipsMayBeAttacked)
 
 TEST_F(BattleTargetTest, WhichTownsMayBeAttacked)
 {
-    int t = 0;
-    while (!GetTownElement()->GetTown(t) || !GetTownElement()->GetTown(t)->IsInUse())
-        ++t;
+    const int t = FirstTown();
     CTown* town = GetTownElement()->GetTown(t);
-    for (STownShare& s : town->m_shares)
-        s = STownShare{};
     // The player's own share: nothing at all.
     town->m_shares[0] = STownShare{uint8_t(p), 10};
     EXPECT_EQ(picker.ChooseTown(t), 0);
@@ -158,12 +164,8 @@ TEST_F(BattleTargetTest, WhichTownsMayBeAttacked)
 TEST_F(BattleTargetTest, ATownsDefendersComeOutOneTimeInThree)
 {
     // The rival's fleet lies in the port of a town its force holds a share in.
-    int t = 0;
-    while (!GetTownElement()->GetTown(t)->IsInUse())
-        ++t;
+    const int t = FirstTown();
     CTown* town = GetTownElement()->GetTown(t);
-    for (STownShare& s : town->m_shares)
-        s = STownShare{};
     town->m_shares[0] = STownShare{uint8_t(f), 60};
     other->m_town = uint8_t(t);
     other->m_flags &= uint8_t(~CFleet::kAtSea);
@@ -214,12 +216,8 @@ TEST_F(BattleTargetTest, TheTipsNameTheShipsForceAndTheTownsShare)
     EXPECT_EQ(CIntoBattleViewButton(5, kNoTown, 0).GetTipText(), std::string(Other()->GetName()) + "\n" + ship);
     other->GetCommander()->SetForce(kNoForce);
     EXPECT_EQ(CIntoBattleViewButton(5, kNoTown, 0).GetTipText(), std::string(Cp949("해적")) + "\n" + ship);
-    int t = 0;
-    while (!GetTownElement()->GetTown(t)->IsInUse())
-        ++t;
+    const int t = FirstTown();
     CTown* town = GetTownElement()->GetTown(t);
-    for (STownShare& s : town->m_shares)
-        s = STownShare{};
     town->m_shares[0] = STownShare{uint8_t(p), 35};
     EXPECT_EQ(CIntoBattleViewButton(kMobileShipCount, t, 0).GetTipText(),
               std::string(town->GetName()) + "\n" + Cp949("  ３５％"));

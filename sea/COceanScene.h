@@ -182,8 +182,6 @@ public:
     // changed.
     static constexpr int kVictoryEnemyGone = 2;
     int WinBattle(int kind);
-    // A battle descriptor's start: the battle with its fleet begins.
-    void StartBattle(int fleet);
     // The fort battle ends when neither a fort nor an opponent is left.
     int CheckFortBattleEnd();
     // The commands of the model buttons.

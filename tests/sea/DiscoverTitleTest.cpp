@@ -3,7 +3,10 @@
 // the whole screen, and the modal run ends; the villages not yet found are
 // black on the map.
 #include "sea/CDiscoverTitleView.h"
+#include "platform/image/PixelFormat.h"
+#include "platform/image/PixelSurface.h"
 #include "tests/engine/DisplayFixture.h"
+#include "tests/support/ReferenceImage.h"
 #include "tests/support/TempFolder.h"
 #include "tools/datakit/Lw2Writer.h"
 #include "tools/datakit/PictureWriter.h"
@@ -74,6 +77,34 @@ TEST_F(DiscoverTitleTest, TheCoinSpinsSlowerAndSlowerThenGrowsToTheScreen)
     EXPECT_EQ(r.right, 640);
     EXPECT_EQ(r.bottom, 480);
     EXPECT_GT(view.GetZoomStep(), CDiscoverTitleView::kZoomSteps);
+    view.Detach();
+}
+
+// Frames of the title as the screen shows them over the map, whose villages
+// not yet found are black: the picture face up, the coin's back (the white
+// half on the right), and half way to the full screen.
+TEST_F(DiscoverTitleTest, TheFramesOfTheTitle)
+{
+    CDiscoverTitleView view;
+    ASSERT_TRUE(view.Create(0));
+    auto frame = [](const char* reference) {
+        ASSERT_TRUE(g_displayManager.UpdateFrame());
+        auto screen = plat::PixelSurface::Create(640, 480, plat::Format565());
+        const RECT whole{0, 0, 640, 480};
+        ASSERT_TRUE(plat::CopyRect(*screen, POINT{0, 0}, *g_displayManager.GetBackBuffer(), &whole, false));
+        EXPECT_TRUE(testsupport::MatchesReference(*screen, reference));
+    };
+    // Each frame of the display updates the title once more: the first
+    // shows the picture face up at angle 0.
+    frame("sea/data/discovery_start.png");
+    view.Update(); // angle 64: edge on
+    frame("sea/data/discovery_spin.png"); // angle 128: the back, full width
+    EXPECT_TRUE(view.GetMiniMap().IsMirrored());
+    while (view.GetSpinSpeed() >= 8)
+        view.Update();
+    for (int i = 0; i < 10; ++i)
+        view.Update();
+    frame("sea/data/discovery_zoom.png");
     view.Detach();
 }
 

@@ -3,9 +3,7 @@
 // world's own step, while the player's fleet sails from one hidden item to
 // the next and searches on arrival. It meets fleets, suffers the incidents
 // the days bring, and finds items.
-#include "sea/COceanEncounters.h"
-#include "sea/COceanIncidents.h"
-#include "sea/COceanSearch.h"
+#include "sea/COceanLife.h"
 #include "tests/sea/SampleSeaFixture.h"
 #include "world/CForce.h"
 #include "world/CForceElement.h"
@@ -74,22 +72,22 @@ TEST_F(YearAtSeaTest, AYearAtSeaMeetsFleetsSuffersIncidentsAndFindsItems)
             course.push_back(i);
     }
     ASSERT_FALSE(course.empty());
-    COceanIncidents incidents;
+    COceanLife life(scene);
     std::set<int> incidentsSeen;
     int battles = 0, found = 0;
     size_t next = 0;
     const uint32_t start = GetWorld()->stepCount;
     const uint32_t year = 365 * kStepsPerDay;
     while (GetWorld()->stepCount - start < year && g_gameState == kGamePlaying) {
-        incidents.ApplyIncident(scene);
+        // In the ocean scene's order: the incident, the clock, the fleets
+        // met, the movement, the hazards.
+        ASSERT_TRUE(life.RunSeaIncidents());
         ASSERT_TRUE(StepWorld());
         const int incident = GetFleetElement()->GetPlayerFleetData()->GetIncident();
         if (incident != kNoIncident)
             incidentsSeen.insert(incident);
-        if (!scene.battle) {
-            COceanEncounters::Upkeep(0);
-            COceanEncounters::CheckMeetings(scene);
-        }
+        if (!scene.battle)
+            ASSERT_TRUE(life.UpdateEncounter());
         if (scene.battle) {
             ++battles;
             EndBattle();
@@ -101,7 +99,7 @@ TEST_F(YearAtSeaTest, AYearAtSeaMeetsFleetsSuffersIncidentsAndFindsItems)
             const SWorldPos d = GetDelta(Player()->GetPosition(), to);
             if (GetAbsDelta(Player()->GetPosition(), to).x <= 8 && GetAbsDelta(Player()->GetPosition(), to).y <= 8) {
                 host.yes.push_back(1);
-                COceanSearch::Search(scene);
+                life.RunSearch();
                 found += GetItemElement()->GetItem(course[next])->IsDiscovered();
                 ++next;
             } else {
@@ -109,9 +107,8 @@ TEST_F(YearAtSeaTest, AYearAtSeaMeetsFleetsSuffersIncidentsAndFindsItems)
                 SailTo(WrapWorldPos({Player()->GetPosition().x + step.x, Player()->GetPosition().y + step.y}));
             }
         }
-        COceanEncounters::FollowWorld(scene);
-        COceanEncounters::MoveFollowers(scene);
-        incidents.ApplyHazards(scene);
+        life.MoveOtherFleets();
+        ASSERT_TRUE(life.RunHazards());
         if (GetWorld()->stepCount % kStepsPerDay == 0)
             KeepFleetFit();
     }

@@ -315,7 +315,7 @@ void COceanEncounters::Upkeep(int sceneStart)
     }
     for (int f = 0; f < kFleetCount; ++f) {
         const CFleet* fleet = fleets->GetFleet(f);
-        if (f == GetHero() || !fleet->IsInUse() || !fleet->IsAtSea() || fleet->GetMission() == kMissionRetreat)
+        if (f == GetHero() || !fleet->IsInUse() || fleet->GetMission() == kMissionRetreat)
             continue;
         if (fleets->FindEncounterSlot(f) != CFleetElement::kNoEncounterSlot)
             continue;

@@ -2,29 +2,14 @@
 // find's events run by the event system with their kinds, and the scene
 // they leave goes to the game object (a battle at once, another kind of
 // scene waiting for the commit).
-#include "game/CEvent.h"
-#include "game/CTv4Game.h"
 #include "sea/COceanLifeServices.h"
-#include "tools/worlddata/BuiltInWorldData.h"
-#include "ui/GameState.h"
-#include "world/CWorldData.h"
+#include "tests/game/NewGameFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <vector>
+#include <cstdlib>
 
 namespace {
-
-struct SRecordingEvents : CSceneEventHandler {
-    std::vector<SEventRequest> requests;
-    std::function<SSceneDesc(const SSceneDesc&)> rewrite;
-    SSceneDesc Run(const SEventRequest& request, const SSceneDesc& scene) override
-    {
-        requests.push_back(request);
-        return rewrite ? rewrite(scene) : scene;
-    }
-};
 
 // The screen's half answers nothing here.
 class CServicesOnly : public COceanLifeServices {
@@ -41,29 +26,17 @@ public:
     int StartBattle(int, int, const SBattleMessage*) override { return 0; }
 };
 
-class OceanLifeServicesTest : public testing::Test {
+class OceanLifeServicesTest : public gametest::NewGameTest {
 protected:
     void SetUp() override
     {
-        SetFixedDataOpener(worlddata::OpenBuiltInWorldData);
-        ASSERT_EQ(g_game.StartNewGame(SGameSeed{0}), 1);
-        g_gameState = kGamePlaying;
-        g_event.SetHandler(&events);
+        NewGameTest::SetUp();
         g_game.SetCurrentDesc(SSceneDesc::Sailing(0));
         g_game.ChooseFirstScene();
         g_game.SetCurrentDesc(SSceneDesc::Sailing(0));
         ASSERT_EQ(g_game.ChangeScene(SSceneDesc::Sailing(0)), 0);
     }
-    void TearDown() override
-    {
-        g_event.SetHandler(nullptr);
-        g_game.DestroyScenes();
-        g_gameState = kGameTitle;
-        g_game.StartNewGame(SGameSeed{});
-        SetFixedDataOpener(nullptr);
-    }
 
-    SRecordingEvents events;
     CServicesOnly services;
 };
 
@@ -76,14 +49,14 @@ TEST_F(OceanLifeServicesTest, TheEventsRunWithTheirKindsAndTheirSceneGoesToTheGa
     EXPECT_EQ(events.requests[0].subject, 12);
     EXPECT_FALSE(g_game.GetCurrentDesc().IsBattle());
     // A battle the events start is the game's at once.
-    events.rewrite = [](const SSceneDesc&) { return SSceneDesc::Battle(12); };
+    events.rewrite = [](const SEventRequest&, const SSceneDesc&) { return SSceneDesc::Battle(12); };
     EXPECT_EQ(services.RunMeetingEvents(12), 12);
     EXPECT_TRUE(g_game.GetCurrentDesc().IsBattle());
     // A find that sends the fleet into a port: the town waits for the
     // scene's end.
     g_game.SetCurrentDesc(SSceneDesc::Sailing(0));
     events.requests.clear();
-    events.rewrite = [](const SSceneDesc&) { return SSceneDesc(20, 13); };
+    events.rewrite = [](const SEventRequest&, const SSceneDesc&) { return SSceneDesc(20, 13); };
     services.RunFoundEvents(40);
     ASSERT_FALSE(events.requests.empty());
     EXPECT_EQ(events.requests[0].kind, kTriggerFound);

@@ -15,6 +15,8 @@
 #include "sea/CFrameInfoSprite.h"
 #include "sea/CFrameSprite.h"
 #include "sea/CMapView.h"
+#include "sea/COceanLife.h"
+#include "sea/COceanSceneLife.h"
 #include "sea/CShipStateSprite.h"
 #include "sea/CSkySprite.h"
 #include "sea/CWheelSprite.h"
@@ -120,7 +122,10 @@ RECT RectAt(int x, int y, const CSurface& picture)
 
 } // namespace
 
-COceanScene::COceanScene() = default;
+COceanScene::COceanScene()
+    : m_lifeScene(std::make_unique<COceanSceneLife>(*this)), m_life(std::make_unique<COceanLife>(*m_lifeScene))
+{
+}
 
 COceanScene::~COceanScene() { TearDown(); }
 
@@ -798,7 +803,7 @@ int COceanScene::IsFleetInOpenSea() const
 
 // ---- the sea's rules in their places
 
-int COceanScene::RunSeaIncidents() { return 1; }
+int COceanScene::RunSeaIncidents() { return m_life->RunSeaIncidents(); }
 
 int COceanScene::CheckRouteArrival() { return 1; }
 
@@ -806,9 +811,9 @@ int COceanScene::CheckPortEntry() { return 1; }
 
 void COceanScene::CheckVillageLanding() {}
 
-void COceanScene::JoinNearFleets() {}
+void COceanScene::JoinNearFleets() { m_life->JoinNearFleets(); }
 
-int COceanScene::UpdateEncounter() { return 1; }
+int COceanScene::UpdateEncounter() { return m_life->UpdateEncounter(); }
 
 void COceanScene::MovePlayerFleet()
 {
@@ -842,11 +847,11 @@ void COceanScene::MovePlayerFleet()
 
 void COceanScene::FollowRoute() {}
 
-void COceanScene::MoveOtherFleets() {}
+void COceanScene::MoveOtherFleets() { m_life->MoveOtherFleets(); }
 
 int COceanScene::RunBattleExchange() { return 1; }
 
-int COceanScene::RunHazards() { return 1; }
+int COceanScene::RunHazards() { return m_life->RunHazards(); }
 
 int COceanScene::RunGunsAndShells() { return 1; }
 
@@ -854,4 +859,4 @@ int COceanScene::CheckBattleEnd() { return 1; }
 
 void COceanScene::PickBattleTarget() {}
 
-void COceanScene::RunSearch() {}
+void COceanScene::RunSearch() { m_life->RunSearch(); }

@@ -4,6 +4,7 @@
 #include "sea/COceanSceneLife.h"
 #include "platform/image/PixelFormat.h"
 #include "platform/image/PixelSurface.h"
+#include "engine/Random.h"
 #include "tests/sea/OceanSceneFixture.h"
 #include "tests/support/ReferenceImage.h"
 #include "tools/sample/SearchPictures.h"
@@ -19,6 +20,8 @@ protected:
         OceanSceneTest::SetUp();
         sample::SampleContext ctx(m_folder->Path());
         ASSERT_TRUE(sample::WriteSearchPictures(ctx));
+        // The clouds and the rocks' places are drawn: the same each run.
+        SeedRandom(20261228);
     }
     void Frame(const char* reference)
     {

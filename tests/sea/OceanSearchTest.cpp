@@ -5,7 +5,10 @@
 // nothing.
 #include "sea/COceanSearch.h"
 #include "sea/SearchZones.h"
+#include "tests/game/EventWorldFixture.h"
 #include "tests/sea/SampleSeaFixture.h"
+#include "tests/support/TempFolder.h"
+#include "ui/CRingStringBuffer.h"
 #include "world/CItemElement.h"
 #include "world/CShipElement.h"
 #include "world/tables/PersonTables.h"
@@ -13,6 +16,21 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The numbers the search tells (fatigue, hands lost, stores found) stand in
+// the catalogue's texts as the player reads them.
+TEST(SearchMessagesTest, TheNumbersAreReadInTheirTexts)
+{
+    testsupport::TempFolder folder;
+    folder.Write("mesfile.tv4", eventtest::SampleCatalogue());
+    for (int message : {327, 328, 331}) {
+        const std::string text = FormatWorldMessage(message, {SMessageArg::FullWidth(37)});
+        EXPECT_NE(text.find(FormatFullWidthNumber(37)), std::string::npos) << message;
+    }
+    const std::string stores = FormatWorldMessage(2170, {SMessageArg::FullWidth(15), SMessageArg::FullWidth(25)});
+    EXPECT_NE(stores.find(FormatFullWidthNumber(15)), std::string::npos);
+    EXPECT_NE(stores.find(FormatFullWidthNumber(25)), std::string::npos);
+}
 
 TEST(SearchZonesTest, TheFirstRectangleThatHoldsThePointDecides)
 {

@@ -19,6 +19,8 @@
 #include "sea/CFrameInfoSprite.h"
 #include "sea/CFrameSprite.h"
 #include "sea/CMapView.h"
+#include "sea/COceanLife.h"
+#include "sea/COceanSceneLife.h"
 #include "sea/CShipStateSprite.h"
 #include "sea/CSkySprite.h"
 #include "sea/CWheelSprite.h"
@@ -124,7 +126,10 @@ RECT RectAt(int x, int y, const CSurface& picture)
 
 } // namespace
 
-COceanScene::COceanScene() = default;
+COceanScene::COceanScene()
+    : m_lifeScene(std::make_unique<COceanSceneLife>(*this)), m_life(std::make_unique<COceanLife>(*m_lifeScene))
+{
+}
 
 COceanScene::~COceanScene() { TearDown(); }
 
@@ -814,7 +819,7 @@ int COceanScene::IsFleetInOpenSea() const
 
 // ---- the sea's rules in their places
 
-int COceanScene::RunSeaIncidents() { return 1; }
+int COceanScene::RunSeaIncidents() { return m_life->RunSeaIncidents(); }
 
 int COceanScene::CheckRouteArrival() { return !CPortEntry(*this).CheckRouteArrival(); }
 
@@ -822,20 +827,20 @@ int COceanScene::CheckPortEntry() { return !CPortEntry(*this).CheckPortEntry(); 
 
 void COceanScene::CheckVillageLanding() { CVillageLanding(*this).CheckVillageLanding(); }
 
-void COceanScene::JoinNearFleets() {}
+void COceanScene::JoinNearFleets() { m_life->JoinNearFleets(); }
 
-int COceanScene::UpdateEncounter() { return 1; }
+int COceanScene::UpdateEncounter() { return m_life->UpdateEncounter(); }
 
 void COceanScene::MovePlayerFleet() { CFlagshipMovement(*this).MovePlayerFleet(); }
 
 void COceanScene::FollowRoute() { CFlagshipMovement(*this).FollowRoute(); }
 
 
-void COceanScene::MoveOtherFleets() {}
+void COceanScene::MoveOtherFleets() { m_life->MoveOtherFleets(); }
 
 int COceanScene::RunBattleExchange() { return 1; }
 
-int COceanScene::RunHazards() { return 1; }
+int COceanScene::RunHazards() { return m_life->RunHazards(); }
 
 int COceanScene::RunGunsAndShells() { return 1; }
 
@@ -888,4 +893,4 @@ void COceanScene::StartBattle(int) {}
 
 void COceanScene::ReturnToSailing() { RequestSailing(kManual, kNoOutcome); }
 
-void COceanScene::RunSearch() {}
+void COceanScene::RunSearch() { m_life->RunSearch(); }

@@ -27,6 +27,8 @@ class CSurfaceSpriteNonFocusButton;
 class CSurfaceSpritePushButton;
 class CWheelSprite;
 class CWheelView;
+class COceanLife;
+class COceanSceneLife;
 
 class COceanScene : public CScene, public CView, public COceanMapData, public CSailingScene {
 public:
@@ -190,6 +192,7 @@ public:
 
 
 private:
+    friend class COceanSceneLife;
     int BuildButtons();
     int BuildAutoButtons();
     void ClearAutoButtons();
@@ -210,6 +213,9 @@ private:
     int m_seaTrack = 27;
     int m_paused = 0;
 
+    // The rules of life at sea and what they see of the scene.
+    std::unique_ptr<COceanSceneLife> m_lifeScene;
+    std::unique_ptr<COceanLife> m_life;
     std::unique_ptr<CMapView> m_mapView;
     std::unique_ptr<CWheelView> m_wheelView;
     std::unique_ptr<CFrameSprite> m_frames[3];

@@ -61,6 +61,12 @@ int PlayerTown()
 
 int IsLoopingEffect(int effect) { return CSoundManager::LoopsFor(effect, 2); }
 
+// The music tracks of the game; other numbers play nothing.
+constexpr int kFirstTrack = 2;
+constexpr int kLastTrack = 25;
+
+int IsTownPlace(int place) { return (place >= kPlacePlaza && place <= kPlaceCityGate) || place == kPlaceTownMap; }
+
 // The battle that follows when the fleet was brought into contact as the
 // player's opponent.
 void BattleAgainst(int fleet, int placed)
@@ -311,7 +317,10 @@ SScriptStep SEventScript::RunDisplayCommand(int sub, int operand)
         const uint16_t b = U16(2);
         const SBackEffectParams effect = EffectOf(operand);
         switch (b >> 14) {
-        case 0: g_event.ShowTownBackground(b & 0x3FF, b >> 10 & 15, effect); break;
+        case 0:
+            if (IsTownPlace(b >> 10 & 15))
+                g_event.ShowTownBackground(b & 0x3FF, b >> 10 & 15, effect);
+            break;
         case 1: g_event.ShowEventBackground(b & 0x3FF, effect); break;
         case 2: g_event.ShowSiteBackground(b & 0x3FF, effect); break;
         default: break;
@@ -365,7 +374,7 @@ SScriptStep SEventScript::RunSoundCommand(int sub, int operand)
     case 1:
         if (operand == 255)
             GetGame()->PlaySceneMusic();
-        else
+        else if (operand + 2 >= kFirstTrack && operand + 2 <= kLastTrack)
             g_soundManager.PlayMusic(operand + 2, 1, 1);
         break;
     case 2:
@@ -451,8 +460,7 @@ SScriptStep SEventScript::RunSystemCommand(int sub, int operand)
         const int facility = operand & 0x80 ? operand & 0x7F : kPlaceTownMap;
         const int town = PlayerTown();
         // Before the first port there is no town to go to.
-        const int validPlace = (facility >= kPlacePlaza && facility <= kPlaceCityGate) || facility == kPlaceTownMap;
-        if (town >= 0 && town < kTownCount && validPlace) {
+        if (town >= 0 && town < kTownCount && IsTownPlace(facility)) {
             g_event.SetSceneDesc(SSceneDesc(town, facility));
             if (!(operand & 0x80))
                 g_event.StopSeek();
@@ -539,8 +547,9 @@ void ShowEventMessage(int speaker, int speakerKind, int layout, const char* text
     ExpandMessageMacros(expanded, sizeof expanded, text, nullptr);
     switch (speakerKind) {
     case 0: {
-        // Numbers beyond the persons show the text without a portrait.
-        const CPerson* person = speaker < kPersonCount ? GetPersonElement()->GetPerson(speaker) : nullptr;
+        // Numbers beyond the persons (and the hero's own record, 243) show
+        // the text without a portrait.
+        const CPerson* person = speaker <= kPlayerPersonIndex ? GetPersonElement()->GetPerson(speaker) : nullptr;
         if (person)
             ShowSpeakerMessageAt(person, layout, "%s", expanded);
         else

@@ -242,4 +242,38 @@ TEST_F(AcrossGame, WithoutTheOldManTheBoatStays)
     EXPECT_TRUE(player.AllPlayed());
 }
 
+// "ＧＯ" shows in the ninth frame after a boarding, the figures become
+// clickable in the fiftieth after the boat left.
+TEST_F(AcrossGame, TimersEndOnTheirFrame)
+{
+    StartWorld(0);
+    int boarded = 0, goShown = 0, left = 0, landed = 0;
+    Player* self = nullptr;
+    auto anyShown = [](CAcrossGameView& g) {
+        for (int i = 0; i < g.GetFigureCount(); ++i)
+            if (g.GetFigure(i)->IsShown())
+                return true;
+        return false;
+    };
+    std::vector<SMove> moves = {
+        On<CAcrossGameView>(Idle,
+                            [&](CAcrossGameView& g) {
+                                boarded = self->frames;
+                                minitest::Press(g, g.GetFigure(0), 0);
+                            }),
+        On<CAcrossGameView>([](CAcrossGameView& g) { return g.IsGoShown() != 0; },
+                            [&](CAcrossGameView& g) {
+                                goShown = self->frames;
+                                left = self->frames;
+                                minitest::Press(g, CAcrossGameView::kGoKey);
+                            }),
+        On<CAcrossGameView>(anyShown, [&](CAcrossGameView&) { landed = self->frames; }), GiveUp()};
+    Player player(moves);
+    self = &player;
+    EXPECT_EQ(GetGameMiniGames().RunAcrossGame(), 0);
+    EXPECT_TRUE(player.AllPlayed());
+    EXPECT_EQ(goShown - boarded, 9);
+    EXPECT_EQ(landed - left, 50);
+}
+
 } // namespace

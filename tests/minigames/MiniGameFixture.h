@@ -35,6 +35,7 @@ public:
     ~Player() override { Unregister(); }
     void Run() override
     {
+        ++frames;
         if (plat::headless::GetInput()->GetPendingCount() != 0)
             return;
         CView* top = g_viewManager.GetFirstChild();
@@ -54,6 +55,8 @@ public:
     }
     size_t played = 0;
     int messages = 0;
+    // Frames drawn so far (each runs this once before it is drawn).
+    int frames = 0;
     bool AllPlayed() const { return played == m_moves.size(); }
 
 private:

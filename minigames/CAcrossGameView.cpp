@@ -59,22 +59,6 @@ const char* KindWord(int kind)
 
 } // namespace
 
-bool SAcrossMove::Step(POINT& at)
-{
-    if (frames < 0)
-        return false;
-    if (frames > 0) {
-        at.x = (frames * at.x + target.x) / (frames + 1);
-        at.y = (frames * at.y + target.y) / (frames + 1);
-        --frames;
-    }
-    if (frames != 0)
-        return false;
-    at = target;
-    frames = -1;
-    return true;
-}
-
 void CShipSurfaceSprite::Update()
 {
     if (move.frames < 0)

@@ -1,6 +1,7 @@
 #include "minigames/CMiniGameServices.h"
 
 #include "minigames/CAcrossGameView.h"
+#include "minigames/CCatchGameView.h"
 #include "minigames/CCoinGameView.h"
 #include "minigames/CNimGameManager.h"
 #include "minigames/CStoneWallGameView.h"
@@ -15,7 +16,7 @@ int CMiniGameServices::RunAcrossGame() const { return RunMiniGameView(new CAcros
 
 int CMiniGameServices::RunWaterGame() const { return RunMiniGameView(new CWaterGameView); }
 
-int CMiniGameServices::RunCatchGame() const { plat::FaultUnbuilt("catch game"); }
+int CMiniGameServices::RunCatchGame() const { return RunMiniGameView(new CCatchGameView); }
 
 int CMiniGameServices::RunChurchGame() const { plat::FaultUnbuilt("spot the differences"); }
 

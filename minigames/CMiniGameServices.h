@@ -1,8 +1,8 @@
 #pragma once
 // The mini-games as the event scripts ask for them. The coins, nim, water
-// measuring, the stone wall and the river crossing are played here; the
-// catch game and spot the differences are still to come and stop the
-// program when they are reached.
+// measuring, the stone wall, the river crossing and the catch game are
+// played here; spot the differences is still to come and stops the program
+// when it is reached.
 #include "game/CGameMiniGames.h"
 
 class CMiniGameServices : public CGameMiniGames {

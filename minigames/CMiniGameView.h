@@ -23,6 +23,15 @@ constexpr int kGameHost = 23;
 // The sound of a coin taken, a move that ran off the table.
 constexpr int kCoinSound = 9;
 
+// A move of a sprite or figure toward a target, one step a frame: each
+// co-ordinate goes (n p + target) / (n + 1) while n frames are left.
+struct SGameMove {
+    int frames = -1;
+    POINT target{0, 0};
+    // One step from `at`; true when the move ends with it.
+    bool Step(POINT& at);
+};
+
 class CMiniGameView : public CSurfaceSpriteView {
 public:
     // The game's sprites, buttons and pictures go with the view.

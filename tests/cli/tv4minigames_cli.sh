@@ -3,8 +3,9 @@
 # as a player would with the mouse: the sliding coins won in five moves after
 # the demonstration, water measuring won in nine pourings and given up after
 # four, the stone wall won and lost, the river crossed in nine crossings and
-# given up after one, nim reached. The frames of the
-# demonstration and of a chosen pair match the references, and the same
+# given up after one, the catch game won in seventeen steps and given up,
+# nim reached. The frames of the demonstration, of a chosen pair, of the
+# river and of the catch game's celebration match the references, and the same
 # script gives the same frames every time.
 . "$(dirname "$0")/lib.sh"
 D="$(dirname "$0")/data"
@@ -53,6 +54,16 @@ printf '100 move 264 444\n101 button down left\n102 button up left\n' >>"$T/rive
 TV4_INPUT_SCRIPT="$T/river_giveup.txt" "$TV4MINIGAMES" --game river --data "$T/data" --headless >"$T/rgiveup" 2>/dev/null ||
   fail "the river given up: the run failed"
 expect rgiveup "river result 0 counter3 1"
+
+play catch catch minigames_catch_input.txt --frames 1200 --capture "$T/k"
+expect catch "catch result 1 counter3 12"
+cmp -s "$T/k/frame1040.png" "$D/minigames_catch.png" || fail "the catch game's frame differs"
+# Both chasers' steps and the runaways' answer, then "포기한다" in the second round.
+head -n 7 "$D/minigames_catch_input.txt" >"$T/catch_giveup.txt"
+printf '200 move 568 464\n201 button down left\n202 button up left\n' >>"$T/catch_giveup.txt"
+TV4_INPUT_SCRIPT="$T/catch_giveup.txt" "$TV4MINIGAMES" --game catch --data "$T/data" --headless >"$T/cgiveup" 2>/dev/null ||
+  fail "the catch game given up: the run failed"
+expect cgiveup "catch result 0 counter3 2"
 
 play nim nim minigames_nim_input.txt --seed 3 --frames 200 --capture "$T/n"
 expect nim "nim result 0 counter3 65535"

@@ -2,7 +2,8 @@
 # The stone wall and the water measuring in a real window through SDL, under
 # a virtual X server, the mouse played by xdotool: the nine stones pressed in
 # their order win; four pourings and "포기한다" lose with counter 3 at 4; the
-# river is crossed in nine crossings.
+# river is crossed in nine crossings; both runaways of the catch game are
+# caught.
 # Skipped (77) where xvfb-run or xdotool is missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
@@ -53,12 +54,25 @@ for i in 1 2 3 4 5; do
   fi
 done
 wait $pid
+"$TV4MINIGAMES" --game catch --data "$T/data" --frames 3000 >"$T/catch" 2>&1 &
+pid=$!
+xdotool search --sync --onlyvisible --name "Forvik" >/dev/null 2>&1
+sleep 1.5
+# The seventeen markers that catch both runaways, at their cells' points;
+# after each of chaser 1's steps the runaways answer.
+for at in "297 284" "458 284" "298 248" "512 284" "350 248" "458 284" "298 248" "455 248" "297 284" \
+  "403 248" "351 284" "350 248" "352 321" "406 321" "408 362" "464 362" "468 406"; do
+  click $at
+  sleep 0.8
+done
+wait $pid
 PLAY
 export T TV4MINIGAMES
 # The X and GL libraries keep allocations until the process ends.
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-  xvfb-run -a -s "-screen 0 1024x768x24" sh "$T/play.sh" || fail "window run: $(cat "$T/wall" "$T/water" "$T/river")"
+  xvfb-run -a -s "-screen 0 1024x768x24" sh "$T/play.sh" || fail "window run: $(cat "$T/wall" "$T/water" "$T/river" "$T/catch")"
 [ "$(tail -n 1 "$T/wall")" = "stonewall result 1 counter3 1" ] || fail "the wall: $(cat "$T/wall")"
 [ "$(tail -n 1 "$T/water")" = "water result 0 counter3 4" ] || fail "the water: $(cat "$T/water")"
 [ "$(tail -n 1 "$T/river")" = "river result 1 counter3 9" ] || fail "the river: $(cat "$T/river")"
+[ "$(tail -n 1 "$T/catch")" = "catch result 1 counter3 12" ] || fail "the catch game: $(cat "$T/catch")"
 exit 0

@@ -2,13 +2,10 @@
 // crossings in counter 3; who may board with whom, when the boat may leave
 // and which banks fail follow the protagonist; a failure speaks, sets the
 // game back and counts afresh.
-#include "game/CTv4Game.h"
 #include "minigames/CAcrossGameView.h"
 #include "tests/minigames/MiniGameFixture.h"
 #include "tools/sample/CharaSample.h"
-#include "tools/worlddata/BuiltInWorldData.h"
 #include "ui/FigureTables.h"
-#include "world/CFixedDataSource.h"
 
 #include <gtest/gtest.h>
 
@@ -56,20 +53,11 @@ class AcrossGame : public minitest::MiniGameTest {
 protected:
     void StartWorld(int protagonist)
     {
-        SetFixedDataOpener(worlddata::OpenBuiltInWorldData);
-        ASSERT_EQ(g_game.StartNewGame(SGameSeed{protagonist, 0}), 1);
-        SetFixedDataOpener(nullptr);
-        g_gameState = kGamePlaying;
-        g_event.SetCounter(3, kUntouched);
+        StartSampleWorld(protagonist);
         // The figures of the casts (person 5's depends on the protagonist).
         sample::SampleContext ctx(m_folder.Path());
         for (int kind : {4, 5, 6, 31, 32, 33, 34, 35, 36, 49, 53})
             ASSERT_TRUE(sample::WriteFigureArchive(ctx, GetFigureFileNumber(kind))) << kind;
-    }
-    void TearDown() override
-    {
-        g_game.DestroyScenes();
-        MiniGameTest::TearDown();
     }
 };
 

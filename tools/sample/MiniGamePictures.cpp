@@ -4,6 +4,7 @@
 // its nine stones. Each stone lies where the wall game places it.
 #include "tools/sample/MiniGamePictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -116,23 +117,35 @@ Canvas DrawPatch()
     return c;
 }
 
-// The board in perspective: eight rows of eight squares narrowing away.
+// The board in perspective: eight rows of eight squares narrowing away,
+// each square round the point where the game stands a doll on it (the
+// feet a little below it), on a lawn under a hedge.
+constexpr int kBoardRowY[8] = {149, 182, 215, 248, 284, 321, 362, 406};
+
+// A cell's point for fractional columns and rows (the game's formula).
+std::pair<double, double> BoardPoint(double c, double r)
+{
+    const double ry = r < 0 ? kBoardRowY[0] + r * (kBoardRowY[1] - kBoardRowY[0])
+                    : r > 7 ? kBoardRowY[7] + (r - 7) * (kBoardRowY[7] - kBoardRowY[6])
+                            : kBoardRowY[int(r)] + (r - int(r)) * (kBoardRowY[std::min(int(r) + 1, 7)] - kBoardRowY[int(r)]);
+    const double x = ((1064 - 25 * r) / 7 * (7 - c) + c * ((29 * r + 3472) / 7)) / 7;
+    return {x, ry + 8};
+}
+
 Canvas DrawBoard()
 {
-    Canvas c(640, 480, Rgb{50, 70, 40});
-    const int top = 100, bottom = 460;
-    for (int row = 0; row < 8; ++row) {
-        const int y0 = top + (bottom - top) * row / 8, y1 = top + (bottom - top) * (row + 1) / 8;
-        const int half0 = 180 + row * 20, half1 = 180 + (row + 1) * 20;
+    Canvas c(640, 480, Rgb{70, 120, 50});
+    c.VerticalGradient(0, 110, Rgb{150, 190, 230}, Rgb{210, 230, 240});
+    c.FillRect(0, 90, 640, 118, Rgb{40, 80, 35});
+    c.FillPolygonExact({BoardPoint(-0.8, -0.8), BoardPoint(7.8, -0.8), BoardPoint(7.8, 7.8), BoardPoint(-0.8, 7.8)},
+                       Rgb{110, 70, 40});
+    for (int row = 0; row < 8; ++row)
         for (int col = 0; col < 8; ++col) {
-            const Rgb colour = (row + col) % 2 ? Rgb{60, 40, 30} : Rgb{220, 200, 160};
-            c.FillPolygon({{320 - half0 + 2 * half0 * col / 8, y0},
-                           {320 - half0 + 2 * half0 * (col + 1) / 8, y0},
-                           {320 - half1 + 2 * half1 * (col + 1) / 8, y1},
-                           {320 - half1 + 2 * half1 * col / 8, y1}},
-                          colour);
+            const Rgb colour = (row + col) % 2 ? Rgb{70, 45, 30} : Rgb{225, 205, 165};
+            c.FillPolygonExact({BoardPoint(col - 0.5, row - 0.5), BoardPoint(col + 0.5, row - 0.5),
+                                BoardPoint(col + 0.5, row + 0.5), BoardPoint(col - 0.5, row + 0.5)},
+                               colour);
         }
-    }
     return c;
 }
 

@@ -2,11 +2,11 @@
 
 #include "minigames/CAcrossGameView.h"
 #include "minigames/CCatchGameView.h"
+#include "minigames/CChurchGameView.h"
 #include "minigames/CCoinGameView.h"
 #include "minigames/CNimGameManager.h"
 #include "minigames/CStoneWallGameView.h"
 #include "minigames/CWaterGameView.h"
-#include "platform/Service.h"
 
 int CMiniGameServices::RunCoinGame() const { return RunMiniGameView(new CCoinGameView); }
 
@@ -18,7 +18,7 @@ int CMiniGameServices::RunWaterGame() const { return RunMiniGameView(new CWaterG
 
 int CMiniGameServices::RunCatchGame() const { return RunMiniGameView(new CCatchGameView); }
 
-int CMiniGameServices::RunChurchGame() const { plat::FaultUnbuilt("spot the differences"); }
+int CMiniGameServices::RunChurchGame() const { return RunMiniGameView(new CChurchGameView); }
 
 int CMiniGameServices::RunStoneWallGame() const { return RunMiniGameView(new CStoneWallGameView); }
 

@@ -1,8 +1,7 @@
 #pragma once
-// The mini-games as the event scripts ask for them. The coins, nim, water
-// measuring, the stone wall, the river crossing and the catch game are
-// played here; spot the differences is still to come and stops the program
-// when it is reached.
+// The mini-games as the event scripts ask for them, every one played here:
+// the coins, nim, water measuring, the stone wall, the river crossing, the
+// catch game and spot the differences.
 #include "game/CGameMiniGames.h"
 
 class CMiniGameServices : public CGameMiniGames {

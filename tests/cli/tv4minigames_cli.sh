@@ -4,8 +4,9 @@
 # the demonstration, water measuring won in nine pourings and given up after
 # four, the stone wall won and lost, the river crossed in nine crossings and
 # given up after one, the catch game won in seventeen steps and given up,
-# nim reached. The frames of the demonstration, of a chosen pair, of the
-# river and of the catch game's celebration match the references, and the same
+# spot the differences won, lost and given up, nim reached. The frames of
+# the demonstration, of a chosen pair, of the river, of the catch game's
+# celebration and of the five marked places match the references, and the same
 # script gives the same frames every time.
 . "$(dirname "$0")/lib.sh"
 D="$(dirname "$0")/data"
@@ -64,6 +65,19 @@ printf '200 move 568 464\n201 button down left\n202 button up left\n' >>"$T/catc
 TV4_INPUT_SCRIPT="$T/catch_giveup.txt" "$TV4MINIGAMES" --game catch --data "$T/data" --headless >"$T/cgiveup" 2>/dev/null ||
   fail "the catch game given up: the run failed"
 expect cgiveup "catch result 0 counter3 2"
+
+play spot spot minigames_spot_input.txt --frames 200 --capture "$T/s"
+expect spot "spot result 1 counter3 65535"
+cmp -s "$T/s/frame0050.png" "$D/minigames_spot.png" || fail "the marked places' frame differs"
+# A wrong place marked too loses; "포기한다" leaves 0.
+sed 's/^60 move 436 464$/40 move 493 328\n41 button down left\n42 button up left\n60 move 436 464/' "$D/minigames_spot_input.txt" >"$T/spot_wrong.txt"
+TV4_INPUT_SCRIPT="$T/spot_wrong.txt" "$TV4MINIGAMES" --game spot --data "$T/data" --headless >"$T/swrong" 2>/dev/null ||
+  fail "the spot with a wrong place: the run failed"
+expect swrong "spot result 0 counter3 1"
+printf '10 move 568 464\n11 button down left\n12 button up left\n' >"$T/spot_giveup.txt"
+TV4_INPUT_SCRIPT="$T/spot_giveup.txt" "$TV4MINIGAMES" --game spot --data "$T/data" --headless >"$T/sgiveup" 2>/dev/null ||
+  fail "the spot given up: the run failed"
+expect sgiveup "spot result 0 counter3 0"
 
 play nim nim minigames_nim_input.txt --seed 3 --frames 200 --capture "$T/n"
 expect nim "nim result 0 counter3 65535"

@@ -3,7 +3,7 @@
 # a virtual X server, the mouse played by xdotool: the nine stones pressed in
 # their order win; four pourings and "포기한다" lose with counter 3 at 4; the
 # river is crossed in nine crossings; both runaways of the catch game are
-# caught.
+# caught; the five differences are found.
 # Skipped (77) where xvfb-run or xdotool is missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
@@ -66,13 +66,23 @@ for at in "297 284" "458 284" "298 248" "512 284" "350 248" "458 284" "298 248" 
   sleep 0.8
 done
 wait $pid
+"$TV4MINIGAMES" --game spot --data "$T/data" --frames 900 >"$T/spot" 2>&1 &
+pid=$!
+xdotool search --sync --onlyvisible --name "Forvik" >/dev/null 2>&1
+sleep 1.5
+# A wrong place marked and cleared again, the five candles, then "종료".
+for at in "493 328" "493 328" "437 328" "466 275" "419 170" "551 150" "520 47" "436 464"; do
+  click $at
+done
+wait $pid
 PLAY
 export T TV4MINIGAMES
 # The X and GL libraries keep allocations until the process ends.
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-  xvfb-run -a -s "-screen 0 1024x768x24" sh "$T/play.sh" || fail "window run: $(cat "$T/wall" "$T/water" "$T/river" "$T/catch")"
+  xvfb-run -a -s "-screen 0 1024x768x24" sh "$T/play.sh" || fail "window run: $(cat "$T/wall" "$T/water" "$T/river" "$T/catch" "$T/spot")"
 [ "$(tail -n 1 "$T/wall")" = "stonewall result 1 counter3 1" ] || fail "the wall: $(cat "$T/wall")"
 [ "$(tail -n 1 "$T/water")" = "water result 0 counter3 4" ] || fail "the water: $(cat "$T/water")"
 [ "$(tail -n 1 "$T/river")" = "river result 1 counter3 9" ] || fail "the river: $(cat "$T/river")"
 [ "$(tail -n 1 "$T/catch")" = "catch result 1 counter3 12" ] || fail "the catch game: $(cat "$T/catch")"
+[ "$(tail -n 1 "$T/spot")" = "spot result 1 counter3 65535" ] || fail "spot the differences: $(cat "$T/spot")"
 exit 0

@@ -1,7 +1,8 @@
 // tv4-minigames: the puzzles of the event scripts played as the game starts
 // them, over the sample data set, before the scripts that start them exist:
 // the sliding coins, nim, water measuring, the stone wall, the river
-// crossing and the catch game. A new game of the sample world gives the persons who speak in them; --protagonist picks
+// crossing, the catch game and spot the differences. A new game of the
+// sample world gives the persons who speak in them; --protagonist picks
 // whose cast crosses the river; --adviser puts the
 // adviser of the water game aboard. The result and event counter 3 are
 // printed when the game ends. It is worked with the mouse and the keys in
@@ -37,8 +38,8 @@ namespace {
 int Usage()
 {
     std::fprintf(stderr,
-                 "usage: tv4-minigames --game coins|nim|water|stonewall|river|catch [--protagonist N]\n"
-                 "                     [--adviser] [--seed N]\n"
+                 "usage: tv4-minigames --game coins|nim|water|stonewall|river|catch|spot\n"
+                 "                     [--protagonist N] [--adviser] [--seed N]\n"
                  "                     [--data DIR] [--headless] [--frames N] [--capture DIR] [--fullscreen]\n"
                  "Plays one puzzle of the event scripts with the sample data set in DIR (tv4data\n"
                  "sample DIR; default: the program's folder) and prints its result and event\n"
@@ -62,7 +63,8 @@ constexpr SGame kGames[] = {{"coins", &CGameMiniGames::RunCoinGame},
                             {"water", &CGameMiniGames::RunWaterGame},
                             {"stonewall", &CGameMiniGames::RunStoneWallGame},
                             {"river", &CGameMiniGames::RunAcrossGame},
-                            {"catch", &CGameMiniGames::RunCatchGame}};
+                            {"catch", &CGameMiniGames::RunCatchGame},
+                            {"spot", &CGameMiniGames::RunChurchGame}};
 
 bool HasPictures()
 {

@@ -5,6 +5,7 @@
 #include "minigames/CChurchGameView.h"
 #include "minigames/CCoinGameView.h"
 #include "minigames/CNimGameManager.h"
+#include "minigames/CRatGameView.h"
 #include "minigames/CStoneWallGameView.h"
 #include "minigames/CWaterGameView.h"
 
@@ -22,8 +23,11 @@ int CMiniGameServices::RunChurchGame() const { return RunMiniGameView(new CChurc
 
 int CMiniGameServices::RunStoneWallGame() const { return RunMiniGameView(new CStoneWallGameView); }
 
+int CMiniGameServices::RunRatGame() const { return ::RunRatGame(); }
+
 void InstallMiniGameAnswers()
 {
     static const CMiniGameServices s_games;
     InstallGameMiniGames(&s_games);
+    InstallWorldMiniGames(&s_games);
 }

@@ -4,9 +4,11 @@
 # the demonstration, water measuring won in nine pourings and given up after
 # four, the stone wall won and lost, the river crossed in nine crossings and
 # given up after one, the catch game won in seventeen steps and given up,
-# spot the differences won, lost and given up, nim reached. The frames of
-# the demonstration, of a chosen pair, of the river, of the catch game's
-# celebration and of the five marked places match the references, and the same
+# spot the differences won, lost and given up, the rat hunt won by clicking
+# the cabins and lost by waiting, nim reached. The frames of the
+# demonstration, of a chosen pair, of the river, of the catch game's
+# celebration, of the five marked places and of rats in the flagship's
+# cabins match the references, and the same
 # script gives the same frames every time.
 . "$(dirname "$0")/lib.sh"
 D="$(dirname "$0")/data"
@@ -78,6 +80,19 @@ printf '10 move 568 464\n11 button down left\n12 button up left\n' >"$T/spot_giv
 TV4_INPUT_SCRIPT="$T/spot_giveup.txt" "$TV4MINIGAMES" --game spot --data "$T/data" --headless >"$T/sgiveup" 2>/dev/null ||
   fail "the spot given up: the run failed"
 expect sgiveup "spot result 0 counter3 0"
+
+play rats rats minigames_rats_input.txt --frames 600 --capture "$T/h"
+expect rats "rats result 1 counter3 65535"
+cmp -s "$T/h/frame0150.png" "$D/minigames_rats.png" || fail "the rat hunt's frame differs"
+# Only the messages closed: the thirty seconds run out.
+i=10
+while [ $i -lt 1400 ]; do
+  printf '%d move 4 470\n%d button down left\n%d button up left\n' $i $i $((i + 1))
+  i=$((i + 20))
+done >"$T/rats_idle.txt"
+TV4_INPUT_SCRIPT="$T/rats_idle.txt" "$TV4MINIGAMES" --game rats --data "$T/data" --headless --frames 1500 >"$T/rlost" 2>/dev/null ||
+  fail "the idle rat hunt: the run failed"
+expect rlost "rats result 0 counter3 65535"
 
 play nim nim minigames_nim_input.txt --seed 3 --frames 200 --capture "$T/n"
 expect nim "nim result 0 counter3 65535"

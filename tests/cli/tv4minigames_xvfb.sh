@@ -3,7 +3,8 @@
 # a virtual X server, the mouse played by xdotool: the nine stones pressed in
 # their order win; four pourings and "포기한다" lose with counter 3 at 4; the
 # river is crossed in nine crossings; both runaways of the catch game are
-# caught; the five differences are found.
+# caught; the five differences are found; the rats on the flagship are
+# caught.
 # Skipped (77) where xvfb-run or xdotool is missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
@@ -75,14 +76,34 @@ for at in "493 328" "493 328" "437 328" "466 275" "419 170" "551 150" "520 47" "
   click $at
 done
 wait $pid
+"$TV4MINIGAMES" --game rats --data "$T/data" --frames 3000 >"$T/rats" 2>&1 &
+pid=$!
+xdotool search --sync --onlyvisible --name "Forvik" >/dev/null 2>&1
+sleep 1.5
+# The two messages closed, then the countdown; the cabins clicked in turn
+# catch the rats, and each catch's word is closed by the next click.
+click 4 470
+click 4 470
+sleep 4.5
+n=0
+while [ $n -lt 120 ] && kill -0 $pid 2>/dev/null; do
+  for at in "124 188" "204 188" "284 188" "364 188" "444 188" "524 188" "124 252" "204 252" "284 252" "364 252" "444 252"; do
+    set -- $at
+    xdotool mousemove $((192 + $1)) $((144 + $2)) click 1
+    sleep 0.05
+  done
+  n=$((n + 1))
+done
+wait $pid
 PLAY
 export T TV4MINIGAMES
 # The X and GL libraries keep allocations until the process ends.
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-  xvfb-run -a -s "-screen 0 1024x768x24" sh "$T/play.sh" || fail "window run: $(cat "$T/wall" "$T/water" "$T/river" "$T/catch" "$T/spot")"
+  xvfb-run -a -s "-screen 0 1024x768x24" sh "$T/play.sh" || fail "window run: $(cat "$T/wall" "$T/water" "$T/river" "$T/catch" "$T/spot" "$T/rats")"
 [ "$(tail -n 1 "$T/wall")" = "stonewall result 1 counter3 1" ] || fail "the wall: $(cat "$T/wall")"
 [ "$(tail -n 1 "$T/water")" = "water result 0 counter3 4" ] || fail "the water: $(cat "$T/water")"
 [ "$(tail -n 1 "$T/river")" = "river result 1 counter3 9" ] || fail "the river: $(cat "$T/river")"
 [ "$(tail -n 1 "$T/catch")" = "catch result 1 counter3 12" ] || fail "the catch game: $(cat "$T/catch")"
 [ "$(tail -n 1 "$T/spot")" = "spot result 1 counter3 65535" ] || fail "spot the differences: $(cat "$T/spot")"
+[ "$(tail -n 1 "$T/rats")" = "rats result 1 counter3 65535" ] || fail "the rat hunt: $(cat "$T/rats")"
 exit 0

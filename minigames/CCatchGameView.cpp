@@ -311,13 +311,8 @@ void CCatchGameView::OnChildTrigger(CView*, int key, const STriggerState&)
 
 void CCatchGameView::OnFrame()
 {
-    if (m_timer > 0) {
-        --m_timer;
+    if (!CountDownGameTimer(m_timer))
         return;
-    }
-    if (m_timer < 0)
-        return;
-    m_timer = -1;
     if (m_turn < 0) {
         ShowHeroMessageByProtagonist(kWinWords);
         Finish(1);

@@ -32,6 +32,20 @@ struct SGameMove {
     bool Step(POINT& at);
 };
 
+// A game's frame timer (-1 idle): above 0 it counts down; at 0 it becomes
+// idle and its work is due (true).
+inline bool CountDownGameTimer(int& timer)
+{
+    if (timer > 0) {
+        --timer;
+        return false;
+    }
+    if (timer < 0)
+        return false;
+    timer = -1;
+    return true;
+}
+
 class CMiniGameView : public CSurfaceSpriteView {
 public:
     // The game's sprites, buttons and pictures go with the view.

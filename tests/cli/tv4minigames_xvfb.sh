@@ -14,19 +14,19 @@ need_x xdotool
 cat >"$T/play.sh" <<'PLAY'
 #!/bin/sh
 click() { xdotool mousemove $((192 + $1)) $((144 + $2)); sleep 0.2; xdotool mousedown 1; sleep 0.15; xdotool mouseup 1; sleep 0.4; }
-"$TV4MINIGAMES" --game stonewall --data "$T/data" --frames 900 >"$T/wall" 2>&1 &
-pid=$!
-xdotool search --sync --onlyvisible --name "Forvik" >/dev/null 2>&1
-sleep 1.5
+start() { # game frames output: the game in its window, $pid
+  "$TV4MINIGAMES" --game "$1" --data "$T/data" --frames "$2" >"$T/$3" 2>&1 &
+  pid=$!
+  xdotool search --sync --onlyvisible --name "Forvik" >/dev/null 2>&1
+  sleep 1.5
+}
+start stonewall 900 wall
 # Stones 4, 7, 6, 4, 0, 3, 1, 5, 2.
 for at in "357 125" "294 178" "169 175" "357 125" "153 47" "209 127" "333 55" "461 119" "471 37"; do
   click $at
 done
 wait $pid
-"$TV4MINIGAMES" --game water --data "$T/data" --frames 900 >"$T/water" 2>&1 &
-pid=$!
-xdotool search --sync --onlyvisible --name "Forvik" >/dev/null 2>&1
-sleep 1.5
+start water 900 water
 for pour in "176 240 320 248" "320 248 464 262" "464 262 176 240" "320 248 464 262"; do
   set -- $pour
   click $1 $2
@@ -35,10 +35,7 @@ for pour in "176 240 320 248" "320 248 464 262" "464 262 176 240" "320 248 464 2
 done
 click 568 464
 wait $pid
-"$TV4MINIGAMES" --game river --data "$T/data" --frames 3000 >"$T/river" 2>&1 &
-pid=$!
-xdotool search --sync --onlyvisible --name "Forvik" >/dev/null 2>&1
-sleep 1.5
+start river 3000 river
 # Figure 0 ferries the others one by one; on the left bank figure i stands at
 # x 106 + 20 i, on the right at 474 + 20 i.
 for i in 1 2 3 4 5; do
@@ -55,10 +52,7 @@ for i in 1 2 3 4 5; do
   fi
 done
 wait $pid
-"$TV4MINIGAMES" --game catch --data "$T/data" --frames 3000 >"$T/catch" 2>&1 &
-pid=$!
-xdotool search --sync --onlyvisible --name "Forvik" >/dev/null 2>&1
-sleep 1.5
+start catch 3000 catch
 # The seventeen markers that catch both runaways, at their cells' points;
 # after each of chaser 1's steps the runaways answer.
 for at in "297 284" "458 284" "298 248" "512 284" "350 248" "458 284" "298 248" "455 248" "297 284" \
@@ -67,19 +61,13 @@ for at in "297 284" "458 284" "298 248" "512 284" "350 248" "458 284" "298 248" 
   sleep 0.8
 done
 wait $pid
-"$TV4MINIGAMES" --game spot --data "$T/data" --frames 900 >"$T/spot" 2>&1 &
-pid=$!
-xdotool search --sync --onlyvisible --name "Forvik" >/dev/null 2>&1
-sleep 1.5
+start spot 900 spot
 # A wrong place marked and cleared again, the five candles, then "종료".
 for at in "493 328" "493 328" "437 328" "466 275" "419 170" "551 150" "520 47" "436 464"; do
   click $at
 done
 wait $pid
-"$TV4MINIGAMES" --game rats --data "$T/data" --frames 3000 >"$T/rats" 2>&1 &
-pid=$!
-xdotool search --sync --onlyvisible --name "Forvik" >/dev/null 2>&1
-sleep 1.5
+start rats 3000 rats
 # The two messages closed, then the countdown; the cabins clicked in turn
 # catch the rats, and each catch's word is closed by the next click.
 click 4 470

@@ -216,11 +216,12 @@ constexpr int kBoardRowY[8] = {149, 182, 215, 248, 284, 321, 362, 406};
 // A cell's point for fractional columns and rows (the game's formula).
 std::pair<double, double> BoardPoint(double c, double r)
 {
-    const double ry = r < 0 ? kBoardRowY[0] + r * (kBoardRowY[1] - kBoardRowY[0])
-                    : r > 7 ? kBoardRowY[7] + (r - 7) * (kBoardRowY[7] - kBoardRowY[6])
-                            : kBoardRowY[int(r)] + (r - int(r)) * (kBoardRowY[std::min(int(r) + 1, 7)] - kBoardRowY[int(r)]);
+    // Between rows the heights are blended; beyond the edges the nearest
+    // row's spacing goes on.
+    const int row = std::clamp(int(std::floor(r)), 0, 6);
+    const double y = kBoardRowY[row] + (r - row) * (kBoardRowY[row + 1] - kBoardRowY[row]);
     const double x = ((1064 - 25 * r) / 7 * (7 - c) + c * ((29 * r + 3472) / 7)) / 7;
-    return {x, ry + 8};
+    return {x, y + 8};
 }
 
 Canvas DrawBoard()

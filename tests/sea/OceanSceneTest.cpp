@@ -4,6 +4,42 @@
 // paused), steering by the keys, the start just out of port, the sails'
 // controls, the open-sea check and the rain caught when it ends.
 #include "tests/sea/OceanSceneFixture.h"
+#include "sea/COceanScene.h"
+
+#include "engine/CDInputManager.h"
+#include "engine/CEnvironment.h"
+#include "game/CSoundManager.h"
+#include "game/CTv4Game.h"
+#include "sea/CFrameSprite.h"
+#include "sea/CMapView.h"
+#include "sea/SeaAnswers.h"
+#include "sea/CWheelSprite.h"
+#include "tests/engine/DisplayFixture.h"
+#include "tests/game/GameAnswersFixture.h"
+#include "tests/support/TempFolder.h"
+#include "tests/world/SampleWorld.h"
+#include "tools/geo/GeoSource.h"
+#include "tools/geo/Geography.h"
+#include "tools/sample/ChipPictures.h"
+#include "tools/sample/SeaShipPictures.h"
+#include "tools/sample/SkyPictures.h"
+#include "tools/sample/UiPictures.h"
+#include "ui/CBalloon.h"
+#include "ui/CScreenEffect.h"
+#include "ui/CSurfaceSpriteButton.h"
+#include "ui/CViewManager.h"
+#include "ui/GameState.h"
+#include "world/CFleet.h"
+#include "world/CFleetElement.h"
+#include "world/CMobileShipElement.h"
+#include "world/CPlayerFleetData.h"
+#include "world/CShipElement.h"
+#include "world/CTownElement.h"
+#include "world/CWorld.h"
+#include "world/CWorldData.h"
+#include "world/Hero.h"
+#include "world/SGameSeed.h"
+#include "world/save/SSystemData.h"
 
 #include <gtest/gtest.h>
 
@@ -242,6 +278,86 @@ TEST_F(OceanSceneTest, RainThatEndsFillsTheWaterCasks)
     scene.CheckIncidentChange();
     m_fleet->GetProvisions(before);
     EXPECT_EQ(before[0], after[0]);
+}
+
+TEST_F(OceanSceneTest, TheMusicOfTheRegionOfBattleOrNoneUnderTheSiren)
+{
+    // Lisbon lies in a region of its own track; a fleet that left no port
+    // sails without one.
+    FleetData()->SetDeparture(11);
+    const int lisbonTrack = 4 + GetTownElement()->GetTown(11)->GetRegion();
+    const struct {
+        int incident;
+        bool battle;
+        bool allied;
+        int track;
+    } cases[] = {
+        {kNoIncident, false, false, lisbonTrack},
+        {kIncidentRain, false, false, lisbonTrack},
+        {kNoIncident, true, false, 20},
+        {kNoIncident, true, true, 21},
+        {kIncidentSiren, false, false, 27},
+        {kIncidentSiren, true, false, 27},
+    };
+    COceanScene scene;
+    scene.ChooseSeaTrack();
+    EXPECT_EQ(scene.GetSeaTrack(), lisbonTrack);
+    for (const auto& c : cases) {
+        FleetData()->SetIncident(c.incident);
+        FleetData()->SetFlag(CPlayerFleetData::kFlagInBattle, c.allied);
+        GetGame()->SetCurrentDesc(c.battle ? SSceneDesc::Battle(kNoFleet) : SSceneDesc::Sailing(0));
+        scene.PlayMusic();
+        EXPECT_EQ(g_soundManager.GetCurrentTrack(), c.track) << c.incident << c.battle << c.allied;
+    }
+    FleetData()->SetFlag(CPlayerFleetData::kFlagInBattle, 0);
+    FleetData()->SetDeparture(kNoTown);
+    scene.ChooseSeaTrack();
+    EXPECT_EQ(scene.GetSeaTrack(), 27);
+}
+
+TEST_F(OceanSceneTest, TheWorldAsksTheRunningScenesMap)
+{
+    // The game's own scenes, the sea's answers installed as at start-up.
+    const CGameSea* sea = InstallGameSea(nullptr);
+    const CWorldSea* worldSea = InstallWorldSea(nullptr);
+    InstallSeaAnswers();
+    g_game.CreateScenes();
+    auto* scene = dynamic_cast<COceanScene*>(g_game.GetScene(kSceneOcean));
+    ASSERT_TRUE(scene);
+    GetGame()->SetCurrentDesc(SSceneDesc::Sailing(0));
+    // The first land east of Lisbon, by the sample map.
+    COceanMapData map;
+    ASSERT_TRUE(map.Load());
+    SWorldPos land = GetTownElement()->GetTown(11)->GetPosition();
+    while (!map.IsLandCell(GetMapColumn(land.x), GetMapRow(land.y)))
+        land.x += 16;
+    const struct {
+        bool built;
+        SWorldPos fleet;
+        int farFromLand;
+        int landBlocked;
+        int seaBlocked;
+    } cases[] = {
+        {true, kOpenSea, 1, 1, 0},
+        {false, kOpenSea, 0, 1, 1},
+    };
+    for (const auto& c : cases) {
+        PutFleetAt(c.fleet, SAngle(0));
+        if (c.built)
+            ASSERT_TRUE(scene->BuildScreen());
+        EXPECT_EQ(GetWorldSea().IsFarFromLand(), c.farFromLand) << c.built;
+        EXPECT_EQ(GetWorldSea().IsSeaBlocked(land), c.landBlocked) << c.built;
+        EXPECT_EQ(GetWorldSea().IsSeaBlocked(kOpenSea), c.seaBlocked) << c.built;
+        scene->TearDown();
+    }
+    // Beside the coast the fleet is not far from land.
+    PutFleetAt(SWorldPos{land.x - 48, land.y}, SAngle(0));
+    ASSERT_TRUE(scene->BuildScreen());
+    EXPECT_EQ(GetWorldSea().IsFarFromLand(), 0);
+    scene->TearDown();
+    g_game.DestroyScenes();
+    InstallGameSea(sea);
+    InstallWorldSea(worldSea);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // all, the world clock against the frames (sailing, fast-forward, battle,
 // paused), steering by the keys, the start just out of port, the sails'
 // controls, the open-sea check and the rain caught when it ends.
+#include "tests/sea/OceanSceneFixture.h"
 #include "sea/COceanScene.h"
 
 #include "engine/CDInputManager.h"
@@ -42,114 +43,11 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <memory>
-#include <string>
-
 namespace {
 
-const char* const kFiles[] = {"World.dat",           sample::kChipArchive,    sample::kSkyArchive,
-                              sample::kWeatherArchive, sample::kSeaShipArchive, kOceanFrameArchive,
-                              "combtn.tv4"};
-
-const datakit::Bytes& SampleFile(const std::string& name)
-{
-    static const std::map<std::string, datakit::Bytes> files = [] {
-        std::map<std::string, datakit::Bytes> out;
-        std::string error;
-        if (const geo::SGeography* g = geo::GetSampleGeography(&error))
-            out["World.dat"] = g->grid.Encode();
-        testsupport::TempFolder scratch;
-        sample::SampleContext ctx(scratch.Path());
-        if (sample::WriteChipPictures(ctx) && sample::WriteSkyPictures(ctx) && sample::WriteWeatherPictures(ctx) &&
-            sample::WriteSeaShipPictures(ctx) && sample::WriteOceanFrame(ctx) && sample::WriteComButtons(ctx))
-            for (const char* f : kFiles)
-                if (std::string(f) != "World.dat")
-                    out[f] = scratch.Read(f);
-        return out;
-    }();
-    auto found = files.find(name);
-    static const datakit::Bytes none;
-    return found == files.end() ? none : found->second;
-}
-
-// The open Atlantic west of Lisbon, and a point on the coast of Portugal.
-constexpr SWorldPos kOpenSea{17000, 6000};
-
-class OceanSceneTest : public displaytest::DisplayTest {
-protected:
-    void SetUp() override
-    {
-        DisplayTest::SetUp();
-        m_folder = std::make_unique<testsupport::TempFolder>();
-        for (const char* f : kFiles) {
-            ASSERT_FALSE(SampleFile(f).empty()) << f;
-            m_folder->Write(f, SampleFile(f));
-        }
-        // The stock ships have their types only in a new game.
-        m_savedHero = g_hero;
-        sampletest::NewQuietSampleGame(0);
-        m_savedSystem = g_systemData;
-        g_systemData.SetGraphicsMode(1);
-        g_gameState = kGamePlaying;
-        GetWorld()->stepCount = 1;
-        GetWorld()->weather = 0;
-        GetWorld()->windDrift = kCalmWindDrift;
-        GetWorld()->gust = 0;
-        FleetData()->ClearIncident();
-        FleetData()->ClearDepartureTime();
-        m_fleet = GetFleetElement()->GetFleet(GetHero());
-        ASSERT_TRUE(m_fleet);
-        PutFleetAt(kOpenSea, SAngle(64));
-        GetGame()->SetCurrentDesc(SSceneDesc::Sailing(0));
-    }
-    void TearDown() override
-    {
-        m_scene.reset();
-        GetFleetElement()->ClearEncounterSlot(0);
-        GetGame()->SetCurrentDesc(SSceneDesc());
-        g_systemData = m_savedSystem;
-        g_gameState = kGameTitle;
-        // The plain new game the other sea tests start from.
-        g_hero = m_savedHero;
-        g_world.InitNewGame(SGameSeed{});
-        m_folder.reset();
-        DisplayTest::TearDown();
-    }
-    static CPlayerFleetData* FleetData() { return GetFleetElement()->GetPlayerFleetData(); }
-    // The fleet at sea there, its flagship mobile ship 0 on the heading.
-    void PutFleetAt(SWorldPos pos, SAngle heading)
-    {
-        GetFleetElement()->ClearEncounterSlot(0);
-        m_fleet->m_position = pos;
-        ASSERT_TRUE(GetFleetElement()->SetEncounterSlot(0, GetHero(), SEncounterSlot::kPlayer));
-        ASSERT_TRUE(Flagship());
-        Flagship()->heading = heading;
-    }
-    CMobileShip* Flagship() { return m_fleet->GetShipPlace(0)->GetMobileShip(); }
-    COceanScene& Build()
-    {
-        m_scene = std::make_unique<COceanScene>();
-        EXPECT_TRUE(m_scene->BuildScreen());
-        m_scene->Show();
-        return *m_scene;
-    }
-    // Frames of the loop; the world's steps they took.
-    uint32_t RunFrames(int frames)
-    {
-        const uint32_t before = GetWorld()->GetStepCount();
-        for (int i = 0; i < frames; ++i)
-            EXPECT_TRUE(m_scene->RunOneFrame());
-        return GetWorld()->GetStepCount() - before;
-    }
-
-    CGameAnswers m_answers;
-    std::unique_ptr<testsupport::TempFolder> m_folder;
-    std::unique_ptr<COceanScene> m_scene;
-    CFleet* m_fleet = nullptr;
-    SSystemData m_savedSystem;
-    int m_savedHero = 0;
-};
+using oceantest::OceanSceneTest;
+using oceantest::kOpenSea;
+using oceantest::SampleFile;
 
 TEST_F(OceanSceneTest, TheScreenIsBuiltInItsPlaces)
 {

@@ -1,0 +1,14 @@
+#pragma once
+// How far the lookout sees and what the seas around the fleet hold: the
+// search radius, and the two zone tables by latitude and longitude that
+// decide how rich a coast's provisions are and which adventures a shore
+// offers.
+
+// Whole degrees, south and east positive; the first rectangle of a table
+// that holds the point decides (the tables overlap on purpose).
+int GetProvisionZone(int latitude, int longitude);
+int GetSearchOutcomeZone(int latitude, int longitude);
+
+// The lookout's observation / 10 + 32 in map units, + 48 instead with a
+// figurehead of the far sight on any ship of the player's fleet.
+int GetSearchRadius();

@@ -4,6 +4,7 @@
 // messages, words, pictures, animations and games that exist; between them
 // the scripts use every command; the files are written the same way every
 // time.
+#include "engine/LW2.h"
 #include "game/CEventData.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tools/ScriptWalk.h"
@@ -33,6 +34,22 @@ protected:
         for (size_t f = 0; f < count; ++f) {
             std::span<const uint8_t> s = data.GetScript(int(f));
             scripts.push_back(f + 1 < count ? s.first(s.size() - data.GetScript(int(f) + 1).size()) : s);
+        }
+        return scripts;
+    }
+
+    // The scripts of the hero's script archive: each entry from byte 8 on.
+    static std::vector<std::vector<uint8_t>> ArchiveScripts(int hero)
+    {
+        LW2 archive;
+        std::vector<std::vector<uint8_t>> scripts;
+        if (!archive.Open(("sc" + std::to_string(hero) + ".tv4").c_str()))
+            return scripts;
+        for (int n = 0; n < archive.GetEntryCount(); ++n) {
+            std::vector<uint8_t> entry(archive.GetEntrySize(n));
+            if (archive.ReadEntry(n, entry.data()) != entry.size() || entry.size() < 8)
+                return {};
+            scripts.emplace_back(entry.begin() + 8, entry.end());
         }
         return scripts;
     }
@@ -80,13 +97,23 @@ TEST_F(EventSampleTest, EveryHeroHasTheStory)
         EXPECT_EQ(data.GetTriggerInList(kTriggerLeave, 0).U16At(size_t(departure->outcomeList) + 2),
                   data.CountTriggersBefore(kTriggerTownMap));
 
-        // Every script a trigger names runs a script of the file.
+        // Every script a trigger names runs a script of the file or of the
+        // hero's script archive (the rumour and the ending).
+        const size_t archived = ArchiveScripts(hero).size();
+        EXPECT_EQ(archived, 2u);
+        int fromArchive = 0;
         for (int g = 0; g < data.GetTotalTriggerCount(); ++g) {
             SEventTrigger t = data.FindTrigger(g);
             ASSERT_EQ(data.GetExecuteElement(t.GetHighScript(), &element), 1) << "trigger " << g;
-            EXPECT_EQ(element >> 12 & 3, 1) << "trigger " << g;
-            EXPECT_FALSE(data.GetScript(element & 0xFFF).empty()) << "trigger " << g;
+            const int source = element >> 12 & 3, f = element & 0xFFF;
+            ASSERT_TRUE(source == 1 || source == 2) << "trigger " << g;
+            if (source == 1)
+                EXPECT_FALSE(data.GetScript(f).empty()) << "trigger " << g;
+            else
+                EXPECT_LT(size_t(f), archived) << "trigger " << g;
+            fromArchive += source == 2;
         }
+        EXPECT_EQ(fromArchive, 2);
         SEventMessage m;
         ASSERT_EQ(data.GetMessage(0, &m), 1);
         EXPECT_EQ(m.GetSpeaker(), hero);
@@ -111,8 +138,11 @@ TEST_F(EventSampleTest, EveryScriptWalksAndNamesWhatExists)
         SCOPED_TRACE(hero);
         CEventData data;
         ASSERT_EQ(data.LoadEventFile(hero), 1);
-        const std::vector<std::span<const uint8_t>> scripts = Scripts(data);
-        EXPECT_EQ(scripts.size(), 12u);
+        std::vector<std::span<const uint8_t>> scripts = Scripts(data);
+        EXPECT_EQ(scripts.size(), 10u);
+        const std::vector<std::vector<uint8_t>> archived = ArchiveScripts(hero);
+        ASSERT_EQ(archived.size(), 2u);
+        scripts.insert(scripts.end(), archived.begin(), archived.end());
         for (size_t f = 0; f < scripts.size(); ++f) {
             SCOPED_TRACE(f);
             const std::span<const uint8_t> script = scripts[f];

@@ -133,6 +133,30 @@ TEST(ScriptAssemblerTest, AScriptWalksBackCommandByCommand)
     EXPECT_EQ(commands[6].at + 4 + commands[6].word2, commands.back().at);
 }
 
+// Archive scripts become entries of the hero's script archive, which only
+// a caller that writes one may ask for.
+TEST(ScriptAssemblerTest, ArchiveScriptsAreEntriesAfterEightUnreadBytes)
+{
+    const char* source = "exec 1 archive 2\narchive 2\n click\n end 4\n";
+    datakit::Bytes file;
+    std::vector<datakit::Bytes> archive;
+    std::string error;
+    ASSERT_TRUE(datakit::CompileEventFile(source, file, &archive, &error)) << error;
+    ASSERT_EQ(archive.size(), 3u);
+    const datakit::Bytes endOnly = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(archive[0], endOnly);
+    EXPECT_EQ(archive[1], endOnly);
+    EXPECT_EQ(archive[2], (datakit::Bytes{0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x20, 0x00, 0x00, 0x04, 0x80}));
+    // The execute element names entry 2 of the archive (source 2).
+    EXPECT_EQ(file[96 + (file[76] | file[77] << 8) + 2], 0x02);
+    EXPECT_EQ(file[96 + (file[76] | file[77] << 8) + 3], 0x20);
+
+    EXPECT_FALSE(datakit::CompileEventFile(source, file, &error));
+    EXPECT_EQ(error, "archive scripts are written only together with the hero's script archive");
+    EXPECT_FALSE(datakit::CompileEventFile("archive 1\n end\narchive 1\n end\n", file, &archive, &error));
+    EXPECT_EQ(error, "line 3: archive script 1 is given twice");
+}
+
 // The walk the sample's tests rely on finds a broken script.
 TEST(ScriptAssemblerTest, TheWalkFindsBrokenScripts)
 {

@@ -122,8 +122,15 @@ private:
     std::map<int, Bytes> m_messages;
     std::map<int, uint32_t> m_conditions, m_updates;
     std::map<int, SScript> m_scripts;
+    std::map<int, SScript> m_archive; // entries of the hero's script archive
     enum { kNone, kInTrigger, kInScript } m_block = kNone;
+    std::map<int, SScript>* m_currentMap = &m_scripts;
     int m_current = 0;
+
+public:
+    // The script archive's entries: 8 bytes nobody reads, then the script.
+    std::vector<Bytes> ArchiveEntries() const;
+    bool HasArchive() const { return !m_archive.empty(); }
 };
 
 void CCompiler::Statement(const std::vector<SToken>& t, int line)
@@ -181,17 +188,19 @@ void CCompiler::Statement(const std::vector<SToken>& t, int line)
         int n = int(Number(t[1], 0, 65534));
         (w == "condition" ? m_conditions : m_updates)[n] = w == "condition" ? ConditionWord(t, 2) : UpdateWord(t, 2);
         m_block = kNone;
-    } else if (w == "script") {
+    } else if (w == "script" || w == "archive") {
         Need(t, 2);
+        m_currentMap = w == "script" ? &m_scripts : &m_archive;
         m_current = int(Number(t[1], 0, 4095));
-        if (m_scripts.count(m_current))
-            Fail("script " + std::to_string(m_current) + " is given twice");
-        m_scripts[m_current];
+        if (m_currentMap->count(m_current))
+            Fail(std::string(w == "script" ? "" : "archive ") + "script " + std::to_string(m_current) +
+                 " is given twice");
+        (*m_currentMap)[m_current];
         m_block = kInScript;
     } else if (m_block == kInTrigger) {
         TriggerAttribute(m_triggers.back(), t);
     } else if (m_block == kInScript) {
-        ScriptCommand(m_scripts[m_current], t, line);
+        ScriptCommand((*m_currentMap)[m_current], t, line);
     } else {
         Fail("unknown statement \"" + w + "\"");
     }
@@ -552,13 +561,15 @@ void CCompiler::ScriptCommand(SScript& s, const std::vector<SToken>& t, int line
 Bytes CCompiler::Finish()
 {
     // Jumps run forward only, by the bytes after the jump command.
-    for (auto& [number, s] : m_scripts)
-        for (const SFixup& f : s.fixups) {
-            auto it = s.labels.find(f.label);
-            if (it == s.labels.end() || it->second < f.base || it->second - f.base > 0xFFFF)
-                Fail("line " + std::to_string(f.line) + ": label " + f.label + " is not a later line of its script");
-            SetU16(s.code, f.at, uint32_t(it->second - f.base));
-        }
+    for (auto* scripts : {&m_scripts, &m_archive})
+        for (auto& [number, s] : *scripts)
+            for (const SFixup& f : s.fixups) {
+                auto it = s.labels.find(f.label);
+                if (it == s.labels.end() || it->second < f.base || it->second - f.base > 0xFFFF)
+                    Fail("line " + std::to_string(f.line) + ": label " + f.label +
+                         " is not a later line of its script");
+                SetU16(s.code, f.at, uint32_t(it->second - f.base));
+            }
 
     Bytes out(kHeaderSize, 0);
     SetU16(out, 0, 0x4557);
@@ -633,14 +644,40 @@ Bytes CCompiler::Finish()
     return out;
 }
 
+std::vector<Bytes> CCompiler::ArchiveEntries() const
+{
+    std::vector<Bytes> entries;
+    const int n = m_archive.empty() ? 0 : m_archive.rbegin()->first + 1;
+    for (int f = 0; f < n; ++f) {
+        Bytes entry(8, 0);
+        const Bytes endOnly = {0, 0, 0, 0};
+        const Bytes& code = m_archive.count(f) ? m_archive.at(f).code : endOnly;
+        entry.insert(entry.end(), code.begin(), code.end());
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
 } // namespace
 
-bool CompileEventFile(const std::string& source, Bytes& out, std::string* error)
+bool CompileEventFile(const std::string& source, Bytes& out, std::vector<Bytes>* archive, std::string* error)
 {
     CCompiler compiler;
     return CompileLines(
         source, [&](const std::vector<SToken>& tokens, int line) { compiler.Statement(tokens, line); },
-        [&] { out = compiler.Finish(); }, error);
+        [&] {
+            if (compiler.HasArchive() && !archive)
+                Fail("archive scripts are written only together with the hero's script archive");
+            out = compiler.Finish();
+            if (archive)
+                *archive = compiler.ArchiveEntries();
+        },
+        error);
+}
+
+bool CompileEventFile(const std::string& source, Bytes& out, std::string* error)
+{
+    return CompileEventFile(source, out, nullptr, error);
 }
 
 } // namespace datakit

@@ -37,6 +37,8 @@
 //   condition N COND                  condition word N (forms below)
 //   update N UPD                      update word N (forms below)
 //   script F                          script F of the script table; then commands:
+//   archive F                         the same for entry F of the hero's script
+//                                     archive (written with the archive only)
 //     end [NEXT]   jump L   jump0 L   jump1 L   jump2 L   L:   wait N   click
 //     choose "a" "b" ["c"]            (#M for an item from the message table)
 //     msg M   say KIND V LAYOUT "text"
@@ -117,10 +119,14 @@
 #include "tools/datakit/Lw2Writer.h"
 
 #include <string>
+#include <vector>
 
 namespace datakit {
 
 // False with "line N: why" in `error`.
 bool CompileEventFile(const std::string& source, Bytes& out, std::string* error);
+// With the entries of the hero's script archive ("scN.tv4"), 0 up to the
+// last one given (gaps hold a script that only ends).
+bool CompileEventFile(const std::string& source, Bytes& out, std::vector<Bytes>* archive, std::string* error);
 
 } // namespace datakit

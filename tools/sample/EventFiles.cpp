@@ -108,11 +108,12 @@ bool WriteEventFiles(SampleContext& ctx)
         const std::string name = "ev" + std::to_string(hero) + ".tv4";
         std::string source, error;
         datakit::Bytes file;
-        if (!StorySource(hero, &source, &error) || !datakit::CompileEventFile(source, file, &error)) {
+        std::vector<datakit::Bytes> archive;
+        if (!StorySource(hero, &source, &error) || !datakit::CompileEventFile(source, file, &archive, &error)) {
             ctx.Fail(name + ": " + error);
             return false;
         }
-        if (!ctx.Write(name, file))
+        if (!ctx.Write(name, file) || !ctx.WriteLw2("sc" + std::to_string(hero) + ".tv4", archive))
             return false;
     }
     return true;

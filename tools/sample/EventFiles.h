@@ -1,5 +1,6 @@
 #pragma once
-// The seven event files "ev0.tv4" ... "ev6.tv4" of the sample set, compiled
+// The seven event files "ev0.tv4" ... "ev6.tv4" of the sample set and the
+// heroes' script archives "sc0.tv4" ... "sc6.tv4", compiled
 // from the story's readable sources (tools/sample/story): story.txt, the
 // events every hero's game shares, and heroes.txt, each hero's own words.
 #include "tools/sample/SampleContext.h"

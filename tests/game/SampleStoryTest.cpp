@@ -22,6 +22,7 @@ enum : int {
     kOpening = 1,
     kLead = 3,
     kDeparture = 4,
+    kRivalAhead = 10,
     kRumour = 5,
     kTrial = 7,
     kEnding = 8,
@@ -111,9 +112,15 @@ TEST_F(SampleStoryTest, EachHerosStoryRunsInItsOrder)
         EXPECT_FALSE(Has(AtPlace(kTriggerArrival, s.endTown), kEnding));
         g_eventFlags.Set(2, true);
         EXPECT_EQ(AtPlace(kTriggerArrival, s.endTown).front(), kEnding);
-        // A battle about to start against the rival's fleet.
+        // A battle about to start against the rival's fleet, and meeting
+        // it at sea, which turns into a battle until he is beaten.
         const int fleet = GetFleetElement()->FindFleetByCommander(s.rival);
         ASSERT_NE(fleet, kNoFleet) << "the rival commands a fleet";
+        SEventRequest meeting;
+        meeting.SetFleet(fleet, kTriggerEncounter);
+        EXPECT_EQ(Raise(meeting, SSceneDesc::Sailing(0)), V{kRivalAhead});
+        g_eventFlags.Set(3, true);
+        EXPECT_EQ(Raise(meeting, SSceneDesc::Sailing(0)), V{});
         SEventRequest contact;
         contact.SetFleet(fleet, kTriggerContact);
         EXPECT_EQ(Raise(contact, SSceneDesc::Battle(fleet)), V{kContact});

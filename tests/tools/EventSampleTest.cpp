@@ -67,7 +67,7 @@ TEST_F(EventSampleTest, EveryHeroHasTheStory)
         ASSERT_EQ(data.LoadEventFile(hero), 1);
         // The stamp a save expects of a game without its own host.
         EXPECT_EQ(data.GetLoadedVersion(), CWorldHost::kDefaultEventStamp);
-        const int counts[9] = {0, 1, 1, 0, 3, 1, 3, 1, 0};
+        const int counts[9] = {0, 1, 1, 1, 3, 1, 3, 1, 0};
         for (int k = 0; k < 9; ++k)
             EXPECT_EQ(data.GetTriggerCount(k), counts[k]) << "kind " << k;
 

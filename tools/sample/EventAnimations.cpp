@@ -84,7 +84,7 @@ const char kDawnSource[] = R"(# Dawn over a harbour.
 0..29 picture 0 dissolve 0 0 152 96 0 0 608 448
 sound 20 play 37                  # gulls
 30..89 picture 1 iris-open 0 0 152 96 0 0 608 448
-text 40..120 40 380 24 slide-bottom 12 dissolve 12 "밤이 걷히고 항구에 새벽이 밝아 온다．"
+text 40..120 40 380 24 dissolve 12 dissolve 12 "밤이 걷히고 항구에 새벽이 밝아 온다．"
 90..129 panzoom 1 0 0 152 96 0 0 608 448 20 12 132 84 0 0 608 448
 )";
 

@@ -238,6 +238,15 @@ TEST(EventSampleSourceTest, EveryHeroHasAWordForEveryGap)
             if (line.find('#') == std::string::npos)
                 EXPECT_EQ(line.find('{'), std::string::npos) << hero << ": " << line;
         EXPECT_NE(source.find("place " + std::to_string(kHomeTowns[hero]) + " town"), std::string::npos) << hero;
+        // The texts are shown through the message macros: no letter that
+        // starts a macro, no conversion.
+        for (size_t open = source.find('"'); open != std::string::npos; open = source.find('"', open + 1)) {
+            const size_t close = source.find('"', open + 1);
+            ASSERT_NE(close, std::string::npos);
+            const std::string text = source.substr(open + 1, close - open - 1);
+            EXPECT_EQ(text.find_first_of("FIP%"), std::string::npos) << hero << ": " << text;
+            open = close;
+        }
     }
 }
 

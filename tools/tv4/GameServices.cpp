@@ -12,9 +12,9 @@ void InstallGameServices()
     InstallWorldAnswers();
     InstallGameAnswers();
     InstallScreenAnswers();
+    // The towns' own scene and the sea-area map's are still to come: the
+    // plain scenes stand in, and the sea's answers replace the ocean's.
+    InstallPlainScenes();
     InstallSeaAnswers();
     InstallMiniGameAnswers();
-    // The sea's and the towns' own scenes are still to come; the rat hunt
-    // too, which nothing built yet starts.
-    InstallPlainScenes();
 }

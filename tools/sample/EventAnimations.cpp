@@ -65,7 +65,7 @@ music 705 stop 15
 const char kStormSource[] = R"(# A storm at sea.
 -1 colour 10 15 30
 -1 load 0 0                       # the open sea with a ship
--1 load 1 3                       # the storm
+-1 load 1 105                     # the storm under a dark sky
 sound 0 play 36                   # wind and waves
 0..29 picture 0 dissolve 0 0 152 96 0 0 608 448
 30..59 picture 1 blinds-rows 0 0 152 96 0 0 608 448

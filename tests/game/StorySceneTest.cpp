@@ -1,14 +1,13 @@
 // The sample story's event scenes ("EVA.TV4" entries 0 and 1) played on the
 // event screen's 608 x 448 background over the sample's own pictures, looked
 // at while their pictures come in.
-#include "game/CEventAnimation.h"
 #include "tests/game/GameAnswersFixture.h"
+#include "tests/game/WatchedAnimation.h"
 #include "tests/support/ReferenceImage.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/ViewFixture.h"
 #include "tools/sample/SampleContext.h"
 
-#include <functional>
 #include <map>
 
 using namespace viewtest;
@@ -19,19 +18,6 @@ bool WriteEventPictures(SampleContext& ctx);
 } // namespace sample
 
 namespace {
-
-class WatchedAnimation : public CEventAnimation {
-public:
-    std::function<void(int frame)> onFrame;
-
-protected:
-    int CheckSkip() override
-    {
-        if (onFrame)
-            onFrame(CurrentFrame());
-        return 0;
-    }
-};
 
 class StorySceneTest : public ViewTest {
 protected:
@@ -57,7 +43,7 @@ TEST_F(StorySceneTest, TheStormAndTheDawnComeInOverTheBackground)
         for (const auto& s : shots)
             if (s.animation == animation)
                 wanted[s.frame] = s.name;
-        WatchedAnimation player;
+        TWatchedAnimation<CEventAnimation> player;
         player.onFrame = [&](int frame) {
             auto it = wanted.find(frame);
             if (it == wanted.end())

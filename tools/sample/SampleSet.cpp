@@ -48,6 +48,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"CmScreen.tv4", WriteCombatScreenPictures},
         {"combtn.tv4", WriteComButtons},
         {"OcFrm.tv4", WriteOceanFrame},
+        {"EvFrame.tv4", WriteEventFrame},
         {"mainbox.tv4", WriteMainbox},
         {"ScEffect.tv4", WriteScreenEffectPictures},
         {"FirstGrp.tv4", WriteFirstGrp},

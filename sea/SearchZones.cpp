@@ -1,8 +1,5 @@
 #include "sea/SearchZones.h"
 
-#include "world/CFleetElement.h"
-#include "world/Hero.h"
-
 #include <iterator>
 
 namespace {
@@ -35,10 +32,6 @@ int FindZone(const SZoneRect (&table)[N], int lat, int lon, int otherwise)
     return otherwise;
 }
 
-constexpr int kLookoutPost = 7;
-constexpr int kObservationSkill = 9;
-constexpr int kFarSightFigurehead = 5;
-
 } // namespace
 
 int GetProvisionZone(int latitude, int longitude)
@@ -49,15 +42,4 @@ int GetProvisionZone(int latitude, int longitude)
 int GetSearchOutcomeZone(int latitude, int longitude)
 {
     return FindZone(kOutcomeZones, latitude, longitude, kOutcomeElsewhere);
-}
-
-int GetSearchRadius()
-{
-    CFleetElement* fleets = GetFleetElement();
-    const int observation = fleets->GetPlayerFleetData()->GetPostSkill(kLookoutPost, kObservationSkill, 0);
-    int bonus = 32;
-    const CFleet* fleet = fleets->GetFleet(GetHero());
-    if (fleet && fleet->HasFigurehead(kFarSightFigurehead))
-        bonus = 48;
-    return observation / 10 + bonus;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "sea/SearchRadius.h"
+
 // How far the lookout sees and what the seas around the fleet hold: the
 // search radius, and the two zone tables by latitude and longitude that
 // decide how rich a coast's provisions are and which adventures a shore
@@ -8,7 +10,3 @@
 // that holds the point decides (the tables overlap on purpose).
 int GetProvisionZone(int latitude, int longitude);
 int GetSearchOutcomeZone(int latitude, int longitude);
-
-// The lookout's observation / 10 + 32 in map units, + 48 instead with a
-// figurehead of the far sight on any ship of the player's fleet.
-int GetSearchRadius();

@@ -27,6 +27,7 @@ enum : int {
     kTrial = 7,
     kEnding = 8,
     kContact = 11,
+    kOpeningAtSea = 13,
 };
 
 struct SHeroStory {
@@ -92,16 +93,16 @@ TEST_F(SampleStoryTest, EachHerosStoryRunsInItsOrder)
         SCOPED_TRACE(hero);
         const SHeroStory& s = kStories[hero];
         NewGame(hero);
-        // Before the opening the bar has nothing to tell and the departure
-        // waits.
+        // Before the opening the bar has nothing to tell.
         EXPECT_EQ(InFacility(s.home, kPlaceBar), V{});
-        EXPECT_EQ(AtPlace(kTriggerLeave, s.home), V{});
         // The new game's first scene is the home port's town map: the
         // opening, once.
         EXPECT_EQ(AtPlace(kTriggerTownMap, s.home), V{kOpening});
         EXPECT_EQ(AtPlace(kTriggerTownMap, s.home), V{});
         g_eventFlags.Set(0, true); // what the opening's script sets
         EXPECT_EQ(InFacility(s.home, kPlaceBar), V{kLead});
+        // The opening seen, leaving home is the departure, not the opening
+        // at sea.
         EXPECT_EQ(AtPlace(kTriggerLeave, s.home), V{kDeparture});
         // The trial waits for the lead; then it runs in its port, and the
         // ending waits for the trial.
@@ -124,6 +125,23 @@ TEST_F(SampleStoryTest, EachHerosStoryRunsInItsOrder)
         SEventRequest contact;
         contact.SetFleet(fleet, kTriggerContact);
         EXPECT_EQ(Raise(contact, SSceneDesc::Battle(fleet)), V{kContact});
+    }
+}
+
+// A game that starts at sea has its opening at the first departure's
+// request, from wherever the fleet lies (no town yet: 98); once it was seen
+// the home port's town map has no other.
+TEST_F(SampleStoryTest, AGameStartedAtSeaOpensThere)
+{
+    using V = std::vector<int>;
+    for (int hero = 0; hero < 7; ++hero) {
+        SCOPED_TRACE(hero);
+        NewGame(hero);
+        EXPECT_EQ(AtPlace(kTriggerLeave, kNoTown), V{kOpeningAtSea});
+        EXPECT_EQ(AtPlace(kTriggerLeave, kNoTown), V{});
+        g_eventFlags.Set(0, true);
+        EXPECT_EQ(AtPlace(kTriggerTownMap, kStories[hero].home), V{});
+        EXPECT_EQ(InFacility(kStories[hero].home, kPlaceBar), V{kLead});
     }
 }
 

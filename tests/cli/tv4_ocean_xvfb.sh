@@ -13,7 +13,11 @@
 need_x xdotool
 
 game_folder
+<<<<<<< HEAD
 # Without the story: its opening and departure are the event tests' to see.
+=======
+# Without the story: its opening is the event tests' to see.
+>>>>>>> main
 rm -f "$G"/ev?.tv4
 printf 'FullScreen=0\n' >"$T/config/tv4fv/settings.ini"
 

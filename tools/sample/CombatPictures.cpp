@@ -57,13 +57,13 @@ void Planks(Canvas& c, int left, int top, int right, int bottom, int plank)
     }
 }
 
-// A banner hanging from a pole: where the force's name is written.
+// A banner hung from a yard: where a force's name is written.
 void Banner(Canvas& c, int left, int top, int width, Rgb cloth)
 {
-    Paint(c, {{Shape::kRect, left - 4, top - 2, left + width + 4, top + 2, kWoodDark},
-              {Shape::kRect, left, top + 2, left + width, top + 20, cloth},
-              {Shape::kFrame, left, top + 2, left + width, top + 20, kGoldLight}});
-    c.FillPolygon({{left, top + 20}, {left + width, top + 20}, {left + width / 2, top + 28}}, cloth);
+    Paint(c, {{Shape::kRect, left - 4, top, left + width + 4, top + 2, kWoodDark},
+              {Shape::kRect, left, top + 2, left + width, top + 22, cloth},
+              {Shape::kFrame, left, top + 2, left + width, top + 22, kGoldLight}});
+    c.FillPolygon({{left, top + 22}, {left + width, top + 22}, {left + width / 2, top + 30}}, cloth);
 }
 
 // 0: the duel's frame. Stone walls round a boxed ground in the middle (the
@@ -139,12 +139,13 @@ void MeleeFrame(Canvas& c)
               {Shape::kRect, 180, 20, 284, 24, kWoodDark},
               {Shape::kLine, 232, 24, 150, 112, kRope},
               {Shape::kLine, 232, 24, 314, 112, kRope}});
-    Banner(c, 8, 4, 200, kRibbon);
-    Banner(c, 256, 4, 200, kBlueBanner);
-    Paint(c, {{Shape::kRect, 4, 50, 212, 112, kNavyDeep},
-              {Shape::kFrame, 4, 50, 212, 112, kGold},
-              {Shape::kRect, 252, 50, 460, 112, kNavyDeep},
-              {Shape::kFrame, 252, 50, 460, 112, kGold}});
+    // The forces' names are written on the cloths, from (24, 34) and (312, 34).
+    Banner(c, 8, 28, 200, kRibbon);
+    Banner(c, 296, 28, 160, kBlueBanner);
+    Paint(c, {{Shape::kRect, 4, 52, 212, 112, kNavyDeep},
+              {Shape::kFrame, 4, 52, 212, 112, kGold},
+              {Shape::kRect, 284, 52, 460, 112, kNavyDeep},
+              {Shape::kFrame, 284, 52, 460, 112, kGold}});
     c.FrameRect(0, 0, w, h, kGoldDark, 3);
     MarkCorners(c);
 }

@@ -220,6 +220,21 @@ void CCombatCrew::AddWinMarker(int side, POINT start)
     m_markers[m_markerCount++] = std::move(marker);
 }
 
+void CCombatCrew::ShowDecision(int result, CCharacter* mine, CCharacter* theirs)
+{
+    if (result != kMeleeWon && result != kMeleeLost)
+        return;
+    const bool won = result == kMeleeWon;
+    CCharacter* winner = won ? mine : theirs;
+    CCharacter* loser = won ? theirs : mine;
+    if (winner)
+        winner->SetStopFrame(8);
+    if (loser)
+        loser->SetAction(kActionFall);
+    AddWinMarker(won ? kPlayerSide : kEnemySide, GetWinMarkerStart(TopLeft(mine), TopLeft(theirs)));
+    ++(won ? m_wins : m_losses);
+}
+
 void CCombatCrew::ShowResultBanner()
 {
     if (m_wins == m_count) {
@@ -343,28 +358,13 @@ void CCombatCrewBox::FightAll()
             if (f)
                 f->Resume();
         const int result = FightPair(i);
-        const POINT start = GetWinMarkerStart(TopLeft(m_pair[0]), TopLeft(m_pair[1]));
-        if (result == kMeleeWon) {
-            if (m_pair[0])
-                m_pair[0]->SetStopFrame(8);
-            if (m_pair[1])
-                m_pair[1]->SetAction(kActionFall);
-            AddWinMarker(kPlayerSide, start);
-            ++m_wins;
-            if (i == m_champion)
-                m_officer = m_fighters[i];
-        } else if (result == kMeleeLost) {
-            if (m_pair[0])
-                m_pair[0]->SetAction(kActionFall);
-            if (m_pair[1])
-                m_pair[1]->SetStopFrame(8);
-            AddWinMarker(kEnemySide, start);
-            ++m_losses;
-        } else {
+        ShowDecision(result, m_pair[0], m_pair[1]);
+        if (result == kMeleeWon && i == m_champion)
+            m_officer = m_fighters[i];
+        if (result == kMeleeDrawn)
             for (CCharacter* f : m_pair)
                 if (f)
                     f->SetStopFrame(0);
-        }
         RecordResult(result);
         Wait(24);
         PlaySound(result == kMeleeDrawn ? kSoundDraw : kSoundHit);
@@ -557,27 +557,14 @@ void CCombatCrewDeck::ResolveCell(int c)
     cell.result = FightPair(c);
     CCharacter* mine = m_cellPlayer[c];
     CCharacter* theirs = m_cellEnemy[c];
-    const POINT start = GetWinMarkerStart(TopLeft(mine), TopLeft(theirs));
+    ShowDecision(cell.result, mine, theirs);
     if (cell.result == kMeleeWon) {
-        if (mine)
-            mine->SetStopFrame(8);
-        if (theirs)
-            theirs->SetAction(kActionFall);
-        AddWinMarker(kPlayerSide, start);
-        ++m_wins;
         if (!m_speech.IsSpeaking() && GetRandom(5) == 0) {
             const CPerson* fighter = Person(m_fighters[c]);
             const POINT at = TopLeft(mine);
             m_speech.Say(24, PickText(fighter, kShoutA), fighter, RECT{at.x, at.y, at.x + 56, at.y + 48}, 1);
         }
-    } else if (cell.result == kMeleeLost) {
-        if (mine)
-            mine->SetAction(kActionFall);
-        if (theirs)
-            theirs->SetStopFrame(8);
-        AddWinMarker(kEnemySide, start);
-        ++m_losses;
-    } else if (cell.bouts + 1 == kBouts) {
+    } else if (cell.result == kMeleeDrawn && cell.bouts + 1 == kBouts) {
         for (CCharacter* f : {mine, theirs})
             if (f)
                 f->SetStopFrame(0);

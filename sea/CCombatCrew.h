@@ -71,6 +71,9 @@ public:
 protected:
     int Setup(int enemy, int boxForm);
     void AddWinMarker(int side, POINT start);
+    // A decided fight: the winner stops on his blow, the loser falls, the
+    // winner's marker flies to its tally and the count goes up.
+    void ShowDecision(int result, CCharacter* mine, CCharacter* theirs);
     void ShowResultBanner();
     void Wait(int frames);
     void PlaySound(int effect);

@@ -227,4 +227,47 @@ TEST_F(CombatTest, AWeakFirstPersonFalls)
     EXPECT_EQ(RunDuel(244, 62), 1); // a missing first person counts as standing
 }
 
+TEST_F(CombatTest, RalliesOfADuellistInDanger)
+{
+    Make(61, 100);
+    Make(62, 100);
+    {
+        CCombatSingle duel;
+        ASSERT_TRUE(duel.Setup(61, 62));
+        duel.GetPerson(1)->SetLifePoints(3); // in danger against a swordsman
+        ASSERT_TRUE(IsInDanger(3, duel.GetPerson(0)->GetSkill(kSkillSwordsmanship)));
+        int rallies = 0;
+        for (int n = 0; n < 200; ++n)
+            rallies += duel.TryRally() == kFirstRally;
+        EXPECT_EQ(rallies, kMaxRallies) << "at most four rallies, and the chances make all four likely in 200 tries";
+        EXPECT_EQ(duel.GetRallies(1), kMaxRallies);
+        EXPECT_EQ(duel.GetRallies(0), 0);
+        // Both in danger: nobody rallies.
+        duel.GetPerson(0)->SetLifePoints(3);
+        for (int n = 0; n < 50; ++n)
+            EXPECT_EQ(duel.TryRally(), -1);
+        duel.Detach();
+    }
+}
+
+TEST_F(CombatTest, WhoMayUseSpecialMoves)
+{
+    const struct {
+        int hero, first, second, firstMay, secondMay;
+    } cases[] = {
+        {0, 60, 5, -1, 0}, {4, 60, 5, -1, 1}, // person 5 keeps his move from protagonists 0-3
+        {0, 25, 1, 1, 1}, {0, 9, 1, 0, 1},    // by the first person's move kind
+    };
+    for (const auto& c : cases) {
+        g_hero = c.hero;
+        CCombatSingle duel;
+        ASSERT_TRUE(duel.Setup(c.first, c.second));
+        EXPECT_EQ(duel.MayUseSpecialMoves(0), c.secondMay) << c.first << " " << c.second;
+        if (c.firstMay >= 0)
+            EXPECT_EQ(duel.MayUseSpecialMoves(1), c.firstMay) << c.first << " " << c.second;
+        duel.Detach();
+    }
+    g_hero = 0;
+}
+
 } // namespace

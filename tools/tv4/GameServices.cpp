@@ -5,6 +5,7 @@
 #include "minigames/CMiniGameServices.h"
 #include "screens/CScreenServices.h"
 #include "sea/SeaAnswers.h"
+#include "town/TownAnswers.h"
 #include "world/WorldAnswers.h"
 
 void InstallGameServices()
@@ -14,7 +15,8 @@ void InstallGameServices()
     InstallScreenAnswers();
     InstallSeaAnswers();
     InstallMiniGameAnswers();
-    // The sea's and the towns' own scenes are still to come; the rat hunt
-    // too, which nothing built yet starts.
+    // The sea's own scenes are still to come; the rat hunt too, which
+    // nothing built yet starts. The towns' scene replaces the plain one.
     InstallPlainScenes();
+    InstallTownAnswers();
 }

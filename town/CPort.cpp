@@ -99,23 +99,13 @@ int CPort::AskSupplyRatio()
     return 0;
 }
 
-int CPort::OfferSupplies()
+SSupplyPlan PlanSupplies(int capacity, int ratio, int h0, int h1, int waterPrice, int foodPrice, int64_t gold)
 {
-    CFleet* fleet = PlayerFleet();
-    const CTown* town = GetCurrentTown();
-    if (!fleet)
-        return 1;
-    CPerson* keeper = GetPlaceKeeper(kPlacePort);
-    const int capacity = fleet->GetProvisionCapacity();
-    const int ratio = GetPersonElement()->GetPlayerPerson()->GetProvisionShare();
+    SSupplyPlan plan;
     const int t0 = ratio * capacity / 100, t1 = (100 - ratio) * capacity / 100;
-    int held[2];
-    fleet->GetProvisions(held);
-    const int h0 = held[0], h1 = held[1];
     const int need0 = t0 - h0, need1 = t1 - h1;
     if (h0 >= t0 && h1 >= t1)
-        return 1;
-    const int waterPrice = GetWaterPrice(town), foodPrice = GetFoodPrice(town);
+        return plan;
     int cost = 0;
     if (h0 < t0 && h1 >= t1)
         cost = waterPrice * need0;
@@ -123,34 +113,19 @@ int CPort::OfferSupplies()
         cost = foodPrice * need1 + waterPrice * need0;
     else
         cost = foodPrice * need1;
-
-    const int gold = PlayerGold();
     if (gold >= cost) {
-        const int yes = cost ? AskSpeakerYesNoById(keeper, kSupplyCost, FormatFullWidthNumber(cost))
-                             : AskSpeakerYesNoById(keeper, kFreeSupply);
-        if (!yes)
-            return AskSupplyRatio();
-        if (need1 < 0) {
-            if (!AskSpeakerYesNoById(keeper, kTooMuchFood))
-                return 1;
-        } else if (need0 < 0) {
-            if (!AskSpeakerYesNoById(keeper, kTooMuchWater))
-                return 1;
-        }
-        DistributeProvisions(fleet, t0, t1);
-        PayGold(cost);
-        if (m_scene)
-            m_scene->DrawGold();
-        return 1;
+        plan.kind = SSupplyPlan::kFull;
+        plan.cost = cost;
+        plan.water = t0;
+        plan.food = t1;
+        plan.surplus = need1 < 0 ? kTooMuchFood : need0 < 0 ? kTooMuchWater : 0;
+        return plan;
     }
-
     const unsigned pct = unsigned(gold) * 100u / unsigned(cost);
     const int a0 = int(pct * unsigned(ratio) * unsigned(capacity) / 10000u);
     const int a1 = int(pct * unsigned(100 - ratio) * unsigned(capacity) / 10000u);
     if ((h0 >= a0 || h1 >= a1) && (waterPrice > 0 || h0 + h1 >= capacity))
-        return 1;
-    if (!AskSpeakerYesNoById(keeper, kPartialSupply))
-        return AskSupplyRatio();
+        return plan;
     int new0 = h0, new1 = h1, paid = 0;
     if (h0 < t0) {
         if (waterPrice == 0) {
@@ -170,8 +145,39 @@ int CPort::OfferSupplies()
         new1 = capacity - new0;
     if (waterPrice == 0)
         new0 = capacity - new1;
-    DistributeProvisions(fleet, new0, new1);
-    PayGold(paid);
+    plan.kind = SSupplyPlan::kPartial;
+    plan.cost = paid;
+    plan.water = new0;
+    plan.food = new1;
+    return plan;
+}
+
+int CPort::OfferSupplies()
+{
+    CFleet* fleet = PlayerFleet();
+    if (!fleet)
+        return 1;
+    CPerson* keeper = GetPlaceKeeper(kPlacePort);
+    int held[2];
+    fleet->GetProvisions(held);
+    const CTown* town = GetCurrentTown();
+    const SSupplyPlan plan =
+        PlanSupplies(fleet->GetProvisionCapacity(), GetPersonElement()->GetPlayerPerson()->GetProvisionShare(), held[0],
+                     held[1], GetWaterPrice(town), GetFoodPrice(town), PlayerGold());
+    if (plan.kind == SSupplyPlan::kNothing)
+        return 1;
+    if (plan.kind == SSupplyPlan::kFull) {
+        const int yes = plan.cost ? AskSpeakerYesNoById(keeper, kSupplyCost, FormatFullWidthNumber(plan.cost))
+                                  : AskSpeakerYesNoById(keeper, kFreeSupply);
+        if (!yes)
+            return AskSupplyRatio();
+        if (plan.surplus && !AskSpeakerYesNoById(keeper, plan.surplus))
+            return 1;
+    } else if (!AskSpeakerYesNoById(keeper, kPartialSupply)) {
+        return AskSupplyRatio();
+    }
+    DistributeProvisions(fleet, plan.water, plan.food);
+    PayGold(plan.cost);
     if (m_scene)
         m_scene->DrawGold();
     return 1;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 // The port, where the player leaves the town: water and food offered first,
 // then set sail, the dock, the cargo, or back to the town map.
 class CFleet;
@@ -13,6 +15,19 @@ int GetFoodPrice(const CTown* town);
 // Water w and food f spread over the fleet's supply stores by their number
 // in each ship; the remainders fill the first stores with room.
 void DistributeProvisions(CFleet* fleet, int water, int food);
+
+// What the port offers of water and food: nothing, the full top-up at a
+// cost (asking first when a store holds more than its share, which is
+// dropped), or what the gold buys.
+struct SSupplyPlan {
+    enum Kind : int { kNothing, kFull, kPartial };
+    int kind = kNothing;
+    int cost = 0;       // the full top-up's cost, or what the partial purchase pays
+    int water = 0;      // the stores afterwards
+    int food = 0;
+    int surplus = 0;    // 0 none, 951 too much food, 957 too much water
+};
+SSupplyPlan PlanSupplies(int capacity, int ratio, int water, int food, int waterPrice, int foodPrice, int64_t gold);
 
 class CPort {
 public:

@@ -14,6 +14,9 @@
 
 namespace towntest {
 
+using screenstest::Driver;
+using viewtest::Watcher;
+
 inline const std::map<std::string, datakit::Bytes>& TownFiles()
 {
     static const std::map<std::string, datakit::Bytes> files = [] {

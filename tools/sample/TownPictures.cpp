@@ -453,10 +453,13 @@ void PaintSign(Canvas& c, Sign sign, Rgb board, Rgb ink)
             c.FillRect(cx + a, y, cx + a + 1, y + 3, ink);
         }
         break;
-    case Sign::kMug:
-        c.FillRect(cx - s / 2, cy - s / 2, cx + s / 3, cy + s, ink);
-        c.FillRect(cx - s / 2 + 3, cy - s / 2 + 3, cx + s / 3 - 3, cy - s / 4, {250, 240, 220});
-        c.Circle(cx + s / 3 + 4, cy + s / 4, s / 4, ink);
+    case Sign::kMug: // a tankard with its foam and handle
+        c.FillRect(cx - s / 2, cy - s / 3, cx + s / 3, cy + s, {200, 150, 50});
+        c.FrameRect(cx - s / 2, cy - s / 3, cx + s / 3, cy + s, ink, 2);
+        for (int x = cx - s / 2; x <= cx + s / 3; x += s / 4)
+            c.FillCircle(x, cy - s / 3, s / 6, {250, 248, 240});
+        c.Circle(cx + s / 3 + s / 4, cy + s / 3, s / 4, ink);
+        c.Circle(cx + s / 3 + s / 4, cy + s / 3, s / 4 - 1, ink);
         break;
     case Sign::kSeal:
         c.FillRect(cx - s, cy - s / 2, cx + s, cy + s / 2, {240, 228, 196});

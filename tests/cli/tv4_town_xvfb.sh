@@ -2,10 +2,11 @@
 # The town in a real window through SDL, under a virtual X server, by mouse
 # and keys as a player meets them: from the title into a new game; in the
 # town the shipyard (a ship bought and sold back, nothing to repair, the
-# dock), then the port, its water and food, and out to sea. The window
-# shows the headless references of the shipyard's menu, the dock and the
-# sea (the picture panned all the way to the harbour, as the pointer
-# rested long enough in both). Skipped (77) where xvfb-run or xdotool is missing.
+# dock), then the port, its water and food, and out to sea, where the
+# system menu's quit leads back to the title. The window shows the headless
+# references of the shipyard's menu (the picture panned all the way to the
+# harbour, as the pointer rested long enough in both), its ships and the
+# dock. Skipped (77) where xvfb-run or xdotool is missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 
@@ -56,7 +57,7 @@ keys Down 4; key Return
 key Escape
 key Escape
 # The port: water and food, set sail, the days they last, out to sea;
-# there the system menu's quit leads back to the title.
+# there the departure read and the system menu (F5) quits to the title.
 click 445 253
 key Return
 key Return
@@ -64,10 +65,10 @@ key Return
 key Return
 key Return
 sleep 3
-click 568 443
-sleep 1
+click 320 420
+key F5
 click 320 239
-sleep 3
+sleep 1
 click 312 226
 sleep 2
 kill -TERM $pid
@@ -79,7 +80,9 @@ ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRI
   xvfb-run -a -s "-screen 0 1024x768x24" sh "$T/play.sh" || fail "window run: $(cat "$T/out")"
 tail -n 1 "$T/out" | grep -q '^exit 0$' || fail "the game did not end cleanly: $(cat "$T/out")"
 md5sum "$T"/w/*.png | cut -d' ' -f1 | sort -u >"$T/shown"
-for name in shipyard dock sea; do
+# The sea's weather follows the clock the window's game was started at: its
+# frames are not compared.
+for name in shipyard ships dock; do
   grep -q "$(md5sum <"$D/town_$name.png" | cut -d' ' -f1)" "$T/shown" ||
     fail "the window never showed the frame of town_$name.png"
 done

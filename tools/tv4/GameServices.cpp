@@ -13,10 +13,12 @@ void InstallGameServices()
     InstallWorldAnswers();
     InstallGameAnswers();
     InstallScreenAnswers();
+    // The sea-area map's own scene is still to come: the plain scenes stand
+    // in, and the sea's and the towns' answers replace theirs.
+    InstallPlainScenes();
     InstallSeaAnswers();
     InstallMiniGameAnswers();
-    // The sea's own scenes are still to come; the rat hunt too, which
-    // nothing built yet starts. The towns' scene replaces the plain one.
-    InstallPlainScenes();
+    // The towns' scene replaces the plain one; the rat hunt is still to
+    // come, which nothing built yet starts.
     InstallTownAnswers();
 }

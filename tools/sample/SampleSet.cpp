@@ -10,6 +10,7 @@
 #include "tools/sample/PortraitSample.h"
 #include "tools/sample/RemainsPictures.h"
 #include "tools/sample/SampleSound.h"
+#include "tools/sample/SearchPictures.h"
 #include "tools/sample/SeaShipPictures.h"
 #include "tools/sample/ShipPictures.h"
 #include "tools/sample/SkyPictures.h"
@@ -48,6 +49,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"CmScreen.tv4", WriteCombatScreenPictures},
         {"combtn.tv4", WriteComButtons},
         {"OcFrm.tv4", WriteOceanFrame},
+        {"EvFrame.tv4", WriteEventFrame},
         {"mainbox.tv4", WriteMainbox},
         {"ScEffect.tv4", WriteScreenEffectPictures},
         {"FirstGrp.tv4", WriteFirstGrp},
@@ -60,6 +62,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"Item56.tv4", WriteItemIcons},
         {"Item32.tv4", WriteItemSmallIcons},
         {"Remains.tv4", WriteRemainsPictures},
+        {"Search.tv4", WriteSearchPictures},
         {"ev0-6.tv4", WriteEventFiles},
         {"EVENTBG1-8.TV4", WriteEventPictures},
         {"EvItem.tv4", WriteEventItems},

@@ -16,6 +16,8 @@ bool WriteInfobox2(SampleContext& ctx);
 bool WriteMainbox(SampleContext& ctx);
 bool WriteComButtons(SampleContext& ctx);
 bool WriteOceanFrame(SampleContext& ctx);
+// "EvFrame.tv4": the frame round the event screen.
+bool WriteEventFrame(SampleContext& ctx);
 bool WriteScreenEffectPictures(SampleContext& ctx);
 bool WriteFirstGrp(SampleContext& ctx);
 // "deckscrn.tv4": the pictures of the deck screens and the ship list's parts and masts.

@@ -14,7 +14,7 @@ export XDG_CONFIG_HOME="$T/config" XDG_RUNTIME_DIR="$T/run"
 
 TV4_INPUT_SCRIPT="$D/sail_input.txt" timeout 300 "$G/tv4" --headless --capture "$T/s" 2>"$T/err" ||
   fail "scripted run: $(cat "$T/err")"
-frames_differ "$T/s" 0800 1000 "the fleet does not sail"
-cmp -s "$T/s/frame1240.png" "$D/sail_entry_question.png" || fail "the entry question differs at frame 1240"
-cmp -s "$T/s/frame1400.png" "$D/sail_town.png" || fail "the town entered differs at frame 1400"
+frames_differ "$T/s" 1200 1400 "the fleet does not sail"
+cmp -s "$T/s/frame1640.png" "$D/sail_entry_question.png" || fail "the entry question differs at frame 1640"
+cmp -s "$T/s/frame1800.png" "$D/sail_town.png" || fail "the town entered differs at frame 1800"
 exit 0

@@ -3,7 +3,7 @@
 # protagonist: the fleet puts to sea from Hormuz, leaves the port's reach
 # by the direction keys (turned aside at the coasts), comes back by them,
 # and the first mate asks whether to enter; yes by the mouse enters the
-# town. The question's frame and the town's are those of the references.
+# town map. The question's frame and the town's are those of the references.
 . "$(dirname "$0")/lib.sh"
 
 game_folder

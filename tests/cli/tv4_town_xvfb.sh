@@ -3,12 +3,12 @@
 # and keys as a player meets them: from the title into a new game; in the
 # town the shipyard (a ship bought and sold back, nothing to repair, the
 # dock), then the port, its water and food, and out to sea, where the
-# system menu's quit leads back to the title. The window shows the headless
-# references of the shipyard's menu (the picture panned all the way to the
-# harbour, as the pointer rested long enough in both), its ships and the
-# dock. The pointer's rest is counted in frames the window showed, not in
-# seconds, so a loaded machine sees the same pan. Skipped (77) where
-# xvfb-run or xdotool is missing.
+# system menu's quit leads back to the title. The window shows the
+# references of the shipyard's menu and its ships, as the headless run does,
+# and of the dock of a single ship; the picture is panned all the way to the
+# harbour, the pointer's rest on the shipyard counted in frames the window
+# showed, not in seconds, so a loaded machine sees the same pan. Skipped
+# (77) where xvfb-run or xdotool is missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 

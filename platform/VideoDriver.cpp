@@ -3,6 +3,7 @@
 #include "platform/image/PngWriter.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace plat {
 
@@ -14,8 +15,18 @@ void VideoDriver::DebugOutput(const char* line)
     }
 }
 
+namespace {
+
+std::set<int> s_capturedFrames;
+
+} // namespace
+
+void SetCapturedFrames(std::set<int> frames) { s_capturedFrames = std::move(frames); }
+
 bool WriteCapturedFrame(const PixelSurface& frame, const std::string& folder, int number)
 {
+    if (!s_capturedFrames.empty() && !s_capturedFrames.count(number))
+        return true;
     char name[32];
     std::snprintf(name, sizeof name, "frame%04d.png", number);
     std::string path = folder;

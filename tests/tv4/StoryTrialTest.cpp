@@ -1,8 +1,9 @@
-// The first hero's trial in the sample story, from its event file on a new
-// game of his and through the program's own installed services: arriving in
-// the trial's port with the lead taken up, the script's menu answered
-// "도전하겠습니다．", the sliding coins started by the script and played on
-// the game's buttons, and the script's branch for the result.
+// The first hero's story from the sample event file on a new game of his,
+// through the program's own installed services: the trial in its port with
+// the script's menu answered "도전하겠습니다．", the sliding coins started by
+// the script and played on the game's buttons, and the script's branch for
+// the result; and the whole story from the opening through the bar's lead
+// and the trial to the ending.
 #include "game/CEventData.h"
 #include "tests/minigames/CoinGamePlay.h"
 #include "tools/sample/EventFiles.h"
@@ -37,8 +38,6 @@ protected:
         InstallGameServices();
         StartSampleWorld(0);
         ASSERT_TRUE(g_event.IsLoaded());
-        g_eventFlags.Set(0, true);
-        g_eventFlags.Set(1, true);
     }
     void TearDown() override
     {
@@ -46,27 +45,48 @@ protected:
         ClearEventFileVersions();
         MiniGameTest::TearDown();
     }
-    // The arrival, with the moves played on the game once the menu is
-    // answered; whether a game was played (it leaves counter 3).
+    // A script's menu answered by its first item.
+    static SMove FirstItem()
+    {
+        return On<CMenuBaseView>([](CMenuBaseView&) { return true; }, [](CMenuBaseView&) {
+            std::string error;
+            EXPECT_TRUE(plat::headless::GetInput()->LoadScript("1 key down return\n2 key up return\n", &error));
+        });
+    }
+    // The events of the request with the moves played on what they open,
+    // every message closed; the scene they leave.
+    static SSceneDesc Raise(const SEventRequest& request, const SSceneDesc& scene, std::vector<SMove> moves)
+    {
+        Player player(moves);
+        const SSceneDesc left = g_event.RunEventsForScene(request, scene);
+        EXPECT_TRUE(player.AllPlayed());
+        return left;
+    }
+    static SSceneDesc ArriveIn(int town, std::vector<SMove> moves)
+    {
+        SEventRequest request;
+        request.SetPlace(town, kTriggerArrival);
+        return Raise(request, SSceneDesc(town, kPlaceTownMap), std::move(moves));
+    }
+    // The trial's arrival, with the moves played on the game once its menu
+    // is answered; whether a game was played (it leaves counter 3).
     bool Arrive(std::vector<SMove> moves)
     {
-        moves.insert(moves.begin(), On<CMenuBaseView>([](CMenuBaseView&) { return true; }, [](CMenuBaseView&) {
-                         std::string error;
-                         EXPECT_TRUE(
-                             plat::headless::GetInput()->LoadScript("1 key down return\n2 key up return\n", &error));
-                     }));
+        moves.insert(moves.begin(), FirstItem());
         g_event.SetCounter(3, kUntouched);
-        Player player(moves);
-        SEventRequest request;
-        request.SetPlace(kTrialTown, kTriggerArrival);
-        g_event.RunEventsForScene(request, SSceneDesc(kTrialTown, kPlaceTownMap));
-        EXPECT_TRUE(player.AllPlayed());
+        ArriveIn(kTrialTown, std::move(moves));
         return g_event.GetCounter(3) != kUntouched;
+    }
+    static std::vector<SMove> Won()
+    {
+        return coinplay::Play(coinplay::Search([](const CCoinRow& r) { return r.IsSolved() != 0; }));
     }
 };
 
 TEST_F(StoryTrial, AWonGamePassesTheTrialAndALostOneLeavesItToTryAgain)
 {
+    g_eventFlags.Set(0, true); // the opening seen
+    g_eventFlags.Set(1, true); // the lead taken up
     // Given up at once: the script's branch for a lost game.
     ASSERT_TRUE(Arrive({On<CCoinGameView>([](CCoinGameView& g) { return g.IsPlaying(); },
                                           [](CCoinGameView& g) { minitest::Press(g, CCoinGameView::kGiveUpKey); })}));
@@ -75,7 +95,7 @@ TEST_F(StoryTrial, AWonGamePassesTheTrialAndALostOneLeavesItToTryAgain)
     EXPECT_EQ(g_gameState, kGamePlaying);
 
     // The next arrival offers it again; won in five slides this time.
-    ASSERT_TRUE(Arrive(coinplay::Play(coinplay::Search([](const CCoinRow& r) { return r.IsSolved() != 0; }))));
+    ASSERT_TRUE(Arrive(Won()));
     EXPECT_TRUE(g_eventFlags.Test(kTrialPassed));
     EXPECT_EQ(Counter3(), 5);
 
@@ -86,6 +106,32 @@ TEST_F(StoryTrial, AWonGamePassesTheTrialAndALostOneLeavesItToTryAgain)
     request.SetPlace(kTrialTown, kTriggerArrival);
     g_event.RunEventsForScene(request, SSceneDesc(kTrialTown, kPlaceTownMap));
     EXPECT_EQ(Counter3(), kUntouched);
+}
+
+// From the new game to the ending: the opening on the home port's town
+// map, whose menu goes to the bar; the bar's lead taken up; nothing yet at
+// the ending's port; the trial won; then the ending's port ends the game.
+TEST_F(StoryTrial, TheStoryRunsFromTheOpeningThroughTheLeadAndTheTrialToTheEnding)
+{
+    constexpr int kHome = 11, kEndTown = 42;
+    SEventRequest request;
+    request.SetPlace(kHome, kTriggerTownMap);
+    const SSceneDesc bar = Raise(request, SSceneDesc(kHome, kPlaceTownMap), {FirstItem()});
+    EXPECT_TRUE(g_eventFlags.Test(0));
+    EXPECT_EQ(bar.GetKind(), kSceneTown);
+    EXPECT_EQ(bar.GetPlace(), kPlaceBar);
+
+    request.SetFacility(kHome, kPlaceBar);
+    Raise(request, bar, {FirstItem()});
+    EXPECT_TRUE(g_eventFlags.Test(1));
+
+    ArriveIn(kEndTown, {});
+    EXPECT_EQ(g_gameState, kGamePlaying);
+    ASSERT_TRUE(Arrive(Won()));
+    EXPECT_TRUE(g_eventFlags.Test(kTrialPassed));
+
+    ArriveIn(kEndTown, {});
+    EXPECT_EQ(g_gameState, kGameEnding);
 }
 
 } // namespace

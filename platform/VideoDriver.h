@@ -9,7 +9,6 @@
 #include "platform/image/PixelSurface.h"
 
 #include <memory>
-#include <set>
 #include <string>
 
 namespace plat {
@@ -80,12 +79,5 @@ public:
     // One line of diagnostics for a developer, never shown to the player.
     virtual void DebugOutput(const char* line);
 };
-
-// Writes frame NNNN of a capture into `folder` (the frame's number with at
-// least four digits); a frame left out of the capture is not written.
-bool WriteCapturedFrame(const PixelSurface& frame, const std::string& folder, int number);
-// Only these frames of a capture are written (empty: every one), so that a
-// long scripted run keeps the few it is checked by.
-void SetCapturedFrames(std::set<int> frames);
 
 } // namespace plat

@@ -5,6 +5,7 @@
 #include "engine/CMainWindow.h"
 #include "game/WinMain.h"
 #include "platform/Driver.h"
+#include "platform/FrameCapture.h"
 #include "engine/Random.h"
 #include "platform/headless/Headless.h"
 #include "platform/sdl/SdlBackend.h"

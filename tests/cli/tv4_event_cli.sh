@@ -31,7 +31,7 @@ while read -r hero x y caption gold; do
     printf '%s window close\n' $((gold + 10))
   } >"$T/input$hero.txt"
   rm -rf "$T/e"
-  TV4_INPUT_SCRIPT="$T/input$hero.txt" timeout 300 "$G/tv4" --headless --capture "$T/e" --frames "$caption,$gold" \
+  TV4_INPUT_SCRIPT="$T/input$hero.txt" timeout 300 "$G/tv4" --headless --capture "$T/e" --capture-frames "$caption,$gold" \
     2>"$T/err" || fail "hero $hero's run: $(cat "$T/err")"
   frame_count "$T/e" 2
   # The sixth protagonist's caption is the frame of the window run too.

@@ -1,7 +1,7 @@
 // tv4: the game. It runs in a window through SDL, or with --headless (or
 // TV4_HEADLESS=1) without one, on the virtual clock, playing the input
 // script named by TV4_INPUT_SCRIPT; --capture DIR writes every frame shown
-// as DIR/frame0000.png, ..., or with --frames N,N,... only those.
+// as DIR/frame0000.png, ..., or with --capture-frames N,N,... only those.
 #include "engine/CMainWindow.h"
 #include "game/WinMain.h"
 #include "platform/Driver.h"
@@ -51,9 +51,9 @@ int main(int argc, char** argv)
             headless = true;
         } else if (a == "--capture" && i + 1 < argc) {
             capture = argv[++i];
-        } else if (a == "--frames" && i + 1 < argc && ReadFrameList(argv[++i], &frames)) {
+        } else if (a == "--capture-frames" && i + 1 < argc && ReadFrameList(argv[++i], &frames)) {
         } else {
-            std::fprintf(stderr, "usage: tv4 [--headless] [--capture DIR [--frames N,N,...]]\n");
+            std::fprintf(stderr, "usage: tv4 [--headless] [--capture DIR [--capture-frames N,N,...]]\n");
             return 2;
         }
     }

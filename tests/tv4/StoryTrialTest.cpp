@@ -5,6 +5,13 @@
 // the result; and the whole story from the opening through the bar's lead
 // and the trial to the ending.
 #include "game/CEventData.h"
+#include "minigames/CAcrossGameView.h"
+#include "minigames/CCatchGameView.h"
+#include "minigames/CChurchGameView.h"
+#include "minigames/CMiniGameView.h"
+#include "minigames/CStoneWallGameView.h"
+#include "minigames/CWaterGameView.h"
+#include "tools/datakit/EventFileCompiler.h"
 #include "tests/minigames/CoinGamePlay.h"
 #include "tools/sample/EventFiles.h"
 #include "tools/sample/PortraitSample.h"
@@ -132,6 +139,44 @@ TEST_F(StoryTrial, TheStoryRunsFromTheOpeningThroughTheLeadAndTheTrialToTheEndin
 
     ArriveIn(kEndTown, {});
     EXPECT_EQ(g_gameState, kGameEnding);
+}
+
+// The script's game number starts that game of the installed ones (the
+// player quits it at once: no win, and the script ends with the program).
+TEST_F(StoryTrial, EachGameNumberOfAScriptStartsItsOwnGame)
+{
+    const struct {
+        int game;
+        std::function<bool(CView*)> is;
+    } games[] = {
+        {0, [](CView* v) { return dynamic_cast<CCoinGameView*>(v) != nullptr; }},
+        {2, [](CView* v) { return dynamic_cast<CAcrossGameView*>(v) != nullptr; }},
+        {3, [](CView* v) { return dynamic_cast<CWaterGameView*>(v) != nullptr; }},
+        {4, [](CView* v) { return dynamic_cast<CCatchGameView*>(v) != nullptr; }},
+        {5, [](CView* v) { return dynamic_cast<CChurchGameView*>(v) != nullptr; }},
+        {6, [](CView* v) { return dynamic_cast<CStoneWallGameView*>(v) != nullptr; }},
+    };
+    for (const auto& g : games) {
+        SCOPED_TRACE(g.game);
+        datakit::Bytes bytes;
+        std::string error;
+        ASSERT_TRUE(datakit::CompileEventFile("trigger arrive\n place 255 town\n high 1\n low 1\nexec 1 script 0\n"
+                                              "script 0\n minigame " + std::to_string(g.game) +
+                                                  "\n applyword set 9\n end\n",
+                                              bytes, &error))
+            << error;
+        ASSERT_EQ(g_event.LoadEventBlock(std::move(bytes), &error), CEventData::kLoaded) << error;
+        g_gameState = kGamePlaying;
+        int right = 0;
+        ArriveIn(3, {SMove{[](CView* v) { return dynamic_cast<CMiniGameView*>(v) != nullptr; },
+                           [&](CView* v) {
+                               right = g.is(v);
+                               g_gameState = kGameQuit;
+                           }}});
+        EXPECT_TRUE(right);
+        EXPECT_FALSE(g_eventFlags.Test(9));
+    }
+    g_gameState = kGamePlaying;
 }
 
 } // namespace

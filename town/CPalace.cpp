@@ -257,13 +257,17 @@ void CPalace::Contract()
         return;
     }
     ShowSpeakerMessageById(Keeper(m_place), town->WasAttackedByPlayer() ? kForgivenContract : kContracted);
+    CForce* force = PlayerForce();
+    // A force's first share makes the town its home port as the share is
+    // raised; the palace tells it.
+    const bool homeless = force && force->GetHomePort() == kNoTown;
     AddGold(-amount);
     town->AddInvestment(0, PlayerForceIndex(), amount / 2);
     town->AddInvestment(1, PlayerForceIndex(), amount / 2);
     town->ChangeShare(PlayerForceIndex(), int(amount / unit), 0, 1);
-    CForce* force = PlayerForce();
-    if (force && force->GetHomePort() == kNoTown) {
-        force->SetHomePort(town->GetIndex());
+    if (homeless) {
+        if (force->GetHomePort() == kNoTown)
+            force->SetHomePort(town->GetIndex());
         Play(kHomePortSound);
         if (m_scene)
             m_scene->DrawHomePortMarks();

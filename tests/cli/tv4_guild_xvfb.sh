@@ -1,12 +1,13 @@
 #!/bin/sh
 # The guild and the palace in a real window through SDL, under a virtual X
 # server, by mouse and keys as a player meets them: from the title into a
-# new game; in the town the guild (its one request read on the card and
+# new game; in the town the guild (its first request read on the card and
 # taken), then the palace (one unit of military investment), then the
 # system menu's quit. The window shows the headless references of the
-# guild's menu, the request card, the menu with the request taken, the
-# palace's menu, the amount pad and the town after the investment. Skipped
-# (77) where xvfb-run or xdotool is missing.
+# guild's menu, the menu with the request taken, the palace's menu, the
+# amount pad and the town after the investment; the offers themselves
+# follow the clock the window's game was started at, so the request card is
+# not compared. Skipped (77) where xvfb-run or xdotool is missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 
@@ -51,11 +52,13 @@ press
 click 240 80
 click 304 232
 press
+sleep 4
 keys Down 1; key Return
+sleep 2
+# The system menu (F5) of the town: the game's end, confirmed.
 key F5
-click 320 239
-sleep 1
-click 312 226
+click 312 227
+key Return
 sleep 2
 kill -TERM $pid
 wait $pid
@@ -66,7 +69,7 @@ ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRI
   xvfb-run -a -s "-screen 0 1024x768x24" sh "$T/play.sh" || fail "window run: $(cat "$T/out")"
 tail -n 1 "$T/out" | grep -q '^exit 0$' || fail "the game did not end cleanly: $(cat "$T/out")"
 md5sum "$T"/w/*.png | cut -d' ' -f1 | sort -u >"$T/shown"
-for name in menu card taken palace pad invested; do
+for name in menu taken palace pad invested; do
   grep -q "$(md5sum <"$D/guild_$name.png" | cut -d' ' -f1)" "$T/shown" ||
     fail "the window never showed the frame of guild_$name.png"
 done

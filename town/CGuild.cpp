@@ -44,7 +44,6 @@ constexpr uint32_t kLayer = 401;
 constexpr int kItemTab = 7;
 constexpr int kBuyPriceMode = 1;
 constexpr int kSellPriceMode = 2;
-constexpr int kTreasureMap = 191;
 constexpr int kDocumentCost = 1000;
 constexpr int kFirstPlayerScheme = 4;
 constexpr int kPlayerSchemeEnd = 14;
@@ -121,34 +120,6 @@ int HoldsRegionToken()
     const int region = CurrentRegion();
     const CItem* token = region >= 0 && region < kSeaAreaCount ? Item(GetFirstHeroTokenItem() + region) : nullptr;
     return token && token->IsHeldByPlayer();
-}
-
-// Items that never change hands at a guild or a palace.
-bool IsUnsellable(const CItem& item)
-{
-    return item.GetIndex() == kTreasureMap || item.GetKind() == kItemMysterious || item.GetKind() == kItemKeepsake;
-}
-
-// The item of an item-transport request, or 209.
-int TransportedItem(const CRequest* r)
-{
-    return r && r->GetKind() == kRequestItemTransport ? r->GetItem() : kEmptyEquipmentSlot;
-}
-
-int ListSellableItems(int out[kItemCount])
-{
-    int held[kItemCount];
-    const int count = ListItemsByOwnerKind(held, SItemOwner::kPlayer, kNoTown);
-    const int requested = TransportedItem(PlayerRequest());
-    int n = 0;
-    for (int i = 0; i < count; ++i) {
-        const CItem* item = Item(held[i]);
-        if (item->GetKind() == kItemConquerorToken || item->GetKind() == kItemTokenMap || held[i] == requested ||
-            IsUnsellable(*item))
-            continue;
-        out[n++] = held[i];
-    }
-    return n;
 }
 
 // The accounting skill of the flagship's accountant, -1 without one.
@@ -302,7 +273,7 @@ void CGuild::SellItem()
 {
     while (g_gameState == kGamePlaying) {
         int items[kItemCount];
-        const int n = ListSellableItems(items);
+        const int n = ListTradableItems(items);
         if (n == 0) {
             ShowSpeakerMessageById(Keeper(), kNothingToSell);
             return;

@@ -5,6 +5,7 @@
 #include "game/CSoundManager.h"
 #include "screens/CSelectItemView.h"
 #include "town/CTownScene.h"
+#include "town/GuildRequests.h"
 #include "town/TownPlaces.h"
 #include "town/TownQueries.h"
 #include "ui/CInvestmentPadView.h"
@@ -33,7 +34,6 @@ namespace {
 
 constexpr uint32_t kLayer = 401;
 constexpr int kGatePlace = 11;
-constexpr int kTreasureMap = 191;
 constexpr int kValuable = 99999;
 constexpr int kRentDivisor = 50;
 constexpr int kLetterNone = 2;
@@ -123,25 +123,6 @@ int ListOtherHolders(int out[kTownShareSlots], int* shares)
     return n;
 }
 
-// The items the player may lend: held, not tokens, not the item of the
-// current transport, not those that never change hands.
-int ListLendableItems(int out[kItemCount])
-{
-    int held[kItemCount];
-    const int count = ListItemsByOwnerKind(held, SItemOwner::kPlayer, kNoTown);
-    const CRequest* r = GetRequestElement()->GetRequest(CRequestElement::kPlayerRequest);
-    const int requested = r && r->GetKind() == kRequestItemTransport ? r->GetItem() : kEmptyEquipmentSlot;
-    int n = 0;
-    for (int i = 0; i < count; ++i) {
-        const CItem* item = Item(held[i]);
-        if (held[i] == requested || held[i] == kTreasureMap || item->GetKind() == kItemMysterious ||
-            item->GetKind() == kItemKeepsake)
-            continue;
-        out[n++] = held[i];
-    }
-    return n;
-}
-
 int ChooseItem(const int* items, int count)
 {
     int tab = 0;
@@ -209,7 +190,7 @@ void CPalace::Visit(CTownScene* scene)
 int CPalace::RunMenu()
 {
     int items[kItemCount];
-    const bool lendable = ListLendableItems(items) > 0;
+    const bool lendable = ListTradableItems(items) > 0;
     const bool lent = ListItemsByOwnerKind(items, SItemOwner::kLent, kNoTown) > 0;
     const int letter = Player()->GetLetter();
     const bool office = m_place == kPlaceGovernor;
@@ -374,7 +355,7 @@ void CPalace::LendItems()
     ShowSpeakerMessageById(Keeper(m_place), kLendWhich);
     while (g_gameState == kGamePlaying) {
         int items[kItemCount];
-        const int n = ListLendableItems(items);
+        const int n = ListTradableItems(items);
         if (n == 0) {
             ShowMessageById(kNothingToLend);
             return;

@@ -388,6 +388,23 @@ int DrawGoodsAmount()
     return std::clamp((level + GetRandom(level)) / 15 + 1, 1, CRequest::kMaxAmount);
 }
 
+int ListTradableItems(int* out)
+{
+    int held[kItemCount];
+    const int count = ListItemsByOwnerKind(held, SItemOwner::kPlayer, kNoTown);
+    const CRequest* r = GetRequestElement()->GetRequest(CRequestElement::kPlayerRequest);
+    const int requested = r->GetKind() == kRequestItemTransport ? r->GetItem() : kEmptyEquipmentSlot;
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        const CItem* item = Item(held[i]);
+        if (held[i] != requested && held[i] != kTreasureMap && item->GetKind() != kItemMysterious &&
+            item->GetKind() != kItemKeepsake && item->GetKind() != kItemConquerorToken &&
+            item->GetKind() != kItemTokenMap)
+            out[n++] = held[i];
+    }
+    return n;
+}
+
 unsigned GetGuildBuyPrice(unsigned value, int skill)
 {
     return skill < 0 ? value : (100 - unsigned(skill) / 50) * value / 100;

@@ -40,6 +40,11 @@ unsigned GetAbandonPenalty();
 // level.
 int DrawGoodsAmount();
 
+// The player's items that may change hands at a guild or a palace: not the
+// tokens and their maps, not the item of the current transport request, not
+// the treasure map, the mysterious items or keepsakes; their count.
+int ListTradableItems(int* out);
+
 // What the guild asks for an item and what it pays, with an accountant of
 // that accounting skill or without one (skill < 0).
 unsigned GetGuildBuyPrice(unsigned value, int accountantSkill);

@@ -8,7 +8,6 @@
 #include "tests/town/TownFixture.h"
 #include "town/CGuild.h"
 #include "town/TownPlaces.h"
-#include "ui/CMenuBaseView.h"
 #include "world/CItemElement.h"
 #include "world/CPersonElement.h"
 #include "world/CPlayerFleetData.h"
@@ -25,21 +24,6 @@ using screenstest::Is;
 
 namespace {
 
-bool IsPlaceMenu(CView* top)
-{
-    auto* menu = dynamic_cast<CMenuBaseView*>(top);
-    return menu && menu->GetData() != GetYesNoMenu();
-}
-viewtest::ScriptStep Row(int row) { return ClickOn(IsPlaceMenu, [row](CView*) { return row; }); }
-// The rows of a place menu: 1 shown, '.' hidden.
-std::string Rows(CView* top)
-{
-    const CMenuData* data = dynamic_cast<CMenuBaseView*>(top)->GetData();
-    std::string rows;
-    for (int i = 0; i < data->GetCount(); ++i)
-        rows += data->IsVisible(i) ? '1' : '.';
-    return rows;
-}
 constexpr int kLeave = 5;
 
 class Guild : public TownTest {
@@ -68,7 +52,7 @@ protected:
     static void VisitGuild(std::vector<viewtest::ScriptStep> steps)
     {
         screenstest::CAutoReader reader;
-        steps.push_back(Row(kLeave));
+        steps.push_back(ChooseRow(kLeave));
         Driver driver(std::move(steps));
         viewtest::QuitAfter guard(4000);
         CGuild().Visit(nullptr);
@@ -141,7 +125,7 @@ TEST_F(Guild, TheMenuShowsGivingUpOnlyWithARequest)
             Current()->SetGoodsPurchase(0, 3);
         screenstest::CAutoReader reader;
         Driver driver({{IsPlaceMenu, [&](CView* top) {
-                            rows[withRequest] = Rows(top);
+                            rows[withRequest] = MenuRows(top);
                             return viewtest::ClickChild(top, kLeave);
                         }}});
         viewtest::QuitAfter guard(3000);
@@ -161,7 +145,7 @@ TEST_F(Guild, ARequestTakenHereIsDeliveredThereAndPaidBackHome)
     const int regionShare = PlayerForce()->GetShare(Town(home)->GetRegion());
 
     // Taken: the offer row, the card accepted, the keeper's question.
-    VisitGuild({Row(3), Row(0),
+    VisitGuild({ChooseRow(3), ChooseRow(0),
                 ClickOn(Is<CRequestInformationView>, [](CView*) { return CRequestInformationView::kAcceptKey; })});
     ASSERT_EQ(Current()->GetKind(), kRequestDocumentDelivery);
     EXPECT_EQ(Current()->GetClientTown(), home);
@@ -193,10 +177,10 @@ TEST_F(Guild, GivingUpCostsTheLevelAndADebtMustBeHandedOver)
     // Not enough gold: the request stays.
     Current()->SetGoodsPurchase(0, 3);
     SetGold(penalty - 1);
-    VisitGuild({Row(4)});
+    VisitGuild({ChooseRow(4)});
     EXPECT_TRUE(Current()->IsInUse());
     SetGold(penalty);
-    VisitGuild({Row(4)});
+    VisitGuild({ChooseRow(4)});
     EXPECT_FALSE(Current()->IsInUse());
     EXPECT_EQ(Gold(), 0);
 
@@ -236,13 +220,13 @@ TEST_F(Guild, ADocumentIsFiledAsAScheme)
     SetGold(5000);
 
     // Goodwill to the first candidate; the menu offered again, then left.
-    VisitGuild({Row(2), Row(0),
+    VisitGuild({ChooseRow(2), ChooseRow(0),
                 {Is<CSelectForceView>,
                  [](CView* top) {
                      RECT r = dynamic_cast<CSelectObjectView*>(top)->GetList()->GetScreenRect();
                      return viewtest::ClickAt(POINT{r.left + 40, r.top + 8});
                  }},
-                Row(6)});
+                ChooseRow(6)});
     const CScheme* filed = nullptr;
     for (int s = 4; s < 14; ++s)
         if (GetSchemeElement()->GetScheme(s)->IsInUse())

@@ -7,7 +7,6 @@
 #include "town/CPalace.h"
 #include "town/TownPlaces.h"
 #include "ui/CInvestmentPadView.h"
-#include "ui/CMenuBaseView.h"
 #include "world/CPersonElement.h"
 #include "world/CPlayerPerson.h"
 
@@ -17,20 +16,6 @@ using screenstest::Is;
 
 namespace {
 
-bool IsPlaceMenu(CView* top)
-{
-    auto* menu = dynamic_cast<CMenuBaseView*>(top);
-    return menu && menu->GetData() != GetYesNoMenu();
-}
-viewtest::ScriptStep Row(int row) { return ClickOn(IsPlaceMenu, [row](CView*) { return row; }); }
-std::string Rows(CView* top)
-{
-    const CMenuData* data = dynamic_cast<CMenuBaseView*>(top)->GetData();
-    std::string rows;
-    for (int i = 0; i < data->GetCount(); ++i)
-        rows += data->IsVisible(i) ? '1' : '.';
-    return rows;
-}
 // Coin `coin` of the amount pad, then its accept button.
 std::vector<viewtest::ScriptStep> Pay(int coin)
 {
@@ -71,7 +56,7 @@ protected:
     static void VisitPalace(std::vector<viewtest::ScriptStep> steps)
     {
         screenstest::CAutoReader reader;
-        steps.push_back(Row(kLeave));
+        steps.push_back(ChooseRow(kLeave));
         Driver driver(std::move(steps));
         viewtest::QuitAfter guard(4000);
         CPalace().Visit(nullptr);
@@ -118,7 +103,7 @@ TEST_F(Palace, AContractBuysAFirstShareAndMayGiveAHomePort)
     t->ChangeShare(Other(1), 40, 1, 0);
     SetGold(1000000);
     // Two holders with all of it: refused, nothing paid.
-    VisitPalace({Row(0)});
+    VisitPalace({ChooseRow(0)});
     EXPECT_EQ(Gold(), 1000000);
     EXPECT_EQ(t->GetPlayerShare(), 0);
 
@@ -130,7 +115,7 @@ TEST_F(Palace, AContractBuysAFirstShareAndMayGiveAHomePort)
     const int pending[2] = {t->GetPendingInvestment(0), t->GetPendingInvestment(1)};
     std::string rows;
     std::vector<viewtest::ScriptStep> steps = {{IsPlaceMenu, [&](CView* top) {
-                                                    rows = Rows(top);
+                                                    rows = MenuRows(top);
                                                     return viewtest::ClickChild(top, 0);
                                                 }}};
     for (auto& s : Pay(2))
@@ -149,19 +134,19 @@ TEST_F(Palace, ALetterOfIntroductionIsRefusedByACityAndTakenByAPort)
     const int city = EmptyTown(true);
     ASSERT_NE(city, kNoTown);
     Hero()->SetLetter(0);
-    VisitPalace({Row(3)});
+    VisitPalace({ChooseRow(3)});
     EXPECT_EQ(Town(city)->GetPlayerShare(), 0);
     EXPECT_EQ(Hero()->GetLetter(), 0) << "the letter is kept";
 
     const int port = EmptyTown(false);
     ASSERT_NE(port, kNoTown);
-    VisitPalace({Row(3)});
+    VisitPalace({ChooseRow(3)});
     EXPECT_EQ(Town(port)->GetPlayerShare(), 1) << "a first share of one point";
     EXPECT_EQ(Hero()->GetLetter(), 2) << "the letter is used up";
 
     // A letter of recommendation adds ten where the player holds a share.
     Hero()->SetLetter(1);
-    VisitPalace({Row(2)});
+    VisitPalace({ChooseRow(2)});
     EXPECT_EQ(Town(port)->GetPlayerShare(), 11);
 }
 
@@ -175,7 +160,7 @@ TEST_F(Palace, ItStaysOpenToAnAttackerAndAnInvestmentRaisesTheShare)
     SetGold(1000000);
     const int unit = GetMilitaryUnit(t->GetInvestmentUnit(1), GetHero());
     const int pending = t->GetPendingInvestment(1);
-    std::vector<viewtest::ScriptStep> steps = {Row(1)};
+    std::vector<viewtest::ScriptStep> steps = {ChooseRow(1)};
     for (auto& s : Pay(19))
         steps.push_back(s);
     VisitPalace(steps);

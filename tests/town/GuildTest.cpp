@@ -3,7 +3,9 @@
 // delivered in another and paid back home through the running guild, the
 // penalty of giving one up, the debt that must be handed over, and a
 // negotiation document filed as a scheme.
+#include "screens/CItemInformationView.h"
 #include "screens/CRequestInformationView.h"
+#include "screens/CSelectItemView.h"
 #include "screens/CSelectObjectFuncView.h"
 #include "tests/town/TownFixture.h"
 #include "town/CGuild.h"
@@ -237,4 +239,29 @@ TEST_F(Guild, ADocumentIsFiledAsAScheme)
     EXPECT_EQ(filed->GetAgent(), data->FindPostHolder(kPostFirstMate));
     EXPECT_EQ(filed->GetTarget(), forces[0]);
     EXPECT_EQ(Gold(), 4000);
+}
+
+TEST_F(Guild, AnItemSoldToTheTownIsBoughtBackAtItsValue)
+{
+    const int item = ItemsOfKind(kItemEquipment, 1)[0];
+    const int64_t value = GetItemElement()->GetItem(item)->GetValue();
+    // The town's own items sent elsewhere: the item sold is the only one.
+    const int elsewhere = GetCurrentTownIndex() == 0 ? 1 : 0;
+    for (int i = 0; i < kItemCount; ++i)
+        if (CItem* other = GetItemElement()->GetItem(i); other->GetOwner() == SItemOwner::ForTown(GetCurrentTownIndex()))
+            other->SetOwner(SItemOwner::ForTown(elsewhere), 0, 0);
+    Give(item);
+    SetGold(value);
+    const auto firstIcon = ClickOn(Is<CSelectItemView>, [](CView*) { return CSelectItemView::kFirstButtonKey; });
+    // Sold without an accountant for eight tenths; then nothing is left.
+    VisitGuild({ChooseRow(1), firstIcon});
+    EXPECT_EQ(OwnerKind(item), SItemOwner::kTown);
+    EXPECT_EQ(GetItemElement()->GetItem(item)->GetHoldingTown(), GetCurrentTownIndex());
+    EXPECT_EQ(Gold(), value + value / 10 * 8);
+    // Bought back at the full value, the card looked at first; then the
+    // town has nothing left to sell.
+    VisitGuild({ChooseRow(0), firstIcon,
+                ClickOn(Is<CItemInformationView>, [](CView*) { return CItemInformationView::kCloseKey; })});
+    EXPECT_EQ(OwnerKind(item), SItemOwner::kPlayer);
+    EXPECT_EQ(Gold(), value / 10 * 8);
 }

@@ -4,6 +4,7 @@
 // checked, a letter of introduction refused by a city and taken by a port,
 // and the palace open to a player who attacked the town.
 #include "tests/town/TownFixture.h"
+#include "screens/CSelectItemView.h"
 #include "town/CPalace.h"
 #include "town/TownPlaces.h"
 #include "ui/CInvestmentPadView.h"
@@ -167,4 +168,25 @@ TEST_F(Palace, ItStaysOpenToAnAttackerAndAnInvestmentRaisesTheShare)
     EXPECT_EQ(Gold(), 1000000 - 20 * unit);
     EXPECT_EQ(t->GetPendingInvestment(1), pending + 20 * unit);
     EXPECT_EQ(t->GetPlayerShare(), 25);
+}
+
+TEST_F(Palace, ItemsAreLentAndTakenBackInTheHomePort)
+{
+    LieIn(PlayerForce()->GetHomePort());
+    const int item = ItemsOfKind(kItemEquipment, 1)[0];
+    Give(item);
+    const auto firstIcon = ClickOn(Is<CSelectItemView>, [](CView*) { return CSelectItemView::kFirstButtonKey; });
+    std::string rows[2];
+    const auto noteRows = [&rows](int i, int row) {
+        return viewtest::ScriptStep{IsPlaceMenu, [&rows, i, row](CView* top) {
+                                        rows[i] = MenuRows(top);
+                                        return viewtest::ClickChild(top, row);
+                                    }};
+    };
+    VisitPalace({noteRows(0, 4), firstIcon});
+    EXPECT_EQ(OwnerKind(item), SItemOwner::kLent);
+    VisitPalace({noteRows(1, 5), firstIcon});
+    EXPECT_EQ(OwnerKind(item), SItemOwner::kPlayer);
+    EXPECT_EQ(rows[0].substr(4, 2), "1.") << "lending offered, nothing to take back";
+    EXPECT_EQ(rows[1].substr(4, 2), ".1") << "nothing else to lend, the item to take back";
 }

@@ -41,11 +41,6 @@ protected:
     }
 };
 
-bool IsPlaceMenu(CView* top)
-{
-    auto* menu = dynamic_cast<CMenuBaseView*>(top);
-    return menu && menu->GetData() != GetYesNoMenu();
-}
 // A row of a place menu chosen by the keys: down `row` times, then decide.
 viewtest::ScriptStep Row(int row)
 {

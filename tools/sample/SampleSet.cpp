@@ -9,6 +9,7 @@
 #include "tools/sample/MessageCatalogueGenerator.h"
 #include "tools/sample/PortraitSample.h"
 #include "tools/sample/RemainsPictures.h"
+#include "tools/sample/RouteMapPictures.h"
 #include "tools/sample/SampleSound.h"
 #include "tools/sample/SeaShipPictures.h"
 #include "tools/sample/ShipPictures.h"
@@ -47,6 +48,8 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"CmScreen.tv4", WriteCombatScreenPictures},
         {"combtn.tv4", WriteComButtons},
         {"OcFrm.tv4", WriteOceanFrame},
+        {"RouteMap.tv4, RouteFrm.tv4, RouteMkr.tv4", WriteRouteMaps},
+        {"mappoint.tv4", WriteMapPoints},
         {"mainbox.tv4", WriteMainbox},
         {"ScEffect.tv4", WriteScreenEffectPictures},
         {"FirstGrp.tv4", WriteFirstGrp},

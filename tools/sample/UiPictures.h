@@ -16,6 +16,8 @@ bool WriteInfobox2(SampleContext& ctx);
 bool WriteMainbox(SampleContext& ctx);
 bool WriteComButtons(SampleContext& ctx);
 bool WriteOceanFrame(SampleContext& ctx);
+// "mappoint.tv4": the points of the places on a town's map.
+bool WriteMapPoints(SampleContext& ctx);
 bool WriteScreenEffectPictures(SampleContext& ctx);
 bool WriteFirstGrp(SampleContext& ctx);
 // "deckscrn.tv4": the pictures of the deck screens and the ship list's parts and masts.

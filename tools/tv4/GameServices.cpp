@@ -14,7 +14,8 @@ void InstallGameServices()
     InstallScreenAnswers();
     InstallSeaAnswers();
     InstallMiniGameAnswers();
-    // The sea's and the towns' own scenes are still to come; the rat hunt
-    // too, which nothing built yet starts.
+    // The towns' own scene and the ocean's are still to come, the rat hunt
+    // too, which nothing built yet starts; the sea-area scene is the sea's.
     InstallPlainScenes();
+    InstallSeaScenes();
 }

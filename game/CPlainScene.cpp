@@ -18,9 +18,11 @@ namespace {
 constexpr uint32_t kSceneOrder = 1;
 constexpr int kMenuKey = 1;
 constexpr int kInformationKey = 2;
+constexpr int kPutToSeaKey = 3;
 constexpr int kBattleMusic = 20;
 constexpr RECT kMenuButton{520, 432, 616, 456};
 constexpr RECT kInformationButton{416, 432, 512, 456};
+constexpr RECT kPutToSeaButton{312, 432, 408, 456};
 
 // The backdrop of each kind: deep sea, a chart's paper, a harbour's stone.
 constexpr COLORREF kBackdrop[3] = {MakeColourRef(16, 40, 88), MakeColourRef(168, 152, 112),
@@ -88,7 +90,12 @@ void CPlainScene::Run(int, int)
     }
     view.Invalidate();
     // The newest child comes first and takes the focus: the system menu's.
-    CSurfaceSpriteStringButton menu, information;
+    CSurfaceSpriteStringButton menu, information, putToSea;
+    // Until the town has its port, the fleet puts to sea from here.
+    if (m_kind == kSceneTown) {
+        putToSea.Create(kSceneOrder + 1, kPutToSeaButton, kPutToSeaKey, &view, Cp949("출항"), 1);
+        putToSea.Show();
+    }
     information.Create(kSceneOrder + 1, kInformationButton, kInformationKey, &view, Cp949("정보"), 1);
     information.Show();
     menu.Create(kSceneOrder + 1, kMenuButton, kMenuKey, &view, Cp949("시스템"), 1);
@@ -102,8 +109,11 @@ void CPlainScene::Run(int, int)
             RunSystemMenu(m_kind == kSceneOcean);
         else if (key == kInformationKey)
             RunInformationMenu();
+        else if (key == kPutToSeaKey && ChangeScene(SSceneDesc::Sailing(0)))
+            break;
     }
     view.Hide();
+    putToSea.Release();
     information.Release();
     menu.Release();
     view.Release();

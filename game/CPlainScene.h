@@ -2,7 +2,8 @@
 // The scene object the game runs until the ocean, the sea-area map and the
 // towns have screens of their own: a plain backdrop in the scene's colour
 // with the scene's name, and two buttons: the system menu (save, load,
-// quit, options, the sea's settings) and the information menu.
+// quit, options, the sea's settings) and the information menu; a town's
+// has a third that puts the fleet to sea.
 #include "game/CGameSea.h"
 #include "game/CGameTown.h"
 #include "game/CScene.h"

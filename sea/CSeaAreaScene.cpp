@@ -34,6 +34,9 @@ int DeparturePort() { return GetFleetElement()->GetPlayerFleetData()->GetDepartu
 
 void CSeaAreaScene::Run(int, int)
 {
+    // A scene returns as soon as the game has left playing.
+    if (g_gameState != kGamePlaying)
+        return;
     const int area = GetCurrentSceneDesc().GetArea();
     if (area >= 0 && area < kSeaAreaCount)
         g_soundManager.PlayMusic(GetSeaAreaMusic(area), 0, 1);

@@ -1,22 +1,32 @@
 #include "sea/SeaAnswers.h"
 
-#include "game/CPlainScene.h"
+#include "sea/COceanScene.h"
 #include "sea/CSeaAreaScene.h"
 #include "sea/CSelectTownRouteMap.h"
 
 void CSeaScreenAnswers::RunFleetOrderMenu(int fleet, int showCancel) const { ::RunFleetOrderMenu(fleet, showCancel); }
 
-CScene* CSeaScenes::MakeOceanScene() const { return new CPlainScene(kSceneOcean); }
-CScene* CSeaScenes::MakeSeaAreaScene() const { return new CSeaAreaScene; }
+CScene* CSeaSceneAnswers::MakeOceanScene() const { return new COceanScene; }
+
+CScene* CSeaSceneAnswers::MakeSeaAreaScene() const { return new CSeaAreaScene; }
+
+int CSeaSceneAnswers::IsFarFromLand() const
+{
+    const COceanScene* scene = GetRunningOceanScene();
+    return scene ? scene->IsFleetInOpenSea() : 0;
+}
+
+int CSeaSceneAnswers::IsSeaBlocked(const SWorldPos& pos) const
+{
+    const COceanScene* scene = GetRunningOceanScene();
+    return scene && scene->IsLoaded() ? scene->IsBlocked(pos) : 1;
+}
 
 void InstallSeaAnswers()
 {
     static const CSeaScreenAnswers s_answers;
+    static const CSeaSceneAnswers s_scenes;
     InstallScreenSea(&s_answers);
-}
-
-void InstallSeaScenes()
-{
-    static const CSeaScenes s_scenes;
     InstallGameSea(&s_scenes);
+    InstallWorldSea(&s_scenes);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The sea's answers to what the layers below it ask: the order menu of a
-// fleet of the player's force, and the sea's scenes. The program installs
-// them once at start-up.
+// fleet of the player's force; the ocean and sea-area scenes the game runs;
+// and what the world's rules ask of the sea while the ocean scene holds the
+// world map. The program installs them once at start-up.
 #include "game/CGameSea.h"
 #include "screens/CScreenSea.h"
+#include "world/CWorldSea.h"
 
 class CSeaScreenAnswers : public CScreenSea {
 public:
@@ -11,13 +13,14 @@ public:
     void RunFleetOrderMenu(int fleet, int showCancel) const override;
 };
 
-// The sea-area scene is the sea's own; the ocean is still the plain one.
-class CSeaScenes : public CGameSea {
+class CSeaSceneAnswers : public CGameSea, public CWorldSea {
 public:
     CScene* MakeOceanScene() const override;
     CScene* MakeSeaAreaScene() const override;
+    // Both through the running ocean scene's grid; outside it the fleet is
+    // never far from land and every point is kept off.
+    int IsFarFromLand() const override;
+    int IsSeaBlocked(const SWorldPos& pos) const override;
 };
 
 void InstallSeaAnswers();
-// After the plain scenes, whose sea-area scene it replaces.
-void InstallSeaScenes();

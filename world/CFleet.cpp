@@ -96,6 +96,12 @@ SWorldPos CFleet::GetExactPosition() const
     return m_position;
 }
 
+void CFleet::SetPosition(const SWorldPos& pos)
+{
+    m_position.x = ((pos.x % kWorldWidth) + kWorldWidth) % kWorldWidth;
+    m_position.y = std::clamp(pos.y, 0, kWorldHeight - 1);
+}
+
 CPerson* CFleet::GetCommander() const
 {
     return GetPersonElement()->GetPerson(m_commander);

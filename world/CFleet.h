@@ -108,6 +108,9 @@ public:
     SWorldPos GetPosition() const override { return m_position; }
     // The flagship's mobile ship while there is one.
     SWorldPos GetExactPosition() const override;
+    // Where the fleet is now (map units): x wrapped round the world, y kept
+    // on the map, as a save expects.
+    void SetPosition(const SWorldPos& pos);
     LocatorId GetLocatorId() const override { return MakeLocatorId(kLocatorFleet, GetIndex()); }
     // A new game: the fixed record of the fleet's number.
     int InitNewGame(const SGameSeed& seed) override;

@@ -36,7 +36,7 @@ click 536 456
 sleep 1
 # The ocean's system menu: its third row quits, and the question is
 # answered yes.
-click 568 443
+click 440 16
 key Down; key Down; key Return
 sleep 1
 key Return

@@ -66,7 +66,7 @@ void PrintWhere()
     if (!f)
         return;
     const CTownNavigator* nav = f->GetTownNavigator();
-    if (nav->route != kNoRoute) {
+    if (nav->legs.count) {
         std::printf("voyage %d -> %d, %d legs:", nav->fromTown, nav->toTown, nav->legs.count);
         for (int i = 0; i < nav->legs.count; ++i)
             std::printf(" %d", nav->legs.routes[i]);

@@ -12,10 +12,9 @@ void InstallGameServices()
     InstallWorldAnswers();
     InstallGameAnswers();
     InstallScreenAnswers();
+    // The towns' own scene is still to come: the plain scenes stand in,
+    // and the sea's answers replace the ocean's and the sea-area map's.
+    InstallPlainScenes();
     InstallSeaAnswers();
     InstallMiniGameAnswers();
-    // The towns' own scene and the ocean's are still to come, the rat hunt
-    // too, which nothing built yet starts; the sea-area scene is the sea's.
-    InstallPlainScenes();
-    InstallSeaScenes();
 }

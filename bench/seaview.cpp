@@ -17,6 +17,7 @@
 // pattern over the whole view, a battle of twenty ships and the widest
 // search circle at once (the game never shows a search in a battle).
 #include "bench/support/Ratio.h"
+#include "bench/support/SeaData.h"
 #include "engine/CDisplayManager.h"
 #include "engine/CEnvironment.h"
 #include "engine/CInputManager.h"
@@ -29,10 +30,6 @@
 #include "sea/CMapSolidSprite.h"
 #include "tools/geo/GeoSource.h"
 #include "tools/geo/Geography.h"
-#include "tools/sample/ChipPictures.h"
-#include "tools/sample/SeaShipPictures.h"
-#include "tools/sample/SkyPictures.h"
-#include "tools/sample/UiPictures.h"
 #include "tools/tv4-seaview/SeaViewStage.h"
 #include "ui/CScreenEffect.h"
 #include "world/CMobileShipElement.h"
@@ -51,7 +48,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -59,30 +55,11 @@ namespace {
 constexpr RECT kView{16, 32, 480, 464};
 constexpr int kViewPixels = 464 * 432;
 
-// The sample grid and chip sheet in a folder of their own, made once.
-const std::string& DataFolder()
-{
-    static const std::string folder = [] {
-        char tmpl[] = "/tmp/tv4bench-XXXXXX";
-        std::string f = mkdtemp(tmpl);
-        std::string error;
-        const geo::SGeography* g = geo::GetSampleGeography(&error);
-        sample::SampleContext ctx(f);
-        if (!g || !ctx.Write("World.dat", g->grid.Encode()) || !sample::WriteChipPictures(ctx) ||
-            !sample::WriteSkyPictures(ctx) || !sample::WriteWeatherPictures(ctx) ||
-            !sample::WriteSeaShipPictures(ctx) || !sample::WriteScreenEffectPictures(ctx) ||
-            !sample::WriteMainbox(ctx) || !sample::WriteInfobox(ctx))
-            std::fprintf(stderr, "bench_seaview: the sample data cannot be made: %s\n", error.c_str());
-        return f;
-    }();
-    return folder;
-}
-
 class Scene {
 public:
     Scene(int rendering3D, int mode, int tilt) : m_projection(kView)
     {
-        plat::SetProgramFolder(DataFolder() + "/");
+        plat::SetProgramFolder(benchsupport::SeaDataFolder());
         plat::StartDriver(plat::BackendKind::Headless);
         g_environment.SetDefaults();
         g_systemData.SetGraphicsMode(mode);
@@ -188,7 +165,7 @@ public:
     explicit FullScene(const SFullSceneSetup& setup)
     {
         const int rendering3D = setup.rendering3D, mode = setup.mode, ships = setup.ships, battle = setup.battle;
-        plat::SetProgramFolder(DataFolder() + "/");
+        plat::SetProgramFolder(benchsupport::SeaDataFolder());
         plat::StartDriver(plat::BackendKind::Headless);
         g_environment.SetDefaults();
         g_systemData.SetGraphicsMode(mode);

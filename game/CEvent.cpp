@@ -6,6 +6,15 @@
 #include "game/CSceneManager.h"
 #include "game/EventPicture.h"
 #include "game/SEventReferenceData.h"
+#include "game/SEventScript.h"
+#include "game/CSoundManager.h"
+#include "game/CTv4Game.h"
+#include "engine/CSurfaceTextArea.h"
+#include "ui/CRingStringBuffer.h"
+#include "ui/CScreenEffect.h"
+#include "world/CForceElement.h"
+#include "world/CWorldHost.h"
+#include "world/Hero.h"
 #include "ui/GameState.h"
 #include "world/SGameSeed.h"
 #include "world/CPersonElement.h"
@@ -17,6 +26,8 @@ CEvent g_event;
 
 SEventFlags& g_eventFlags = g_event.GetFlags();
 
+int g_eventMusicTrack = CSoundManager::kNoTrack;
+
 const char* CEvent::GetName() const
 {
     return "\xC0\xCC\xBA\xA5\xC6\xAE"; // "이벤트"
@@ -24,12 +35,17 @@ const char* CEvent::GetName() const
 
 int CEvent::InitNewGame(const SGameSeed& seed)
 {
+    m_viewOpen = 0;
+    m_scripts.Free();
     return LoadEventFile(seed.protagonist);
 }
 
 void CEvent::Reset()
 {
+    m_scripts.Free();
     FreeEventFile();
+    m_viewOpen = 0;
+    m_screen.Release();
 }
 
 SSceneDesc CEvent::RunEventsForScene(const SEventRequest& request, const SSceneDesc& scene)
@@ -43,12 +59,6 @@ SSceneDesc CEvent::RunEventsForScene(const SEventRequest& request, const SSceneD
         SSceneDesc result = m_handler->Run(request, scene);
         --m_runDepth;
         return result;
-    }
-    // Without the interpreter no record may be marked: a save would keep
-    // the story's events as played though none was shown.
-    if (!m_runner) {
-        --m_runDepth;
-        return scene;
     }
     m_scene = scene;
     m_request = request;
@@ -90,8 +100,7 @@ void CEvent::SeekTriggers()
         if (script != 0) {
             OpenEventView(ran);
             m_scene.eventsRan = 1;
-            if (m_runner)
-                m_runner->RunScript(trigger, script, matched);
+            RunScript(script, trigger, matched);
             ran = 1;
             // The script may have ended the game and let the file go.
             trigger = GetTriggerInList(kind, i);
@@ -247,16 +256,46 @@ int CEvent::MatchTrigger(SEventTrigger trigger, const SEventTriggerLayout& layou
     return 1;
 }
 
+namespace {
+
+// Facilities whose own music goes on through the event screen.
+int KeepsTownMusic(const SSceneDesc& scene)
+{
+    return scene.GetKind() == kSceneTown && scene.GetPlace() >= kPlaceRuins && scene.GetPlace() <= kPlaceCityGate;
+}
+
+} // namespace
+
 void CEvent::OpenEventView(int ranBefore)
 {
-    // The screen's sprites, its music and its first background come with
-    // the interpreter; a later script of the seek finds the stills cleared.
     if (!m_viewOpen) {
+        g_soundManager.StopAllSounds();
+        g_eventMusicTrack = g_soundManager.GetCurrentTrack();
+        m_screen.Create();
+        CSurface& kept = m_screen.GetKeptBackground();
+        if (m_request.kind == kTriggerTownMap || m_request.kind == kTriggerFacility) {
+            if (m_request.subject >= 0 && m_request.subject < kTownCount)
+                GetEventArt().DrawTownPicture(&kept, m_request.subject, m_request.second, 0, 0);
+        } else {
+            g_displayManager.ComposeFrame();
+            g_displayManager.CopyScreenTo(&kept, 0, &CEventScreen::kBackgroundRect);
+        }
+        m_screen.RefreshBackground();
+        const SSpriteScreenState state(0, 1, 0);
+        g_displayManager.PushScreen(&state);
+        m_screen.ShowSprites();
+        m_background = &m_screen.GetBackground();
         m_viewOpen = 1;
         return;
     }
-    if (ranBefore)
-        Clear();
+    if (!ranBefore)
+        return;
+    Clear();
+    const int ocean = GetCurrentSceneDesc().GetKind() == kSceneOcean;
+    if (!ocean && m_request.kind != kTriggerTownMap && m_request.kind != kTriggerLeave &&
+        g_eventMusicTrack != CSoundManager::kNoTrack && !KeepsTownMusic(m_scene))
+        g_soundManager.PlayMusic(g_eventMusicTrack, 0, 1);
+    m_screen.RefreshBackground();
 }
 
 void CEvent::CloseEventView()
@@ -264,7 +303,51 @@ void CEvent::CloseEventView()
     if (!m_viewOpen)
         return;
     m_viewOpen = 0;
+    g_soundManager.FadeOutLoopingSounds();
+    constexpr int kEndingTrack = 25;
+    const int kind = m_request.kind;
+    if (g_eventMusicTrack != CSoundManager::kNoTrack && g_eventMusicTrack != kEndingTrack && !KeepsTownMusic(m_scene) &&
+        kind != kTriggerContact && kind != kTriggerEncounter && kind != kTriggerTownMap && kind != kTriggerLeave)
+        g_soundManager.PlayMusic(g_eventMusicTrack, 0, 1);
     Clear();
+    if (CCaptionSurfaceSprite* caption = g_screenEffect.GetCaption())
+        caption->Hide();
+    m_screen.HideSprites();
+    g_displayManager.PopScreen();
+    if (m_background == &m_screen.GetBackground())
+        m_background = nullptr;
+    m_screen.Release();
+    g_screenEffect.Unmask();
+}
+
+void CEvent::RunScript(int script, SEventTrigger trigger, int matched)
+{
+    if (script == 0)
+        return;
+    if (script == kGameOverScript) {
+        g_gameState = kGameOver;
+        GetWorldHost().SetGameOverKind(1);
+        return;
+    }
+    // The chain of execute elements ends with the table.
+    for (int s = script; g_gameState == kGamePlaying; ++s) {
+        uint16_t element = 0;
+        if (!GetExecuteElement(s, &element))
+            return;
+        const int index = element & 0xFFF;
+        switch (element >> 12 & 3) {
+        case 1: RunEventScript(GetScript(index), trigger, matched); break;
+        case 2:
+            if (m_scripts.LoadEntry(GetHero(), index))
+                RunEventScript(m_scripts.GetScript(), trigger, matched);
+            break;
+        default: break;
+        }
+        if (element & 0x4000)
+            g_displayManager.UpdateFrame();
+        if (!(element & 0x8000))
+            return;
+    }
 }
 
 void CEvent::SetSceneDesc(const SSceneDesc& scene)
@@ -339,6 +422,43 @@ void CEvent::ClearStills(const SBackEffectParams&)
 CEventStill* CEvent::AddStill(const SEventStillParams& params, const SBackEffectParams& effect)
 {
     return CEventStillManager::AddStill(params, effect, kScriptOrder);
+}
+
+void CEvent::PlaySweep(const SSweepParams& params, int frames)
+{
+    if (!m_background || !m_background->IsCreated() || params.picture < 0 || params.picture >= kEventPictureCount)
+        return;
+    CEventBackEffect player;
+    player.SetTarget(m_background);
+    player.PlaySweep(params, frames);
+    m_background->Invalidate();
+}
+
+void CEvent::UpdateInfoBox(int op)
+{
+    CSurfaceSprite& box = m_screen.GetInfoBox();
+    if (op == 3 || !box.IsCreated())
+        return;
+    if (op == 2) {
+        box.Hide();
+        return;
+    }
+    const RECT field{64, 2, 160, 14};
+    box.FillRect(&field, box.MakePixel(0));
+    const CForce* force = GetForceElement()->GetForce(CForceElement::GetPlayerForceIndex());
+    const char* digits = FormatFullWidthNumber(force ? int64_t(force->GetGold()) : 0);
+    const char* text = g_ringStringBuffer.Format("%16s", digits);
+    CSurfaceTextArea area(&box);
+    const SIZE cell{6, 12};
+    area.SetFontSize(&cell);
+    area.SetTextColour(MakeColourRef(255, 255, 255));
+    area.BeginDraw();
+    area.SetCursor(field.left, field.top);
+    area.Write(text);
+    area.EndDraw();
+    box.Invalidate();
+    if (op == 0)
+        m_screen.ShowInfoBox();
 }
 
 void CEvent::PlayAnimation(int animation)

@@ -7,6 +7,8 @@
 // repeat marks. A handler may stand in for the whole run (the tests use one
 // to see what is asked).
 #include "game/CEventData.h"
+#include "game/CEventScreen.h"
+#include "game/CEventScriptBuffer.h"
 #include "game/CEventStill.h"
 #include "game/SEventRequest.h"
 #include "game/SSceneDesc.h"
@@ -17,15 +19,6 @@ class CSceneEventHandler {
 public:
     virtual ~CSceneEventHandler() = default;
     virtual SSceneDesc Run(const SEventRequest& request, const SSceneDesc& scene) = 0;
-};
-
-// Runs script `script` of a trigger record; `matched` is the record's match
-// as the seek counts it. The interpreter answers; while none is installed no
-// seek runs at all.
-class CEventScriptRunner {
-public:
-    virtual ~CEventScriptRunner() = default;
-    virtual void RunScript(SEventTrigger trigger, int script, int matched) = 0;
 };
 
 struct SDate;
@@ -56,7 +49,12 @@ public:
     SSceneDesc RunEvents(const SEventRequest& request);
     // Null: no handler.
     void SetHandler(CSceneEventHandler* handler) { m_handler = handler; }
-    void SetScriptRunner(CEventScriptRunner* runner) { m_runner = runner; }
+
+    // Script `script` of a trigger record; `matched` is the record's match
+    // as the seek counts it. 0 does nothing; the game-over number ends the
+    // game; any other runs its execute elements from the event file's
+    // script table or the hero's script archive.
+    void RunScript(int script, SEventTrigger trigger, int matched);
 
     // Whether the record (with its checked layout) holds for the request at
     // the date; 1 or 0.
@@ -74,10 +72,12 @@ public:
     // any town).
     int IsRunning() const { return m_runDepth > 0; }
 
-    // The event screen's 608 x 448 background sprite, not owned (null while
-    // the screen is closed: the background operations then do nothing).
+    // The event screen's 608 x 448 background sprite: the screen's own while
+    // it is open; a test may lend one (not owned; null: none, and the
+    // background operations do nothing).
     void SetBackground(CSurfaceSprite* sprite) { m_background = sprite; }
     CSurfaceSprite* GetBackground() const { return m_background; }
+    CEventScreen& GetScreen() { return m_screen; }
 
     // The background operations: drawn straight into the sprite for effect
     // kind 0 or speed 4 and more, else brought in by the effect.
@@ -94,6 +94,10 @@ public:
     // Animation n of "EVA.TV4" played on the background; nothing while the
     // screen is closed or when the animation cannot be loaded.
     void PlayAnimation(int animation);
+    // The sweep over an event picture on the background, `frames` long.
+    void PlaySweep(const SSweepParams& params, int frames);
+    // 0 show and draw the player's gold, 1 draw, 2 hide, 3 nothing.
+    void UpdateInfoBox(int op);
 
     // Copies (a refused load gives the running game's events back).
     CEvent() = default;
@@ -114,15 +118,18 @@ private:
     void CloseEventView();
 
     CSceneEventHandler* m_handler = nullptr;
-    CEventScriptRunner* m_runner = nullptr;
     int m_runDepth = 0;
     SSceneDesc m_scene;
     SEventRequest m_request;
     int m_stop = 0;
     int m_viewOpen = 0;
     CSurfaceSprite* m_background = nullptr;
+    CEventScriptBuffer m_scripts;
+    CEventScreen m_screen;
 };
 
 extern CEvent g_event;
 // The event flags of `g_event`.
 extern SEventFlags& g_eventFlags;
+// The music track playing when the event screen last opened (27: none).
+extern int g_eventMusicTrack;

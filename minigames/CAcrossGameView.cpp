@@ -59,22 +59,6 @@ const char* KindWord(int kind)
 
 } // namespace
 
-bool SAcrossMove::Step(POINT& at)
-{
-    if (frames < 0)
-        return false;
-    if (frames > 0) {
-        at.x = (frames * at.x + target.x) / (frames + 1);
-        at.y = (frames * at.y + target.y) / (frames + 1);
-        --frames;
-    }
-    if (frames != 0)
-        return false;
-    at = target;
-    frames = -1;
-    return true;
-}
-
 void CShipSurfaceSprite::Update()
 {
     if (move.frames < 0)
@@ -347,9 +331,23 @@ void CAcrossGameView::Reset()
     HideGo();
 }
 
+// A timer set to n in a frame expires in the frame that shows its work n
+// frames later (a timer of 0 in the next one).
+static bool Expires(int& timer)
+{
+    if (timer < 0)
+        return false;
+    if (timer > 0)
+        --timer;
+    if (timer > 0)
+        return false;
+    timer = -1;
+    return true;
+}
+
 void CAcrossGameView::OnFrame()
 {
-    if (m_afterClick >= 0 && m_afterClick-- == 0) {
+    if (Expires(m_afterClick)) {
         int may = 0;
         for (const auto* figure : m_figures)
             if (figure->seat >= 0)
@@ -357,6 +355,6 @@ void CAcrossGameView::OnFrame()
         if (may)
             m_go->Show();
     }
-    if (m_afterGo >= 0 && m_afterGo-- == 0)
+    if (Expires(m_afterGo))
         AfterGo();
 }

@@ -15,14 +15,6 @@
 // Kinds of figure, as the tooltip names them.
 enum AcrossFigureKind : int { kAcrossMan = 0, kAcrossWoman = 1, kAcrossOldMan = 2 };
 
-// A move of a sprite or figure toward a target, one step a frame.
-struct SAcrossMove {
-    int frames = -1;
-    POINT target{0, 0};
-    // One step from `at`; true when the move ends with it.
-    bool Step(POINT& at);
-};
-
 class CShipSurfaceSprite : public CSurfaceSprite {
 public:
     static constexpr POINT kStart{444, 218};
@@ -34,7 +26,7 @@ public:
 
     int passengers = 0;
     int side = 0;
-    SAcrossMove move;
+    SGameMove move;
 };
 
 class CAcrossGameView;
@@ -62,7 +54,7 @@ public:
 
 private:
     void StartMove(POINT target, int frames);
-    SAcrossMove m_move;
+    SGameMove m_move;
 };
 
 class CAcrossGameView : public CMiniGameView {

@@ -1,11 +1,12 @@
 #pragma once
-// The mini-games as the event scripts ask for them. The coins, nim, water
-// measuring, the stone wall and the river crossing are played here; the
-// catch game and spot the differences are still to come and stop the
-// program when they are reached.
+// The mini-games as the event scripts ask for them, every one played here:
+// the coins, nim, water measuring, the stone wall, the river crossing, the
+// catch game and spot the differences; and the rat hunt as the rats' sea
+// incident asks for it.
 #include "game/CGameMiniGames.h"
+#include "world/CWorldMiniGames.h"
 
-class CMiniGameServices : public CGameMiniGames {
+class CMiniGameServices : public CGameMiniGames, public CWorldMiniGames {
 public:
     int RunCoinGame() const override;
     int RunNimGame() const override;
@@ -14,7 +15,9 @@ public:
     int RunCatchGame() const override;
     int RunChurchGame() const override;
     int RunStoneWallGame() const override;
+    int RunRatGame() const override;
 };
 
-// Installs them as the answer to the event scripts (at start-up).
+// Installs them as the answer to the event scripts and to the world's
+// rules (at start-up).
 void InstallMiniGameAnswers();

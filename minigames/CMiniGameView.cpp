@@ -11,6 +11,22 @@
 #include "ui/GameState.h"
 #include "world/CPersonElement.h"
 
+bool SGameMove::Step(POINT& at)
+{
+    if (frames < 0)
+        return false;
+    if (frames > 0) {
+        at.x = (frames * at.x + target.x) / (frames + 1);
+        at.y = (frames * at.y + target.y) / (frames + 1);
+        --frames;
+    }
+    if (frames != 0)
+        return false;
+    at = target;
+    frames = -1;
+    return true;
+}
+
 int CMiniGameView::Release()
 {
     DeleteChildren();

@@ -23,6 +23,29 @@ constexpr int kGameHost = 23;
 // The sound of a coin taken, a move that ran off the table.
 constexpr int kCoinSound = 9;
 
+// A move of a sprite or figure toward a target, one step a frame: each
+// co-ordinate goes (n p + target) / (n + 1) while n frames are left.
+struct SGameMove {
+    int frames = -1;
+    POINT target{0, 0};
+    // One step from `at`; true when the move ends with it.
+    bool Step(POINT& at);
+};
+
+// A game's frame timer (-1 idle): above 0 it counts down; at 0 it becomes
+// idle and its work is due (true).
+inline bool CountDownGameTimer(int& timer)
+{
+    if (timer > 0) {
+        --timer;
+        return false;
+    }
+    if (timer < 0)
+        return false;
+    timer = -1;
+    return true;
+}
+
 class CMiniGameView : public CSurfaceSpriteView {
 public:
     // The game's sprites, buttons and pictures go with the view.

@@ -324,13 +324,8 @@ int CWaterGameView::IsSolved() const
 
 void CWaterGameView::OnFrame()
 {
-    if (m_timer > 0) {
-        --m_timer;
+    if (!CountDownGameTimer(m_timer))
         return;
-    }
-    if (m_timer < 0)
-        return;
-    m_timer = -1;
     if (!IsSolved())
         return;
     ShowHeroMessageByProtagonist(kSolvedWords);

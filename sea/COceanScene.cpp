@@ -13,10 +13,16 @@
 #include "screens/CDeckPersonnelView.h"
 #include "screens/CFleetInformationView.h"
 #include "sea/CDrawShipManager.h"
+#include "sea/CFlagshipMovement.h"
+#include "sea/CIntoBattleView.h"
+#include "sea/CPortEntry.h"
+#include "sea/CVillageLanding.h"
 #include "sea/CEffectSprite.h"
 #include "sea/CFrameInfoSprite.h"
 #include "sea/CFrameSprite.h"
 #include "sea/CMapView.h"
+#include "sea/COceanLife.h"
+#include "sea/COceanSceneLife.h"
 #include "sea/CShipStateSprite.h"
 #include "sea/CSkySprite.h"
 #include "sea/CWheelSprite.h"
@@ -122,14 +128,19 @@ RECT RectAt(int x, int y, const CSurface& picture)
 
 } // namespace
 
-COceanScene::COceanScene() = default;
+COceanScene::COceanScene()
+    : m_lifeScene(std::make_unique<COceanSceneLife>(*this)), m_life(std::make_unique<COceanLife>(*m_lifeScene))
+{
+}
 
 COceanScene::~COceanScene() { TearDown(); }
 
 COceanScene* GetRunningOceanScene()
 {
     CTv4Game* game = GetGame();
-    return game ? dynamic_cast<COceanScene*>(game->GetRunningScene()) : nullptr;
+    auto* scene = game ? dynamic_cast<COceanScene*>(game->GetScene(kSceneOcean)) : nullptr;
+    // The grid is held from the screen's build to its tear-down.
+    return scene && scene->IsLoaded() ? scene : nullptr;
 }
 
 int COceanScene::IsPlaying() const { return g_gameState == kGamePlaying; }
@@ -383,11 +394,16 @@ int COceanScene::Detach()
 
 // ---- the run
 
-void COceanScene::Run(int sameAsPrevious, int newGame)
+void COceanScene::ChooseSeaTrack()
 {
     const CTown* left = GetTownElement()->GetTown(FleetData()->GetDeparturePort());
     const int region = left ? left->GetRegion() : -1;
     m_seaTrack = region >= 0 && region < kRegions ? kFirstRegionTrack + region : kNoTrack;
+}
+
+void COceanScene::Run(int sameAsPrevious, int newGame)
+{
+    ChooseSeaTrack();
     if (!newGame)
         PlayMusic();
     // The best graphics need the 3D device.
@@ -452,7 +468,7 @@ int COceanScene::Begin(int sameAsPrevious)
         return 0;
     if (Desc().IsBattle()) {
         data->SetFlag(CPlayerFleetData::kFlagInBattle, 1);
-        // The battle's own start takes this place.
+        StartBattle(Desc().GetFleet());
         return 1;
     }
     UpdateEncounter();
@@ -471,7 +487,7 @@ int COceanScene::Begin(int sameAsPrevious)
     return 1;
 }
 
-int COceanScene::RunOneFrame()
+void COceanScene::DrawFrame()
 {
     if (!IsPaused()) {
         m_mapView->Update();
@@ -480,6 +496,11 @@ int COceanScene::RunOneFrame()
     if (!m_mapView->GetProjection()->ShowHoverTip())
         ShowHoverHelp();
     g_viewManager.RunFrame();
+}
+
+int COceanScene::RunOneFrame()
+{
+    DrawFrame();
     // A command may have ended the scene and taken the screen down.
     if (!IsScreenBuilt() || !IsPlaying())
         return 0;
@@ -599,9 +620,9 @@ void COceanScene::CheckIncidentChange()
 
 int COceanScene::CheckFortBattleEnd()
 {
-    if (GetMobileShipElement()->fortTown == kNoFortTown && GetFleetElement()->FindOpponentSlot() == kNoOpponentSlot) {
-        // The battle's ending (a victory, the enemy gone) takes this place.
-    }
+    // Neither a fort nor an opponent left: won, the enemy gone.
+    if (GetMobileShipElement()->fortTown == kNoFortTown && GetFleetElement()->FindOpponentSlot() == kNoOpponentSlot)
+        return WinBattle(kVictoryEnemyGone);
     return 1;
 }
 
@@ -800,60 +821,78 @@ int COceanScene::IsFleetInOpenSea() const
 
 // ---- the sea's rules in their places
 
-int COceanScene::RunSeaIncidents() { return 1; }
+int COceanScene::RunSeaIncidents() { return m_life->RunSeaIncidents(); }
 
-int COceanScene::CheckRouteArrival() { return 1; }
+int COceanScene::CheckRouteArrival() { return !CPortEntry(*this).CheckRouteArrival(); }
 
-int COceanScene::CheckPortEntry() { return 1; }
+int COceanScene::CheckPortEntry() { return !CPortEntry(*this).CheckPortEntry(); }
 
-void COceanScene::CheckVillageLanding() {}
+void COceanScene::CheckVillageLanding() { CVillageLanding(*this).CheckVillageLanding(); }
 
-void COceanScene::JoinNearFleets() {}
+void COceanScene::JoinNearFleets() { m_life->JoinNearFleets(); }
 
-int COceanScene::UpdateEncounter() { return 1; }
+int COceanScene::UpdateEncounter() { return m_life->UpdateEncounter(); }
 
-void COceanScene::MovePlayerFleet()
-{
-    CMobileShip* flagship = GetFlagship();
-    if (!flagship || !m_shipState)
-        return;
-    CPlayerFleetData* data = FleetData();
-    POINT step{0, 0};
-    if (!data->TestFlag(CPlayerFleetData::kFlagAtAnchor)) {
-        m_shipState->SteerTowards(SAngle(m_targetHeading));
-        const int speed = data->IsHalfSail() ? kPlainSpeed / 2 : kPlainSpeed;
-        const SWorldPos way = GetFineHeadingVector(flagship->heading, speed);
-        SWorldPos next{flagship->x, flagship->y};
-        next = next.OffsetFine(way);
-        if (!IsBlocked(SWorldPos{next.x / kFineScale, next.y / kFineScale})) {
-            step = POINT{way.x, way.y};
-            flagship->x = next.x;
-            flagship->y = next.y;
-        }
-    }
-    if (CFleet* fleet = PlayerFleet())
-        fleet->SetPosition(flagship->GetPosition());
-    if (m_speedBar)
-        m_speedBar->SetSpeed(step.x || step.y ? (data->IsHalfSail() ? kPlainSpeed / 2 : kPlainSpeed) / 2 : 0);
-    if (m_mapView) {
-        m_mapView->GetShips()->GetShipInfo(0).SetWake(step.x || step.y ? &step : nullptr);
-        m_mapView->GetSky()->Scroll(-step.x);
-    }
-    GetMobileShipElement()->PushTrack(0, STrackEntry{flagship->heading, flagship->x, flagship->y});
-}
+void COceanScene::MovePlayerFleet() { CFlagshipMovement(*this).MovePlayerFleet(); }
 
-void COceanScene::FollowRoute() {}
+void COceanScene::FollowRoute() { CFlagshipMovement(*this).FollowRoute(); }
 
-void COceanScene::MoveOtherFleets() {}
+
+void COceanScene::MoveOtherFleets() { m_life->MoveOtherFleets(); }
 
 int COceanScene::RunBattleExchange() { return 1; }
 
-int COceanScene::RunHazards() { return 1; }
+int COceanScene::RunHazards() { return m_life->RunHazards(); }
 
 int COceanScene::RunGunsAndShells() { return 1; }
 
 int COceanScene::CheckBattleEnd() { return 1; }
 
-void COceanScene::PickBattleTarget() {}
+int COceanScene::WinBattle(int) { return 1; }
 
-void COceanScene::RunSearch() {}
+void COceanScene::PickBattleTarget()
+{
+    int index = 0;
+    const int kind = RunIntoBattleView(m_mapView ? m_mapView->GetProjection() : nullptr, &index);
+    // A town's battle is fought against its fort (and the defenders met).
+    if (kind == CIntoBattleView::kFleet)
+        RequestBattle(index);
+    else if (kind == CIntoBattleView::kTown)
+        RequestBattle(kNoFleet);
+}
+
+// ---- what the sailing rules ask of the scene
+
+int COceanScene::SteerFlagship(SAngle course) { return m_shipState ? m_shipState->SteerTowards(course) : 0; }
+
+void COceanScene::ShowSpeed(int speed)
+{
+    if (m_speedBar)
+        m_speedBar->SetSpeed(speed);
+}
+
+void COceanScene::ScrollSky(int fineWest)
+{
+    if (m_mapView && m_mapView->GetSky())
+        m_mapView->GetSky()->Scroll(fineWest);
+}
+
+void COceanScene::RedrawMap()
+{
+    if (m_mapView && m_mapView->GetWeather())
+        m_mapView->GetWeather()->Invalidate();
+}
+
+void COceanScene::SetWake(int mobileShip, const POINT* step)
+{
+    if (m_mapView && m_mapView->GetShips() && mobileShip >= 0 && mobileShip < CDrawShipManager::kShips)
+        m_mapView->GetShips()->GetShipInfo(mobileShip).SetWake(step);
+}
+
+// The arrival's events made the descriptor the battle's: the scene runs it
+// from the next step on.
+void COceanScene::StartBattle(int) {}
+
+void COceanScene::ReturnToSailing() { RequestSailing(kManual, kNoOutcome); }
+
+void COceanScene::RunSearch() { m_life->RunSearch(); }

@@ -7,7 +7,7 @@
 // asks for another scene or the game leaves playing; then the screen is
 // torn down. While it runs the scene holds the world map grid.
 #include "game/CScene.h"
-#include "sea/COceanControls.h"
+#include "sea/CSailingScene.h"
 #include "ui/CView.h"
 #include "world/COceanMapData.h"
 
@@ -27,8 +27,10 @@ class CSurfaceSpriteNonFocusButton;
 class CSurfaceSpritePushButton;
 class CWheelSprite;
 class CWheelView;
+class COceanLife;
+class COceanSceneLife;
 
-class COceanScene : public CScene, public CView, public COceanMapData, public COceanControls {
+class COceanScene : public CScene, public CView, public COceanMapData, public CSailingScene {
 public:
     // Bits of the scene's flags.
     static constexpr uint8_t kSquareSails = 1 << 0;
@@ -89,6 +91,18 @@ public:
     int GetAskedVillage() const override { return m_villageInReach; }
     void SetAskedVillage(int village) override { m_villageInReach = village; }
 
+    // ---- what the sailing rules ask
+    int GetSceneFlags() const override { return m_flags; }
+    void SetSceneFlags(int flags) override { m_flags = uint8_t(flags); }
+    int SteerFlagship(SAngle course) override;
+    void ShowSpeed(int speed) override;
+    void ScrollSky(int fineWest) override;
+    void RedrawMap() override;
+    void SetWake(int mobileShip, const POINT* step) override;
+    const COceanMapData& GetMapGrid() const override { return *this; }
+    void StartBattle(int fleet) override;
+    void ReturnToSailing() override;
+
     // ---- the sails
     void TurnSail(int delta);
     // Automatic trimming in the automatic route, or at half sail with every
@@ -104,7 +118,7 @@ public:
     void SetPaused(int paused);
     int IsScreenBuilt() const { return m_mapView != nullptr; }
     uint8_t GetFlags() const { return m_flags; }
-    SAngle GetTargetHeading() const { return SAngle(m_targetHeading); }
+    SAngle GetTargetHeading() const override { return SAngle(m_targetHeading); }
     int GetIncidentSeen() const { return m_incidentSeen; }
     int GetBattleStepCount() const { return m_battleStepCount; }
     int GetSeaTrack() const { return m_seaTrack; }
@@ -118,6 +132,8 @@ public:
 
     // ---- the parts of a run, in their order; each public so that the
     // sea's rules and their tests can drive one
+    // The sea music by the region of the port the fleet last left.
+    void ChooseSeaTrack();
     // The screen in its order; 0, with the view detached and nothing left
     // behind, when any part cannot be made.
     int BuildScreen();
@@ -127,6 +143,9 @@ public:
     int Begin(int sameAsPrevious);
     // One frame of the loop: 0 when the loop ends.
     int RunOneFrame();
+    // Its first part: the sea view and the panel advanced (unless paused),
+    // the hover help, the frame pumped.
+    void DrawFrame();
     // One simulation step: 0 when the loop ends.
     int Step();
     // Acts once, on the step at which the current incident began.
@@ -151,9 +170,7 @@ public:
     void JoinNearFleets();
     // Fleets that drew away leave, fleets nearer join, meetings.
     int UpdateEncounter();
-    // The flagship steered by the player: it turns toward the course and,
-    // until the sailing rules take this place, goes on at a plain speed,
-    // stopping short of land.
+    // The flagship steered by the player (and every step of a battle).
     void MovePlayerFleet();
     // The flagship along its automatic route.
     void FollowRoute();
@@ -163,16 +180,19 @@ public:
     int RunHazards();
     int RunGunsAndShells();
     int CheckBattleEnd();
+    // The battle won, of a kind (2 the enemy gone); 0 when the scene
+    // changed.
+    static constexpr int kVictoryEnemyGone = 2;
+    int WinBattle(int kind);
     // The fort battle ends when neither a fort nor an opponent is left.
     int CheckFortBattleEnd();
     // The commands of the model buttons.
     void PickBattleTarget();
     void RunSearch();
 
-    // The flagship's speed a step while no sailing rule sets it: fine units.
-    static constexpr int kPlainSpeed = 384;
 
 private:
+    friend class COceanSceneLife;
     int BuildButtons();
     int BuildAutoButtons();
     void ClearAutoButtons();
@@ -193,6 +213,9 @@ private:
     int m_seaTrack = 27;
     int m_paused = 0;
 
+    // The rules of life at sea and what they see of the scene.
+    std::unique_ptr<COceanSceneLife> m_lifeScene;
+    std::unique_ptr<COceanLife> m_life;
     std::unique_ptr<CMapView> m_mapView;
     std::unique_ptr<CWheelView> m_wheelView;
     std::unique_ptr<CFrameSprite> m_frames[3];
@@ -213,5 +236,6 @@ private:
     std::unique_ptr<CSurface> m_modelPictures[kModelButtons][4];
 };
 
-// The ocean scene the game runs, or null while it runs another.
+// The game's ocean scene while it runs (it holds the world map then), or
+// null.
 COceanScene* GetRunningOceanScene();

@@ -19,7 +19,7 @@ int CSeaSceneAnswers::IsFarFromLand() const
 int CSeaSceneAnswers::IsSeaBlocked(const SWorldPos& pos) const
 {
     const COceanScene* scene = GetRunningOceanScene();
-    return scene && scene->IsLoaded() ? scene->IsBlocked(pos) : 1;
+    return scene ? scene->IsBlocked(pos) : 1;
 }
 
 void InstallSeaAnswers()

@@ -9,6 +9,8 @@
 need_x xdotool
 
 game_folder
+# Without the story: its opening is the event tests' to see.
+rm -f "$G"/ev?.tv4
 D="$(dirname "$0")/data"
 printf 'FullScreen=0\n' >"$T/config/tv4fv/settings.ini"
 

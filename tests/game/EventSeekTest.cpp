@@ -2,6 +2,7 @@
 // the request and the world, the script each chooses, and the occurred,
 // one-shot and repeat marks it leaves; over compiled event files on a new
 // game of the sample world.
+#include "game/CGameMiniGames.h"
 #include "tests/game/EventWorldFixture.h"
 #include "tools/datakit/EventFileCompiler.h"
 #include "world/CTownElement.h"
@@ -14,27 +15,57 @@ namespace {
 
 using eventtest::EventWorldTest;
 
-struct SRecordingRunner : CEventScriptRunner {
-    void RunScript(SEventTrigger trigger, int script, int matched) override
-    {
-        runs.push_back({script, matched});
-        if (during)
-            during(trigger);
+// Scripts that leave a mark of their run: script s sets event flag 100 + s
+// when its record's conditions held, 150 + s when they did not.
+std::string Recorders(std::initializer_list<int> scripts)
+{
+    std::string src;
+    int f = 0;
+    for (int s : scripts) {
+        const std::string n = std::to_string(f++);
+        src += "exec " + std::to_string(s) + " script " + n + "\nscript " + n + "\n jump0 failed\n applyword set " +
+               std::to_string(100 + s) + "\n end\nfailed:\n applyword set " + std::to_string(150 + s) + "\n end\n";
     }
+    return src;
+}
+
+// The runs the marks show, in script order, and the marks cleared.
+std::vector<std::pair<int, int>> TakeRuns()
+{
     std::vector<std::pair<int, int>> runs;
-    std::function<void(SEventTrigger)> during;
+    for (int s = 1; s < 50; ++s) {
+        if (g_eventFlags.Test(100 + s))
+            runs.push_back({s, 1});
+        if (g_eventFlags.Test(150 + s))
+            runs.push_back({s, 0});
+        g_eventFlags.Set(100 + s, false);
+        g_eventFlags.Set(150 + s, false);
+    }
+    return runs;
+}
+
+// A mini-game that raises a request of its own while the run goes on.
+struct SNestedRequest : CGameMiniGames {
+    int RunCoinGame() const override
+    {
+        SEventRequest again;
+        again.SetPlace(3, kTriggerArrival);
+        ranAgain = g_event.RunEventsForScene(again, SSceneDesc(3, 1)).eventsRan;
+        return 1;
+    }
+    int RunNimGame() const override { return 1; }
+    int RunAcrossGame() const override { return 1; }
+    int RunWaterGame() const override { return 1; }
+    int RunCatchGame() const override { return 1; }
+    int RunChurchGame() const override { return 1; }
+    int RunStoneWallGame() const override { return 1; }
+    mutable int ranAgain = -1;
 };
 
 class EventSeekTest : public EventWorldTest {
 protected:
-    void SetUp() override
-    {
-        EventWorldTest::SetUp();
-        g_event.SetScriptRunner(&runner);
-    }
     void TearDown() override
     {
-        g_event.SetScriptRunner(nullptr);
         g_event.FreeEventFile();
         EventWorldTest::TearDown();
     }
@@ -61,8 +92,6 @@ protected:
     }
     static uint32_t State(int kind, int i) { return g_event.GetTriggerInList(kind, i).GetState(); }
     SSceneDesc Arrive(int town) { return g_event.RunEventsForScene(Place(kTriggerArrival, town), SSceneDesc(town, 0)); }
-
-    SRecordingRunner runner;
 };
 
 TEST_F(EventSeekTest, SubjectsByKindAndPlaceMode)
@@ -179,58 +208,52 @@ TEST_F(EventSeekTest, OneShotRepeatAndLowScripts)
     Load("trigger arrive\n place 3 town\n high 10\n low 11\n once\n"
          "trigger arrive\n place 3 town\n high 20\n low 21\n repeat\n allof 1\n"
          "trigger arrive\n place 3 town\n high 30\n"
-         "trigger arrive\n place 4 town\n high 40\n low 41\n");
+         "trigger arrive\n place 4 town\n high 40\n low 41\n" +
+         Recorders({10, 11, 20, 21, 30, 40, 41}));
     using R = std::vector<std::pair<int, int>>;
     EXPECT_EQ(Arrive(3).eventsRan, 1);
-    EXPECT_EQ(runner.runs, (R{{10, 1}, {20, 1}, {30, 1}, {41, 0}}));
+    EXPECT_EQ(TakeRuns(), (R{{10, 1}, {20, 1}, {30, 1}, {41, 0}}));
     EXPECT_EQ(State(kTriggerArrival, 0) & (TriggerState::kOccurred | TriggerState::kDisabled),
               TriggerState::kOccurred | TriggerState::kDisabled);
     EXPECT_TRUE(State(kTriggerArrival, 1) & TriggerState::kRepeat);
     EXPECT_FALSE(State(kTriggerArrival, 3) & TriggerState::kOccurred);
 
     // The one-shot is gone; the repeating record runs its low script unmarked.
-    runner.runs.clear();
     Arrive(3);
-    EXPECT_EQ(runner.runs, (R{{21, 0}, {30, 1}, {41, 0}}));
+    EXPECT_EQ(TakeRuns(), (R{{21, 0}, {30, 1}, {41, 0}}));
 
     // A failed match clears the repeat and re-arms the high script.
     g_eventFlags.Set(1, false);
-    runner.runs.clear();
     Arrive(3);
-    EXPECT_EQ(runner.runs, (R{{21, 0}, {30, 1}, {41, 0}}));
+    EXPECT_EQ(TakeRuns(), (R{{21, 0}, {30, 1}, {41, 0}}));
     EXPECT_FALSE(State(kTriggerArrival, 1) & TriggerState::kRepeat);
     g_eventFlags.Set(1, true);
-    runner.runs.clear();
     Arrive(3);
-    EXPECT_EQ(runner.runs, (R{{20, 1}, {30, 1}, {41, 0}}));
+    EXPECT_EQ(TakeRuns(), (R{{20, 1}, {30, 1}, {41, 0}}));
 }
 
 TEST_F(EventSeekTest, ScriptsRewriteTheirRecordAndStopTheSeek)
 {
+    // Script 5 ends with the game-over number as its record's next script,
+    // sends the player to his port's town map, which ends the seek, and
+    // raises a request of its own, which is refused.
     Load("trigger arrive\n place 255 town\n high 5\n"
-         "trigger arrive\n place 255 town\n high 6\n");
-    runner.during = [](SEventTrigger trigger) {
-        trigger.SetHighScript(0x7FFF); // only 14 bits are kept
-        g_event.StopSeek();
-        // A request raised inside the run is refused.
-        SEventRequest again;
-        again.SetPlace(3, kTriggerArrival);
-        EXPECT_EQ(g_event.RunEventsForScene(again, SSceneDesc(3, 1)).eventsRan, 0);
-    };
-    Arrive(3);
-    EXPECT_EQ(runner.runs.size(), 1u);
+         "trigger arrive\n place 255 town\n high 6\n"
+         "exec 5 script 0\nexec 6 script 1\n"
+         "script 0\n minigame 0\n gototown\n end 16383\n"
+         "script 1\n applyword set 106\n end\n");
+    SNestedRequest games;
+    testsupport::TInstalled<CGameMiniGames> installed{&InstallGameMiniGames, &games};
+    const SSceneDesc left = Arrive(3);
+    EXPECT_EQ(games.ranAgain, 0);
+    EXPECT_EQ(left.GetKind(), kSceneTown);
+    EXPECT_EQ(left.GetPlace(), kPlaceTownMap);
+    EXPECT_FALSE(g_eventFlags.Test(106));
     EXPECT_EQ(State(kTriggerArrival, 0), TriggerState::kOccurred | 0x3FFFu << TriggerState::kHighScriptShift);
     EXPECT_EQ(State(kTriggerArrival, 1), 6u << TriggerState::kHighScriptShift);
 
     // Not playing: nothing is sought.
-    runner.runs.clear();
     g_gameState = kGameTitle;
-    EXPECT_EQ(Arrive(3).eventsRan, 0);
-    EXPECT_TRUE(runner.runs.empty());
-
-    // No interpreter: nothing is marked as played.
-    g_gameState = kGamePlaying;
-    g_event.SetScriptRunner(nullptr);
     EXPECT_EQ(Arrive(3).eventsRan, 0);
     EXPECT_EQ(State(kTriggerArrival, 1), 6u << TriggerState::kHighScriptShift);
 }

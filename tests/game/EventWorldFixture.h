@@ -46,10 +46,14 @@ inline const datakit::Bytes& SampleCatalogue()
     return bytes;
 }
 
-class EventWorldTest : public testing::Test {
+// Over a plain test, or over a fixture of the display and the views (for
+// the scripts' messages and menus).
+template <class Base = testing::Test>
+class TEventWorldTest : public Base {
 protected:
     void SetUp() override
     {
+        Base::SetUp();
         ASSERT_FALSE(SampleCatalogue().empty());
         folder.Write("mesfile.tv4", SampleCatalogue());
         SetFixedDataOpener(worlddata::OpenBuiltInWorldData);
@@ -62,6 +66,7 @@ protected:
     {
         g_gameState = kGameTitle;
         SetFixedDataOpener(nullptr);
+        Base::TearDown();
     }
 
     static uint32_t Condition(const std::string& text)
@@ -95,5 +100,7 @@ protected:
     SRecordingHost host;
     testsupport::TInstalled<CWorldHost> installed{&InstallWorldHost, &host};
 };
+
+using EventWorldTest = TEventWorldTest<>;
 
 } // namespace eventtest

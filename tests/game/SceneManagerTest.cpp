@@ -2,6 +2,7 @@
 // of the scene manager: which events each request raises, what the events
 // may rewrite, and the fleet's passage at the commit.
 #include "game/CEvent.h"
+#include "tests/game/NewGameFixture.h"
 #include "game/CSceneManager.h"
 #include "game/CTv4Game.h"
 #include "tools/worlddata/BuiltInWorldData.h"
@@ -20,18 +21,6 @@
 
 namespace {
 
-// Records each run of the events and may rewrite the scene.
-struct SRecordingEvents : CSceneEventHandler {
-    std::vector<SEventRequest> requests;
-    std::function<SSceneDesc(const SEventRequest&, const SSceneDesc&)> rewrite;
-
-    SSceneDesc Run(const SEventRequest& request, const SSceneDesc& scene) override
-    {
-        requests.push_back(request);
-        return rewrite ? rewrite(request, scene) : scene;
-    }
-};
-
 SSceneDesc WithArgs(SSceneDesc d, int force, int commander, int creature)
 {
     d.args[2] = force;
@@ -40,23 +29,12 @@ SSceneDesc WithArgs(SSceneDesc d, int force, int commander, int creature)
     return d;
 }
 
-class SceneManagerTest : public testing::Test {
+class SceneManagerTest : public gametest::NewGameTest {
 protected:
     void SetUp() override
     {
-        SetFixedDataOpener(worlddata::OpenBuiltInWorldData);
-        ASSERT_EQ(g_game.StartNewGame(SGameSeed{0}), 1);
-        g_gameState = kGamePlaying;
-        g_event.SetHandler(&events);
+        NewGameTest::SetUp();
         fleet = GetFleetElement()->GetFleet(0);
-    }
-    void TearDown() override
-    {
-        g_event.SetHandler(nullptr);
-        g_game.DestroyScenes();
-        g_gameState = kGameTitle;
-        g_game.StartNewGame(SGameSeed{});
-        SetFixedDataOpener(nullptr);
     }
     // The game in `desc`, the previous scene the same.
     void Be(const SSceneDesc& desc)
@@ -67,7 +45,6 @@ protected:
         ASSERT_EQ(g_game.ChangeScene(desc), 0); // ...and makes the two alike
     }
 
-    SRecordingEvents events;
     CFleet* fleet = nullptr;
 };
 

@@ -2,13 +2,10 @@
 // crossings in counter 3; who may board with whom, when the boat may leave
 // and which banks fail follow the protagonist; a failure speaks, sets the
 // game back and counts afresh.
-#include "game/CTv4Game.h"
 #include "minigames/CAcrossGameView.h"
 #include "tests/minigames/MiniGameFixture.h"
 #include "tools/sample/CharaSample.h"
-#include "tools/worlddata/BuiltInWorldData.h"
 #include "ui/FigureTables.h"
-#include "world/CFixedDataSource.h"
 
 #include <gtest/gtest.h>
 
@@ -56,20 +53,11 @@ class AcrossGame : public minitest::MiniGameTest {
 protected:
     void StartWorld(int protagonist)
     {
-        SetFixedDataOpener(worlddata::OpenBuiltInWorldData);
-        ASSERT_EQ(g_game.StartNewGame(SGameSeed{protagonist, 0}), 1);
-        SetFixedDataOpener(nullptr);
-        g_gameState = kGamePlaying;
-        g_event.SetCounter(3, kUntouched);
+        StartSampleWorld(protagonist);
         // The figures of the casts (person 5's depends on the protagonist).
         sample::SampleContext ctx(m_folder.Path());
         for (int kind : {4, 5, 6, 31, 32, 33, 34, 35, 36, 49, 53})
             ASSERT_TRUE(sample::WriteFigureArchive(ctx, GetFigureFileNumber(kind))) << kind;
-    }
-    void TearDown() override
-    {
-        g_game.DestroyScenes();
-        MiniGameTest::TearDown();
     }
 };
 
@@ -240,6 +228,40 @@ TEST_F(AcrossGame, WithoutTheOldManTheBoatStays)
     Player player(moves);
     EXPECT_EQ(GetGameMiniGames().RunAcrossGame(), 0);
     EXPECT_TRUE(player.AllPlayed());
+}
+
+// "ＧＯ" shows in the ninth frame after a boarding, the figures become
+// clickable in the fiftieth after the boat left.
+TEST_F(AcrossGame, TimersEndOnTheirFrame)
+{
+    StartWorld(0);
+    int boarded = 0, goShown = 0, left = 0, landed = 0;
+    Player* self = nullptr;
+    auto anyShown = [](CAcrossGameView& g) {
+        for (int i = 0; i < g.GetFigureCount(); ++i)
+            if (g.GetFigure(i)->IsShown())
+                return true;
+        return false;
+    };
+    std::vector<SMove> moves = {
+        On<CAcrossGameView>(Idle,
+                            [&](CAcrossGameView& g) {
+                                boarded = self->frames;
+                                minitest::Press(g, g.GetFigure(0), 0);
+                            }),
+        On<CAcrossGameView>([](CAcrossGameView& g) { return g.IsGoShown() != 0; },
+                            [&](CAcrossGameView& g) {
+                                goShown = self->frames;
+                                left = self->frames;
+                                minitest::Press(g, CAcrossGameView::kGoKey);
+                            }),
+        On<CAcrossGameView>(anyShown, [&](CAcrossGameView&) { landed = self->frames; }), GiveUp()};
+    Player player(moves);
+    self = &player;
+    EXPECT_EQ(GetGameMiniGames().RunAcrossGame(), 0);
+    EXPECT_TRUE(player.AllPlayed());
+    EXPECT_EQ(goShown - boarded, 9);
+    EXPECT_EQ(landed - left, 50);
 }
 
 } // namespace

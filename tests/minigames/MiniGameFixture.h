@@ -5,12 +5,15 @@
 // A player plays a list of moves, each once its game is ready for it, and
 // closes every message that opens by a click on an empty corner.
 #include "game/CEvent.h"
+#include "game/CTv4Game.h"
 #include "minigames/CMiniGameServices.h"
 #include "tests/game/ExtraModesFixture.h"
 #include "tests/game/GameAnswersFixture.h"
 #include "tests/support/Installed.h"
 #include "tools/sample/SampleContext.h"
+#include "tools/worlddata/BuiltInWorldData.h"
 #include "ui/CWaitTriggerView.h"
+#include "world/CFixedDataSource.h"
 
 #include <functional>
 #include <string>
@@ -35,6 +38,7 @@ public:
     ~Player() override { Unregister(); }
     void Run() override
     {
+        ++frames;
         if (plat::headless::GetInput()->GetPendingCount() != 0)
             return;
         CView* top = g_viewManager.GetFirstChild();
@@ -54,6 +58,8 @@ public:
     }
     size_t played = 0;
     int messages = 0;
+    // Frames drawn so far (each runs this once before it is drawn).
+    int frames = 0;
     bool AllPlayed() const { return played == m_moves.size(); }
 
 private:
@@ -87,12 +93,25 @@ protected:
     }
     void TearDown() override
     {
+        if (m_started)
+            g_game.DestroyScenes();
         g_gameState = kGameTitle;
         ExtraModeTest::TearDown();
     }
     static int Counter3() { return g_event.GetCounter(3); }
+    // A new game of the sample world (its persons speak in the games).
+    void StartSampleWorld(int protagonist)
+    {
+        SetFixedDataOpener(worlddata::OpenBuiltInWorldData);
+        ASSERT_EQ(g_game.StartNewGame(SGameSeed{protagonist, 0}), 1);
+        SetFixedDataOpener(nullptr);
+        m_started = true;
+        g_gameState = kGamePlaying;
+        g_event.SetCounter(3, kUntouched);
+    }
 
     static constexpr uint16_t kUntouched = 4321;
+    bool m_started = false;
     CGameAnswers m_answers;
     CMiniGameServices m_games;
     testsupport::TInstalled<CGameMiniGames> m_installed{&InstallGameMiniGames, &m_games};

@@ -69,6 +69,8 @@ protected:
         CMobileShip* ship = GetMobileShipElement()->GetShip(0);
         ship->ship = uint8_t(kNamedShipFirst);
         ship->state = CMobileShip::kStateSetUp;
+        // No hands, whatever an earlier test of the sea left aboard.
+        ship->crew = 0;
         m_fleet->GetShipPlace(0)->SetMobileShip(0);
         return ship;
     }

@@ -3,13 +3,16 @@
 // all, the world clock against the frames (sailing, fast-forward, battle,
 // paused), steering by the keys, the start just out of port, the sails'
 // controls, the open-sea check and the rain caught when it ends.
+#include "tests/sea/OceanSceneFixture.h"
 #include "sea/COceanScene.h"
 
 #include "engine/CDInputManager.h"
 #include "engine/CEnvironment.h"
+#include "game/CSoundManager.h"
 #include "game/CTv4Game.h"
 #include "sea/CFrameSprite.h"
 #include "sea/CMapView.h"
+#include "sea/SeaAnswers.h"
 #include "sea/CWheelSprite.h"
 #include "tests/engine/DisplayFixture.h"
 #include "tests/game/GameAnswersFixture.h"
@@ -40,109 +43,11 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <memory>
-#include <string>
-
 namespace {
 
-const char* const kFiles[] = {"World.dat",           sample::kChipArchive,    sample::kSkyArchive,
-                              sample::kWeatherArchive, sample::kSeaShipArchive, kOceanFrameArchive,
-                              "combtn.tv4"};
-
-const datakit::Bytes& SampleFile(const std::string& name)
-{
-    static const std::map<std::string, datakit::Bytes> files = [] {
-        std::map<std::string, datakit::Bytes> out;
-        std::string error;
-        if (const geo::SGeography* g = geo::GetSampleGeography(&error))
-            out["World.dat"] = g->grid.Encode();
-        testsupport::TempFolder scratch;
-        sample::SampleContext ctx(scratch.Path());
-        if (sample::WriteChipPictures(ctx) && sample::WriteSkyPictures(ctx) && sample::WriteWeatherPictures(ctx) &&
-            sample::WriteSeaShipPictures(ctx) && sample::WriteOceanFrame(ctx) && sample::WriteComButtons(ctx))
-            for (const char* f : kFiles)
-                if (std::string(f) != "World.dat")
-                    out[f] = scratch.Read(f);
-        return out;
-    }();
-    auto found = files.find(name);
-    static const datakit::Bytes none;
-    return found == files.end() ? none : found->second;
-}
-
-// The open Atlantic west of Lisbon, and a point on the coast of Portugal.
-constexpr SWorldPos kOpenSea{17000, 6000};
-
-class OceanSceneTest : public displaytest::DisplayTest {
-protected:
-    void SetUp() override
-    {
-        DisplayTest::SetUp();
-        m_folder = std::make_unique<testsupport::TempFolder>();
-        for (const char* f : kFiles) {
-            ASSERT_FALSE(SampleFile(f).empty()) << f;
-            m_folder->Write(f, SampleFile(f));
-        }
-        // The stock ships have their types only in a new game.
-        sampletest::NewQuietSampleGame(0);
-        m_savedSystem = g_systemData;
-        g_systemData.SetGraphicsMode(1);
-        g_gameState = kGamePlaying;
-        GetWorld()->stepCount = 1;
-        GetWorld()->weather = 0;
-        GetWorld()->windDrift = kCalmWindDrift;
-        GetWorld()->gust = 0;
-        FleetData()->ClearIncident();
-        FleetData()->ClearDepartureTime();
-        m_fleet = GetFleetElement()->GetFleet(GetHero());
-        ASSERT_TRUE(m_fleet);
-        PutFleetAt(kOpenSea, SAngle(64));
-        GetGame()->SetCurrentDesc(SSceneDesc::Sailing(0));
-    }
-    void TearDown() override
-    {
-        m_scene.reset();
-        GetFleetElement()->ClearEncounterSlot(0);
-        GetGame()->SetCurrentDesc(SSceneDesc());
-        g_systemData = m_savedSystem;
-        g_gameState = kGameTitle;
-        m_folder.reset();
-        DisplayTest::TearDown();
-    }
-    static CPlayerFleetData* FleetData() { return GetFleetElement()->GetPlayerFleetData(); }
-    // The fleet at sea there, its flagship mobile ship 0 on the heading.
-    void PutFleetAt(SWorldPos pos, SAngle heading)
-    {
-        GetFleetElement()->ClearEncounterSlot(0);
-        m_fleet->m_position = pos;
-        ASSERT_TRUE(GetFleetElement()->SetEncounterSlot(0, GetHero(), SEncounterSlot::kPlayer));
-        ASSERT_TRUE(Flagship());
-        Flagship()->heading = heading;
-    }
-    CMobileShip* Flagship() { return m_fleet->GetShipPlace(0)->GetMobileShip(); }
-    COceanScene& Build()
-    {
-        m_scene = std::make_unique<COceanScene>();
-        EXPECT_TRUE(m_scene->BuildScreen());
-        m_scene->Show();
-        return *m_scene;
-    }
-    // Frames of the loop; the world's steps they took.
-    uint32_t RunFrames(int frames)
-    {
-        const uint32_t before = GetWorld()->GetStepCount();
-        for (int i = 0; i < frames; ++i)
-            EXPECT_TRUE(m_scene->RunOneFrame());
-        return GetWorld()->GetStepCount() - before;
-    }
-
-    CGameAnswers m_answers;
-    std::unique_ptr<testsupport::TempFolder> m_folder;
-    std::unique_ptr<COceanScene> m_scene;
-    CFleet* m_fleet = nullptr;
-    SSystemData m_savedSystem;
-};
+using oceantest::OceanSceneTest;
+using oceantest::kOpenSea;
+using oceantest::SampleFile;
 
 TEST_F(OceanSceneTest, TheScreenIsBuiltInItsPlaces)
 {
@@ -373,6 +278,86 @@ TEST_F(OceanSceneTest, RainThatEndsFillsTheWaterCasks)
     scene.CheckIncidentChange();
     m_fleet->GetProvisions(before);
     EXPECT_EQ(before[0], after[0]);
+}
+
+TEST_F(OceanSceneTest, TheMusicOfTheRegionOfBattleOrNoneUnderTheSiren)
+{
+    // Lisbon lies in a region of its own track; a fleet that left no port
+    // sails without one.
+    FleetData()->SetDeparture(11);
+    const int lisbonTrack = 4 + GetTownElement()->GetTown(11)->GetRegion();
+    const struct {
+        int incident;
+        bool battle;
+        bool allied;
+        int track;
+    } cases[] = {
+        {kNoIncident, false, false, lisbonTrack},
+        {kIncidentRain, false, false, lisbonTrack},
+        {kNoIncident, true, false, 20},
+        {kNoIncident, true, true, 21},
+        {kIncidentSiren, false, false, 27},
+        {kIncidentSiren, true, false, 27},
+    };
+    COceanScene scene;
+    scene.ChooseSeaTrack();
+    EXPECT_EQ(scene.GetSeaTrack(), lisbonTrack);
+    for (const auto& c : cases) {
+        FleetData()->SetIncident(c.incident);
+        FleetData()->SetFlag(CPlayerFleetData::kFlagInBattle, c.allied);
+        GetGame()->SetCurrentDesc(c.battle ? SSceneDesc::Battle(kNoFleet) : SSceneDesc::Sailing(0));
+        scene.PlayMusic();
+        EXPECT_EQ(g_soundManager.GetCurrentTrack(), c.track) << c.incident << c.battle << c.allied;
+    }
+    FleetData()->SetFlag(CPlayerFleetData::kFlagInBattle, 0);
+    FleetData()->SetDeparture(kNoTown);
+    scene.ChooseSeaTrack();
+    EXPECT_EQ(scene.GetSeaTrack(), 27);
+}
+
+TEST_F(OceanSceneTest, TheWorldAsksTheRunningScenesMap)
+{
+    // The game's own scenes, the sea's answers installed as at start-up.
+    const CGameSea* sea = InstallGameSea(nullptr);
+    const CWorldSea* worldSea = InstallWorldSea(nullptr);
+    InstallSeaAnswers();
+    g_game.CreateScenes();
+    auto* scene = dynamic_cast<COceanScene*>(g_game.GetScene(kSceneOcean));
+    ASSERT_TRUE(scene);
+    GetGame()->SetCurrentDesc(SSceneDesc::Sailing(0));
+    // The first land east of Lisbon, by the sample map.
+    COceanMapData map;
+    ASSERT_TRUE(map.Load());
+    SWorldPos land = GetTownElement()->GetTown(11)->GetPosition();
+    while (!map.IsLandCell(GetMapColumn(land.x), GetMapRow(land.y)))
+        land.x += 16;
+    const struct {
+        bool built;
+        SWorldPos fleet;
+        int farFromLand;
+        int landBlocked;
+        int seaBlocked;
+    } cases[] = {
+        {true, kOpenSea, 1, 1, 0},
+        {false, kOpenSea, 0, 1, 1},
+    };
+    for (const auto& c : cases) {
+        PutFleetAt(c.fleet, SAngle(0));
+        if (c.built)
+            ASSERT_TRUE(scene->BuildScreen());
+        EXPECT_EQ(GetWorldSea().IsFarFromLand(), c.farFromLand) << c.built;
+        EXPECT_EQ(GetWorldSea().IsSeaBlocked(land), c.landBlocked) << c.built;
+        EXPECT_EQ(GetWorldSea().IsSeaBlocked(kOpenSea), c.seaBlocked) << c.built;
+        scene->TearDown();
+    }
+    // Beside the coast the fleet is not far from land.
+    PutFleetAt(SWorldPos{land.x - 48, land.y}, SAngle(0));
+    ASSERT_TRUE(scene->BuildScreen());
+    EXPECT_EQ(GetWorldSea().IsFarFromLand(), 0);
+    scene->TearDown();
+    g_game.DestroyScenes();
+    InstallGameSea(sea);
+    InstallWorldSea(worldSea);
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "world/CTown.h"
 #include "world/CTownElement.h"
 #include "world/CWorldHost.h"
+#include "world/CWorldMiniGames.h"
 #include "world/CWorldScreens.h"
 #include "world/Hero.h"
 
@@ -33,7 +34,7 @@ namespace {
 
 // Services whose answers are still to be built: nothing the program runs
 // today asks them. When one lands, install it and take it off this list.
-const std::set<std::string> kAwaiting = {"mini-games of the world"};
+const std::set<std::string> kAwaiting = {};
 
 class GameServices : public ::testing::Test {
 protected:
@@ -63,6 +64,7 @@ TEST_F(GameServices, EveryServiceTheProgramCanReachIsAnswered)
     for (const char* name : {"world host", "screens of the world", "sound host", "pictures of the event screen",
                              "sea scenes of the game", "towns of the game", "screens of the game",
                              "persons of the messages", "facts of the figures", "sea of the world",
+                             "mini-games of the world",
                              "map grid of the item maps"})
         EXPECT_TRUE(seen.count(name)) << name;
 }
@@ -108,6 +110,7 @@ TEST_F(GameServices, TheAnswersAreTheGamesOwn)
 
     // The event scripts' puzzles are the mini-games' own.
     EXPECT_NE(dynamic_cast<const CMiniGameServices*>(&GetGameMiniGames()), nullptr);
+    EXPECT_NE(dynamic_cast<const CMiniGameServices*>(&GetWorldMiniGames()), nullptr);
 }
 
 TEST_F(GameServices, AFleetAnEventPlacesBesideThePlayersAtSeaFindsWater)

@@ -4,6 +4,7 @@
 // its nine stones. Each stone lies where the wall game places it.
 #include "tools/sample/MiniGamePictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -87,52 +88,156 @@ Canvas DrawRiver()
     return c;
 }
 
-// A chapel: the altar under a round window, benches on both sides.
+// The chapel of spot the differences: two panels of one candle-lit wall
+// side by side, the right one 290 pixels on from the left. Everything
+// stands in both but five candles: lit on the left (by the patch, entry
+// 18, drawn onto their wicks), out on the right, each inside the place the
+// game makes clickable there.
+constexpr int kTwinOffset = 290;
+constexpr Rgb kWall{150, 135, 115}, kStone{120, 105, 90}, kWax{245, 240, 220}, kGold{215, 175, 60};
+
+// The flame of a lit candle, its wick's top at (x, y); the patch is the
+// same flame.
+void DrawFlame(Canvas& c, int x, int y)
+{
+    c.FillPolygon({{x, y - 10}, {x + 4, y - 4}, {x, y}, {x - 4, y - 4}}, Rgb{255, 170, 40});
+    c.FillPolygon({{x, y - 6}, {x + 2, y - 3}, {x, y - 1}, {x - 2, y - 3}}, Rgb{255, 240, 150});
+}
+
+// A candle: its wick's top at (x, y), its foot at `foot`.
+void DrawCandle(Canvas& c, int x, int y, int foot, bool lit)
+{
+    c.FillRect(x - 3, y + 2, x + 4, foot, kWax);
+    c.FillRect(x, y, x + 1, y + 2, Rgb{40, 30, 30});
+    if (lit)
+        DrawFlame(c, x, y);
+}
+
+struct SBox {
+    int left, top, right, bottom;
+};
+struct SXY {
+    int x, y;
+};
+enum ChapelThing : int { kLitCandle, kOutCandle, kWindow, kBanner, kPlaque, kHub };
+struct SChapelThing {
+    int kind;
+    SBox at; // on the right panel: a candle's wick x, y and its foot
+};
+// Everything on the wall of the right panel, the candles that differ last.
+constexpr SChapelThing kChapelThings[] = {
+    {kLitCandle, {493, 318, 0, 345}}, {kLitCandle, {466, 314, 0, 330}}, {kLitCandle, {466, 362, 0, 376}},
+    {kWindow, {365, 121, 404, 182}},  {kPlaque, {529, 161, 571, 182}},  {kBanner, {435, 77, 500, 91}},
+    {kLitCandle, {387, 45, 0, 56}},   {kLitCandle, {411, 45, 0, 56}},   {kLitCandle, {436, 45, 0, 56}},
+    {kHub, {452, 38, 484, 48}},       {kLitCandle, {497, 45, 0, 56}},   {kLitCandle, {544, 45, 0, 56}},
+};
+// The five candles that differ: their wicks on the right panel, and where
+// the patch's corner lies on the left (the flame's wick is 6 across and 10
+// down in it).
+struct STwinCandle {
+    int x, y, foot;
+    SXY patch;
+};
+constexpr STwinCandle kTwinCandles[5] = {{437, 318, 345, {136, 310}},
+                                         {466, 268, 285, {165, 251}},
+                                         {419, 160, 182, {125, 155}},
+                                         {551, 148, 157, {247, 154}},
+                                         {520, 46, 56, {216, 43}}};
+constexpr SXY kPatchWick{6, 10};
+
+void DrawChapelThing(Canvas& c, const SChapelThing& t, int dx)
+{
+    const SBox r{t.at.left - dx, t.at.top, t.at.right - dx, t.at.bottom};
+    switch (t.kind) {
+    case kLitCandle: DrawCandle(c, r.left, r.top, r.bottom, true); break;
+    case kWindow:
+        c.FillRect(r.left, r.top + 12, r.right, r.bottom, Rgb{60, 90, 170});
+        c.FillCircle((r.left + r.right) / 2, r.top + 14, (r.right - r.left) / 2, Rgb{60, 90, 170});
+        c.FillRect((r.left + r.right) / 2 - 1, r.top, (r.left + r.right) / 2 + 2, r.bottom, kGold);
+        c.FillRect(r.left, (r.top + r.bottom) / 2, r.right, (r.top + r.bottom) / 2 + 3, kGold);
+        c.FillCircle((r.left + r.right) / 2, r.top + 14, 5, Rgb{190, 50, 50});
+        break;
+    case kBanner:
+        c.FillRect(r.left, r.top, r.right, r.bottom, Rgb{160, 40, 40});
+        c.FrameRect(r.left, r.top, r.right, r.bottom, kGold, 2);
+        break;
+    case kPlaque:
+        c.FillRect(r.left, r.top, r.right, r.bottom, Rgb{100, 65, 35});
+        c.FrameRect(r.left, r.top, r.right, r.bottom, kGold, 2);
+        break;
+    default: c.FillCircle((r.left + r.right) / 2, (r.top + r.bottom) / 2, 7, kGold); break;
+    }
+}
+
 Canvas DrawChapel()
 {
-    Canvas c(640, 480, Rgb{190, 170, 140});
-    c.FillRect(0, 380, 640, 480, Rgb{120, 90, 60});
-    c.FillPolygon({{220, 380}, {220, 150}, {320, 60}, {420, 150}, {420, 380}}, Rgb{230, 215, 190});
-    c.FillCircle(320, 150, 40, Rgb{70, 120, 200});
-    c.FillRect(316, 110, 324, 190, Rgb{240, 210, 90});
-    c.FillRect(280, 146, 360, 154, Rgb{240, 210, 90});
-    c.FillRect(260, 300, 380, 340, Rgb{160, 60, 50});
-    for (int row = 0; row < 4; ++row) {
-        c.FillRect(40, 300 + row * 40, 200, 320 + row * 40, Rgb{100, 60, 30});
-        c.FillRect(440, 300 + row * 40, 600, 320 + row * 40, Rgb{100, 60, 30});
+    Canvas c(640, 480, Rgb{60, 45, 35});
+    for (int dx : {kTwinOffset, 0}) {
+        // The wall under its arch, the floor, the candle stand, the
+        // chandelier's chains and bar, the sconces and the shelf.
+        c.FillRect(345 - dx, 60, 595 - dx, 420, kWall);
+        c.FillCircle(470 - dx, 140, 125, kWall);
+        for (int y = 80; y < 420; y += 40)
+            c.Line(345 - dx, y, 594 - dx, y, kStone);
+        c.FillRect(345 - dx, 380, 595 - dx, 420, Rgb{110, 80, 55});
+        c.FillRect(465 - dx, 285, 468 - dx, 400, kGold);
+        for (int y : {285, 330, 376})
+            c.FillRect(457 - dx, y, 477 - dx, y + 3, kGold);
+        c.FillRect(378 - dx, 56, 553 - dx, 59, kGold);
+        c.Line(466 - dx, 20, 466 - dx, 38, kGold);
+        c.FillRect(412 - dx, 182, 427 - dx, 186, kGold);
+        c.FillRect(531 - dx, 157, 571 - dx, 159, kGold);
+        c.FillRect(426 - dx, 345, 448 - dx, 348, kGold);
+        c.FillRect(482 - dx, 345, 505 - dx, 348, kGold);
+        for (const SChapelThing& t : kChapelThings)
+            DrawChapelThing(c, t, dx);
     }
-    for (int x = 60; x < 640; x += 520)
-        for (int y = 60; y < 260; y += 100)
-            c.FillRect(x, y, x + 40, y + 70, Rgb{120, 170, 220});
+    for (const STwinCandle& t : kTwinCandles) {
+        DrawCandle(c, t.x, t.y, t.foot, false);
+        const int x = t.patch.x + kPatchWick.x, y = t.patch.y + kPatchWick.y;
+        DrawCandle(c, x, y, y + t.foot - t.y, false);
+    }
     return c;
 }
 
-// What differs: a lit candle.
+// What differs: a candle's flame, drawn onto a wick.
 Canvas DrawPatch()
 {
-    Canvas c(32, 32, kKey);
-    c.FillRect(13, 12, 19, 30, Rgb{245, 240, 220});
-    c.FillPolygon({{16, 2}, {20, 10}, {16, 12}, {12, 10}}, Rgb{255, 170, 40});
+    Canvas c(12, 12, kKey);
+    DrawFlame(c, kPatchWick.x, kPatchWick.y);
     return c;
 }
 
-// The board in perspective: eight rows of eight squares narrowing away.
+// The board in perspective: eight rows of eight squares narrowing away,
+// each square round the point where the game stands a doll on it (the
+// feet a little below it), on a lawn under a hedge.
+constexpr int kBoardRowY[8] = {149, 182, 215, 248, 284, 321, 362, 406};
+
+// A cell's point for fractional columns and rows (the game's formula).
+std::pair<double, double> BoardPoint(double c, double r)
+{
+    // Between rows the heights are blended; beyond the edges the nearest
+    // row's spacing goes on.
+    const int row = std::clamp(int(std::floor(r)), 0, 6);
+    const double y = kBoardRowY[row] + (r - row) * (kBoardRowY[row + 1] - kBoardRowY[row]);
+    const double x = ((1064 - 25 * r) / 7 * (7 - c) + c * ((29 * r + 3472) / 7)) / 7;
+    return {x, y + 8};
+}
+
 Canvas DrawBoard()
 {
-    Canvas c(640, 480, Rgb{50, 70, 40});
-    const int top = 100, bottom = 460;
-    for (int row = 0; row < 8; ++row) {
-        const int y0 = top + (bottom - top) * row / 8, y1 = top + (bottom - top) * (row + 1) / 8;
-        const int half0 = 180 + row * 20, half1 = 180 + (row + 1) * 20;
+    Canvas c(640, 480, Rgb{70, 120, 50});
+    c.VerticalGradient(0, 110, Rgb{150, 190, 230}, Rgb{210, 230, 240});
+    c.FillRect(0, 90, 640, 118, Rgb{40, 80, 35});
+    c.FillPolygonExact({BoardPoint(-0.8, -0.8), BoardPoint(7.8, -0.8), BoardPoint(7.8, 7.8), BoardPoint(-0.8, 7.8)},
+                       Rgb{110, 70, 40});
+    for (int row = 0; row < 8; ++row)
         for (int col = 0; col < 8; ++col) {
-            const Rgb colour = (row + col) % 2 ? Rgb{60, 40, 30} : Rgb{220, 200, 160};
-            c.FillPolygon({{320 - half0 + 2 * half0 * col / 8, y0},
-                           {320 - half0 + 2 * half0 * (col + 1) / 8, y0},
-                           {320 - half1 + 2 * half1 * (col + 1) / 8, y1},
-                           {320 - half1 + 2 * half1 * col / 8, y1}},
-                          colour);
+            const Rgb colour = (row + col) % 2 ? Rgb{70, 45, 30} : Rgb{225, 205, 165};
+            c.FillPolygonExact({BoardPoint(col - 0.5, row - 0.5), BoardPoint(col + 0.5, row - 0.5),
+                                BoardPoint(col + 0.5, row + 0.5), BoardPoint(col - 0.5, row + 0.5)},
+                               colour);
         }
-    }
     return c;
 }
 

@@ -11,6 +11,7 @@
 #include "tools/sample/RemainsPictures.h"
 #include "tools/sample/RouteMapPictures.h"
 #include "tools/sample/SampleSound.h"
+#include "tools/sample/SearchPictures.h"
 #include "tools/sample/SeaShipPictures.h"
 #include "tools/sample/ShipPictures.h"
 #include "tools/sample/SkyPictures.h"
@@ -50,6 +51,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"OcFrm.tv4", WriteOceanFrame},
         {"RouteMap.tv4, RouteFrm.tv4, RouteMkr.tv4", WriteRouteMaps},
         {"mappoint.tv4", WriteMapPoints},
+        {"EvFrame.tv4", WriteEventFrame},
         {"mainbox.tv4", WriteMainbox},
         {"ScEffect.tv4", WriteScreenEffectPictures},
         {"FirstGrp.tv4", WriteFirstGrp},
@@ -62,6 +64,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"Item56.tv4", WriteItemIcons},
         {"Item32.tv4", WriteItemSmallIcons},
         {"Remains.tv4", WriteRemainsPictures},
+        {"Search.tv4", WriteSearchPictures},
         {"ev0-6.tv4", WriteEventFiles},
         {"EVENTBG1-8.TV4", WriteEventPictures},
         {"EvItem.tv4", WriteEventItems},

@@ -18,6 +18,8 @@ bool WriteComButtons(SampleContext& ctx);
 bool WriteOceanFrame(SampleContext& ctx);
 // "mappoint.tv4": the points of the places on a town's map.
 bool WriteMapPoints(SampleContext& ctx);
+// "EvFrame.tv4": the frame round the event screen.
+bool WriteEventFrame(SampleContext& ctx);
 bool WriteScreenEffectPictures(SampleContext& ctx);
 bool WriteFirstGrp(SampleContext& ctx);
 // "deckscrn.tv4": the pictures of the deck screens and the ship list's parts and masts.

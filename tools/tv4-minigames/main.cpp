@@ -1,8 +1,9 @@
 // tv4-minigames: the puzzles of the event scripts played as the game starts
 // them, over the sample data set, before the scripts that start them exist:
-// the sliding coins, nim, water measuring, the stone wall and the river
-// crossing. A new game of
-// the sample world gives the persons who speak in them; --protagonist picks
+// the sliding coins, nim, water measuring, the stone wall, the river
+// crossing, the catch game, spot the differences, and the rat hunt on the
+// flagship's deck as the rats' sea incident starts it. A new game of the
+// sample world gives the persons who speak in them; --protagonist picks
 // whose cast crosses the river; --adviser puts the
 // adviser of the water game aboard. The result and event counter 3 are
 // printed when the game ends. It is worked with the mouse and the keys in
@@ -26,6 +27,7 @@
 #include "world/CForceElement.h"
 #include "world/CPerson.h"
 #include "world/CPersonElement.h"
+#include "world/CWorldMiniGames.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -38,8 +40,8 @@ namespace {
 int Usage()
 {
     std::fprintf(stderr,
-                 "usage: tv4-minigames --game coins|nim|water|stonewall|river [--protagonist N]\n"
-                 "                     [--adviser] [--seed N]\n"
+                 "usage: tv4-minigames --game coins|nim|water|stonewall|river|catch|spot|rats\n"
+                 "                     [--protagonist N] [--adviser] [--seed N]\n"
                  "                     [--data DIR] [--headless] [--frames N] [--capture DIR] [--fullscreen]\n"
                  "Plays one puzzle of the event scripts with the sample data set in DIR (tv4data\n"
                  "sample DIR; default: the program's folder) and prints its result and event\n"
@@ -56,13 +58,17 @@ constexpr int kAdviser = 37;
 
 struct SGame {
     const char* name;
-    int (CGameMiniGames::*run)() const;
+    int (*run)();
 };
-constexpr SGame kGames[] = {{"coins", &CGameMiniGames::RunCoinGame},
-                            {"nim", &CGameMiniGames::RunNimGame},
-                            {"water", &CGameMiniGames::RunWaterGame},
-                            {"stonewall", &CGameMiniGames::RunStoneWallGame},
-                            {"river", &CGameMiniGames::RunAcrossGame}};
+constexpr SGame kGames[] = {{"coins", [] { return GetGameMiniGames().RunCoinGame(); }},
+                            {"nim", [] { return GetGameMiniGames().RunNimGame(); }},
+                            {"water", [] { return GetGameMiniGames().RunWaterGame(); }},
+                            {"stonewall", [] { return GetGameMiniGames().RunStoneWallGame(); }},
+                            {"river", [] { return GetGameMiniGames().RunAcrossGame(); }},
+                            {"catch", [] { return GetGameMiniGames().RunCatchGame(); }},
+                            {"spot", [] { return GetGameMiniGames().RunChurchGame(); }},
+                            // As the rats' sea incident starts it.
+                            {"rats", [] { return GetWorldMiniGames().RunRatGame(); }}};
 
 bool HasPictures()
 {
@@ -134,7 +140,9 @@ int main(int argc, char** argv)
     int result = 0;
     {
         ShowcaseViews views(options.frames, Cp949(""), POINT{32, 440});
-        result = (GetGameMiniGames().*game->run)();
+        // The showcase starts at the title; the games are played in a game.
+        g_gameState = kGamePlaying;
+        result = game->run();
     }
     std::printf("%s result %d counter3 %d\n", game->name, result, int(g_event.GetCounter(3)));
     g_game.DestroyScenes();

@@ -1,0 +1,32 @@
+#!/bin/sh
+# The ocean headless, from the title into a new game with the first
+# protagonist: the fleet puts to sea from its town and is told the day and
+# the weather once; it sails by a click on the sea and by the keys, stands
+# still while paused and goes on after; the information menu opens over
+# the sea and closes; a model button under the pointer names what it
+# does. The frames are those of the references.
+. "$(dirname "$0")/lib.sh"
+
+game_folder
+D="$(dirname "$0")/data"
+export XDG_CONFIG_HOME="$T/config" XDG_RUNTIME_DIR="$T/run"
+
+TV4_INPUT_SCRIPT="$D/ocean_input.txt" timeout 300 "$G/tv4" --headless --capture "$T/o" 2>"$T/err" ||
+  fail "scripted run: $(cat "$T/err")"
+while read -r frame name what; do
+  cmp -s "$T/o/frame$frame.png" "$D/ocean_$name.png" || fail "$what differs at frame $frame"
+done <<'FRAMES'
+0700 departure the message of the departure
+0900 sailing the fleet sailing west
+0940 paused the pause sign
+1100 information the information menu over the sea
+1220 hover the anchor button's help
+FRAMES
+# The message goes with its click (the sailing frame shows it gone).
+frames_differ "$T/o" 0700 0760 "the departure's message stays"
+# Paused nothing moves, and the sea goes on after.
+cmp -s "$T/o/frame0940.png" "$T/o/frame0990.png" || fail "the sea moved while paused"
+frames_differ "$T/o" 0990 1040 "the sea stands after the pause"
+# The menu closed, the sea again.
+frames_differ "$T/o" 1100 1160 "the information menu stays"
+exit 0

@@ -1,0 +1,92 @@
+#!/bin/sh
+# The ocean in a real window through SDL, under a virtual X server, by
+# mouse and keys as a player meets it: from the title into a new game with
+# the first protagonist, the town's "출항" puts the fleet to sea; its
+# message clicked away, it sails by a click on the sea and by the keys,
+# stands still while paused and sails on after; the information menu opens
+# over the sea and closes; the system menu's quit leads back to the title,
+# and the close ends the game cleanly. The window's
+# world is drawn from the clock, so the frames are compared among
+# themselves, not with the headless references. Skipped (77) where
+# xvfb-run or xdotool is missing.
+. "$(dirname "$0")/lib.sh"
+need_x xdotool
+
+game_folder
+printf 'FullScreen=0\n' >"$T/config/tv4fv/settings.ini"
+
+# The window lies in the middle of the 1024 × 768 screen, at (192, 144):
+# a point (x, y) of the game is (x + 192, y + 144) on the screen.
+cat >"$T/play.sh" <<'PLAY'
+#!/bin/sh
+key() { xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 2; }
+hold() { xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; sleep 1; }
+click() {
+  xdotool mousemove $(($1 + 192)) $(($2 + 144)); sleep 1
+  xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 3
+}
+# How many frames the window has shown so far, under a name.
+mark() { ls "$T/w" | wc -l >"$T/mark.$1"; }
+"$G/tv4" --capture "$T/w" >"$T/out" 2>&1 &
+pid=$!
+xdotool search --sync --onlyvisible --name "Forvik" >/dev/null 2>&1
+sleep 16
+key Return
+click 600 20
+click 600 20
+click 312 226
+click 184 150
+click 424 408
+sleep 2
+# To sea; the day's message clicked away.
+click 360 444
+click 300 420
+mark sailing
+# South-west by a click on the sea, then north by the key.
+click 60 400
+hold Up 1
+mark paused
+key Escape
+sleep 1
+mark still
+sleep 2
+mark resumed
+key Escape
+sleep 2
+mark moved
+# The information menu over the sea, and closed.
+click 248 16
+mark menu
+key Escape
+sleep 1
+# The system menu's quit, yes: the title, which a close leaves at once.
+click 440 16
+click 320 239
+click 312 226
+sleep 2
+kill -TERM $pid
+wait $pid
+echo "exit $?" >>"$T/out"
+PLAY
+export T G XDG_CONFIG_HOME="$T/config" XDG_RUNTIME_DIR="$T/run"
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
+  xvfb-run -a -s "-screen 0 1024x768x24" sh "$T/play.sh" || fail "window run: $(cat "$T/out")"
+tail -n 1 "$T/out" | grep -q '^exit 0$' || fail "the game did not end cleanly: $(cat "$T/out")"
+
+# The distinct frames among frames $1 to $2 (window frame numbers).
+distinct() {
+  i=$1
+  while [ "$i" -lt "$2" ]; do
+    md5sum <"$T/w/$(printf 'frame%04d.png' "$i")"
+    i=$((i + 1))
+  done | sort -u | wc -l
+}
+sailing=$(cat "$T/mark.sailing") paused=$(cat "$T/mark.paused") still=$(cat "$T/mark.still")
+resumed=$(cat "$T/mark.resumed") moved=$(cat "$T/mark.moved") menu=$(cat "$T/mark.menu")
+[ $((paused - sailing)) -gt 30 ] && [ $((moved - resumed)) -gt 10 ] || fail "too few frames shown: $sailing $paused $moved"
+# At sea the view moves every frame; paused it stands; resumed it moves.
+[ "$(distinct "$sailing" "$paused")" -gt $(((paused - sailing) / 2)) ] || fail "the sea did not move while sailing"
+[ "$(distinct "$still" "$resumed")" -eq 1 ] || fail "the sea moved while paused"
+[ "$(distinct "$resumed" "$moved")" -gt $(((moved - resumed) / 2)) ] || fail "the sea stood after the pause"
+[ "$(ls "$T/w" | wc -l)" -gt "$menu" ] || fail "nothing shown after the information menu"
+exit 0

@@ -13,6 +13,8 @@
 need_x xdotool
 
 game_folder
+# Without the story: its opening is the event tests' to see.
+rm -f "$G"/ev?.tv4
 printf 'FullScreen=0\n' >"$T/config/tv4fv/settings.ini"
 
 # The window lies in the middle of the 1024 × 768 screen, at (192, 144):

@@ -7,6 +7,7 @@
 #include "game/CEventAnimOP.h"
 #include "game/CSoundManager.h"
 #include "tests/game/GameAnswersFixture.h"
+#include "tests/game/WatchedAnimation.h"
 #include "tests/support/ReferenceImage.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/ViewFixture.h"
@@ -85,18 +86,7 @@ TEST(AnimationData, EveryTrackIsCutIntoRecordsInsideTheEntry)
 
 // The animation's screens at chosen frames, and what the sound manager did
 // at every frame.
-class RecordingAnimation : public CEventAnimOP {
-public:
-    std::function<void(int frame)> onFrame;
-
-protected:
-    int CheckSkip() override
-    {
-        if (onFrame)
-            onFrame(CurrentFrame());
-        return CEventAnimOP::CheckSkip();
-    }
-};
+using RecordingAnimation = TWatchedAnimation<CEventAnimOP>;
 
 // Event pictures 0 (a ship on the sea) and 1 (a town on the shore), 64 × 48;
 // one second of sound for every effect, and every track.

@@ -43,7 +43,7 @@ public:
             return;
         CView* top = g_viewManager.GetFirstChild();
         if (dynamic_cast<CWaitTriggerView*>(top)) {
-            if (++m_waited < 2)
+            if (++m_waited < messageFrames)
                 return;
             m_waited = 0;
             ++messages;
@@ -60,6 +60,8 @@ public:
     int messages = 0;
     // Frames drawn so far (each runs this once before it is drawn).
     int frames = 0;
+    // Frames a message stays open before it is closed.
+    int messageFrames = 2;
     bool AllPlayed() const { return played == m_moves.size(); }
 
 private:

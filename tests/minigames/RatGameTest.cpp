@@ -10,6 +10,7 @@
 #include "world/CFleetElement.h"
 #include "world/CPlayerFleetData.h"
 #include "world/CWorldMiniGames.h"
+#include "world/SCabinKind.h"
 #include "world/SeaIncidents.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +155,45 @@ TEST_F(RatGame, AQuitHuntIsNoWin)
     Player player(moves);
     EXPECT_EQ(GetWorldMiniGames().RunRatGame(), 0);
     EXPECT_TRUE(player.AllPlayed());
+}
+
+// A catch's word held open for two seconds costs none of the thirty.
+constexpr int kFirstMate = 4;
+TEST_F(RatGame, TheCountdownStandsWhileACatchIsTold)
+{
+    std::vector<int> caught;
+    int pressedAt = 0, secondsAtPress = 0;
+    Player* self = nullptr;
+    SMove catchOne = CatchOne(&caught);
+    std::vector<SMove> moves = {
+        SMove{catchOne.ready,
+              [&, play = catchOne.play](CView* v) {
+                  auto* g = dynamic_cast<CRatGameView*>(v);
+                  ASSERT_GT(g->GetFreeRats(), 1);
+                  pressedAt = self->frames;
+                  secondsAtPress = g->GetSecondsLeft();
+                  play(v);
+              }},
+        On<CRatGameView>([&](CRatGameView&) { return self->frames > pressedAt + 64 + 6; },
+                         [&](CRatGameView& g) {
+                             // Just after the word the second that ran when
+                             // the rat was caught is still running: without
+                             // the stop the word would have ended it (the
+                             // fixed draws catch the rat early in a second).
+                             EXPECT_EQ(secondsAtPress - g.GetSecondsLeft(), 0);
+                             g_gameState = kGameQuit;
+                         })};
+    // A first mate, who has words for a catch (the stock sailor has none).
+    const int cabin = Data()->FindFreeCabinOfKind(GetCabinKindOfPost(kPostFirstMate));
+    ASSERT_NE(cabin, kNoCabinSlot);
+    Data()->SetCabinPerson(cabin, kFirstMate);
+    Player player(moves);
+    self = &player;
+    player.messageFrames = 60;
+    EXPECT_EQ(GetWorldMiniGames().RunRatGame(), 0);
+    EXPECT_TRUE(player.AllPlayed());
+    EXPECT_EQ(caught.size(), 1u);
+    EXPECT_GE(player.messages, 1);
 }
 
 } // namespace

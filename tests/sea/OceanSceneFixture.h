@@ -83,6 +83,7 @@ protected:
             m_folder->Write(f, SampleFile(f));
         }
         // The stock ships have their types only in a new game.
+        m_savedHero = g_hero;
         sampletest::NewQuietSampleGame(0);
         m_savedSystem = g_systemData;
         g_systemData.SetGraphicsMode(1);
@@ -105,6 +106,9 @@ protected:
         GetGame()->SetCurrentDesc(SSceneDesc());
         g_systemData = m_savedSystem;
         g_gameState = kGameTitle;
+        // The plain new game the other sea tests start from.
+        g_hero = m_savedHero;
+        g_world.InitNewGame(SGameSeed{});
         m_folder.reset();
         DisplayTest::TearDown();
     }
@@ -140,6 +144,7 @@ protected:
     std::unique_ptr<COceanScene> m_scene;
     CFleet* m_fleet = nullptr;
     SSystemData m_savedSystem;
+    int m_savedHero = 0;
 };
 
 } // namespace oceantest

@@ -141,9 +141,16 @@ TEST(AnimationSample, TheOpeningAndTheEndingsUseEveryCommandBetweenThem)
     EXPECT_EQ(textEffects, (std::set<int>{0, 1, 2, 3, 4, 5, 13, 14, 15, 16}));
     EXPECT_EQ(music, (std::set<int>{48, 49, 50, 51}));
     EXPECT_EQ(sounds, (std::set<int>{64, 65, 66}));
-    // Entries 0-8 are left for the events' scenes.
+    // Entries 0 and 1 are the story events' scenes, 2-8 are left empty.
     EXPECT_EQ(archive.GetEntryCount(), 17);
-    EXPECT_EQ(archive.GetEntrySize(0), 0u);
+    for (int n = 0; n <= 1; ++n) {
+        std::vector<uint8_t> bytes(archive.GetEntrySize(n));
+        ASSERT_EQ(archive.ReadEntry(n, bytes.data()), bytes.size());
+        CEventAnimData d;
+        EXPECT_TRUE(d.Parse(bytes)) << n;
+        EXPECT_GT(d.GetCount(CEventAnimData::kPictureTrack), 2) << n;
+    }
+    EXPECT_EQ(archive.GetEntrySize(2), 0u);
 }
 
 } // namespace

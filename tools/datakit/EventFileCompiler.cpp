@@ -4,6 +4,7 @@
 #include "tools/datakit/EventWordCompiler.h"
 #include "tools/datakit/SourceText.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdlib>
@@ -55,6 +56,49 @@ struct SScript {
     std::vector<SFixup> fixups;
 };
 
+// A crew message: the words of whoever holds the post, one variant for each
+// of the nine person types. Fewer variants than nine repeat the last one;
+// texts given twice are stored once.
+void CrewMessage(Bytes& c, const std::vector<SToken>& t)
+{
+    constexpr size_t kVariants = 9;
+    if (t.size() < 4 || t.size() > 3 + kVariants)
+        Fail("a crew message is \"crew POST LAYOUT\" and one to nine texts or #messages");
+    const long long post = Number(t[1], 0, 17);
+    if (post == 16)
+        Fail("a crew post is 0-15, or 17 for the crew at large");
+    uint32_t mask = 0;
+    std::vector<uint32_t> variants;
+    std::vector<std::pair<std::string, uint32_t>> stored; // text -> offset from byte 24
+    std::string texts;
+    for (size_t i = 0; i < kVariants; ++i) {
+        const SToken& item = t[std::min(3 + i, t.size() - 1)];
+        if (!item.quoted && item.text.size() > 1 && item.text[0] == '#') {
+            mask |= 0x8000u >> i;
+            variants.push_back(uint32_t(Number(SToken{item.text.substr(1)}, 0, 0xFFFE)));
+            continue;
+        }
+        if (!item.quoted)
+            Fail("a variant is a text or a #message");
+        const std::string text = Text(item);
+        auto it = std::find_if(stored.begin(), stored.end(), [&](const auto& s) { return s.first == text; });
+        if (it == stored.end()) {
+            stored.emplace_back(text, uint32_t(texts.size()));
+            texts += text;
+            texts += '\0';
+            it = stored.end() - 1;
+        }
+        variants.push_back(it->second);
+    }
+    PutU16(c, Command(2, 1, 0));
+    PutU16(c, mask);
+    for (uint32_t v : variants)
+        PutU16(c, v);
+    PutU16(c, uint32_t(post == 17 ? 0x1000 : post << 8) | uint32_t(Number(t[2], 0, 3)) << 6);
+    c.insert(c.end(), texts.begin(), texts.end());
+    PadTo(c, 2);
+}
+
 class CCompiler {
 public:
     void Statement(const std::vector<SToken>& t, int line);
@@ -78,8 +122,15 @@ private:
     std::map<int, Bytes> m_messages;
     std::map<int, uint32_t> m_conditions, m_updates;
     std::map<int, SScript> m_scripts;
+    std::map<int, SScript> m_archive; // entries of the hero's script archive
     enum { kNone, kInTrigger, kInScript } m_block = kNone;
+    std::map<int, SScript>* m_currentMap = &m_scripts;
     int m_current = 0;
+
+public:
+    // The script archive's entries: 8 bytes nobody reads, then the script.
+    std::vector<Bytes> ArchiveEntries() const;
+    bool HasArchive() const { return !m_archive.empty(); }
 };
 
 void CCompiler::Statement(const std::vector<SToken>& t, int line)
@@ -137,17 +188,19 @@ void CCompiler::Statement(const std::vector<SToken>& t, int line)
         int n = int(Number(t[1], 0, 65534));
         (w == "condition" ? m_conditions : m_updates)[n] = w == "condition" ? ConditionWord(t, 2) : UpdateWord(t, 2);
         m_block = kNone;
-    } else if (w == "script") {
+    } else if (w == "script" || w == "archive") {
         Need(t, 2);
+        m_currentMap = w == "script" ? &m_scripts : &m_archive;
         m_current = int(Number(t[1], 0, 4095));
-        if (m_scripts.count(m_current))
-            Fail("script " + std::to_string(m_current) + " is given twice");
-        m_scripts[m_current];
+        if (m_currentMap->count(m_current))
+            Fail(std::string(w == "script" ? "" : "archive ") + "script " + std::to_string(m_current) +
+                 " is given twice");
+        (*m_currentMap)[m_current];
         m_block = kInScript;
     } else if (m_block == kInTrigger) {
         TriggerAttribute(m_triggers.back(), t);
     } else if (m_block == kInScript) {
-        ScriptCommand(m_scripts[m_current], t, line);
+        ScriptCommand((*m_currentMap)[m_current], t, line);
     } else {
         Fail("unknown statement \"" + w + "\"");
     }
@@ -320,8 +373,8 @@ void CCompiler::ScriptCommand(SScript& s, const std::vector<SToken>& t, int line
     auto effect = [&](size_t i) {
         if (t.size() <= i)
             return 0;
-        if (t[i].text != "effect" || t.size() < i + 4)
-            Fail("an effect is \"effect KIND VARIANT SPEED\"");
+        if (t[i].text != "effect" || t.size() != i + 4)
+            Fail("an effect is \"effect KIND VARIANT SPEED\", last on its line");
         return op(i + 1, 15) << 4 | op(i + 2, 3) << 2 | op(i + 3, 3);
     };
     auto text = [&](const std::string& cp949) {
@@ -329,6 +382,15 @@ void CCompiler::ScriptCommand(SScript& s, const std::vector<SToken>& t, int line
         c.push_back(0);
         PadTo(c, 2);
     };
+    // The commands of a fixed number of operands refuse more.
+    static const std::map<std::string, size_t> kMostWords = {
+        {"end", 2},     {"jump", 2},       {"jump0", 2},      {"jump1", 2},     {"jump2", 2},   {"wait", 2},
+        {"click", 1},   {"msg", 2},        {"say", 5},        {"fadeout", 3},   {"fadein", 3},  {"anim", 2},
+        {"infobox", 2}, {"stopmusic", 2},  {"music", 2},      {"scenemusic", 1}, {"sound", 2},  {"stopsound", 2},
+        {"test", 2},    {"apply", 2},      {"occurred", 2},   {"minigame", 2},  {"gototown", 2}, {"movefleet", 3},
+        {"contact", 2}, {"endgame", 2},    {"eventfleet", 2}};
+    if (auto most = kMostWords.find(w); most != kMostWords.end() && t.size() > most->second)
+        Fail("\"" + t[most->second].text + "\" is one word too many for \"" + w + "\"");
     if (!w.empty() && w.back() == ':' && t.size() == 1) {
         std::string label = w.substr(0, w.size() - 1);
         if (s.labels.count(label))
@@ -405,6 +467,40 @@ void CCompiler::ScriptCommand(SScript& s, const std::vector<SToken>& t, int line
         }
         PutU16(c, Command(2, 6, effect(next)));
         PutU16(c, b);
+    } else if (w == "crew") {
+        CrewMessage(c, t);
+    } else if (w == "fill") {
+        Need(t, 4);
+        const int red = op(1, 255), green = op(2, 255), blue = op(3, 255);
+        const bool clear = t.size() > 4 && t[4].text == "clear";
+        const int e = effect(clear ? 5 : 4);
+        PutU16(c, Command(2, 5, red));
+        c.push_back(uint8_t(blue));
+        c.push_back(uint8_t(green));
+        PutU16(c, uint32_t((e >> 4) << 12 | (e >> 2 & 3) << 10 | (e & 3) << 8 | (clear ? 0x80 : 0)));
+    } else if (w == "still") {
+        Need(t, 5);
+        const int kind = Named(t[1].text, {"item", "portrait", "blank", "picture"}, "still");
+        const uint32_t value = uint32_t(op(2, 255)) | uint32_t(kind) << 8;
+        if (t[3].text == "at") {
+            const int anchor = op(4, 9);
+            if (anchor < 1)
+                Fail("an anchor is 1-9, laid out as a keypad");
+            PutU16(c, Command(2, 8, effect(5)));
+            PutU16(c, 0x8000u | uint32_t(anchor) << 11 | value);
+        } else {
+            PutU16(c, Command(2, 8, effect(5)));
+            PutU16(c, value);
+            PutU16(c, uint32_t(op(3, 639)));
+            PutU16(c, uint32_t(op(4, 479)));
+        }
+    } else if (w == "sweep") {
+        if (t.size() != 6)
+            Fail("a sweep is \"sweep PICTURE KIND FLAG GAP SPEED\"");
+        const int kind = Named(t[2].text, {"across", "down", "slant", "rising"}, "sweep");
+        PutU16(c, Command(2, 10, kind << 6 | op(5, 3) << 4 | op(3, 1) << 3));
+        PutU16(c, uint32_t(op(4, 511)));
+        PutU16(c, uint32_t(op(1, 1023)));
     } else if (w == "clearstills") {
         PutU16(c, Command(2, 7, effect(1)));
     } else if (w == "anim") {
@@ -465,13 +561,15 @@ void CCompiler::ScriptCommand(SScript& s, const std::vector<SToken>& t, int line
 Bytes CCompiler::Finish()
 {
     // Jumps run forward only, by the bytes after the jump command.
-    for (auto& [number, s] : m_scripts)
-        for (const SFixup& f : s.fixups) {
-            auto it = s.labels.find(f.label);
-            if (it == s.labels.end() || it->second < f.base || it->second - f.base > 0xFFFF)
-                Fail("line " + std::to_string(f.line) + ": label " + f.label + " is not a later line of its script");
-            SetU16(s.code, f.at, uint32_t(it->second - f.base));
-        }
+    for (auto* scripts : {&m_scripts, &m_archive})
+        for (auto& [number, s] : *scripts)
+            for (const SFixup& f : s.fixups) {
+                auto it = s.labels.find(f.label);
+                if (it == s.labels.end() || it->second < f.base || it->second - f.base > 0xFFFF)
+                    Fail("line " + std::to_string(f.line) + ": label " + f.label +
+                         " is not a later line of its script");
+                SetU16(s.code, f.at, uint32_t(it->second - f.base));
+            }
 
     Bytes out(kHeaderSize, 0);
     SetU16(out, 0, 0x4557);
@@ -546,14 +644,40 @@ Bytes CCompiler::Finish()
     return out;
 }
 
+std::vector<Bytes> CCompiler::ArchiveEntries() const
+{
+    std::vector<Bytes> entries;
+    const int n = m_archive.empty() ? 0 : m_archive.rbegin()->first + 1;
+    for (int f = 0; f < n; ++f) {
+        Bytes entry(8, 0);
+        const Bytes endOnly = {0, 0, 0, 0};
+        const Bytes& code = m_archive.count(f) ? m_archive.at(f).code : endOnly;
+        entry.insert(entry.end(), code.begin(), code.end());
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
 } // namespace
 
-bool CompileEventFile(const std::string& source, Bytes& out, std::string* error)
+bool CompileEventFile(const std::string& source, Bytes& out, std::vector<Bytes>* archive, std::string* error)
 {
     CCompiler compiler;
     return CompileLines(
         source, [&](const std::vector<SToken>& tokens, int line) { compiler.Statement(tokens, line); },
-        [&] { out = compiler.Finish(); }, error);
+        [&] {
+            if (compiler.HasArchive() && !archive)
+                Fail("archive scripts are written only together with the hero's script archive");
+            out = compiler.Finish();
+            if (archive)
+                *archive = compiler.ArchiveEntries();
+        },
+        error);
+}
+
+bool CompileEventFile(const std::string& source, Bytes& out, std::string* error)
+{
+    return CompileEventFile(source, out, nullptr, error);
 }
 
 } // namespace datakit

@@ -37,10 +37,22 @@
 //   condition N COND                  condition word N (forms below)
 //   update N UPD                      update word N (forms below)
 //   script F                          script F of the script table; then commands:
+//   archive F                         the same for entry F of the hero's script
+//                                     archive (written with the archive only)
 //     end [NEXT]   jump L   jump0 L   jump1 L   jump2 L   L:   wait N   click
 //     choose "a" "b" ["c"]            (#M for an item from the message table)
 //     msg M   say KIND V LAYOUT "text"
 //     fadeout|fadein black|white D    background town T F|event P|site P [effect K V S]
+//     crew POST LAYOUT V...           the holder of the crew post (0-15, 17 the
+//                                     crew at large) speaks the variant of his
+//                                     person type 0-8 (texts or #M; fewer than
+//                                     nine repeat the last)
+//     fill R G B [clear] [effect K V S]   the background in one colour (clear:
+//                                     the stills go first)
+//     still item|portrait|blank|picture N  at A | X Y  [effect K V S]
+//                                     a still at keypad anchor A (1-9) or at X Y
+//     sweep P across|down|slant|rising FLAG GAP SPEED   event picture P uncovered
+//                                     by a gap (FLAG 1: the other way)
 //     clearstills   anim N   infobox show|draw|hide
 //     music T   scenemusic   stopmusic F   sound E   stopsound E
 //     test C   testword COND   occurred T (an @name given before)
@@ -107,10 +119,14 @@
 #include "tools/datakit/Lw2Writer.h"
 
 #include <string>
+#include <vector>
 
 namespace datakit {
 
 // False with "line N: why" in `error`.
 bool CompileEventFile(const std::string& source, Bytes& out, std::string* error);
+// With the entries of the hero's script archive ("scN.tv4"), 0 up to the
+// last one given (gaps hold a script that only ends).
+bool CompileEventFile(const std::string& source, Bytes& out, std::vector<Bytes>* archive, std::string* error);
 
 } // namespace datakit

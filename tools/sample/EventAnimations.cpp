@@ -1,7 +1,8 @@
 // The animations of "EVA.TV4": entry 9 the opening (dawn over the sea, the
 // harbour, the fleet setting out through a storm, the title), entries 10-16
-// each hero's ending (home again, the deed told in three lines). Entries 0-8
-// are left for the events' scenes. Written in the animation compiler's text
+// each hero's ending (home again, the deed told in three lines); entries 0
+// and 1 the story events' scenes (a storm at sea, dawn over a harbour), drawn
+// over the event screen's 608 x 448 background; 2-8 are left empty. Written in the animation compiler's text
 // (tools/datakit/AnimationCompiler.h); between them they use every command.
 // The event pictures are 152 × 112 with a small mark in the bottom-right
 // corner, so the commands show their top 152 × 96.
@@ -16,6 +17,8 @@ bool WriteEventAnimations(SampleContext& ctx);
 
 namespace {
 
+constexpr int kStorm = 0;
+constexpr int kDawn = 1;
 constexpr int kOpening = 9;
 constexpr int kFirstEnding = 10;
 constexpr int kHeroes = 7;
@@ -55,6 +58,34 @@ sound 500 stop 36 20
 text 600..714 152 208 32 dissolve 20 dissolve 20 "TalveranoⅣ Forvik"
 645..719 wait
 music 705 stop 15
+)";
+
+// A storm breaks over the sea: the calm sea darkens, the storm comes in with
+// thunder, the ship pitches in the waves.
+const char kStormSource[] = R"(# A storm at sea.
+-1 colour 10 15 30
+-1 load 0 0                       # the open sea with a ship
+-1 load 1 105                     # the storm under a dark sky
+sound 0 play 36                   # wind and waves
+0..29 picture 0 dissolve 0 0 152 96 0 0 608 448
+30..59 picture 1 blinds-rows 0 0 152 96 0 0 608 448
+sound 40 play 28                  # thunder
+60..119 wave 1 12 40 0 0 152 96 0 0 608 448
+text 30..110 40 380 24 dissolve 10 dissolve 10 "하늘이 검게 물들고 파도가 솟구친다．"
+sound 110 stop 36 15
+120..134 wait
+)";
+
+// Dawn over a harbour: the night coast gives way to the morning port.
+const char kDawnSource[] = R"(# Dawn over a harbour.
+-1 colour 0 0 0
+-1 load 0 4                       # a coast by night
+-1 load 1 1                       # the harbour by day
+0..29 picture 0 dissolve 0 0 152 96 0 0 608 448
+sound 20 play 37                  # gulls
+30..89 picture 1 iris-open 0 0 152 96 0 0 608 448
+text 40..120 40 380 24 dissolve 12 dissolve 12 "밤이 걷히고 항구에 새벽이 밝아 온다．"
+90..129 panzoom 1 0 0 152 96 0 0 608 448 20 12 132 84 0 0 608 448
 )";
 
 // The heroes' endings: three lines and the way their palace picture comes in.
@@ -126,6 +157,11 @@ bool WriteEventAnimations(SampleContext& ctx)
 {
     std::vector<datakit::Bytes> entries(kFirstEnding + kHeroes);
     std::string error;
+    if (!datakit::CompileAnimation(kStormSource, entries[kStorm], &error) ||
+        !datakit::CompileAnimation(kDawnSource, entries[kDawn], &error)) {
+        ctx.Fail("EVA.TV4: an event scene: " + error);
+        return false;
+    }
     if (!datakit::CompileAnimation(kOpeningSource, entries[kOpening], &error)) {
         ctx.Fail("EVA.TV4: the opening: " + error);
         return false;

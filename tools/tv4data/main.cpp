@@ -36,7 +36,7 @@ int Usage()
                  "  tv4data lnk OUT FILE...\n"
                  "  tv4data png [--palette ENTRY] ARCHIVE INDEX OUT.png\n"
                  "  tv4data sample DIR\n"
-                 "  tv4data events SOURCE OUT\n"
+                 "  tv4data events SOURCE OUT [ARCHIVE]\n"
                  "  tv4data animation SOURCE OUT\n"
                  "  tv4data worldmap OUT.png\n"
                  "  tv4data geotables OUT.cpp\n"
@@ -189,6 +189,29 @@ int CompileSource(const char* source, const char* out,
         std::fprintf(stderr, "tv4data: cannot write %s\n", out);
         return 1;
     }
+    return 0;
+}
+
+// An event file with the hero's script archive of its "archive" scripts.
+int CompileEvents(const char* source, const char* out, const char* archiveOut)
+{
+    datakit::Bytes text, file, archive;
+    if (!datakit::ReadWholeFile(source, text)) {
+        std::fprintf(stderr, "tv4data: cannot read %s\n", source);
+        return 1;
+    }
+    std::vector<datakit::Bytes> entries;
+    std::string error;
+    if (!datakit::CompileEventFile(std::string(text.begin(), text.end()), file, &entries, &error) ||
+        !datakit::BuildLw2(entries, {}, archive, &error)) {
+        std::fprintf(stderr, "tv4data: %s: %s\n", source, error.c_str());
+        return 1;
+    }
+    for (const auto& [name, bytes] : {std::pair{out, &file}, std::pair{archiveOut, &archive}})
+        if (!datakit::WriteWholeFile(name, *bytes)) {
+            std::fprintf(stderr, "tv4data: cannot write %s\n", name);
+            return 1;
+        }
     return 0;
 }
 
@@ -393,6 +416,8 @@ int main(int argc, char** argv)
         return Sample(argv[2]);
     if (cmd == "events" && argc == 4)
         return CompileSource(argv[2], argv[3], &datakit::CompileEventFile);
+    if (cmd == "events" && argc == 5)
+        return CompileEvents(argv[2], argv[3], argv[4]);
     if (cmd == "animation" && argc == 4)
         return CompileSource(argv[2], argv[3], &datakit::CompileAnimation);
     if (cmd == "worldmap" && argc == 3)

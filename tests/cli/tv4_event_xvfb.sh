@@ -1,8 +1,8 @@
 #!/bin/sh
 # A new game's opening event in a real window through SDL, under a virtual
 # X server, by mouse as a player meets it: from the title into a new game
-# with the first protagonist, the event screen with the morning's caption
-# and the hero's first words, which clicks leave for the town; the system
+# with the first protagonist, the event screen with the opening's caption,
+# its scene and its messages, which clicks leave for the town; the system
 # menu's quit then leads back to the title. The window shows the caption's
 # frame of the headless reference. Skipped (77) where xvfb-run or xdotool is missing.
 . "$(dirname "$0")/lib.sh"
@@ -35,9 +35,18 @@ click 184 150
 click 424 408
 click 464 443
 sleep 4
-# The caption and the hero's words, each left by a click.
+# The opening's caption; its scene plays; then each message is left by a
+# click (the first mate's, the gold's, the hero's), and the first choice
+# leads to the bar.
+click 320 200
+sleep 8
 click 320 200
 click 320 200
+click 320 200
+click 320 200
+click 320 200
+click 320 200
+click 300 213
 sleep 2
 # The system menu, its quit question, yes.
 click 568 443

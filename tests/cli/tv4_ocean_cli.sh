@@ -8,7 +8,7 @@
 . "$(dirname "$0")/lib.sh"
 
 game_folder
-# Without the story: its opening is the event tests' to see.
+# Without the story: its opening and departure are the event tests' to see.
 rm -f "$G"/ev?.tv4
 D="$(dirname "$0")/data"
 export XDG_CONFIG_HOME="$T/config" XDG_RUNTIME_DIR="$T/run"
@@ -19,7 +19,7 @@ while read -r frame name what; do
   cmp -s "$T/o/frame$frame.png" "$D/ocean_$name.png" || fail "$what differs at frame $frame"
 done <<'FRAMES'
 0700 departure the message of the departure
-0900 sailing the fleet at sea after the click and the keys
+0900 sailing the fleet sailing west
 0940 paused the pause sign
 1100 information the information menu over the sea
 1220 hover the anchor button's help

@@ -13,7 +13,7 @@
 need_x xdotool
 
 game_folder
-# Without the story: its opening is the event tests' to see.
+# Without the story: its opening and departure are the event tests' to see.
 rm -f "$G"/ev?.tv4
 printf 'FullScreen=0\n' >"$T/config/tv4fv/settings.ini"
 

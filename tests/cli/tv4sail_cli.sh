@@ -1,21 +1,20 @@
 #!/bin/sh
 # Sailing headless, from the title into a new game with the first
-# protagonist: past the story's opening and departure, the fleet puts to
-# sea from Hormuz, leaves the port's reach by the direction keys (turned
-# aside at the coasts) and a click on the sea, comes back, and the first
-# mate asks whether to enter; yes by the mouse enters the town. The
-# question's frame and the town's are those of the references.
+# protagonist: the fleet puts to sea from Hormuz, leaves the port's reach
+# by the direction keys (turned aside at the coasts), comes back by them,
+# and the first mate asks whether to enter; yes by the mouse enters the
+# town. The question's frame and the town's are those of the references.
 . "$(dirname "$0")/lib.sh"
 
 game_folder
-# Without the story: its opening is the event tests' to see.
+# Without the story: its opening and departure are the event tests' to see.
 rm -f "$G"/ev?.tv4
 D="$(dirname "$0")/data"
 export XDG_CONFIG_HOME="$T/config" XDG_RUNTIME_DIR="$T/run"
 
 TV4_INPUT_SCRIPT="$D/sail_input.txt" timeout 300 "$G/tv4" --headless --capture "$T/s" 2>"$T/err" ||
   fail "scripted run: $(cat "$T/err")"
-frames_differ "$T/s" 0900 1100 "the fleet does not sail"
-cmp -s "$T/s/frame1470.png" "$D/sail_entry_question.png" || fail "the entry question differs at frame 1470"
-cmp -s "$T/s/frame1600.png" "$D/sail_town.png" || fail "the town entered differs at frame 1600"
+frames_differ "$T/s" 0800 1000 "the fleet does not sail"
+cmp -s "$T/s/frame1240.png" "$D/sail_entry_question.png" || fail "the entry question differs at frame 1240"
+cmp -s "$T/s/frame1400.png" "$D/sail_town.png" || fail "the town entered differs at frame 1400"
 exit 0

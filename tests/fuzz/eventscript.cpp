@@ -10,11 +10,11 @@
 #include "engine/CInputManager.h"
 #include "engine/CMainWindow.h"
 #include "game/CEvent.h"
-#include "game/CGameMiniGames.h"
 #include "game/SEventUpdateData.h"
 #include "platform/Driver.h"
 #include "platform/headless/Headless.h"
 #include "tests/fuzz/FuzzServices.h"
+#include "tests/game/ScriptedMiniGames.h"
 #include "tools/datakit/EventFileCompiler.h"
 #include "tools/datakit/Lw2Writer.h"
 #include "tools/worlddata/BuiltInWorldData.h"
@@ -25,6 +25,7 @@
 #include "world/Hero.h"
 #include "world/SGameSeed.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 #include <cstring>
@@ -44,15 +45,6 @@ int CountFrame()
     return 1;
 }
 
-struct SQuietGames : CGameMiniGames {
-    int RunCoinGame() const override { return 1; }
-    int RunNimGame() const override { return 0; }
-    int RunAcrossGame() const override { return 1; }
-    int RunWaterGame() const override { return 0; }
-    int RunCatchGame() const override { return 1; }
-    int RunChurchGame() const override { return 0; }
-    int RunStoneWallGame() const override { return 1; }
-};
 
 const char kEvents[] = "trigger arrive\n place 255 town\n high 1\n low 1\n allof 3\nexec 1 archive 0\n"
                        "message 0 person 0 0 \"안녕하시오．%s\"\nmessage 1 post 17 3 \"FAPAIC\"\n"
@@ -87,11 +79,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool started = [] {
         InstallFuzzServices();
-        static const SQuietGames games;
+        // Games won and lost in turn, played at once.
+        static SScriptedMiniGames games;
+        games.play = [](int game) { return game % 2 ? 0 : 1; };
         InstallGameMiniGames(&games);
-        char folder[] = "/tmp/fuzz_eventscript.XXXXXX";
+        static char folder[] = "/tmp/fuzz_eventscript.XXXXXX";
         if (!mkdtemp(folder) || chdir(folder) != 0)
             std::abort();
+        // The scratch folder goes with the run.
+        std::atexit([] {
+            for (int hero = 0; hero < 7; ++hero)
+                std::remove(CEventScriptBuffer::GetArchiveName(hero));
+            if (chdir("/") == 0)
+                rmdir(folder);
+        });
         plat::StartDriver(plat::BackendKind::Headless);
         if (!g_mainWindow.Create(0, 0) || !g_inputManager.Start(&g_mainWindow, 0) ||
             !g_displayManager.Start(&g_mainWindow, 0))

@@ -6,10 +6,10 @@
 // as the event files are; forms the compiler has no word for are written
 // raw.
 #include "engine/CDisplayManager.h"
-#include "game/CGameMiniGames.h"
 #include "game/CTv4Game.h"
 #include "game/SEventScript.h"
 #include "tests/game/EventWorldFixture.h"
+#include "tests/game/ScriptedMiniGames.h"
 #include "tests/ui/ViewFixture.h"
 #include "tools/datakit/EventFileCompiler.h"
 #include "tools/datakit/Lw2Writer.h"
@@ -33,22 +33,6 @@ namespace {
 // The flag the sentinel after a command sets.
 constexpr int kSentinel = 200;
 
-struct SScriptedGames : CGameMiniGames {
-    int Run(int game) const
-    {
-        played.push_back(game);
-        return won;
-    }
-    int RunCoinGame() const override { return Run(0); }
-    int RunNimGame() const override { return Run(1); }
-    int RunAcrossGame() const override { return Run(2); }
-    int RunWaterGame() const override { return Run(3); }
-    int RunCatchGame() const override { return Run(4); }
-    int RunChurchGame() const override { return Run(5); }
-    int RunStoneWallGame() const override { return Run(6); }
-    mutable std::vector<int> played;
-    int won = 1;
-};
 
 class EventScriptTest : public eventtest::TEventWorldTest<viewtest::ViewTest> {
 protected:
@@ -59,6 +43,7 @@ protected:
         ASSERT_TRUE(sample::WriteMainbox(ctx) && sample::WriteInfobox2(ctx) && sample::WriteEventFrame(ctx) &&
                     sample::WriteEventPictures(ctx) && sample::WriteBustUps(ctx));
         g_eventFlags.Set(7, true);
+        SetUpGames();
     }
     void TearDown() override
     {
@@ -114,7 +99,17 @@ protected:
         folder.Write("sc0.tv4", archive);
     }
 
-    SScriptedGames games;
+    // The games played, each won unless `won` is 0.
+    void SetUpGames()
+    {
+        games.play = [this](int game) {
+            played.push_back(game);
+            return won;
+        };
+    }
+    SScriptedMiniGames games;
+    std::vector<int> played;
+    int won = 1;
     testsupport::TInstalled<CGameMiniGames> installedGames{&InstallGameMiniGames, &games};
 };
 
@@ -158,7 +153,7 @@ TEST_F(EventScriptTest, EveryCommandStepsOverItsOwnLength)
         g_eventFlags.Set(kSentinel, false);
     }
     // Of those only the seven mini-games would have played.
-    EXPECT_TRUE(games.played.empty());
+    EXPECT_TRUE(played.empty());
 }
 
 TEST_F(EventScriptTest, ResultsJumpsAndEnds)
@@ -212,12 +207,12 @@ TEST_F(EventScriptTest, ChoicesMiniGamesAndTheEndOfTheGame)
         int flag;
     } games_[] = {{1, 21}, {0, 22}};
     for (const auto& g : games_) {
-        games.won = g.won;
+        won = g.won;
         LoadScript("minigame 4\n jump0 lost\n applyword set 21\n end\nlost:\n applyword set 22");
         Arrive();
         EXPECT_TRUE(g_eventFlags.Test(g.flag));
     }
-    EXPECT_EQ(games.played, (std::vector<int>{4, 4}));
+    EXPECT_EQ(played, (std::vector<int>{4, 4}));
 
     // The end of the game stops the script at once, and the seek.
     const struct {
@@ -345,27 +340,18 @@ TEST_F(EventScriptTest, TheEventScreenFramesTheBackgroundAndShowsTheGold)
         int background = 0;
         int infoBox = -1;
     };
-    static SSeen seen[2];
-    struct SPeek : CGameMiniGames {
-        int Look(int i) const
-        {
-            CEventScreen& screen = g_event.GetScreen();
-            seen[i].layer = g_displayManager.GetTopScreen();
-            seen[i].strips = 0;
-            for (int s = 0; s < 4; ++s)
-                seen[i].strips += screen.GetFrameStrip(s).IsShown();
-            seen[i].background = screen.GetBackground().IsShown();
-            seen[i].infoBox = screen.GetInfoBox().IsCreated() ? screen.GetInfoBox().IsShown() : -1;
-            return 1;
-        }
-        int RunCoinGame() const override { return Look(0); }
-        int RunNimGame() const override { return Look(1); }
-        int RunAcrossGame() const override { return 1; }
-        int RunWaterGame() const override { return 1; }
-        int RunCatchGame() const override { return 1; }
-        int RunChurchGame() const override { return 1; }
-        int RunStoneWallGame() const override { return 1; }
-    } peek;
+    SSeen seen[2];
+    auto look = [&](int i) {
+        CEventScreen& screen = g_event.GetScreen();
+        seen[i].layer = g_displayManager.GetTopScreen();
+        for (int s = 0; s < 4; ++s)
+            seen[i].strips += screen.GetFrameStrip(s).IsShown();
+        seen[i].background = screen.GetBackground().IsShown();
+        seen[i].infoBox = screen.GetInfoBox().IsCreated() ? screen.GetInfoBox().IsShown() : -1;
+        return 1;
+    };
+    SScriptedMiniGames peek;
+    peek.play = look;
     testsupport::TInstalled<CGameMiniGames> installed{&InstallGameMiniGames, &peek};
     LoadScript("minigame 0\n infobox show\n minigame 1");
     Arrive();

@@ -2,8 +2,8 @@
 // the request and the world, the script each chooses, and the occurred,
 // one-shot and repeat marks it leaves; over compiled event files on a new
 // game of the sample world.
-#include "game/CGameMiniGames.h"
 #include "tests/game/EventWorldFixture.h"
+#include "tests/game/ScriptedMiniGames.h"
 #include "tools/datakit/EventFileCompiler.h"
 #include "world/CTownElement.h"
 #include "world/CPersonElement.h"
@@ -44,23 +44,6 @@ std::vector<std::pair<int, int>> TakeRuns()
     return runs;
 }
 
-// A mini-game that raises a request of its own while the run goes on.
-struct SNestedRequest : CGameMiniGames {
-    int RunCoinGame() const override
-    {
-        SEventRequest again;
-        again.SetPlace(3, kTriggerArrival);
-        ranAgain = g_event.RunEventsForScene(again, SSceneDesc(3, 1)).eventsRan;
-        return 1;
-    }
-    int RunNimGame() const override { return 1; }
-    int RunAcrossGame() const override { return 1; }
-    int RunWaterGame() const override { return 1; }
-    int RunCatchGame() const override { return 1; }
-    int RunChurchGame() const override { return 1; }
-    int RunStoneWallGame() const override { return 1; }
-    mutable int ranAgain = -1;
-};
 
 class EventSeekTest : public EventWorldTest {
 protected:
@@ -242,10 +225,17 @@ TEST_F(EventSeekTest, ScriptsRewriteTheirRecordAndStopTheSeek)
          "exec 5 script 0\nexec 6 script 1\n"
          "script 0\n minigame 0\n gototown\n end 16383\n"
          "script 1\n applyword set 106\n end\n");
-    SNestedRequest games;
+    int ranAgain = -1;
+    SScriptedMiniGames games;
+    games.play = [&](int) {
+        SEventRequest again;
+        again.SetPlace(3, kTriggerArrival);
+        ranAgain = g_event.RunEventsForScene(again, SSceneDesc(3, 1)).eventsRan;
+        return 1;
+    };
     testsupport::TInstalled<CGameMiniGames> installed{&InstallGameMiniGames, &games};
     const SSceneDesc left = Arrive(3);
-    EXPECT_EQ(games.ranAgain, 0);
+    EXPECT_EQ(ranAgain, 0);
     EXPECT_EQ(left.GetKind(), kSceneTown);
     EXPECT_EQ(left.GetPlace(), kPlaceTownMap);
     EXPECT_FALSE(g_eventFlags.Test(106));

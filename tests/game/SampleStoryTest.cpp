@@ -1,21 +1,39 @@
-// The sample story against the event system's own seek, for each hero on a
-// new game of his own: which script each happening of the story runs, and
-// which it leaves alone until the story has come that far.
+// The sample story's triggers against the event system's own seek, for each
+// hero on a new game of his own: which script each happening of the story
+// runs, and which it leaves alone until the story has come that far. The
+// story's scripts are swapped for ones that only leave a mark of their run.
 #include "tests/game/EventWorldFixture.h"
+#include "tools/datakit/EventFileCompiler.h"
 #include "tools/sample/EventFiles.h"
 #include "world/CFleetElement.h"
 #include "world/CTown.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace {
 
 using eventtest::EventWorldTest;
 
-struct SRecordingRunner : CEventScriptRunner {
-    void RunScript(SEventTrigger, int script, int) override { runs.push_back(script); }
-    std::vector<int> runs;
-};
+// The hero's story with its triggers, messages and words, and for every
+// execute element s a script that sets event flag 100 + s.
+std::string StoryTriggers(int hero)
+{
+    std::string story, error;
+    EXPECT_TRUE(sample::StorySource(hero, &story, &error)) << error;
+    std::istringstream lines(story);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("script ", 0) == 0 || line.rfind("archive ", 0) == 0)
+            break; // the scripts come last
+        if (line.rfind("exec ", 0) != 0)
+            kept += line + "\n";
+    }
+    for (int s = 1; s <= 14; ++s)
+        kept += "exec " + std::to_string(s) + " script " + std::to_string(s) + "\nscript " + std::to_string(s) +
+                "\n applyword set " + std::to_string(100 + s) + "\n end\n";
+    return kept;
+}
 
 // The story's script numbers (the execute elements story.txt gives).
 enum : int {
@@ -27,6 +45,7 @@ enum : int {
     kTrial = 7,
     kEnding = 8,
     kContact = 11,
+    kOpeningAtSea = 13,
 };
 
 struct SHeroStory {
@@ -40,13 +59,9 @@ protected:
     void SetUp() override
     {
         EventWorldTest::SetUp();
-        sample::SampleContext ctx(folder.Path());
-        ASSERT_TRUE(sample::WriteEventFiles(ctx)) << ctx.Error();
-        g_event.SetScriptRunner(&runner);
     }
     void TearDown() override
     {
-        g_event.SetScriptRunner(nullptr);
         g_event.FreeEventFile();
         g_hero = 0;
         EventWorldTest::TearDown();
@@ -55,15 +70,24 @@ protected:
     {
         g_hero = hero;
         ASSERT_EQ(g_world.InitNewGame(SGameSeed(hero)), 1);
-        ASSERT_EQ(g_event.InitNewGame(SGameSeed(hero)), 1);
+        g_event.ResetFlagsAndCounters();
+        datakit::Bytes bytes;
+        std::string error;
+        ASSERT_TRUE(datakit::CompileEventFile(StoryTriggers(hero), bytes, &error)) << error;
+        ASSERT_EQ(g_event.LoadEventBlock(std::move(bytes), &error), CEventData::kLoaded) << error;
         g_gameState = kGamePlaying;
     }
-    // The scripts a request runs.
+    // The scripts a request runs, in their numbers' order.
     std::vector<int> Raise(const SEventRequest& request, const SSceneDesc& scene)
     {
-        runner.runs.clear();
         g_event.RunEventsForScene(request, scene);
-        return runner.runs;
+        std::vector<int> runs;
+        for (int s = 1; s <= 14; ++s)
+            if (g_eventFlags.Test(100 + s)) {
+                runs.push_back(s);
+                g_eventFlags.Set(100 + s, false);
+            }
+        return runs;
     }
     std::vector<int> AtPlace(int kind, int town)
     {
@@ -81,8 +105,6 @@ protected:
     {
         return std::find(runs.begin(), runs.end(), script) != runs.end();
     }
-
-    SRecordingRunner runner;
 };
 
 TEST_F(SampleStoryTest, EachHerosStoryRunsInItsOrder)
@@ -92,16 +114,16 @@ TEST_F(SampleStoryTest, EachHerosStoryRunsInItsOrder)
         SCOPED_TRACE(hero);
         const SHeroStory& s = kStories[hero];
         NewGame(hero);
-        // Before the opening the bar has nothing to tell and the departure
-        // waits.
+        // Before the opening the bar has nothing to tell.
         EXPECT_EQ(InFacility(s.home, kPlaceBar), V{});
-        EXPECT_EQ(AtPlace(kTriggerLeave, s.home), V{});
         // The new game's first scene is the home port's town map: the
         // opening, once.
         EXPECT_EQ(AtPlace(kTriggerTownMap, s.home), V{kOpening});
         EXPECT_EQ(AtPlace(kTriggerTownMap, s.home), V{});
         g_eventFlags.Set(0, true); // what the opening's script sets
         EXPECT_EQ(InFacility(s.home, kPlaceBar), V{kLead});
+        // The opening seen, leaving home is the departure, not the opening
+        // at sea.
         EXPECT_EQ(AtPlace(kTriggerLeave, s.home), V{kDeparture});
         // The trial waits for the lead; then it runs in its port, and the
         // ending waits for the trial.
@@ -111,7 +133,7 @@ TEST_F(SampleStoryTest, EachHerosStoryRunsInItsOrder)
         EXPECT_TRUE(Has(AtPlace(kTriggerArrival, s.trialTown), kTrial));
         EXPECT_FALSE(Has(AtPlace(kTriggerArrival, s.endTown), kEnding));
         g_eventFlags.Set(2, true);
-        EXPECT_EQ(AtPlace(kTriggerArrival, s.endTown).front(), kEnding);
+        EXPECT_TRUE(Has(AtPlace(kTriggerArrival, s.endTown), kEnding));
         // A battle about to start against the rival's fleet, and meeting
         // it at sea, which turns into a battle until he is beaten.
         const int fleet = GetFleetElement()->FindFleetByCommander(s.rival);
@@ -124,6 +146,23 @@ TEST_F(SampleStoryTest, EachHerosStoryRunsInItsOrder)
         SEventRequest contact;
         contact.SetFleet(fleet, kTriggerContact);
         EXPECT_EQ(Raise(contact, SSceneDesc::Battle(fleet)), V{kContact});
+    }
+}
+
+// A game that starts at sea has its opening at the first departure's
+// request, from wherever the fleet lies (no town yet: 98); once it was seen
+// the home port's town map has no other.
+TEST_F(SampleStoryTest, AGameStartedAtSeaOpensThere)
+{
+    using V = std::vector<int>;
+    for (int hero = 0; hero < 7; ++hero) {
+        SCOPED_TRACE(hero);
+        NewGame(hero);
+        EXPECT_EQ(AtPlace(kTriggerLeave, kNoTown), V{kOpeningAtSea});
+        EXPECT_EQ(AtPlace(kTriggerLeave, kNoTown), V{});
+        g_eventFlags.Set(0, true);
+        EXPECT_EQ(AtPlace(kTriggerTownMap, kStories[hero].home), V{});
+        EXPECT_EQ(InFacility(kStories[hero].home, kPlaceBar), V{kLead});
     }
 }
 

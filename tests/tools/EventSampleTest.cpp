@@ -67,35 +67,35 @@ TEST_F(EventSampleTest, EveryHeroHasTheStory)
         ASSERT_EQ(data.LoadEventFile(hero), 1);
         // The stamp a save expects of a game without its own host.
         EXPECT_EQ(data.GetLoadedVersion(), CWorldHost::kDefaultEventStamp);
-        const int counts[9] = {0, 1, 1, 1, 3, 1, 3, 1, 0};
+        const int counts[9] = {0, 1, 1, 1, 3, 1, 4, 1, 0};
         for (int k = 0; k < 9; ++k)
             EXPECT_EQ(data.GetTriggerCount(k), counts[k]) << "kind " << k;
 
         // The opening on the home port's town map, once: the new game's
-        // first scene. It runs two scripts, the second with a redraw.
-        SEventTrigger opening = data.GetTriggerInList(kTriggerTownMap, 0);
-        EXPECT_EQ(opening.GetPlaceValue(), kHomeTowns[hero]);
-        EXPECT_EQ(opening.GetPlaceMode(), 0);
-        EXPECT_NE(opening.GetDescription() & TriggerDesc::kOneShot, 0u);
+        // first scene; or, for a game that starts at sea, at its first
+        // departure from any town. Each runs two scripts, the second with a
+        // redraw, and neither once the other was seen (flag 0).
         uint16_t element = 0, second = 0;
-        ASSERT_EQ(data.GetExecuteElement(opening.GetHighScript(), &element), 1);
-        ASSERT_EQ(data.GetExecuteElement(opening.GetHighScript() + 1, &second), 1);
-        EXPECT_EQ(element >> 12 & 3, 1);
-        EXPECT_NE(element & 0x8000, 0);
-        EXPECT_EQ(second >> 12 & 3, 1);
-        EXPECT_NE(second & 0x4000, 0);
+        for (SEventTrigger opening : {data.GetTriggerInList(kTriggerTownMap, 0), data.GetTriggerInList(kTriggerLeave, 3)}) {
+            EXPECT_EQ(opening.GetPlaceValue(), opening.GetHighScript() == 1 ? kHomeTowns[hero] : 255);
+            EXPECT_EQ(opening.GetPlaceMode(), 0);
+            EXPECT_NE(opening.GetDescription() & TriggerDesc::kOneShot, 0u);
+            EXPECT_NE(opening.GetDescription() & TriggerDesc::kNoneOf, 0u);
+            ASSERT_EQ(data.GetExecuteElement(opening.GetHighScript(), &element), 1);
+            ASSERT_EQ(data.GetExecuteElement(opening.GetHighScript() + 1, &second), 1);
+            EXPECT_EQ(element, 0x9000) << "script 0, then the next element";
+            EXPECT_EQ(second >> 12 & 3, 1);
+            EXPECT_NE(second & 0x4000, 0);
+        }
 
         // The lead in the home port's bar, once the opening was seen.
         SEventTrigger lead = data.GetTriggerInList(kTriggerFacility, 0);
         EXPECT_EQ(lead.GetPlaceValue(), kHomeTowns[hero]);
         EXPECT_EQ(lead.GetFacility(), 4);
-        // The departure from the home port waits for the opening.
-        const SEventTriggerLayout* departure = data.GetTriggerLayout(kTriggerLeave, 0);
-        ASSERT_NE(departure, nullptr);
-        EXPECT_EQ(data.GetTriggerInList(kTriggerLeave, 0).GetPlaceValue(), kHomeTowns[hero]);
-        EXPECT_EQ(departure->occurredCount, 1);
-        EXPECT_EQ(data.GetTriggerInList(kTriggerLeave, 0).U16At(size_t(departure->outcomeList) + 2),
-                  data.CountTriggersBefore(kTriggerTownMap));
+        // The departure from the home port waits for the opening's flag.
+        SEventTrigger departure = data.GetTriggerInList(kTriggerLeave, 0);
+        EXPECT_EQ(departure.GetPlaceValue(), kHomeTowns[hero]);
+        EXPECT_NE(departure.GetDescription() & TriggerDesc::kAllOf, 0u);
 
         // Every script a trigger names runs a script of the file or of the
         // hero's script archive (the rumour and the ending).
@@ -139,7 +139,7 @@ TEST_F(EventSampleTest, EveryScriptWalksAndNamesWhatExists)
         CEventData data;
         ASSERT_EQ(data.LoadEventFile(hero), 1);
         std::vector<std::span<const uint8_t>> scripts = Scripts(data);
-        EXPECT_EQ(scripts.size(), 10u);
+        EXPECT_EQ(scripts.size(), 11u);
         const std::vector<std::vector<uint8_t>> archived = ArchiveScripts(hero);
         ASSERT_EQ(archived.size(), 2u);
         scripts.insert(scripts.end(), archived.begin(), archived.end());

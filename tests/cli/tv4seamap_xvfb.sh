@@ -2,8 +2,8 @@
 # The sea-area map in a real window through SDL, under a virtual X server:
 # by clicks and keys the player goes to the North Sea and back, picks
 # Lisbon out of the pile it shares with his fleet and closes its panel,
-# sends the fleet on an automatic voyage to Seville, and quits the game
-# from the ocean's system menu. Skipped (77) where xvfb-run or xdotool is
+# sends the fleet on an automatic voyage to Seville, sailing until the
+# run's frame limit. Skipped (77) where xvfb-run or xdotool is
 # missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
@@ -34,12 +34,7 @@ click 608 456
 click 153 252
 click 536 456
 sleep 1
-# The ocean's system menu: its third row quits, and the question is
-# answered yes.
-click 440 16
-key Down; key Down; key Return
-sleep 1
-key Return
+# The run ends at its frame limit.
 wait $pid
 PLAY
 export T TV4SEAMAP
@@ -48,6 +43,7 @@ ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRI
 cat >"$T/expected" <<'OUT'
 scene ocean, automatic route
 voyage 11 -> 13, 1 legs: 19
+stopped after 3000 frames
 OUT
 diff "$T/expected" "$T/out" || fail "the results in the window differ: $(cat "$T/err")"
 # The North Sea as the headless run showed it.

@@ -445,7 +445,11 @@ void COceanIncidents::SetUpCreatureFleet(const CSeaLifeScene& scene, int ship)
         creature->LoseShip(0);
     creature->AddShip(ship, kFirstFreePlace);
     SWorldPos at;
-    scene.GetMapGrid().FindFreeCellToward(PlayerFleetPosition(), &at, GetRandom(8), GetRandom(2) + 1);
+    // Drawn one after the other: as call arguments their order would be the
+    // compiler's, and the same seed would place the creature elsewhere.
+    const int toward = GetRandom(8);
+    const int cells = GetRandom(2) + 1;
+    scene.GetMapGrid().FindFreeCellToward(PlayerFleetPosition(), &at, toward, cells);
     creature->m_position = at;
 }
 

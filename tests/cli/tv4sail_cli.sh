@@ -7,7 +7,7 @@
 . "$(dirname "$0")/lib.sh"
 
 game_folder
-# Without the story: its opening and departure are the event tests' to see.
+# Without the story: its opening is the event tests' to see.
 rm -f "$G"/ev?.tv4
 D="$(dirname "$0")/data"
 export XDG_CONFIG_HOME="$T/config" XDG_RUNTIME_DIR="$T/run"

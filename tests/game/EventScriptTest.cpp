@@ -378,7 +378,8 @@ TEST_F(EventScriptTest, TheSampleOpeningPlaysFromANewGameAndItsMarksAreSaved)
     request.SetPlace(11, kTriggerTownMap);
     std::string clicks = "0 move 320 200\n";
     for (int f = 100; f < 2000; f += 50)
-        clicks += std::to_string(f) + " button down left\n" + std::to_string(f + 1) + " button up left\n";
+        clicks += std::to_string(f) + " button down left\n" + std::to_string(f + 1) + " button up left\n" +
+                  std::to_string(f + 25) + " key down return\n" + std::to_string(f + 26) + " key up return\n";
     Script(clicks);
     const SSceneDesc left = g_event.RunEventsForScene(request, SSceneDesc(11, kPlaceTownMap));
     EXPECT_EQ(left.eventsRan, 1);

@@ -136,8 +136,9 @@ TEST_F(OceanIncidentTest, CreaturesComeToFightAndTheWhaleStaysAfar)
         EXPECT_TRUE(creature->IsInUse()) << r.incident;
         EXPECT_EQ(creature->GetPlaceShipIndex(0), r.ship) << r.incident;
         const SWorldPos d = GetAbsDelta(creature->GetPosition(), Fleet(0)->GetPosition());
-        EXPECT_LE(d.x, 32) << r.incident;
-        EXPECT_LE(d.y, 32) << r.incident;
+        // At most two cells away, at a cell's centre: 2 x 16 + 8 map units.
+        EXPECT_LE(d.x, 40) << r.incident;
+        EXPECT_LE(d.y, 40) << r.incident;
         const int place = GetFleetElement()->FindEncounterSlot(COceanIncidents::kCreatureFleet);
         ASSERT_NE(place, CFleetElement::kNoEncounterSlot) << r.incident;
         EXPECT_EQ(GetFleetElement()->GetEncounterSlot(place)->side, r.side) << r.incident;

@@ -9,7 +9,7 @@
 . "$(dirname "$0")/lib.sh"
 
 D="$(dirname "$0")/data"
-"$TV4DATA" sample "$T/data" >/dev/null || fail "sample set"
+sample_set "$T/data"
 SCRIPT="$D/seamap_input.txt"
 run() {
   TV4_INPUT_SCRIPT="$SCRIPT" "$TV4SEAMAP" --data "$T/data" --share 13 --surveyor 58 --headless --frames 260 \

@@ -4,7 +4,9 @@
 # the weather once; it sails by a click on the sea and by the keys, stands
 # still while paused and goes on after; the information menu opens over
 # the sea and closes; a model button under the pointer names what it
-# does. The frames are those of the references.
+# does; the route map of the fleet's sea area opens from the command bar,
+# stands while it is open and closes onto the sea. The frames are those of
+# the references.
 . "$(dirname "$0")/lib.sh"
 
 game_folder
@@ -23,6 +25,7 @@ done <<'FRAMES'
 0940 paused the pause sign
 1100 information the information menu over the sea
 1220 hover the anchor button's help
+1330 routemap the route map of the Indian Ocean
 FRAMES
 # The message goes with its click (the sailing frame shows it gone).
 frames_differ "$T/o" 0700 0760 "the departure's message stays"
@@ -31,4 +34,8 @@ cmp -s "$T/o/frame0940.png" "$T/o/frame0990.png" || fail "the sea moved while pa
 frames_differ "$T/o" 0990 1040 "the sea stands after the pause"
 # The menu closed, the sea again.
 frames_differ "$T/o" 1100 1160 "the information menu stays"
+# The map stands while open; closed, the sea again.
+cmp -s "$T/o/frame1290.png" "$T/o/frame1330.png" || fail "the route map moved"
+frames_differ "$T/o" 1330 1380 "the route map stays"
+frames_differ "$T/o" 1380 1390 "the sea stands after the route map"
 exit 0

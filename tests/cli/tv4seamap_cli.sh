@@ -3,28 +3,32 @@
 # script looks at a town's name, goes to the North Sea and back, picks
 # Lisbon out of the pile it shares with the player's fleet, then sends the
 # fleet on an automatic voyage to Seville, which hands over to the ocean
-# scene along the planned route. The map, the pile, the panels and the
-# ocean are kept as reference frames, and the same script gives the same
-# frames every time.
+# scene along the planned route; off Seville the first mate asks whether
+# to put in, and yes enters the town. The map, the pile, the panels, the
+# ocean and the question are kept as reference frames, and the same script
+# gives the same frames every time.
 . "$(dirname "$0")/lib.sh"
 
 D="$(dirname "$0")/data"
 sample_set "$T/data"
+# Without the story: its opening is the event tests' to see.
+rm -f "$T"/data/ev?.tv4
 SCRIPT="$D/seamap_input.txt"
 run() {
-  TV4_INPUT_SCRIPT="$SCRIPT" "$TV4SEAMAP" --data "$T/data" --share 13 --surveyor 58 --headless --frames 260 \
+  TV4_INPUT_SCRIPT="$SCRIPT" "$TV4SEAMAP" --data "$T/data" --share 13 --surveyor 58 --headless --frames 420 \
     --capture "$1" >"$T/out" || fail "scripted run"
 }
 run "$T/a"
 cat >"$T/expected" <<'OUT'
-scene ocean, automatic route
+scene town
 voyage 11 -> 13, 1 legs: 19
-stopped after 260 frames
+stopped after 420 frames
 OUT
 diff "$T/expected" "$T/out" || fail "the results differ"
-frame_count "$T/a" 261
-# The tooltip, the North Sea, the pile, Lisbon's panel, Seville's, the ocean.
-for f in 0030:map 0060:northsea 0110:pile 0130:lisbon 0190:seville 0250:ocean; do
+frame_count "$T/a" 420
+# The tooltip, the North Sea, the pile, Lisbon's panel, Seville's, the
+# ocean on the route, the question off Seville.
+for f in 0030:map 0060:northsea 0110:pile 0130:lisbon 0190:seville 0250:ocean 0370:arrival; do
   cmp -s "$T/a/frame${f%%:*}.png" "$D/seamap_${f##*:}.png" || fail "${f##*:} differs at frame ${f%%:*}"
 done
 run "$T/b"

@@ -5,6 +5,7 @@
 // at the sizes of their rectangles.
 #include "engine/CSurface.h"
 #include "tools/sample/RouteMapPictures.h"
+#include "tools/sample/TownPictures.h"
 #include "tools/sample/UiPictures.h"
 #include "world/SeaArea.h"
 

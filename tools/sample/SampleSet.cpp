@@ -15,6 +15,7 @@
 #include "tools/sample/SeaShipPictures.h"
 #include "tools/sample/ShipPictures.h"
 #include "tools/sample/SkyPictures.h"
+#include "tools/sample/TownPictures.h"
 #include "tools/sample/UiPictures.h"
 #include "tools/sample/ZodiacPictures.h"
 
@@ -50,7 +51,6 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"combtn.tv4", WriteComButtons},
         {"OcFrm.tv4", WriteOceanFrame},
         {"RouteMap.tv4, RouteFrm.tv4, RouteMkr.tv4", WriteRouteMaps},
-        {"mappoint.tv4", WriteMapPoints},
         {"EvFrame.tv4", WriteEventFrame},
         {"mainbox.tv4", WriteMainbox},
         {"ScEffect.tv4", WriteScreenEffectPictures},
@@ -72,6 +72,8 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"TV4FV/Data/ormu", WriteLogoMovie},
         {"Extra.tv4", WriteExtraPictures},
         {"Portrait.tv4", WriteStudioPortraits},
+        {"TownGrp.TV4", WriteTownPictures},
+        {"mappoint.tv4", WriteMapPoints},
     };
     return generators;
 }

@@ -16,8 +16,6 @@ bool WriteInfobox2(SampleContext& ctx);
 bool WriteMainbox(SampleContext& ctx);
 bool WriteComButtons(SampleContext& ctx);
 bool WriteOceanFrame(SampleContext& ctx);
-// "mappoint.tv4": the points of the places on a town's map.
-bool WriteMapPoints(SampleContext& ctx);
 // "EvFrame.tv4": the frame round the event screen.
 bool WriteEventFrame(SampleContext& ctx);
 bool WriteScreenEffectPictures(SampleContext& ctx);

@@ -5,6 +5,7 @@
 #include "minigames/CMiniGameServices.h"
 #include "screens/CScreenServices.h"
 #include "sea/SeaAnswers.h"
+#include "town/TownAnswers.h"
 #include "world/WorldAnswers.h"
 
 void InstallGameServices()
@@ -12,9 +13,10 @@ void InstallGameServices()
     InstallWorldAnswers();
     InstallGameAnswers();
     InstallScreenAnswers();
-    // The towns' own scene is still to come: the plain scenes stand in,
-    // and the sea's answers replace the ocean's and the sea-area map's.
+    // The plain scenes are installed first; the sea's answers replace the
+    // ocean's and the sea-area map's, the towns' the town's.
     InstallPlainScenes();
     InstallSeaAnswers();
     InstallMiniGameAnswers();
+    InstallTownAnswers();
 }

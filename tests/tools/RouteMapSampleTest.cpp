@@ -23,6 +23,15 @@ SIZE IndexedSize(const char* archive, int entry)
     return s.GetSize();
 }
 
+// A place point as the town map reads it.
+SIZE BitmapSize(const char* archive, int entry)
+{
+    CSurface s;
+    if (!s.LoadBitmapEntry(archive, entry, 0))
+        return SIZE{-1, -1};
+    return s.GetSize();
+}
+
 } // namespace
 
 TEST(RouteMapSample, ChartsFrameAndMarkersAreWhatTheRouteMapReads)
@@ -76,5 +85,5 @@ TEST(RouteMapSample, PlacePointsFitTheirRectangles)
     } cases[] = {{0, {80, 64}},  {6, {56, 80}},  {11, {104, 88}}, {12, {88, 72}},
                  {18, {88, 56}}, {23, {80, 88}}, {25, {78, 62}},  {36, {80, 81}}};
     for (const Case& c : cases)
-        EXPECT_TRUE(IndexedSize("mappoint.tv4", c.entry) == c.size) << c.entry;
+        EXPECT_TRUE(BitmapSize("mappoint.tv4", c.entry) == c.size) << c.entry;
 }

@@ -1,5 +1,7 @@
 #include "sea/COceanScene.h"
 
+#include "sea/CRouteMap.h"
+
 #include "engine/CEnvironment.h"
 #include "engine/Cp949.h"
 #include "engine/Random.h"
@@ -707,7 +709,7 @@ void COceanScene::OnChildTrigger(CView*, int key, const STriggerState&)
     CPlayerFleetData* data = FleetData();
     switch (key) {
     case kRouteMapButton:
-        // The route map's own screen takes this place.
+        RunRouteMap();
         break;
     case kDeckButton:
         RunDeckPersonnel();

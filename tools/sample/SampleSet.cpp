@@ -9,6 +9,7 @@
 #include "tools/sample/MessageCatalogueGenerator.h"
 #include "tools/sample/PortraitSample.h"
 #include "tools/sample/RemainsPictures.h"
+#include "tools/sample/RouteMapPictures.h"
 #include "tools/sample/SampleSound.h"
 #include "tools/sample/SearchPictures.h"
 #include "tools/sample/SeaShipPictures.h"
@@ -49,6 +50,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"CmScreen.tv4", WriteCombatScreenPictures},
         {"combtn.tv4", WriteComButtons},
         {"OcFrm.tv4", WriteOceanFrame},
+        {"RouteMap.tv4, RouteFrm.tv4, RouteMkr.tv4", WriteRouteMaps},
         {"EvFrame.tv4", WriteEventFrame},
         {"mainbox.tv4", WriteMainbox},
         {"ScEffect.tv4", WriteScreenEffectPictures},

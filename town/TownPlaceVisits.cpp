@@ -1,10 +1,11 @@
 #include "town/TownPlaceVisits.h"
 
+#include "town/CTrade.h"
 #include "town/TownPlaces.h"
 
 // Each place refuses a town closed to the player; their menus follow.
 void RunPlaza(CTownScene*) { IsTownClosedToPlayer(); }
-void RunMarket(CTownScene*) { IsTownClosedToPlayer(); }
+void RunMarket(CTownScene* scene) { CTrade().Visit(scene); }
 void RunBar(CTownScene*) { IsTownClosedToPlayer(); }
 void RunGuild(CTownScene*) { IsTownClosedToPlayer(); }
 void RunPalace(CTownScene*) {}

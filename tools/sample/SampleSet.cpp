@@ -15,6 +15,7 @@
 #include "tools/sample/ShipPictures.h"
 #include "tools/sample/SkyPictures.h"
 #include "tools/sample/TownPictures.h"
+#include "tools/sample/TradePictures.h"
 #include "tools/sample/UiPictures.h"
 #include "tools/sample/ZodiacPictures.h"
 
@@ -72,6 +73,10 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"Portrait.tv4", WriteStudioPortraits},
         {"TownGrp.TV4", WriteTownPictures},
         {"mappoint.tv4", WriteMapPoints},
+        {"TradeWin.TV4", WriteTradeWindowPictures},
+        {"TButton.TV4", WriteTradeButtons},
+        {"TItem48.tv4", WriteGoodsIcons},
+        {"TItem24.tv4", WriteGoodsSmallIcons},
     };
     return generators;
 }

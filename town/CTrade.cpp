@@ -61,18 +61,6 @@ constexpr int kDemandSpread = 253;
 constexpr int kDelivered = 2894;
 constexpr int kRegionShare = 298;
 
-CFleet* PlayerFleet() { return GetFleetElement()->GetFleet(GetHero()); }
-CForce* PlayerForce() { return GetForceElement()->GetForce(CForceElement::GetPlayerForceIndex()); }
-int64_t PlayerGold()
-{
-    const CForce* force = PlayerForce();
-    return force ? int64_t(force->GetGold()) : 0;
-}
-void AddPlayerGold(int64_t delta)
-{
-    if (CForce* force = PlayerForce())
-        force->AddGold(delta);
-}
 uint32_t AddTotal(uint32_t total, int64_t delta)
 {
     return uint32_t(std::clamp<int64_t>(int64_t(total) + delta, 0, kDealTotalMax));
@@ -84,12 +72,6 @@ const char* GoodsName(int goods)
     const CTradingItem* g = Goods(goods);
     return g ? g->GetName() : "";
 }
-CShip* ShipAt(int place)
-{
-    CFleet* fleet = PlayerFleet();
-    return fleet && place >= 0 && place < kFleetShipPlaces ? fleet->GetShipPlace(place)->GetShip() : nullptr;
-}
-
 } // namespace
 
 int GetSalePrice(int town, int goods, int grade)
@@ -124,9 +106,15 @@ int GetMarketStock(int town, int slot)
 int CTrade::GetTownIndex() const { return m_town != kNoTown ? m_town : GetCurrentTownIndex(); }
 CTown* CTrade::GetTown() const { return TownAt(GetTownIndex()); }
 
+CShip* CTrade::GetFleetShip(int place)
+{
+    CFleet* fleet = GetPlayerFleet();
+    return fleet && place >= 0 && place < kFleetShipPlaces ? fleet->GetShipPlace(place)->GetShip() : nullptr;
+}
+
 int CTrade::CountHolds(int place) const
 {
-    const CShip* ship = ShipAt(place);
+    const CShip* ship = CTrade::GetFleetShip(place);
     // Ship data may give more holds than a ship has cargo slots.
     return ship ? std::clamp(ship->CountCabins(kCabinCargoHold), 0, kDealSlots) : 0;
 }
@@ -165,7 +153,7 @@ void CTrade::LoadDeal()
     std::fill(std::begin(m_bought), std::end(m_bought), 0);
     m_income = m_expense = 0;
     for (int place = 0; place < kDealShipPlaces; ++place) {
-        CShip* ship = ShipAt(place);
+        CShip* ship = CTrade::GetFleetShip(place);
         if (!ship)
             continue;
         ship->PackCargo();
@@ -259,7 +247,7 @@ void CTrade::UpdateExtraPurchase(int slot, int buying, int atRefresh)
 void CTrade::BuyLoad(int place, int entry)
 {
     const CTown* town = GetTown();
-    if (!town || entry < 0 || entry >= kProductSlots || !ShipAt(place))
+    if (!town || entry < 0 || entry >= kProductSlots || !CTrade::GetFleetShip(place))
         return;
     SDealEntry& e = m_list[entry];
     if (e.goods == kNoGoods || e.remaining <= 0)
@@ -282,7 +270,7 @@ void CTrade::BuyLoad(int place, int entry)
 
 void CTrade::ReturnBoughtLoad(int place, int slot)
 {
-    if (!ShipAt(place) || slot < 0 || slot >= kDealSlots)
+    if (!CTrade::GetFleetShip(place) || slot < 0 || slot >= kDealSlots)
         return;
     SDealCargo& c = m_cargo[place][slot];
     if (c.goods == kNoGoods || !c.bought)
@@ -304,7 +292,7 @@ void CTrade::ReturnBoughtLoad(int place, int slot)
 
 void CTrade::SellLoad(int place, int slot)
 {
-    if (!ShipAt(place) || slot < 0 || slot >= kDealSlots)
+    if (!CTrade::GetFleetShip(place) || slot < 0 || slot >= kDealSlots)
         return;
     SDealCargo& c = m_cargo[place][slot];
     if (c.goods == kNoGoods)
@@ -324,7 +312,7 @@ void CTrade::SellLoad(int place, int slot)
 
 void CTrade::SellAllLoads(int place)
 {
-    if (!ShipAt(place))
+    if (!CTrade::GetFleetShip(place))
         return;
     for (int slot = 0; slot < kDealSlots; ++slot)
         if (m_cargo[place][slot].goods != kNoGoods && !m_cargo[place][slot].bought)
@@ -333,7 +321,7 @@ void CTrade::SellAllLoads(int place)
 
 void CTrade::ReturnSoldLoad(int place, int slot)
 {
-    if (!ShipAt(place) || slot < 0 || slot >= kDealSlots)
+    if (!CTrade::GetFleetShip(place) || slot < 0 || slot >= kDealSlots)
         return;
     SDealSold& s = m_sold[place][slot];
     if (s.goods == kNoGoods)
@@ -384,7 +372,7 @@ int CTrade::Haggle(int* discount)
 void CTrade::WriteBackCargo()
 {
     for (int place = 0; place < kDealShipPlaces; ++place) {
-        CShip* ship = ShipAt(place);
+        CShip* ship = CTrade::GetFleetShip(place);
         if (!ship)
             continue;
         const int holds = CountHolds(place);
@@ -407,7 +395,7 @@ void CTrade::ApplyTradeStatistics()
     int64_t boughtSum[kGoodsKindCount] = {}, soldSum[kGoodsKindCount] = {};
     int soldByGoods[kTradingItemCount] = {};
     for (int place = 0; place < kDealShipPlaces; ++place) {
-        if (!ShipAt(place))
+        if (!CTrade::GetFleetShip(place))
             continue;
         const int holds = CountHolds(place);
         for (int slot = 0; slot < holds; ++slot) {
@@ -450,7 +438,7 @@ void CTrade::RewardDemands(int haggled)
     CTown* town = GetTown();
     int holdCount = 0;
     for (int place = 0; place < kDealShipPlaces; ++place)
-        if (const CShip* ship = ShipAt(place))
+        if (const CShip* ship = CTrade::GetFleetShip(place))
             holdCount += ship->CountCabins(kCabinCargoHold);
     const int h = (holdCount + 1) / 2;
     int sold[kTownDemandPairs] = {}, goods[kTownDemandPairs] = {kNoGoods, kNoGoods};
@@ -525,7 +513,7 @@ void CTrade::RewardDemands(int haggled)
     }
     if (regionGain && any && total > 0) {
         const int gain = GetPlayerPersonIndex() == kMerchantHero ? 2 * total : total;
-        if (CForce* force = PlayerForce())
+        if (CForce* force = GetPlayerForce())
             force->AddShare(town->GetRegion(), gain);
         ShowMessageById(kRegionShare, FormatFullWidthNumber(gain));
     }
@@ -544,7 +532,7 @@ int CTrade::Settle()
         return 0;
     }
     const int64_t owed = std::max<int64_t>(0, int64_t(m_expense) - int64_t(m_income));
-    if (PlayerGold() < owed) {
+    if (GetPlayerGold() < owed) {
         ShowSpeakerMessageById(m_speaker, kSettleGoldShort);
         return 1;
     }
@@ -556,7 +544,7 @@ int CTrade::Settle()
         m_income = AddTotal(0, int64_t(m_income) * (100 + discount) / 100);
         m_expense = AddTotal(0, int64_t(m_expense) * (100 - discount) / 100);
     }
-    AddPlayerGold(int64_t(m_income) - int64_t(m_expense));
+    ChangePlayerGold(int64_t(m_income) - int64_t(m_expense));
     WriteBackCargo();
     ApplyTradeStatistics();
     for (int slot = 0; slot < kProductSlots; ++slot)
@@ -590,7 +578,7 @@ void CTrade::Invest()
     const int force = CForceElement::GetPlayerForceIndex();
     const int holder = town->GetShare(force) > 0;
     ShowSpeakerMessageById(m_speaker, holder ? kInvestAgain : kInvestNew);
-    const int64_t gold = PlayerGold();
+    const int64_t gold = GetPlayerGold();
     if (gold < unit) {
         ShowSpeakerMessageById(m_speaker, kInvestGoldShort);
         return;
@@ -602,7 +590,7 @@ void CTrade::Invest()
         return;
     }
     ShowSpeakerMessageById(m_speaker, kInvested);
-    AddPlayerGold(-int64_t(amount));
+    ChangePlayerGold(-int64_t(amount));
     town->AddInvestment(0, force, amount);
     if (holder)
         town->ChangeShare(force, int(amount / uint32_t(unit)), 0, 1);
@@ -618,7 +606,7 @@ void CTrade::DeliverRequestedGoods()
 {
     const CRequest* request = GetRequestElement()->GetRequest(CRequestElement::kPlayerRequest);
     CPlayerPerson* player = GetPersonElement()->GetPlayerPerson();
-    CFleet* fleet = PlayerFleet();
+    CFleet* fleet = GetPlayerFleet();
     if (!request || !request->IsInUse() || request->GetKind() != kRequestGoodsTransport || !fleet ||
         request->GetTarget() != GetTownIndex() || (player->GetFlags() & CPlayerPerson::kRequestAccomplished) ||
         fleet->CountCargo(request->GetGoods()) < request->GetAmount())

@@ -11,6 +11,7 @@
 
 class CTownScene;
 class CPerson;
+class CShip;
 
 constexpr int kDealShipPlaces = 5;
 constexpr int kDealSlots = 5;
@@ -90,6 +91,8 @@ public:
     // The deal as loaded again, the extra offers re-examined.
     void ResetDeal();
 
+    // The ship at a place 0-4 of the player's fleet, null for none.
+    static CShip* GetFleetShip(int place);
     // The cargo-hold slots of the ship at the place (at most five).
     int CountHolds(int place) const;
     // The posted accountant, or null.

@@ -44,23 +44,12 @@ constexpr int kResetQuestion = 893;
 constexpr int kResetDone = 894;
 constexpr int kResetKept = 895;
 
-CShip* ShipAt(int place)
-{
-    CFleet* fleet = GetFleetElement()->GetFleet(GetHero());
-    return fleet && place >= 0 && place < kFleetShipPlaces ? fleet->GetShipPlace(place)->GetShip() : nullptr;
-}
 const CTradingItem* Goods(int goods) { return GetTradingItemElement()->GetTradingItem(goods); }
 int IsFashionTop(int goods, int grade) { return grade == 1 && goods == GetTradingItemElement()->GetGoodsInFashion(); }
 const char* GradeText(int goods, int grade)
 {
     return IsFashionTop(goods, grade) ? Cp949("★") : g_ringStringBuffer.Format(Cp949("%s등급"), FormatFullWidthNumber(grade));
 }
-int64_t Gold()
-{
-    const CForce* force = GetForceElement()->GetForce(CForceElement::GetPlayerForceIndex());
-    return force ? int64_t(force->GetGold()) : 0;
-}
-
 } // namespace
 
 // ---- the entries
@@ -137,7 +126,7 @@ int CTradingView::Create(int town, uint32_t layer, POINT topLeft, int key, CView
     // The entries: ships, cargo and sold loads, products.
     int n = 0;
     for (int place = 0; place < kFleetShipPlaces; ++place) {
-        CShip* ship = ShipAt(place);
+        CShip* ship = GetFleetShip(place);
         if (!ship)
             continue;
         auto* view = new CTradeButtonEntryView(*this);
@@ -264,7 +253,7 @@ int CTradingView::Redraw()
     DrawFrame(kBackground, POINT{0, 0});
     int n = 0;
     for (int place = 0; place < kFleetShipPlaces; ++place)
-        if (ShipAt(place)) {
+        if (GetFleetShip(place)) {
             const int x = 16 + kStep * n++;
             DrawFrame(kShipFrame, POINT{x - 3, 13});
             if (place == m_place) {
@@ -304,7 +293,7 @@ void CTradingView::DrawCargoPanel()
 {
     for (int i = 0; i < kDealSlots; ++i)
         m_entries[kCargoKey + i]->Hide();
-    CShip* ship = ShipAt(m_place);
+    CShip* ship = GetFleetShip(m_place);
     if (!ship)
         return;
     ClearToBackground(RECT{16, 80, 176, 96});
@@ -341,7 +330,7 @@ void CTradingView::DrawSoldPanel()
 {
     for (int i = 0; i < kDealSlots; ++i)
         m_entries[kSoldKey + i]->Hide();
-    if (!ShipAt(m_place))
+    if (!GetFleetShip(m_place))
         return;
     for (int i = 0; i < kDealSlots; ++i) {
         const POINT frame{301 + kStep * i, 101};
@@ -408,7 +397,7 @@ void CTradingView::DrawTotals()
     area.SetCursor(416, 273);
     area.Printf("%8d", int(GetExpense()));
     area.SetCursor(416, 290);
-    area.Printf("%8d", int(Gold() + int64_t(GetIncome()) - int64_t(GetExpense())));
+    area.Printf("%8d", int(GetPlayerGold() + int64_t(GetIncome()) - int64_t(GetExpense())));
     area.EndDraw();
 }
 
@@ -423,7 +412,7 @@ const char* CTradingView::GetTip(int key) const
                                          town->GetPriceRate(g->GetKind()));
     };
     if (key >= kShipKey && key < kCargoKey) {
-        const CShip* ship = ShipAt(key);
+        const CShip* ship = GetFleetShip(key);
         const CShipType* type = ship ? ship->GetShipType() : nullptr;
         return ship ? g_ringStringBuffer.Format(Cp949("%s호\n%s"), ship->GetName(), type ? type->GetName() : "") : nullptr;
     }

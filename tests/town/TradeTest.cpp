@@ -1,10 +1,12 @@
 // The market over the sample world: sale prices and purchase allowances by
 // the player's share, the deal's moves on its copy of the cargo, the extra
-// offer of a skilled accountant and its refund, the settlement's effect on
+// offer of a skilled accountant and its refund, the price information and
+// its fee, the settlement's effect on
 // the gold, the cargo, the stock and the price rates, a cancel that leaves
 // everything as it was, and the trading window driven by the mouse.
 #include "tests/town/TownFixture.h"
 #include "tools/sample/TradePictures.h"
+#include "town/CPriceInformationView.h"
 #include "town/CTrade.h"
 #include "town/CTradingView.h"
 #include "world/CPersonElement.h"
@@ -361,4 +363,70 @@ TEST_F(Trade, TheWindowBuysByTheMouseAndItsCancelChangesNothing)
     EXPECT_EQ(Cargo()[1], goods);
     EXPECT_EQ(Gold(), gold - 2 * price);
     EXPECT_EQ(Town(town)->GetProductStock(slot), 38);
+}
+
+TEST_F(Trade, PriceInformationCostsByShareAndShowsAnotherTownsPrices)
+{
+    int other = kNoTown;
+    for (int t = 0; t < kTownCount && other == kNoTown; ++t)
+        if (t != town && Town(t)->IsInUse() && Town(t)->GetPlayerShare() == 0)
+            other = t;
+    ASSERT_NE(other, kNoTown);
+    struct Case {
+        int share, fee;
+    } const fees[] = {{0, 200}, {1, 50}, {100, 50}};
+    for (const Case& c : fees) {
+        Town(other)->m_shares[2] = STownShare{uint8_t(CForceElement::GetPlayerForceIndex()), uint8_t(c.share)};
+        EXPECT_EQ(GetPriceInformationFee(other, town), c.fee) << c.share;
+    }
+    Town(other)->m_shares[2] = STownShare{};
+    EXPECT_EQ(GetPriceInformationFee(town, town), 0) << "the town the fleet lies in";
+
+    struct Cycle {
+        int kind;
+        const char* name;
+    } const cycles[] = {{0, "매달 입하"}, {2, "홀수 달 입하"}, {7, "짝수 달 입하"}, {13, "３，６，９，１２월 입하"}};
+    for (const Cycle& c : cycles)
+        EXPECT_STREQ(GetArrivalCycleName(c.kind), Cp949(c.name)) << c.kind;
+    EXPECT_EQ(GetArrivalCycleName(19), nullptr);
+    for (int kind = 0; kind < kGoodsKindCount; ++kind) {
+        int goods[kPriceCells];
+        EXPECT_LE(ListMarketGoodsOfKind(kind, goods), kPriceCells);
+    }
+
+    // Too little gold: refused, nothing charged.
+    {
+        screenstest::CAutoReader reader;
+        viewtest::QuitAfter guard(600);
+        SetGold(199);
+        EXPECT_EQ(ShowPriceInformation(other, nullptr), 0);
+        EXPECT_EQ(Gold(), 199);
+        EXPECT_EQ(reader.read, 1);
+    }
+    // Paid, a kind chosen, closed.
+    SetGold(1000);
+    auto click = [](POINT p) {
+        return viewtest::ScriptStep{screenstest::Is<CPriceInformationView>,
+                                    [p](CView*) { return viewtest::ClickAt(p); }};
+    };
+    Driver driver({click(POINT{40, 72 + 16 * 3}), click(POINT{376, 360})});
+    viewtest::QuitAfter guard(1500);
+    EXPECT_EQ(ShowPriceInformation(other, nullptr), 1);
+    EXPECT_EQ(driver.played, driver.Count());
+    EXPECT_EQ(Gold(), 800);
+
+    // The cells: the town's own goods at its price, others at the culture's.
+    CPriceInformationView view;
+    ASSERT_TRUE(view.Create(town, 0, CPriceInformationView::kLayer, -1, nullptr));
+    int selling = 0, buying = 0;
+    const int grade = Town(town)->GetProductGrade(slot);
+    view.GetCellPrices(goods, &selling, &buying);
+    EXPECT_EQ(selling, Town(town)->GetPrice(goods, grade));
+    EXPECT_EQ(buying, GetSalePrice(town, goods, grade));
+    const int foreign = ForeignGoods();
+    view.GetCellPrices(foreign, &selling, &buying);
+    EXPECT_EQ(selling, -1);
+    EXPECT_EQ(buying, Town(town)->GetCulturePrice(foreign, 5));
+    view.DeleteChildren();
+    view.Detach();
 }

@@ -4,6 +4,8 @@
 #include "ui/MessageFunctions.h"
 #include "world/CFleet.h"
 #include "world/CFleetElement.h"
+#include "world/CForce.h"
+#include "world/CForceElement.h"
 #include "world/CPersonElement.h"
 #include "world/CPlayerPerson.h"
 #include "world/CRequestElement.h"
@@ -33,6 +35,21 @@ int GetCurrentTownIndex()
 {
     const CTown* town = GetCurrentTown();
     return town ? town->GetIndex() : kNoTown;
+}
+
+CFleet* GetPlayerFleet() { return GetFleetElement()->GetFleet(GetHero()); }
+CForce* GetPlayerForce() { return GetForceElement()->GetForce(CForceElement::GetPlayerForceIndex()); }
+
+int64_t GetPlayerGold()
+{
+    const CForce* force = GetPlayerForce();
+    return force ? int64_t(force->GetGold()) : 0;
+}
+
+void ChangePlayerGold(int64_t delta)
+{
+    if (CForce* force = GetPlayerForce())
+        force->AddGold(delta);
 }
 
 const char* GetPlaceName(int place)

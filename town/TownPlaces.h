@@ -2,8 +2,12 @@
 // What every place of a town shares: the town the player's fleet lies in,
 // the places' names and sides of the town picture, the refusal of a town the
 // player attacked, and the remarks on arriving.
+class CFleet;
+class CForce;
 class CPerson;
 class CTown;
+
+#include <cstdint>
 
 // The side of the town picture a place lies on, as the picture's scroll:
 // 0 left, 72 the middle, 143 right.
@@ -15,6 +19,12 @@ constexpr int kScrollRight = 143;
 CTown* GetCurrentTown();
 // Its index, 98 at sea.
 int GetCurrentTownIndex();
+
+// The player's fleet and force (null when missing) and the force's gold.
+CFleet* GetPlayerFleet();
+CForce* GetPlayerForce();
+int64_t GetPlayerGold();
+void ChangePlayerGold(int64_t delta);
 
 // The names of places 0-11 (CP949); null for other numbers.
 const char* GetPlaceName(int place);

@@ -16,6 +16,7 @@
 #include "tools/sample/ShipPictures.h"
 #include "tools/sample/SkyPictures.h"
 #include "tools/sample/TownPictures.h"
+#include "tools/sample/TradePictures.h"
 #include "tools/sample/UiPictures.h"
 #include "tools/sample/ZodiacPictures.h"
 
@@ -74,6 +75,10 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"Portrait.tv4", WriteStudioPortraits},
         {"TownGrp.TV4", WriteTownPictures},
         {"mappoint.tv4", WriteMapPoints},
+        {"TradeWin.TV4", WriteTradeWindowPictures},
+        {"TButton.TV4", WriteTradeButtons},
+        {"TItem48.tv4", WriteGoodsIcons},
+        {"TItem24.tv4", WriteGoodsSmallIcons},
     };
     return generators;
 }

@@ -28,7 +28,10 @@ class CSurfaceSpritePushButton;
 class CWheelSprite;
 class CWheelView;
 class COceanLife;
+class COceanSceneBattle;
 class COceanSceneLife;
+class CSeaBattle;
+struct SBattleMessage;
 
 class COceanScene : public CScene, public CView, public COceanMapData, public CSailingScene {
 public:
@@ -100,8 +103,20 @@ public:
     void RedrawMap() override;
     void SetWake(int mobileShip, const POINT* step) override;
     const COceanMapData& GetMapGrid() const override { return *this; }
+    // The descriptor became a battle with the fleet: it starts, fought by
+    // the player's own fleet.
     void StartBattle(int fleet) override;
     void ReturnToSailing() override;
+    // A battle with the enemy fleet (70 a fort) fought by the battle fleet
+    // of the player's side, with the lookout's announcement when given: the
+    // game is asked for it first (the contact's events may refuse, and the
+    // scene then stays sailing). 1 when it started.
+    int StartBattle(int enemyFleet, int battleFleet, const SBattleMessage* message);
+    // The scene's part of the return to sailing: the game asked for it with
+    // the outcome; when its events started another battle, that one starts.
+    void ReturnFromBattle(int outcome);
+    // The rules of the battle under way, against the descriptor's fleet.
+    CSeaBattle Battle();
 
     // ---- the sails
     void TurnSail(int delta);
@@ -193,6 +208,7 @@ public:
 
 private:
     friend class COceanSceneLife;
+    friend class COceanSceneBattle;
     int BuildButtons();
     int BuildAutoButtons();
     void ClearAutoButtons();
@@ -215,6 +231,7 @@ private:
 
     // The rules of life at sea and what they see of the scene.
     std::unique_ptr<COceanSceneLife> m_lifeScene;
+    std::unique_ptr<COceanSceneBattle> m_battleScene;
     std::unique_ptr<COceanLife> m_life;
     std::unique_ptr<CMapView> m_mapView;
     std::unique_ptr<CWheelView> m_wheelView;

@@ -524,10 +524,6 @@ int CSeaBattle::FireFortGun()
 void CSeaBattle::LandShell(CShell& shell)
 {
     const SWorldPos at{shell.targetX, shell.targetY};
-    if (m_scene.GetMapGrid().IsBlocked({at.x / kFineScale, at.y / kFineScale})) {
-        shell.Free();
-        return;
-    }
     // The smallest reach that takes the landing point wins, the fort first.
     uint32_t best = 576;
     CTown* fort = nullptr;
@@ -564,6 +560,10 @@ void CSeaBattle::LandShell(CShell& shell)
         HitShip(*hit, shell.value, shooter);
     } else {
         m_scene.PlaySound(kMissSound, 0);
+        // On land it makes no splash: gone at once. (A fort stands on land
+        // and is hit all the same.)
+        if (m_scene.GetMapGrid().IsBlocked({at.x / kFineScale, at.y / kFineScale}))
+            shell.Free();
     }
 }
 

@@ -48,8 +48,10 @@ click 320 200
 click 320 200
 click 300 213
 sleep 2
-# The system menu, its quit question, yes.
-click 568 443
+# The town's system command, its quit, the question, yes.
+click 440 463
+sleep 1
+click 320 239
 sleep 1
 click 312 226
 sleep 3

@@ -41,7 +41,7 @@ click 424 408
 sleep 2
 # The information menu, the fleet picker, the second fleet's card, closed;
 # the picker closed, the menu left.
-click 464 443
+click 248 464
 sleep 1
 click 320 239
 click 200 159
@@ -50,7 +50,7 @@ click 432 312
 click 320 343
 click 352 291
 # The system menu, its quit question, yes.
-click 568 443
+click 440 464
 sleep 1
 click 312 226
 sleep 3

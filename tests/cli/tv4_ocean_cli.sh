@@ -18,17 +18,17 @@ TV4_INPUT_SCRIPT="$D/ocean_input.txt" timeout 300 "$G/tv4" --headless --capture 
 while read -r frame name what; do
   cmp -s "$T/o/frame$frame.png" "$D/ocean_$name.png" || fail "$what differs at frame $frame"
 done <<'FRAMES'
-0700 departure the message of the departure
-0900 sailing the fleet sailing west
-0940 paused the pause sign
-1100 information the information menu over the sea
-1220 hover the anchor button's help
+1100 departure the message of the departure
+1300 sailing the fleet sailing west
+1340 paused the pause sign
+1500 information the information menu over the sea
+1620 hover the anchor button's help
 FRAMES
 # The message goes with its click (the sailing frame shows it gone).
-frames_differ "$T/o" 0700 0760 "the departure's message stays"
+frames_differ "$T/o" 1100 1160 "the departure's message stays"
 # Paused nothing moves, and the sea goes on after.
-cmp -s "$T/o/frame0940.png" "$T/o/frame0990.png" || fail "the sea moved while paused"
-frames_differ "$T/o" 0990 1040 "the sea stands after the pause"
+cmp -s "$T/o/frame1340.png" "$T/o/frame1390.png" || fail "the sea moved while paused"
+frames_differ "$T/o" 1390 1440 "the sea stands after the pause"
 # The menu closed, the sea again.
-frames_differ "$T/o" 1100 1160 "the information menu stays"
+frames_differ "$T/o" 1500 1560 "the information menu stays"
 exit 0

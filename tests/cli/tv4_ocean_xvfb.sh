@@ -1,7 +1,7 @@
 #!/bin/sh
 # The ocean in a real window through SDL, under a virtual X server, by
 # mouse and keys as a player meets it: from the title into a new game with
-# the first protagonist, the town's "출항" puts the fleet to sea; its
+# the first protagonist, the town's port, its water and food declined, puts the fleet to sea; its
 # message clicked away, it sails by a click on the sea and by the keys,
 # stands still while paused and sails on after; the information menu opens
 # over the sea and closes; the system menu's quit leads back to the title,
@@ -41,7 +41,13 @@ click 184 150
 click 424 408
 sleep 2
 # To sea; the day's message clicked away.
-click 360 444
+click 445 253
+key Escape
+key Escape
+key Return
+key Return
+key Return
+key Return
 click 300 420
 mark sailing
 # South-west by a click on the sea, then north by the key.

@@ -20,9 +20,9 @@ TV4_INPUT_SCRIPT="$D/sealife_input.txt" timeout 300 "$G/tv4" --headless --captur
 while read -r frame name what; do
   cmp -s "$T/s/frame$frame.png" "$D/sealife_$name.png" || fail "$what differs at frame $frame"
 done <<'FRAMES'
-1000 search the lookout's question over the search circle
-1100 shore the shore's picture over the sea view
-1300 fatigue the fatigue the adventure cost, with its number
+1400 search the lookout's question over the search circle
+1500 shore the shore's picture over the sea view
+1700 fatigue the fatigue the adventure cost, with its number
 FRAMES
-frames_differ "$T/s" 0800 1000 "the sea before the search"
+frames_differ "$T/s" 1200 1400 "the sea before the search"
 exit 0

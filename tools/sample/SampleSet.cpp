@@ -14,6 +14,7 @@
 #include "tools/sample/SeaShipPictures.h"
 #include "tools/sample/ShipPictures.h"
 #include "tools/sample/SkyPictures.h"
+#include "tools/sample/TownPictures.h"
 #include "tools/sample/UiPictures.h"
 #include "tools/sample/ZodiacPictures.h"
 
@@ -69,6 +70,8 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"TV4FV/Data/ormu", WriteLogoMovie},
         {"Extra.tv4", WriteExtraPictures},
         {"Portrait.tv4", WriteStudioPortraits},
+        {"TownGrp.TV4", WriteTownPictures},
+        {"mappoint.tv4", WriteMapPoints},
     };
     return generators;
 }

@@ -1,0 +1,56 @@
+#pragma once
+// The town over a new game of the sample world (protagonist 0, whose fleet
+// lies in its home port): the screens' fixture with the town's own pictures
+// and the command bar's buttons, the game playing.
+#include "tests/screens/ScreensFixture.h"
+#include "tools/sample/TownPictures.h"
+#include "tools/sample/UiPictures.h"
+#include "world/CFleet.h"
+#include "world/CFleetElement.h"
+#include "world/CForce.h"
+#include "world/CForceElement.h"
+#include "world/CShipElement.h"
+#include "world/CTownElement.h"
+
+namespace towntest {
+
+using screenstest::Driver;
+using viewtest::Watcher;
+
+inline const std::map<std::string, datakit::Bytes>& TownFiles()
+{
+    static const std::map<std::string, datakit::Bytes> files = [] {
+        testsupport::TempFolder scratch;
+        sample::SampleContext ctx(scratch.Path());
+        std::map<std::string, datakit::Bytes> out;
+        if (!sample::WriteTownPictures(ctx) || !sample::WriteMapPoints(ctx) || !sample::WriteComButtons(ctx))
+            return out;
+        for (const char* name : {"TownGrp.TV4", "mappoint.tv4", "combtn.tv4"})
+            out[name] = scratch.Read(name);
+        return out;
+    }();
+    return files;
+}
+
+class TownTest : public screenstest::PlayingScreensTest {
+protected:
+    void SetUp() override
+    {
+        PlayingScreensTest::SetUp();
+        ASSERT_EQ(TownFiles().size(), 3u) << "the town's pictures could not be made";
+        for (const auto& [name, bytes] : TownFiles())
+            m_folder.Write(name, bytes);
+    }
+
+    static CFleet* Fleet() { return GetFleetElement()->GetFleet(GetHero()); }
+    static CShip* Ship(int s) { return GetShipElement()->GetShip(s); }
+    static CShip* Flagship() { return Fleet()->GetShipPlace(0)->GetShip(); }
+    static CForce* PlayerForce() { return GetForceElement()->GetForce(CForceElement::GetPlayerForceIndex()); }
+    static int64_t Gold() { return PlayerForce()->GetGold(); }
+    static void SetGold(int64_t gold) { PlayerForce()->AddGold(gold - Gold()); }
+    static CTown* Town(int t) { return GetTownElement()->GetTown(t); }
+    // The fleet moved to lie in the town.
+    static void LieIn(int town) { Fleet()->EnterTown(town); }
+};
+
+} // namespace towntest

@@ -1,0 +1,98 @@
+#include "town/TownPlaces.h"
+
+#include "engine/Cp949.h"
+#include "ui/MessageFunctions.h"
+#include "world/CFleet.h"
+#include "world/CFleetElement.h"
+#include "world/CPersonElement.h"
+#include "world/CPlayerPerson.h"
+#include "world/CRequestElement.h"
+#include "world/CTownElement.h"
+#include "world/Hero.h"
+#include "world/WorldTables.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int kPlayerRequest = 69;
+constexpr int kEscortThanks = 2893;
+constexpr int kClosedTown = 141;
+
+} // namespace
+
+CTown* GetCurrentTown()
+{
+    const CFleet* fleet = GetFleetElement()->GetFleet(GetHero());
+    if (!fleet)
+        return nullptr;
+    return GetTownElement()->GetTown(fleet->GetTown());
+}
+
+int GetCurrentTownIndex()
+{
+    const CTown* town = GetCurrentTown();
+    return town ? town->GetIndex() : kNoTown;
+}
+
+const char* GetPlaceName(int place)
+{
+    static const char* const kNames[] = {
+        Cp949("광장"), Cp949("교역소"), Cp949("조선소"), Cp949("항구"),
+        Cp949("술집"), Cp949("조합"),   Cp949("왕궁"),   Cp949("총독부"),
+        Cp949("여관"), Cp949("유적"),   Cp949("교회"),   Cp949("성문"),
+    };
+    return place >= 0 && place < 12 ? kNames[place] : nullptr;
+}
+
+int GetPlaceSide(int place)
+{
+    // Right: plaza, shipyard, port and the sites; left: market, bar, guild,
+    // inn; the palace, the governor and anything else in the middle.
+    static const int kSides[12] = {kScrollRight, kScrollLeft,  kScrollRight,  kScrollRight,
+                                   kScrollLeft,  kScrollLeft,  kScrollMiddle, kScrollMiddle,
+                                   kScrollLeft,  kScrollRight, kScrollRight,  kScrollRight};
+    return place >= 0 && place < 12 ? kSides[place] : kScrollMiddle;
+}
+
+int IsTownClosedToPlayer()
+{
+    const CTown* town = GetCurrentTown();
+    if (!town || !town->WasAttackedByPlayer())
+        return 0;
+    ShowMessageById(kClosedTown);
+    return 1;
+}
+
+int TownHasSpecialDemand(const CTown* town)
+{
+    if (!town)
+        return 0;
+    for (int i = 0; i < 2; ++i)
+        if (town->GetDemandEntry(i)->goods != kNoGoods)
+            return 1;
+    return 0;
+}
+
+int CheckEscortArrival()
+{
+    CRequest* request = GetRequestElement()->GetRequest(kPlayerRequest);
+    CPlayerPerson* player = GetPersonElement()->GetPlayerPerson();
+    if (!request || !request->IsInUse() || request->GetKind() != kRequestEscort ||
+        request->GetTarget() != GetCurrentTownIndex() || (player->GetFlags() & CPlayerPerson::kRequestAccomplished))
+        return 0;
+    player->SetFlag(CPlayerPerson::kRequestAccomplished, 1);
+    SClientRecord client{};
+    if (const SRequestTarget* target = request->GetTargetEntry()) {
+        std::strncpy(client.name, target->name, sizeof client.name - 1);
+        client.bustUp = target->bustUp;
+    }
+    ShowClientMessageById(client, kEscortThanks);
+    return 1;
+}
+
+CPerson* GetPlaceKeeper(int place)
+{
+    const CTown* town = GetCurrentTown();
+    return town ? town->GetPlacePerson(place) : nullptr;
+}

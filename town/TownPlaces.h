@@ -1,0 +1,32 @@
+#pragma once
+// What every place of a town shares: the town the player's fleet lies in,
+// the places' names and sides of the town picture, the refusal of a town the
+// player attacked, and the remarks on arriving.
+class CPerson;
+class CTown;
+
+// The side of the town picture a place lies on, as the picture's scroll:
+// 0 left, 72 the middle, 143 right.
+constexpr int kScrollLeft = 0;
+constexpr int kScrollMiddle = 72;
+constexpr int kScrollRight = 143;
+
+// The town of the player's fleet; null at sea.
+CTown* GetCurrentTown();
+// Its index, 98 at sea.
+int GetCurrentTownIndex();
+
+// The names of places 0-11 (CP949); null for other numbers.
+const char* GetPlaceName(int place);
+// The scroll that shows the place's side of the picture.
+int GetPlaceSide(int place);
+
+// A town the player attacked refuses its places (message 141): 1 then.
+int IsTownClosedToPlayer();
+// Either of the town's two special demands names goods; 0 for no town.
+int TownHasSpecialDemand(const CTown* town);
+// The escort of the player's request reaches its town: the request counts
+// as carried out and the client thanks the player, once.
+int CheckEscortArrival();
+// The keeper of a place of the current town; null for none.
+CPerson* GetPlaceKeeper(int place);

@@ -10,12 +10,6 @@
 #include "world/CMobileShipElement.h"
 #include "world/CWorldScreens.h"
 
-namespace {
-
-constexpr uint32_t kCrewLayer = 401;
-
-} // namespace
-
 const COceanMapData& COceanSceneBattle::GetMapGrid() const { return m_scene; }
 
 void COceanSceneBattle::PlaySound(int effect, int loopKind) { g_soundManager.PlaySound(effect, loopKind, 1); }
@@ -68,7 +62,7 @@ SBoardingMelee COceanSceneBattle::RunMelee(int, int) { return SBoardingMelee{}; 
 
 int COceanSceneBattle::RunDuel(int, int) { return 1; }
 
-void COceanSceneBattle::RunCrewView(int sailors) { GetWorldScreens().RunCrewView(sailors, kCrewLayer); }
+void COceanSceneBattle::RunCrewView(int sailors) { GetWorldScreens().RunCrewView(sailors, COceanScene::kPopupLayer); }
 
 void COceanSceneBattle::ShowDeckCelebration() { ::ShowDeckCelebration(); }
 

@@ -420,11 +420,8 @@ void COceanScene::Run(int sameAsPrevious, int newGame)
         return;
     }
     Show();
-    if (!IsSailing()) {
-        for (int id : {int(kCrewButton), int(kBattleButton), int(kSearchButton)})
-            if (auto* b = dynamic_cast<CSurfaceSpriteModelButton*>(FindChild(id)))
-                b->SetEnabled(0);
-    }
+    if (!IsSailing())
+        EnableBattleButtons(0);
     UpdateSailControls();
     if (IsSailing())
         JoinNearFleets();
@@ -533,7 +530,13 @@ int COceanScene::Step()
 {
     // Any rule that hands the game another descriptor ends the loop.
     const SSceneDesc before = Desc();
-    auto goOn = [&] { return IsPlaying() && IsScreenBuilt() && Desc().Equals(before) && Desc().GetKind() == kSceneOcean; };
+    // A battle this scene started, or the sailing it went back to, goes on
+    // in the same loop.
+    m_ownDesc.reset();
+    auto goOn = [&] {
+        return IsPlaying() && IsScreenBuilt() && (Desc().Equals(before) || (m_ownDesc && Desc().Equals(*m_ownDesc))) &&
+               Desc().GetKind() == kSceneOcean;
+    };
     const int sailing = IsSailing();
     CPlayerFleetData* data = FleetData();
 
@@ -910,10 +913,12 @@ int COceanScene::StartBattle(int enemyFleet, int battleFleet, const SBattleMessa
 {
     if (m_frameInfo)
         m_frameInfo->DeselectShip(nullptr);
-    // An automatic mode is left: the route is cancelled.
-    if (IsAutoMode())
+    // An automatic mode is left: the route is cancelled, its controls go.
+    if (IsAutoMode()) {
         if (CFleet* fleet = PlayerFleet())
             fleet->GetTownNavigator()->route = kNoRoute;
+        ClearAutoButtons();
+    }
     CPlayerFleetData* data = FleetData();
     // Read before the game marks the battle: whether the fleet already
     // fought.
@@ -926,8 +931,19 @@ int COceanScene::StartBattle(int enemyFleet, int battleFleet, const SBattleMessa
         }
     }
     data->SetFlag(CPlayerFleetData::kFlagInBattle, 1);
+    m_ownDesc = Desc();
     CSeaBattle(*m_battleScene, enemyFleet).Start(battleFleet, message, wasInBattle);
+    UpdateSailControls();
+    PlayMusic();
+    EnableBattleButtons(0);
     return 1;
+}
+
+void COceanScene::EnableBattleButtons(int enabled)
+{
+    for (int id : {int(kCrewButton), int(kBattleButton), int(kSearchButton)})
+        if (auto* b = dynamic_cast<CSurfaceSpriteModelButton*>(FindChild(id)))
+            b->SetEnabled(enabled);
 }
 
 void COceanScene::ReturnFromBattle(int outcome)
@@ -942,6 +958,14 @@ void COceanScene::ReturnFromBattle(int outcome)
     }
     if (m_mapView && m_mapView->GetShips())
         m_mapView->GetShips()->Reset();
+    // Sailing by hand again, in the same loop, unless the return's events
+    // sent the game elsewhere.
+    if (Desc().GetKind() == kSceneOcean && !Desc().IsBattle() && SailingMode() == kManual) {
+        m_ownDesc = Desc();
+        UpdateSailControls();
+        PlayMusic();
+        EnableBattleButtons(1);
+    }
 }
 
 void COceanScene::ReturnToSailing() { RequestSailing(kManual, kNoOutcome); }

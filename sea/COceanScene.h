@@ -12,6 +12,7 @@
 #include "world/COceanMapData.h"
 
 #include <memory>
+#include <optional>
 
 class CFrameInfoSprite;
 class CFrameSprite;
@@ -216,6 +217,8 @@ private:
     void SetModelPair(int id, int second);
     void ShowAnchorState();
     int IsAutoMode() const { return m_stopButton != nullptr; }
+    // The crew, start-battle and search buttons.
+    void EnableBattleButtons(int enabled);
     int IsPlaying() const;
     CMobileShip* GetFlagship() const;
 
@@ -228,6 +231,9 @@ private:
     int m_battleStepCount = 0;
     int m_seaTrack = 27;
     int m_paused = 0;
+    // The descriptor the scene itself gave the game this step (a battle
+    // started, sailing again), with which its loop goes on.
+    std::optional<SSceneDesc> m_ownDesc;
 
     // The rules of life at sea and what they see of the scene.
     std::unique_ptr<COceanSceneLife> m_lifeScene;

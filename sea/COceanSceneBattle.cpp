@@ -2,6 +2,8 @@
 
 #include "game/CSoundManager.h"
 #include "screens/CDeckCharaAnime.h"
+#include "sea/CCombatCrew.h"
+#include "sea/CCombatSingle.h"
 #include "sea/CDrawShipManager.h"
 #include "sea/CEffectSprite.h"
 #include "sea/CFrameInfoSprite.h"
@@ -58,9 +60,21 @@ void COceanSceneBattle::HideShips(int hide)
         m_scene.GetMapView()->SetSpritesShown(!hide);
 }
 
-SBoardingMelee COceanSceneBattle::RunMelee(int, int) { return SBoardingMelee{}; }
+SBoardingMelee COceanSceneBattle::RunMelee(int boxField, int enemyCommander)
+{
+    SMeleeResult result;
+    if (boxField)
+        RunCrewMeleeBox(result, enemyCommander);
+    else
+        RunCrewMeleeDeck(result, enemyCommander);
+    SBoardingMelee out;
+    out.wins = result.wins;
+    out.losses = result.losses;
+    out.officer = result.officer == kNoMeleeOfficer ? SBoardingMelee::kNoOfficer : result.officer;
+    return out;
+}
 
-int COceanSceneBattle::RunDuel(int, int) { return 1; }
+int COceanSceneBattle::RunDuel(int ours, int theirs) { return ::RunDuel(ours, theirs); }
 
 void COceanSceneBattle::RunCrewView(int sailors) { GetWorldScreens().RunCrewView(sailors, COceanScene::kPopupLayer); }
 

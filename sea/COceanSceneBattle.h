@@ -24,9 +24,7 @@ public:
     void ShowSinking(int ship) override;
     void ShowBoardingMarker(const SWorldPos& finePoint) override;
     void HideShips(int hide) override;
-    // Until the melee's and the duel's screens take their place, a melee
-    // stages nothing and a duel leaves both standing as they were: the
-    // first stands.
+    // The melee's and the duel's own screens.
     SBoardingMelee RunMelee(int boxField, int enemyCommander) override;
     int RunDuel(int ours, int theirs) override;
     void RunCrewView(int sailors) override;

@@ -387,11 +387,13 @@ TEST_F(OceanSceneTest, AFortBattleIsFoughtAndWonInTheRunningScene)
     ASSERT_EQ(scene.StartBattle(CSeaBattle::kFortFleet, GetHero(), nullptr), 1);
     EXPECT_TRUE(GetCurrentSceneDesc().IsBattle());
     EXPECT_EQ(GetMobileShipElement()->GetBattleFleet(), GetHero());
-    // The guns fire until the fort is taken; the scene then asks to sail.
+    // The guns fire until the fort is taken; the scene then sails again.
     int frames = 0;
-    while (frames < 3000 && scene.RunOneFrame())
+    while (frames < 3000 && GetCurrentSceneDesc().IsBattle() && scene.RunOneFrame())
         ++frames;
     EXPECT_LT(frames, 3000);
+    // The same loop sails on afterwards, the fleets met still there.
+    EXPECT_TRUE(scene.RunOneFrame());
     EXPECT_EQ(g_gameState, kGamePlaying);
     EXPECT_FALSE(GetCurrentSceneDesc().IsBattle());
     EXPECT_EQ(GetMobileShipElement()->GetBattleFleet(), kNoFleet);

@@ -61,6 +61,11 @@ click 312 227
 key Return
 sleep 2
 kill -TERM $pid
+# A game left with a question open (a click lost under load) would wait for
+# ever: ten seconds, then it is stopped and the run fails.
+n=0
+while kill -0 $pid 2>/dev/null && [ $n -lt 20 ]; do sleep 0.5; n=$((n + 1)); done
+kill -KILL $pid 2>/dev/null
 wait $pid
 echo "exit $?" >>"$T/out"
 PLAY

@@ -1,13 +1,16 @@
 #include "town/TownPlaceVisits.h"
 
+#include "town/CBar.h"
+#include "town/CInn.h"
+#include "town/CMpRemains.h"
 #include "town/TownPlaces.h"
 
 // Each place refuses a town closed to the player; their menus follow.
 void RunPlaza(CTownScene*) { IsTownClosedToPlayer(); }
 void RunMarket(CTownScene*) { IsTownClosedToPlayer(); }
-void RunBar(CTownScene*) { IsTownClosedToPlayer(); }
+void RunBar(CTownScene* scene) { CBar().Run(scene); }
 void RunGuild(CTownScene*) { IsTownClosedToPlayer(); }
 void RunPalace(CTownScene*) {}
-void RunInn(CTownScene*, int*) { IsTownClosedToPlayer(); }
-void RunTownSite(CTownScene*, int) { IsTownClosedToPlayer(); }
+void RunInn(CTownScene* scene, int* rumourFlag) { CInn().Run(scene, rumourFlag); }
+void RunTownSite(CTownScene* scene, int place) { CMpRemains().Run(scene, place); }
 void RunTownRouteMap() {}

@@ -18,6 +18,17 @@ namespace {
 constexpr int kPlayerRequest = 69;
 constexpr int kEscortThanks = 2893;
 constexpr int kClosedTown = 141;
+constexpr int kPersonFound = 2895;
+
+SClientRecord RequestClient(const CRequest* request)
+{
+    SClientRecord client{};
+    if (const SRequestTarget* target = request->GetTargetEntry()) {
+        std::strncpy(client.name, target->name, sizeof client.name - 1);
+        client.bustUp = target->bustUp;
+    }
+    return client;
+}
 
 } // namespace
 
@@ -82,12 +93,20 @@ int CheckEscortArrival()
         request->GetTarget() != GetCurrentTownIndex() || (player->GetFlags() & CPlayerPerson::kRequestAccomplished))
         return 0;
     player->SetFlag(CPlayerPerson::kRequestAccomplished, 1);
-    SClientRecord client{};
-    if (const SRequestTarget* target = request->GetTargetEntry()) {
-        std::strncpy(client.name, target->name, sizeof client.name - 1);
-        client.bustUp = target->bustUp;
-    }
-    ShowClientMessageById(client, kEscortThanks);
+    ShowClientMessageById(RequestClient(request), kEscortThanks);
+    return 1;
+}
+
+int CheckPersonSearch()
+{
+    CRequest* request = GetRequestElement()->GetRequest(kPlayerRequest);
+    CPlayerPerson* player = GetPersonElement()->GetPlayerPerson();
+    if (!request || !request->IsInUse() || request->GetKind() != kRequestPersonSearch ||
+        request->GetTarget() != GetCurrentTownIndex() || (player->GetFlags() & CPlayerPerson::kRequestAccomplished))
+        return 0;
+    player->SetFlag(CPlayerPerson::kRequestAccomplished, 1);
+    const CTown* client = GetTownElement()->GetTown(request->GetClientTown());
+    ShowClientMessageById(RequestClient(request), kPersonFound, client ? client->GetName() : "");
     return 1;
 }
 

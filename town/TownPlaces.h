@@ -28,5 +28,8 @@ int TownHasSpecialDemand(const CTown* town);
 // The escort of the player's request reaches its town: the request counts
 // as carried out and the client thanks the player, once.
 int CheckEscortArrival();
+// The person the player's request seeks is found in this town: the
+// request's progress is marked and the client speaks, once. 1 then.
+int CheckPersonSearch();
 // The keeper of a place of the current town; null for none.
 CPerson* GetPlaceKeeper(int place);

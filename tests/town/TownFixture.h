@@ -3,6 +3,8 @@
 // lies in its home port): the screens' fixture with the town's own pictures
 // and the command bar's buttons, the game playing.
 #include "tests/screens/ScreensFixture.h"
+#include "ui/CMenuBaseView.h"
+#include "ui/MessageFunctions.h"
 #include "tools/sample/TownPictures.h"
 #include "tools/sample/UiPictures.h"
 #include "world/CFleet.h"
@@ -52,5 +54,26 @@ protected:
     // The fleet moved to lie in the town.
     static void LieIn(int town) { Fleet()->EnterTown(town); }
 };
+
+// ---- a place's menus by the keys
+
+inline bool IsPlaceMenu(CView* top)
+{
+    auto* menu = dynamic_cast<CMenuBaseView*>(top);
+    return menu && menu->GetData() != GetYesNoMenu();
+}
+// A row of a place menu chosen by the keys: down `row` times, then decide.
+inline viewtest::ScriptStep Row(int row)
+{
+    return {IsPlaceMenu, [row](CView*) {
+                std::string script;
+                int frame = 1;
+                for (int i = 0; i < row; ++i, frame += 4)
+                    script += std::to_string(frame) + " key down down\n" + std::to_string(frame + 1) + " key up down\n";
+                return script + std::to_string(frame + 2) + " key down return\n" + std::to_string(frame + 3) +
+                       " key up return\n";
+            }};
+}
+inline viewtest::ScriptStep Leave() { return {IsPlaceMenu, [](CView*) { return viewtest::KeyPress("escape"); }}; }
 
 } // namespace towntest

@@ -3,10 +3,11 @@
 #include "town/CBar.h"
 #include "town/CInn.h"
 #include "town/CMpRemains.h"
+#include "town/CPlazaView.h"
 #include "town/TownPlaces.h"
 
 // Each place refuses a town closed to the player; their menus follow.
-void RunPlaza(CTownScene*) { IsTownClosedToPlayer(); }
+void RunPlaza(CTownScene* scene) { CPlazaView().Run(scene); }
 void RunMarket(CTownScene*) { IsTownClosedToPlayer(); }
 void RunBar(CTownScene* scene) { CBar().Run(scene); }
 void RunGuild(CTownScene*) { IsTownClosedToPlayer(); }

@@ -7,6 +7,7 @@
 #include "tools/sample/GallerySample.h"
 #include "tools/sample/ItemPictures.h"
 #include "tools/sample/MessageCatalogueGenerator.h"
+#include "tools/sample/PlazaPictures.h"
 #include "tools/sample/PortraitSample.h"
 #include "tools/sample/RemainsPictures.h"
 #include "tools/sample/SampleSound.h"
@@ -72,6 +73,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"Portrait.tv4", WriteStudioPortraits},
         {"TownGrp.TV4", WriteTownPictures},
         {"mappoint.tv4", WriteMapPoints},
+        {"PLAZA.TV4", WritePlazaPictures},
     };
     return generators;
 }

@@ -405,6 +405,9 @@ void CPlazaView::WalkLeg(POINT to, int steps)
     const POINT from = m_playerAt;
     if (from.x == to.x && from.y == to.y)
         return;
+    // The walk takes no input: a click meanwhile would start a second one.
+    const int suspended = g_viewManager.IsInputSuspended();
+    g_viewManager.SuspendInput(1);
     m_player.SetAction(kWalkAction);
     if (to.x != from.x)
         m_player.SetMirrored(to.x > from.x);
@@ -414,6 +417,7 @@ void CPlazaView::WalkLeg(POINT to, int steps)
         g_viewManager.RunFrame();
     }
     m_player.SetAction(0);
+    g_viewManager.SuspendInput(suspended);
 }
 
 void CPlazaView::WalkTo(int x, int y, int steps)
@@ -540,6 +544,15 @@ int CPlazaView::Advertise()
 
 void CPlazaView::OnChildTrigger(CView*, int key, const STriggerState&)
 {
+    if (m_busy)
+        return;
+    m_busy = 1;
+    RunCommand(key);
+    m_busy = 0;
+}
+
+void CPlazaView::RunCommand(int key)
+{
     if (key == kKeyLeave) {
         m_running = 0;
         return;
@@ -560,7 +573,8 @@ void CPlazaView::OnChildTrigger(CView*, int key, const STriggerState&)
 
 int CPlazaView::OnCancel()
 {
-    m_running = 0;
+    if (!m_busy)
+        m_running = 0;
     return 1;
 }
 

@@ -102,10 +102,13 @@ public:
     CShopButton* GetShop(int n) { return n >= 0 && n < m_shops ? &m_shopButtons[n] : nullptr; }
     CPlazaVivizad& GetCrowd() { return m_crowd; }
     POINT GetPlayerAt() const { return m_playerAt; }
+    // Waiting for the player's command (no walk or talk under way).
+    int IsWaitingForCommand() const { return m_running && !m_busy; }
 
 private:
     int Build();
     void TearDown();
+    void RunCommand(int key);
     // The player's figure along the street: down or up to y 183, along,
     // then up to `y`; `steps` frames for each leg.
     void WalkTo(int x, int y, int steps);
@@ -116,6 +119,7 @@ private:
     int m_set = 0;
     int m_shops = 1;
     int m_running = 0;
+    int m_busy = 0;
     int m_built = 0;
     std::unique_ptr<CSurfaceSprite> m_street, m_foreground, m_frame;
     CShopButton m_shopButtons[kPlazaShopMax];

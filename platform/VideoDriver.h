@@ -80,8 +80,4 @@ public:
     virtual void DebugOutput(const char* line);
 };
 
-// Writes frame NNNN of a capture into `folder` (the frame's number with at
-// least four digits).
-bool WriteCapturedFrame(const PixelSurface& frame, const std::string& folder, int number);
-
 } // namespace plat

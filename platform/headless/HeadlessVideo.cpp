@@ -53,15 +53,14 @@ bool HeadlessVideo::Present(const std::shared_ptr<PixelSurface>& frame)
     // the surface itself is keeping what was shown.
     m_last = frame;
     ++m_presents;
-    if (!m_capture.empty() && !WriteCapturedFrame(*frame, m_capture, m_captured++))
+    if (m_capture.Active() && !m_capture.Write(*frame))
         return false;
     return true;
 }
 
 bool HeadlessVideo::StartCapture(const std::string& folder)
 {
-    m_capture = folder;
-    m_captured = 0;
+    m_capture.Start(folder);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/FrameCapture.h"
 #include "platform/VideoDriver.h"
 
 #include <deque>
@@ -71,8 +72,7 @@ private:
     int m_depth = 16;
     std::shared_ptr<PixelSurface> m_last;
     int m_presents = 0;
-    std::string m_capture;
-    int m_captured = 0;
+    FrameCapture m_capture;
     std::deque<WindowEvent> m_events;
     int m_answer = kAnswerOk;
     std::vector<Message> m_messages;

@@ -241,7 +241,7 @@ bool SdlVideo::Present(const std::shared_ptr<PixelSurface>& frame)
         return false;
     if (SDL_UpdateTexture(m_texture, nullptr, frame->Row(0), frame->Pitch()) != 0)
         return false;
-    return Render(!m_capture.empty());
+    return Render(m_capture.Active());
 }
 
 bool SdlVideo::Render(bool capture)
@@ -262,7 +262,7 @@ bool SdlVideo::Render(bool capture)
         auto shot = PixelSurface::Create(real.w, real.h, GetFrameFormat());
         ok = shot &&
              SDL_RenderReadPixels(m_renderer, &real, SdlFormatOf(GetFrameFormat()), shot->Row(0), shot->Pitch()) == 0 &&
-             WriteCapturedFrame(*shot, m_capture, m_captured++);
+             m_capture.Write(*shot);
     }
     SDL_RenderPresent(m_renderer);
     return ok;
@@ -270,8 +270,7 @@ bool SdlVideo::Render(bool capture)
 
 bool SdlVideo::StartCapture(const std::string& folder)
 {
-    m_capture = folder;
-    m_captured = 0;
+    m_capture.Start(folder);
     return true;
 }
 

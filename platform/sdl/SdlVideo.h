@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/FrameCapture.h"
 #include "platform/VideoDriver.h"
 
 #include <deque>
@@ -66,8 +67,7 @@ private:
     SdlEvents* m_pump = nullptr;
     std::deque<WindowEvent> m_events;
     bool m_pumped = false;
-    std::string m_capture;
-    int m_captured = 0;
+    FrameCapture m_capture;
 };
 
 } // namespace plat::sdl

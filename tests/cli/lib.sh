@@ -28,7 +28,18 @@ game_folder() {
   mkdir -p "$G" "$T/run" "$T/config/tv4fv" || fail "folders"
   cp "$TV4" "$G/tv4" || fail "copy"
   cp "$(dirname "$TV4")/World0.DLL" "$(dirname "$TV4")/World1.DLL" "$G/" || fail "copy the libraries"
-  "$TV4DATA" sample "$G" >/dev/null || fail "sample set"
+  sample_set "$G"
+}
+
+# The sample set in folder $1: a copy of the one the test run made once
+# (TV4_SAMPLE_SET), else made here.
+sample_set() {
+  mkdir -p "$1" || fail "folder $1"
+  if [ -n "${TV4_SAMPLE_SET:-}" ] && [ -f "$TV4_SAMPLE_SET/.complete" ]; then
+    cp -R "$TV4_SAMPLE_SET/." "$1/" && rm -f "$1/.complete" || fail "copy the sample set"
+  else
+    "$TV4DATA" sample "$1" >/dev/null || fail "sample set"
+  fi
 }
 
 # Folder $1 holds $2 frames.

@@ -7,7 +7,7 @@
 # are printed, and the same script gives the same frames every time.
 . "$(dirname "$0")/lib.sh"
 
-"$TV4DATA" sample "$T/data" >/dev/null || fail "sample set"
+sample_set "$T/data"
 SCRIPT="$(dirname "$0")/data/deck_input.txt"
 TV4_INPUT_SCRIPT="$SCRIPT" "$TV4SCREENS" --data "$T/data" --headless --capture "$T/a" >"$T/out" || fail "scripted run"
 cat >"$T/expected" <<'OUT'

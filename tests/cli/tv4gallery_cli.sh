@@ -3,7 +3,7 @@
 # changed is redrawn or the whole screen, and its refusals.
 . "$(dirname "$0")/lib.sh"
 
-"$TV4DATA" sample "$T/data" >/dev/null || fail "sample set"
+sample_set "$T/data"
 "$TV4GALLERY" --data "$T/data" --headless --frames 70 --capture "$T/dirty" >"$T/out" || fail "headless run"
 grep -q "^70 frames, dirty rectangles" "$T/out" || fail "frames counted: $(cat "$T/out")"
 [ "$(ls "$T/dirty" | wc -l)" -eq 70 ] || fail "70 frames captured"

@@ -5,7 +5,7 @@
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 
-"$TV4DATA" sample "$T/data" >/dev/null || fail "sample set"
+sample_set "$T/data"
 # The window lies in the middle of the 1024 × 768 screen, at (192, 144).
 cat >"$T/play.sh" <<'PLAY'
 #!/bin/sh

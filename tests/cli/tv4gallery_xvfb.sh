@@ -6,7 +6,7 @@
 . "$(dirname "$0")/lib.sh"
 need_x
 
-"$TV4DATA" sample "$T/data" >/dev/null || fail "sample set"
+sample_set "$T/data"
 "$TV4GALLERY" --data "$T/data" --headless --frames 45 --capture "$T/headless" >/dev/null || fail "headless run"
 # The X and GL libraries keep allocations until the process ends.
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \

@@ -13,7 +13,7 @@
 . "$(dirname "$0")/lib.sh"
 D="$(dirname "$0")/data"
 
-"$TV4DATA" sample "$T/data" >/dev/null || fail "sample data"
+sample_set "$T/data"
 play_at() { # name game script-path [options...]: the printed result line into $T/name
   name=$1 game=$2 script=$3
   shift 3

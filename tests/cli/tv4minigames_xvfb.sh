@@ -9,7 +9,7 @@
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 
-"$TV4DATA" sample "$T/data" >/dev/null || fail "sample data"
+sample_set "$T/data"
 # The window lies in the middle of the 1024 × 768 screen, at (192, 144).
 cat >"$T/play.sh" <<'PLAY'
 #!/bin/sh
@@ -73,13 +73,16 @@ start rats 3000 rats
 click 4 470
 click 4 470
 sleep 4.5
+sweep=
+for at in "124 188" "204 188" "284 188" "364 188" "444 188" "524 188" "124 252" "204 252" "284 252" "364 252" "444 252"; do
+  set -- $at
+  sweep="$sweep mousemove $((192 + $1)) $((144 + $2)) click 1 sleep 0.05"
+done
 n=0
 while [ $n -lt 120 ] && kill -0 $pid 2>/dev/null; do
-  for at in "124 188" "204 188" "284 188" "364 188" "444 188" "524 188" "124 252" "204 252" "284 252" "364 252" "444 252"; do
-    set -- $at
-    xdotool mousemove $((192 + $1)) $((144 + $2)) click 1
-    sleep 0.05
-  done
+  # One sweep of the cabins in one xdotool: under load, starting a process
+  # for each click left the rats the time to hide.
+  xdotool $sweep
   n=$((n + 1))
 done
 wait $pid

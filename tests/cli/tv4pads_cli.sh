@@ -4,7 +4,7 @@
 # music level, and quits; the same script gives the same frames every time.
 . "$(dirname "$0")/lib.sh"
 
-"$TV4DATA" sample "$T/data" >/dev/null || fail "sample data"
+sample_set "$T/data"
 SCRIPT="$(dirname "$0")/data/pads_input.txt"
 TV4_INPUT_SCRIPT="$SCRIPT" "$TV4PADS" --data "$T/data" --headless --capture "$T/a" >"$T/out" || fail "scripted run"
 cat >"$T/expected" <<'OUT'

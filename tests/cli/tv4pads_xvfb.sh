@@ -6,7 +6,7 @@
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 
-"$TV4DATA" sample "$T/data" >/dev/null || fail "sample data"
+sample_set "$T/data"
 # The window lies in the middle of the 1024 × 768 screen, at (192, 144): the
 # pad beside the name window at (448, 160), set key ㄱ at (492, 240), the
 # grid's first cell at (464, 442), the pad's accept at (544, 376).

@@ -7,7 +7,7 @@
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 
-"$TV4DATA" sample "$T/data" >/dev/null || fail "sample set"
+sample_set "$T/data"
 # The window lies in the middle of the 1024 × 768 screen, at (192, 144):
 # a point (x, y) of the game is (x + 192, y + 144) on the screen.
 cat >"$T/play.sh" <<'PLAY'

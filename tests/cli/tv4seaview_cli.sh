@@ -4,7 +4,7 @@
 # refusals.
 . "$(dirname "$0")/lib.sh"
 
-"$TV4DATA" sample "$T/data" >/dev/null || fail "sample set"
+sample_set "$T/data"
 cp "$(dirname "$TV4SEAVIEW")/World0.DLL" "$(dirname "$TV4SEAVIEW")/World1.DLL" "$T/data/" || fail "copy the libraries"
 "$TV4SEAVIEW" --data "$T/data" --headless --frames 20 --3d 1 --town Lisbon --capture "$T/solid" >"$T/out" ||
   fail "3D run: $(cat "$T/out")"

@@ -6,7 +6,7 @@
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 
-"$TV4DATA" sample "$T/data" >/dev/null || fail "sample set"
+sample_set "$T/data"
 cp "$(dirname "$TV4SEAVIEW")/World0.DLL" "$(dirname "$TV4SEAVIEW")/World1.DLL" "$T/data/" || fail "copy the libraries"
 # The pointer rests where X puts it at the start, the middle of the screen:
 # the headless run parks it there too.

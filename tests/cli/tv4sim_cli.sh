@@ -5,10 +5,7 @@
 # digest of the whole run, a month gives one line, and damaged slots,
 # missing world data libraries, missing data files and bad arguments are
 # refused.
-set -u
-T=$(mktemp -d)
-trap 'rm -rf "$T"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/lib.sh"
 
 # The slots land beside the program, and it finds its world data libraries
 # there: run a copy in the temporary folder.
@@ -21,7 +18,7 @@ SIM="$T/tv4sim"
 [ -s "$T/out" ] && fail "a run without the sample files printed: $(cat "$T/out")"
 grep -q 'mesfile.tv4' "$T/err" && grep -q 'ev6.tv4' "$T/err" && grep -q 'tv4data sample' "$T/err" ||
   fail "the missing files are not named: $(cat "$T/err")"
-"$TV4DATA" sample "$T" >/dev/null || fail "sample set"
+sample_set "$T"
 mv "$T/ev3.tv4" "$T/ev3.off"
 "$SIM" --days 1 >/dev/null 2>"$T/err"; [ $? -eq 1 ] || fail "ran without ev3.tv4"
 grep -q 'ev3.tv4' "$T/err" && ! grep -q 'mesfile' "$T/err" || fail "not ev3.tv4 alone named: $(cat "$T/err")"

@@ -1,12 +1,9 @@
 #!/bin/sh
 # The sound tool headless: the sample set's title tune and effects rendered
 # into a WAV file, and its refusals.
-set -u
-T=$(mktemp -d)
-trap 'rm -rf "$T"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/lib.sh"
 
-"$TV4DATA" sample "$T/data" || fail "sample set"
+sample_set "$T/data"
 "$TV4SOUND" --data "$T/data" --headless "$T/mix.wav" 15 5 >"$T/out" || fail "headless run"
 grep -q "music from BGM.tv4" "$T/out" || fail "packed music without a disc"
 grep -q "effect 5: cannon" "$T/out" || fail "effects named"

@@ -6,7 +6,7 @@
 # every time.
 . "$(dirname "$0")/lib.sh"
 
-"$TV4DATA" sample "$T/data" >/dev/null || fail "sample set"
+sample_set "$T/data"
 SCRIPT="$(dirname "$0")/data/widgets_input.txt"
 TV4_INPUT_SCRIPT="$SCRIPT" "$TV4WIDGETS" --data "$T/data" --headless --capture "$T/a" >"$T/out" || fail "scripted run"
 iconv -f UTF-8 -t UTF-8 "$T/out" >/dev/null || fail "the names are not UTF-8"

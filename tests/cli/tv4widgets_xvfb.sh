@@ -6,7 +6,7 @@
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 
-"$TV4DATA" sample "$T/data" >/dev/null || fail "sample set"
+sample_set "$T/data"
 # The window lies in the middle of the 1024 × 768 screen, at (192, 144):
 # the main menu's third item is at (520, 397) on the screen, the picker's
 # third row at (392, 320).

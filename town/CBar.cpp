@@ -74,39 +74,13 @@ constexpr SpeakerKindTable kAskRumour = {1132, 1133, 1134, 1135, 1136, 1137, 113
 constexpr SpeakerKindTable kAskBribe = {1155, 1156, 1157, -1, 1158, 1159, 1160, -1, -1};
 constexpr SpeakerKindTable kSchemeSet = {1140, 1141, 1142, 1143, 1144, 1145, 1146, 1147, 1148};
 
-CForce* PlayerForce() { return GetForceElement()->GetForce(CForceElement::GetPlayerForceIndex()); }
-int64_t Gold()
-{
-    const CForce* force = PlayerForce();
-    return force ? int64_t(force->GetGold()) : 0;
-}
-void Pay(int64_t amount)
-{
-    if (CForce* force = PlayerForce())
-        force->AddGold(-amount);
-}
 int RegionShare(const CTown* town)
 {
-    const CForce* force = PlayerForce();
+    const CForce* force = GetPlayerForce();
     return force && town ? force->GetShare(town->GetRegion()) : 0;
 }
 CFleet* PlayerFleet() { return GetFleetElement()->GetFleet(GetHero()); }
 CPlayerFleetData* Side() { return GetFleetElement()->GetPlayerFleetData(); }
-const char* TownName(int town)
-{
-    const CTown* t = GetTownElement()->GetTown(town);
-    return t ? t->GetName() : "";
-}
-const char* GoodsName(int goods)
-{
-    const CTradingItem* item = GetTradingItemElement()->GetTradingItem(goods);
-    return item ? item->GetName() : "";
-}
-int TownRegion(int town)
-{
-    const CTown* t = GetTownElement()->GetTown(town);
-    return t ? t->GetRegion() : -1;
-}
 const char* PlayerName() { return GetPersonElement()->GetPlayerPerson()->GetName(); }
 // The barmaid's word for the player.
 const char* GuestWord()
@@ -167,7 +141,7 @@ int CBar::GetHired(int cost, int treated, int m, int extra) { return extra + cos
 int CBar::OffersStratagem(const CTown* town)
 {
     const CPerson* officer = Side()->GetPostHolder(kPostStaffOfficer);
-    if (!town || !officer || Gold() < kStratagemGold)
+    if (!town || !officer || GetPlayerGold() < kStratagemGold)
         return 0;
     int forces[kForceCount];
     if (ListRegionForces(forces) == 0)
@@ -179,15 +153,6 @@ int CBar::OffersStratagem(const CTown* town)
     return value % 600 < officer->GetSkill(kSkillIntrigue);
 }
 
-void CBar::PassDay()
-{
-    if (m_scene) {
-        m_scene->PassDays(1);
-        return;
-    }
-    for (int step = 0; step < CTownScene::kDaySteps; ++step)
-        StepWorld();
-}
 
 void CBar::CheckRequest()
 {
@@ -210,7 +175,7 @@ void CBar::CheckRequest()
             const int reward = target->GetReward();
             ShowMessageById(330, FormatFullWidthNumber(reward), AmountParticle(reward));
             g_soundManager.PlaySound(kCoins, 2, 1);
-            if (CForce* force = PlayerForce())
+            if (CForce* force = GetPlayerForce())
                 force->AddGold(reward);
         }
         return;
@@ -238,12 +203,12 @@ void CBar::Drink()
     const int d = m_distinguished ? 0 : 1;
     m_marker = 5;
     const int price = GetDrinkPrice(m_distinguished);
-    if (!town || Gold() < price) {
+    if (!town || GetPlayerGold() < price) {
         ShowSpeakerMessageById(keeper, 975 + d);
         return;
     }
     ShowSpeakerMessageById(keeper, 57 + d);
-    Pay(price);
+    AddPlayerGold(-price);
     if (m_scene)
         m_scene->DrawGold();
     if (!g_soundManager.IsSoundPlaying(kBarSong)) {
@@ -269,7 +234,7 @@ void CBar::Drink()
     }
     if (CForce* force = Pick(leaders)) {
         force->GetLeader()->RaiseAcquaintance(1, 1);
-        ShowSpeakerMessageById(keeper, 977 + d, force->GetLeader()->GetName(), TownName(force->GetHomePort()),
+        ShowSpeakerMessageById(keeper, 977 + d, force->GetLeader()->GetName(), GetTownNameOf(force->GetHomePort()),
                                force->GetKindName());
         if (town->GetShare(GetForceElement()->IndexOf(force)) > 0 && m_scene)
             m_scene->RefreshPanel();
@@ -287,7 +252,7 @@ void CBar::Drink()
             }
             if (best && best->GetValue() / 20 < RegionShare(town)) {
                 ShowSpeakerMessageById(keeper, 1030, best->GetName(), GetSeaAreaName(region));
-                if (PlayerForce()->GetTotalShare() > 19999)
+                if (GetPlayerForce()->GetTotalShare() > 19999)
                     ShowSpeakerMessageById(keeper, 1038);
                 best->SetPlaced(1);
             }
@@ -301,7 +266,7 @@ void CBar::TalkToResident()
     const CTown* town = GetCurrentTown();
     const SItemHolder* holder = town ? FindTownItemHolder(town->GetIndex()) : nullptr;
     CPerson* resident = holder ? GetPersonElement()->GetPerson(holder->person) : nullptr;
-    if (!resident || Gold() <= 19)
+    if (!resident || GetPlayerGold() <= 19)
         return;
     CPerson* keeper = GetPlaceKeeper(kPlaceBar);
     const int d = m_distinguished ? 0 : 1;
@@ -313,7 +278,7 @@ void CBar::TalkToResident()
         return;
     }
     ShowSpeakerMessageById(keeper, 65 + d);
-    Pay(m_distinguished ? 20 : 10);
+    AddPlayerGold(m_distinguished ? -20 : -10);
     if (m_scene)
         m_scene->DrawGold();
     const int t = town->GetIndex();
@@ -436,7 +401,7 @@ int CBar::TellRumourOfKind(int kind)
         const STownDemand* entry = GetLesserDemandEntry(town);
         if (!entry || entry->goods == kNoGoods || entry->value < 1 || entry->value > 149)
             return 0;
-        ShowSpeakerMessageById(resident, entry->value > 49 ? 1011 : 1010, GoodsName(entry->goods));
+        ShowSpeakerMessageById(resident, entry->value > 49 ? 1011 : 1010, GetGoodsNameOf(entry->goods));
         return 1;
     }
     case 2: {
@@ -455,7 +420,7 @@ int CBar::TellRumourOfKind(int kind)
         const STownDemand* entry = other ? GetLesserDemandEntry(other) : nullptr;
         if (!entry || entry->goods == kNoGoods || entry->value <= 0)
             return 0;
-        ShowSpeakerMessageById(resident, entry->value > 49 ? 1013 : 1012, other->GetName(), GoodsName(entry->goods));
+        ShowSpeakerMessageById(resident, entry->value > 49 ? 1013 : 1012, other->GetName(), GetGoodsNameOf(entry->goods));
         return 1;
     }
     default: {
@@ -468,9 +433,9 @@ int CBar::TellRumourOfKind(int kind)
             return 0;
         fleet->SetKnown(1);
         if (const CForce* force = fleet->GetForce())
-            ShowSpeakerMessageById(resident, 1014, force->GetName(), TownName(fleet->GetTown()));
+            ShowSpeakerMessageById(resident, 1014, force->GetName(), GetTownNameOf(fleet->GetTown()));
         else
-            ShowSpeakerMessageById(resident, 1209, TownName(fleet->GetTown()));
+            ShowSpeakerMessageById(resident, 1209, GetTownNameOf(fleet->GetTown()));
         return 1;
     }
     }
@@ -534,21 +499,21 @@ void CBar::TellBarmaidNews()
         }
     }
     if (CFleet* fleet = PickUnknownFleet([region](const CFleet* f) {
-            return f->GetMission() != kMissionRetreat && TownRegion(f->GetMissionTarget()) == region;
+            return f->GetMission() != kMissionRetreat && GetTownRegionOf(f->GetMissionTarget()) == region;
         })) {
         fleet->SetKnown(1);
         if (const CForce* force = fleet->GetForce())
-            ShowSpeakerMessageById(barmaid, 1049 + d, force->GetName(), TownName(fleet->GetMissionTarget()));
+            ShowSpeakerMessageById(barmaid, 1049 + d, force->GetName(), GetTownNameOf(fleet->GetMissionTarget()));
         else
-            ShowSpeakerMessageById(barmaid, 1210 + d, TownName(fleet->GetMissionTarget()));
+            ShowSpeakerMessageById(barmaid, 1210 + d, GetTownNameOf(fleet->GetMissionTarget()));
         return;
     }
-    if (CFleet* fleet = PickUnknownFleet([region](const CFleet* f) { return TownRegion(f->GetTown()) == region; })) {
+    if (CFleet* fleet = PickUnknownFleet([region](const CFleet* f) { return GetTownRegionOf(f->GetTown()) == region; })) {
         fleet->SetKnown(1);
         if (const CForce* force = fleet->GetForce())
-            ShowSpeakerMessageById(barmaid, 1051 + d, force->GetName(), TownName(fleet->GetTown()));
+            ShowSpeakerMessageById(barmaid, 1051 + d, force->GetName(), GetTownNameOf(fleet->GetTown()));
         else
-            ShowSpeakerMessageById(barmaid, 1212 + d, TownName(fleet->GetTown()));
+            ShowSpeakerMessageById(barmaid, 1212 + d, GetTownNameOf(fleet->GetTown()));
         return;
     }
     std::vector<CTown*> troubled;
@@ -597,7 +562,7 @@ void CBar::Treat()
         return;
     if (m_distinguished) {
         ShowHeroMessageByProtagonist(kTreatFine);
-        if (Gold() < cost) {
+        if (GetPlayerGold() < cost) {
             ShowSpeakerMessageById(keeper, 975);
             return;
         }
@@ -606,7 +571,7 @@ void CBar::Treat()
         ShowSpeakerMessageById(barmaid, 1041);
     } else {
         ShowHeroMessageByProtagonist(kTreatPlain);
-        if (Gold() < cost) {
+        if (GetPlayerGold() < cost) {
             ShowSpeakerMessageById(keeper, 976);
             return;
         }
@@ -615,11 +580,11 @@ void CBar::Treat()
         ShowSpeakerMessageById(barmaid, 1044);
     }
     m_treated = 1;
-    Pay(cost);
+    AddPlayerGold(-cost);
     if (m_scene)
         m_scene->DrawGold();
     if (GetRandom(30) == 0)
-        PlayerForce()->AddShare(town->GetRegion(), 1);
+        GetPlayerForce()->AddShare(town->GetRegion(), 1);
     TellBarmaidNews();
 }
 
@@ -635,7 +600,7 @@ void CBar::Recruit()
         return;
     }
     const int cost = GetRecruitCost(town);
-    if (Gold() < cost) {
+    if (GetPlayerGold() < cost) {
         ShowOfficerMessageByKind(kPostFirstMate, kNoRecruitGold);
         return;
     }
@@ -643,7 +608,7 @@ void CBar::Recruit()
         return;
     int total = 0;
     for (int day = 0; g_gameState == kGamePlaying; ++day) {
-        Pay(cost);
+        AddPlayerGold(-cost);
         if (m_scene)
             m_scene->DrawGold();
         const int m = GetRandom(5);
@@ -653,9 +618,9 @@ void CBar::Recruit()
             ShowSpeakerMessageById(GetPlaceKeeper(kBarmaidPlace), 1080);
         }
         ShowOfficerMessageById(kPostFirstMate, 1077, hired);
-        PassDay();
+        PassTownDays(m_scene, 1);
         total += hired;
-        if (Gold() < cost || crew + total >= maximum)
+        if (GetPlayerGold() < cost || crew + total >= maximum)
             break;
         const int more = crew + total < required
                              ? AskOfficerYesNoByKind(kPostFirstMate, kGoOnToRequired,
@@ -737,7 +702,7 @@ void CBar::Stratagem()
                                                                        : kAskBribe;
                 yes = s - t / 2 < threshold
                           ? AskOfficerYesNoByKind(kPostStaffOfficer, kRisky)
-                          : AskOfficerYesNoByKind(kPostStaffOfficer, ask, aim->GetName(), TownName(townIndex));
+                          : AskOfficerYesNoByKind(kPostStaffOfficer, ask, aim->GetName(), GetTownNameOf(townIndex));
             }
             if (!yes)
                 return;
@@ -746,8 +711,8 @@ void CBar::Stratagem()
             ShowOfficerMessageByKind(kPostStaffOfficer, kSchemeSet);
             if (officer)
                 officer->AddExperienceB(30, 1);
-            Pay(kStratagemGold);
-            PassDay();
+            AddPlayerGold(-kStratagemGold);
+            PassTownDays(m_scene, 1);
             return;
         }
     }

@@ -37,7 +37,6 @@ private:
     int TellRumourOfKind(int kind);
     void TellBarmaidNews();
     void CheckRequest();
-    void PassDay();
 
     CTownScene* m_scene = nullptr;
     int m_treated = 0;

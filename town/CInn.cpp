@@ -54,31 +54,10 @@ constexpr int kCancelButton = 1;
 constexpr int kSkipEntry = 244;
 constexpr int kFailureNews = 30, kLeaderNewsExperience = 100, kBattleNews = 20;
 
-CForce* PlayerForce() { return GetForceElement()->GetForce(CForceElement::GetPlayerForceIndex()); }
-int64_t PlayerGold()
-{
-    const CForce* force = PlayerForce();
-    return force ? int64_t(force->GetGold()) : 0;
-}
 const char* ForceName(int force)
 {
     const CForce* f = GetForceElement()->GetForce(force);
     return f ? f->GetName() : "";
-}
-const char* TownName(int town)
-{
-    const CTown* t = GetTownElement()->GetTown(town);
-    return t ? t->GetName() : "";
-}
-const char* GoodsName(int goods)
-{
-    const CTradingItem* item = GetTradingItemElement()->GetTradingItem(goods);
-    return item ? item->GetName() : "";
-}
-int TownRegion(int town)
-{
-    const CTown* t = GetTownElement()->GetTown(town);
-    return t ? t->GetRegion() : -1;
 }
 
 // The item rumour: a placed item whose place was told, at random.
@@ -162,15 +141,6 @@ void RestPerson(CPerson* person, int stay)
     }
 }
 
-void CInn::PassDay()
-{
-    if (m_scene) {
-        m_scene->PassDays(1);
-        return;
-    }
-    for (int step = 0; step < CTownScene::kDaySteps; ++step)
-        StepWorld();
-}
 
 void CInn::StayNight(int stay)
 {
@@ -182,9 +152,8 @@ void CInn::StayNight(int stay)
             RestPerson(GetPersonElement()->GetPerson(persons[i]), stay);
     if (CFleet* fleet = GetFleetElement()->GetFleet(GetHero()))
         fleet->AddFatigue(stay == kInnLongStay ? -(5 + GetRandom(5)) : -(4 + GetRandom(3)));
-    if (CForce* force = PlayerForce())
-        force->AddGold(-1);
-    PassDay();
+    AddPlayerGold(-1);
+    PassTownDays(m_scene, 1);
     TellNews();
 }
 
@@ -201,12 +170,12 @@ int CInn::TellNews()
     int experience = 0;
     CForceFailure* failure = forces->GetForceFailure(region);
     if (failure && failure->IsInUse()) {
-        const char* goods = GoodsName(failure->GetGoods());
+        const char* goods = GetGoodsNameOf(failure->GetGoods());
         if (failure->GetFlag()) {
-            ShowSpeakerMessageById(keeper, kFailureNamed, TownName(failure->GetPort()), goods);
+            ShowSpeakerMessageById(keeper, kFailureNamed, GetTownNameOf(failure->GetPort()), goods);
             ShowSpeakerMessageById(keeper, kFailureNamedEnd, ForceName(failure->GetForce()));
         } else {
-            ShowSpeakerMessageById(keeper, kFailureUnnamed, TownName(failure->GetPort()), goods);
+            ShowSpeakerMessageById(keeper, kFailureUnnamed, GetTownNameOf(failure->GetPort()), goods);
             ShowSpeakerMessageById(keeper, kFailureUnnamedEnd, ForceName(failure->GetForce()));
         }
         failure->Clear();
@@ -237,7 +206,7 @@ int CInn::TellNews()
                     continue;
                 const CForce* second = forces->GetForce(result->GetSecondForce());
                 const int inRegion = kind == kBattleAtSea ? second && second->GetHomeRegion() == region
-                                                          : TownRegion(result->GetPort()) == region;
+                                                          : GetTownRegionOf(result->GetPort()) == region;
                 if (inRegion)
                     found.push_back(result);
             }
@@ -248,10 +217,10 @@ int CInn::TellNews()
             const int message = (kind == kBattlePortAttack ? kAttackWon : kBattleWon) + (result->FirstForceWon() ? 0 : 1);
             if (kind == kBattlePortAttack)
                 ShowSpeakerMessageById(keeper, message, month, ForceName(result->GetFirstForce()),
-                                       TownName(result->GetPort()));
+                                       GetTownNameOf(result->GetPort()));
             else
                 ShowSpeakerMessageById(keeper, message, month, ForceName(result->GetFirstForce()),
-                                       ForceName(result->GetSecondForce()), TownName(result->GetPort()));
+                                       ForceName(result->GetSecondForce()), GetTownNameOf(result->GetPort()));
             result->Clear();
             experience = kBattleNews;
             break;
@@ -265,7 +234,7 @@ int CInn::TellNews()
 void CInn::RunOneNight()
 {
     CPerson* keeper = GetPlaceKeeper(kPlaceInn);
-    if (PlayerGold() <= 0) {
+    if (GetPlayerGold() <= 0) {
         ShowSpeakerMessageById(keeper, kNoGold);
         return;
     }
@@ -291,7 +260,7 @@ int CInn::RunLongStay()
         if (row < 0 || row > 2)
             return 0;
         const int days = kDays[row];
-        if (PlayerGold() < days) {
+        if (GetPlayerGold() < days) {
             ShowSpeakerMessageById(keeper, kNoGold);
             continue;
         }

@@ -24,7 +24,6 @@ private:
     void RunOneNight();
     // 1 when the visit ends.
     int RunLongStay();
-    void PassDay();
 
     CTownScene* m_scene = nullptr;
 };

@@ -133,15 +133,6 @@ int SpreadSiteDemand(int place, int tokens)
     return last;
 }
 
-void CMpRemains::PassDays(int days)
-{
-    if (m_scene) {
-        m_scene->PassDays(days);
-        return;
-    }
-    for (int step = 0; step < days * CTownScene::kDaySteps; ++step)
-        StepWorld();
-}
 
 void CMpRemains::Discover(int place)
 {
@@ -198,7 +189,7 @@ void CMpRemains::RunDayEvent(int place)
         }
         Chime();
         ApplySiteGains(kind, index);
-        PassDays(1);
+        PassTownDays(m_scene, 1);
     } else if (place == kPlaceChurch) {
         if (today != day || !AskSpeakerYesNoById(keeper, 1423)) {
             ShowSpeakerMessageById(keeper, 1444);
@@ -208,7 +199,7 @@ void CMpRemains::RunDayEvent(int place)
         Chime();
         ApplySiteGains(2, index);
         ShowMessageById(299, PlayerName());
-        PassDays(1);
+        PassTownDays(m_scene, 1);
     } else if (place == kPlaceCityGate) {
         const CRemains* site = GetRemainsElement()->GetRemains(town->GetSiteIndex());
         const int onDay = today >= day && today <= day + 2;
@@ -262,7 +253,7 @@ void CMpRemains::RunDayEvent(int place)
         }
         Chime();
         ApplySiteGains(kind, index);
-        PassDays(4);
+        PassTownDays(m_scene, 4);
     }
 }
 

@@ -20,8 +20,6 @@ public:
     void RunDayEvent(int place);
 
 private:
-    void PassDays(int days);
-
     CTownScene* m_scene = nullptr;
     std::unique_ptr<CSurfaceSprite> m_sprite;
 };

@@ -48,12 +48,6 @@ int GoodsKind(int goods)
     const CTradingItem* item = GetTradingItemElement()->GetTradingItem(goods);
     return item ? item->GetKind() : -1;
 }
-const char* GoodsName(int goods)
-{
-    const CTradingItem* item = GetTradingItemElement()->GetTradingItem(goods);
-    return item ? item->GetName() : "";
-}
-CForce* PlayerForce() { return GetForceElement()->GetForce(CForceElement::GetPlayerForceIndex()); }
 CPlayerFleetData* Side() { return GetFleetElement()->GetPlayerFleetData(); }
 
 // The surface of a picture of the plaza keyed by its top-left pixel.
@@ -427,15 +421,6 @@ void CPlazaView::WalkTo(int x, int y, int steps)
     WalkLeg(POINT{x, y}, steps);
 }
 
-void CPlazaView::PassDay()
-{
-    if (m_scene) {
-        m_scene->PassDays(1);
-        return;
-    }
-    for (int step = 0; step < CTownScene::kDaySteps; ++step)
-        StepWorld();
-}
 
 void CPlazaView::TalkAtShop(int shop)
 {
@@ -455,13 +440,13 @@ void CPlazaView::TalkAtShop(int shop)
         const int coin = GetRandom(2);
         if (v < 25)
             coin ? ShowSpeakerMessageById(keeper, 806, GetGoodsKindName(kind))
-                 : ShowSpeakerMessageById(keeper, 807, GoodsName(goods));
+                 : ShowSpeakerMessageById(keeper, 807, GetGoodsNameOf(goods));
         else if (v < 75)
-            ShowSpeakerMessageById(keeper, coin ? 729 : 727, GoodsName(goods));
+            ShowSpeakerMessageById(keeper, coin ? 729 : 727, GetGoodsNameOf(goods));
         else if (coin == 0)
             ShowSpeakerMessageById(keeper, v >= 135 ? 808 : 810);
         else
-            ShowSpeakerMessageById(keeper, v < 135 ? 809 : 728, GoodsName(goods));
+            ShowSpeakerMessageById(keeper, v < 135 ? 809 : 728, GetGoodsNameOf(goods));
         return;
     }
     if (GetRandom(10000) == 0) {
@@ -504,10 +489,10 @@ int CPlazaView::Advertise()
     if (!town || goods == kNoGoods)
         return 0;
     int result = 0;
-    if (AskOfficerYesNoByKind(kPostAccountant, kAsk, GoodsName(goods))) {
+    if (AskOfficerYesNoByKind(kPostAccountant, kAsk, GetGoodsNameOf(goods))) {
         WalkTo(208, kStreetY, 15);
-        CForce* force = PlayerForce();
-        ShowOfficerMessageByKind(kPostAccountant, kSpeech, force ? force->GetName() : "", GoodsName(goods));
+        CForce* force = GetPlayerForce();
+        ShowOfficerMessageByKind(kPostAccountant, kSpeech, force ? force->GetName() : "", GetGoodsNameOf(goods));
         if (CFleet* fleet = GetFleetElement()->GetFleet(GetHero()))
             fleet->ChangeCargo(goods, 1, -1);
         const int kind = GoodsKind(goods);
@@ -529,7 +514,7 @@ int CPlazaView::Advertise()
         } else if (regionShare > 999) {
             m_crowd.Gather(kAudience, std::max(1, m_crowd.GetCount() / 2));
             ShowSpeakerMessageById(keeper, 834);
-            ShowMessageById(145, town->GetName(), GoodsName(goods));
+            ShowMessageById(145, town->GetName(), GetGoodsNameOf(goods));
             m_crowd.Disperse();
             town->ClearDemand(goods);
             town->SetSecondDemand(goods, 1);
@@ -538,7 +523,7 @@ int CPlazaView::Advertise()
             ShowMessageById(144, force ? force->GetName() : "");
         }
     }
-    PassDay();
+    PassTownDays(m_scene, 1);
     return result;
 }
 

@@ -113,7 +113,6 @@ private:
     // then up to `y`; `steps` frames for each leg.
     void WalkTo(int x, int y, int steps);
     void WalkLeg(POINT to, int steps);
-    void PassDay();
 
     CTownScene* m_scene = nullptr;
     int m_set = 0;

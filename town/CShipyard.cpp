@@ -68,17 +68,6 @@ constexpr int kRemodelWhich = 1500;
 constexpr int kCannotRemodel = 1525;
 
 CFleet* PlayerFleet() { return GetFleetElement()->GetFleet(GetHero()); }
-CForce* PlayerForce() { return GetForceElement()->GetForce(CForceElement::GetPlayerForceIndex()); }
-int64_t PlayerGold()
-{
-    const CForce* force = PlayerForce();
-    return force ? int64_t(force->GetGold()) : 0;
-}
-void AddPlayerGold(int64_t delta)
-{
-    if (CForce* force = PlayerForce())
-        force->AddGold(delta);
-}
 CPerson* Keeper() { return GetPlaceKeeper(kPlaceShipyard); }
 
 int CountFleetShips()
@@ -308,7 +297,7 @@ void CShipyard::OfferRepair()
     int64_t total = 0;
     for (int i = 0; i < count; ++i)
         total += GetRepairCost(GetShipElement()->GetShip(damaged[i]));
-    if (total == 0 || total > PlayerGold())
+    if (total == 0 || total > GetPlayerGold())
         return;
     if (!AskSpeakerYesNoById(Keeper(), kRepairAll, FormatFullWidthNumber(total)))
         return;
@@ -371,7 +360,7 @@ void CShipyard::BuyStandardShip()
         if (chosen < 0)
             return;
         const int price = GetNewShipPrice(town, chosen);
-        if (PlayerGold() < price) {
+        if (GetPlayerGold() < price) {
             ShowSpeakerMessageById(Keeper(), kGoldShort);
             continue;
         }
@@ -408,7 +397,7 @@ void CShipyard::OrderShip()
         if (chosen < 0)
             return;
         const int price = GetNewShipPrice(town, chosen);
-        if (PlayerGold() < price) {
+        if (GetPlayerGold() < price) {
             ShowSpeakerMessageById(Keeper(), kOrderGoldShort, FormatFullWidthNumber(price));
             continue;
         }
@@ -489,7 +478,7 @@ void CShipyard::Repair()
         CShip* ship = GetShipElement()->GetShip(chosen);
         int shipwright = kNoPerson;
         const int price = ApplyShipwrightDiscount(GetRepairCost(ship), &shipwright);
-        if (PlayerGold() < price) {
+        if (GetPlayerGold() < price) {
             ShowSpeakerMessageById(Keeper(), kRepairGoldShort, FormatFullWidthNumber(price));
             continue;
         }

@@ -1,13 +1,18 @@
 #include "town/TownPlaces.h"
 
 #include "engine/Cp949.h"
+#include "town/CTownScene.h"
 #include "ui/MessageFunctions.h"
 #include "world/CFleet.h"
 #include "world/CFleetElement.h"
+#include "world/CForce.h"
+#include "world/CForceElement.h"
 #include "world/CPersonElement.h"
 #include "world/CPlayerPerson.h"
 #include "world/CRequestElement.h"
 #include "world/CTownElement.h"
+#include "world/CTradingItemElement.h"
+#include "world/CWorld.h"
 #include "world/Hero.h"
 #include "world/WorldTables.h"
 
@@ -114,4 +119,46 @@ CPerson* GetPlaceKeeper(int place)
 {
     const CTown* town = GetCurrentTown();
     return town ? town->GetPlacePerson(place) : nullptr;
+}
+
+CForce* GetPlayerForce() { return GetForceElement()->GetForce(CForceElement::GetPlayerForceIndex()); }
+
+int64_t GetPlayerGold()
+{
+    const CForce* force = GetPlayerForce();
+    return force ? int64_t(force->GetGold()) : 0;
+}
+
+void AddPlayerGold(int64_t delta)
+{
+    if (CForce* force = GetPlayerForce())
+        force->AddGold(delta);
+}
+
+const char* GetTownNameOf(int town)
+{
+    const CTown* t = GetTownElement()->GetTown(town);
+    return t ? t->GetName() : "";
+}
+
+const char* GetGoodsNameOf(int goods)
+{
+    const CTradingItem* item = GetTradingItemElement()->GetTradingItem(goods);
+    return item ? item->GetName() : "";
+}
+
+int GetTownRegionOf(int town)
+{
+    const CTown* t = GetTownElement()->GetTown(town);
+    return t ? t->GetRegion() : -1;
+}
+
+void PassTownDays(CTownScene* scene, int days)
+{
+    if (scene) {
+        scene->PassDays(days);
+        return;
+    }
+    for (int step = 0; step < days * CTownScene::kDaySteps; ++step)
+        StepWorld();
 }

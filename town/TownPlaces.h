@@ -2,8 +2,12 @@
 // What every place of a town shares: the town the player's fleet lies in,
 // the places' names and sides of the town picture, the refusal of a town the
 // player attacked, and the remarks on arriving.
+#include <cstdint>
+
+class CForce;
 class CPerson;
 class CTown;
+class CTownScene;
 
 // The side of the town picture a place lies on, as the picture's scroll:
 // 0 left, 72 the middle, 143 right.
@@ -33,3 +37,15 @@ int CheckEscortArrival();
 int CheckPersonSearch();
 // The keeper of a place of the current town; null for none.
 CPerson* GetPlaceKeeper(int place);
+
+// The player's force and its gold.
+CForce* GetPlayerForce();
+int64_t GetPlayerGold();
+void AddPlayerGold(int64_t delta);
+// A town's and a goods' names, "" for none; a town's region, -1 for none.
+const char* GetTownNameOf(int town);
+const char* GetGoodsNameOf(int goods);
+int GetTownRegionOf(int town);
+// Days passing in a town: the scene's, else (a place run without its
+// scene) the world's own steps.
+void PassTownDays(CTownScene* scene, int days);

@@ -2,7 +2,7 @@
 # Town life headless, from the title into a new game: the plaza's street
 # with its shops, crowd and the player's figure, a shop's keeper speaking;
 # the bar's keeper telling of a force's leader over a drink; the inn's
-# question of a night at one gold and the next day on the panel; the first
+# question of a night (the picture panned to its side first) at one gold and the next day on the panel; the first
 # visit to the town's site, its picture in a wave, then found. The frames
 # are those of the references.
 . "$(dirname "$0")/lib.sh"
@@ -20,10 +20,10 @@ while read -r frame name what; do
 done <<'FRAMES'
 0870 plaza the plaza's street, a shop's keeper speaking
 1160 bar the bar's keeper over a drink
-1470 inn the inn's question of a night
-1530 night the next day after the night
-1690 wave the site's picture in its wave
-1810 site the site found
+1710 inn the inn's question of a night
+1770 night the next day after the night
+1930 wave the site's picture in its wave
+2050 site the site found
 FRAMES
 frames_differ "$T/t" 0720 0760 "the plaza's crowd stood still"
 exit 0

@@ -12,15 +12,8 @@ using namespace towntest;
 
 namespace {
 
-class Bar : public TownTest {
+class Bar : public TownPlaceTest {
 protected:
-    void SetUp() override
-    {
-        TownTest::SetUp();
-        Town(11)->SetNormal();
-        LieIn(11);
-    }
-    static uint32_t Steps() { return GetWorld()->GetStepCount(); }
     static void SetRegionShare(int share)
     {
         const int region = Town(11)->GetRegion();

@@ -13,15 +13,8 @@ using namespace towntest;
 
 namespace {
 
-class Inn : public TownTest {
+class Inn : public TownPlaceTest {
 protected:
-    void SetUp() override
-    {
-        TownTest::SetUp();
-        Town(11)->SetNormal();
-        LieIn(11);
-    }
-    static uint32_t Steps() { return GetWorld()->GetStepCount(); }
     static CPerson* Someone() { return GetPersonElement()->GetPerson(50); }
 };
 
@@ -136,8 +129,9 @@ TEST_F(Inn, ALongerStayPaysEachNight)
         EXPECT_EQ(driver.played, driver.Count()) << c.gold;
         EXPECT_EQ(Gold(), c.gold - c.days) << c.gold;
         EXPECT_EQ(Steps(), before + 48u * uint32_t(c.days)) << c.gold;
-        if (c.days)
+        if (c.days) {
             EXPECT_LE(Fleet()->GetFatigue(), 80 - 5 * c.days);
+        }
     }
 }
 

@@ -73,10 +73,8 @@ TEST(PlazaHandOut, TheWantedKindAndThePriceDrop)
         EXPECT_EQ(GetHandoutPriceDrop(c.loads, c.weighted, c.prices), c.drop) << c.loads << " " << c.prices;
 }
 
-TEST_F(TownTest, ThePlazaLeadsToAShopsDoorstepAndOut)
+TEST_F(TownPlaceTest, ThePlazaLeadsToAShopsDoorstepAndOut)
 {
-    Town(11)->SetNormal();
-    LieIn(11);
     const int shops = GetPlazaShopCount(Town(11)->GetLevel(0));
     CPlazaView plaza;
     POINT atShop{0, 0};

@@ -13,6 +13,7 @@
 #include "world/CForceElement.h"
 #include "world/CShipElement.h"
 #include "world/CTownElement.h"
+#include "world/CWorldData.h"
 
 namespace towntest {
 
@@ -53,6 +54,19 @@ protected:
     static CTown* Town(int t) { return GetTownElement()->GetTown(t); }
     // The fleet moved to lie in the town.
     static void LieIn(int town) { Fleet()->EnterTown(town); }
+};
+
+// The player's fleet in its home port, town 11, in a normal state: the
+// fixture of the places' runs, with the world's clock.
+class TownPlaceTest : public TownTest {
+protected:
+    void SetUp() override
+    {
+        TownTest::SetUp();
+        Town(11)->SetNormal();
+        LieIn(11);
+    }
+    static uint32_t Steps() { return GetWorld()->GetStepCount(); }
 };
 
 // ---- a place's menus by the keys

@@ -100,10 +100,7 @@ void CEvent::SeekTriggers()
         if (script != 0) {
             OpenEventView(ran);
             m_scene.eventsRan = 1;
-            if (m_runner)
-                m_runner->RunScript(trigger, script, matched);
-            else
-                RunScript(script, trigger, matched);
+            RunScript(script, trigger, matched);
             ran = 1;
             // The script may have ended the game and let the file go.
             trigger = GetTriggerInList(kind, i);

@@ -21,14 +21,6 @@ public:
     virtual SSceneDesc Run(const SEventRequest& request, const SSceneDesc& scene) = 0;
 };
 
-// A stand-in for the interpreter: a test that only asks which scripts a
-// story's happenings choose installs one, and the scripts are not run.
-class CEventScriptRunner {
-public:
-    virtual ~CEventScriptRunner() = default;
-    virtual void RunScript(SEventTrigger trigger, int script, int matched) = 0;
-};
-
 struct SDate;
 struct SEventTriggerLayout;
 
@@ -57,8 +49,6 @@ public:
     SSceneDesc RunEvents(const SEventRequest& request);
     // Null: no handler.
     void SetHandler(CSceneEventHandler* handler) { m_handler = handler; }
-    // Null: the interpreter runs the scripts.
-    void SetScriptRunner(CEventScriptRunner* runner) { m_runner = runner; }
 
     // Script `script` of a trigger record; `matched` is the record's match
     // as the seek counts it. 0 does nothing; the game-over number ends the
@@ -128,7 +118,6 @@ private:
     void CloseEventView();
 
     CSceneEventHandler* m_handler = nullptr;
-    CEventScriptRunner* m_runner = nullptr;
     int m_runDepth = 0;
     SSceneDesc m_scene;
     SEventRequest m_request;

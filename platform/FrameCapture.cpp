@@ -4,12 +4,22 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace plat {
+
+namespace {
+
+std::set<int> s_capturedFrames;
+
+} // namespace
+
+void SetCapturedFrames(std::set<int> frames) { s_capturedFrames = std::move(frames); }
 
 void FrameCapture::Start(const std::string& folder)
 {
     m_folder = folder;
+    m_selected = s_capturedFrames;
     if (!m_folder.empty() && m_folder.back() != '/')
         m_folder += '/';
     m_next = 0;
@@ -21,6 +31,10 @@ bool FrameCapture::Write(const PixelSurface& frame)
 {
     if (!Active() || frame.IsLost())
         return false;
+    if (!m_selected.empty() && !m_selected.count(m_next)) {
+        ++m_next;
+        return true;
+    }
     const int w = frame.Width();
     const int h = frame.Height();
     bool same = !m_png.empty() && w == m_width && h == m_height && frame.Format() == m_format;

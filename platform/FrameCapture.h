@@ -4,6 +4,7 @@
 #include "platform/image/PixelSurface.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,8 @@ namespace plat {
 
 class FrameCapture {
 public:
-    // Starts numbering from 0 into `folder`, which must exist.
+    // Starts numbering from 0 into `folder`, which must exist, writing the
+    // frames SetCapturedFrames chose.
     void Start(const std::string& folder);
     bool Active() const { return !m_folder.empty(); }
     // Writes the next frame. A frame equal to the one before it gets the
@@ -22,6 +24,7 @@ public:
 
 private:
     std::string m_folder;
+    std::set<int> m_selected;
     int m_next = 0;
     int m_width = 0;
     int m_height = 0;
@@ -29,5 +32,10 @@ private:
     std::vector<uint16_t> m_pixels; // the last frame written, row after row
     std::vector<uint8_t> m_png;     // and its file
 };
+
+// The frames the captures started after this write (empty: every one), so
+// that a long scripted run keeps just the few it is checked by; the others
+// are counted and skipped.
+void SetCapturedFrames(std::set<int> frames);
 
 } // namespace plat

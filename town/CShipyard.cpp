@@ -453,6 +453,12 @@ void CShipyard::Sell()
         const int chosen = ChooseShip(ships, count, town, 1, &m_tab);
         if (chosen < 0)
             return;
+        // Nothing yet takes a sold ship's loads off it: a loaded ship is
+        // refused rather than sold with its goods lost.
+        if (const CShip* ship = GetShipElement()->GetShip(chosen); ship && ship->CountCargo()) {
+            ShowSpeakerMessage(Keeper(), Cp949("짐을 실은 배는 사들일 수 없습니다．먼저 짐을 내려 주십시오．"));
+            continue;
+        }
         if (!AskSpeakerYesNoById(Keeper(), kSellThis))
             continue;
         AddPlayerGold(GetShipSalePrice(town, chosen));

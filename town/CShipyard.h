@@ -29,7 +29,8 @@ void GiveShipwrightExperience(int shipwright);
 int PlaceNewShip(CShip* ship);
 // A ship sold: out of the fleet, its cargo to the arrangement screen, the
 // record freed, its water, food and crew handed to the fleet and the
-// ships moored here.
+// ships moored here. The shipyard sells only ships without cargo until
+// that screen exists.
 void DisposeOfSoldShip(int ship);
 
 class CShipyard {

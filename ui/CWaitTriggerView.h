@@ -10,8 +10,14 @@ public:
     void Press(const POINT* point) override { EndModal(GetResult()); }
     int HasFocusFrame() const override { return 0; }
     int HasHoverFrame() const override { return 0; }
-    // Decide or cancel: once every key and button is up, pressed.
+    // Decide or cancel: once every key and button is up, pressed. A key
+    // (or the right button) already held when the wait began was pressed
+    // for what came before: its release is no click here.
     int OnInput(uint32_t input) override;
+
+private:
+    uint32_t m_held = 0;
+    friend void WaitForClick();
 };
 
 // Runs a CWaitTriggerView over the whole screen until it is clicked (down

@@ -82,4 +82,8 @@ grep -q 'tv4: no single-instance lock: the lock file .*tv4fv.lock cannot be made
 rmdir "$T/run/tv4fv/tv4fv.lock"
 
 "$G/tv4" --bogus 2>/dev/null; [ $? -eq 2 ] || fail "unknown option accepted"
+for frames in "" "12,,13" "12,x" "-1" "1234567"; do
+  timeout 20 "$G/tv4" --headless --capture "$T/f" --capture-frames "$frames" 2>/dev/null
+  [ $? -eq 2 ] || fail "frames \"$frames\" accepted"
+done
 exit 0

@@ -1,11 +1,14 @@
 #!/bin/sh
 # The town headless, from the title into a new game: in the town the
 # pointer rests on the shipyard and the picture pans toward the harbour;
-# the shipyard sells a ship (named as it is) for twice its price, buys it
-# back for its price, has nothing to repair and leads to the dock, which
-# offers only the exchange for a single ship; the port fills the water and
-# food for gold, counts the days they last, and the set-sail menu puts the
-# fleet to sea. The frames are those of the references.
+# the shipyard sells a ship (named as it is) for twice its price; a copy of
+# the flagship to order is refused for want of gold, a copy of the new ship
+# is ordered without extra days, named and paid for; the dock of two ships
+# offers the captains and the order of the fleet besides the exchange; the
+# shipyard buys both ships back for their price, as the crewless copy would
+# keep the fleet in port, and has nothing to repair; the port fills the
+# water and food for gold, counts the days they last, and the set-sail menu
+# puts the fleet to sea. The frames are those of the references.
 . "$(dirname "$0")/lib.sh"
 
 game_folder
@@ -14,7 +17,7 @@ rm -f "$G"/ev?.tv4
 D="$(dirname "$0")/data"
 export XDG_CONFIG_HOME="$T/config" XDG_RUNTIME_DIR="$T/run"
 
-TV4_INPUT_SCRIPT="$D/town_input.txt" timeout 300 "$G/tv4" --headless --capture "$T/t" 2>"$T/err" ||
+TV4_INPUT_SCRIPT="$D/town_input.txt" timeout 540 "$G/tv4" --headless --capture "$T/t" 2>"$T/err" ||
   fail "scripted run: $(cat "$T/err")"
 while read -r frame name what; do
   cmp -s "$T/t/frame$frame.png" "$D/town_$name.png" || fail "$what differs at frame $frame"
@@ -23,12 +26,15 @@ done <<'FRAMES'
 0800 shipyard the shipyard's menu over the harbour's side
 0940 ships the standard ships and their prices
 1240 bought the purchase menu, the ship paid for
-1480 sell the question before selling
-1800 dock the dock of a single ship
-2000 supplies the offer of water and food, the panel showing the fleet
-2120 days the days the stores last
-2240 set_sail the set-sail menu
-2440 sea the sea after leaving
+1420 order_short the price of the flagship's copy, too much for the gold
+1540 order the order of the new ship's copy, without extra days
+1740 ordered the purchase menu, the copy paid for
+1900 dock_fleet the dock of two ships
+2160 sell the question before selling
+2740 supplies the offer of water and food, the panel showing the fleet
+2860 days the days the stores last
+2980 set_sail the set-sail menu
+3180 sea the sea after leaving
 FRAMES
 frames_differ "$T/t" 0600 0680 "the picture did not pan"
 frames_differ "$T/t" 0680 0720 "the pan stopped short of the harbour"

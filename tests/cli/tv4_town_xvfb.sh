@@ -3,10 +3,12 @@
 # and keys as a player meets them: from the title into a new game; in the
 # town the shipyard (a ship bought and sold back, nothing to repair, the
 # dock), then the port, its water and food, and out to sea, where the
-# system menu's quit leads back to the title. The window shows the headless
-# references of the shipyard's menu (the picture panned all the way to the
-# harbour, as the pointer rested long enough in both), its ships and the
-# dock. Skipped (77) where xvfb-run or xdotool is missing.
+# system menu's quit leads back to the title. The window shows the
+# references of the shipyard's menu and its ships, as the headless run does,
+# and of the dock of a single ship; the picture is panned all the way to the
+# harbour, the pointer's rest on the shipyard counted in frames the window
+# showed, not in seconds, so a loaded machine sees the same pan. Skipped
+# (77) where xvfb-run or xdotool is missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 
@@ -26,6 +28,11 @@ click() {
   xdotool mousemove $(($1 + 192)) $(($2 + 144)); sleep 1
   xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 3
 }
+# Waits until the game has shown $1 more frames (at most two minutes).
+frames() {
+  n=$(($(ls "$T/w" 2>/dev/null | wc -l) + $1)) i=0
+  while [ "$(ls "$T/w" 2>/dev/null | wc -l)" -lt $n ] && [ $i -lt 600 ]; do sleep 0.2; i=$((i + 1)); done
+}
 "$G/tv4" --capture "$T/w" >"$T/out" 2>&1 &
 pid=$!
 xdotool search --sync --onlyvisible --name "Forvik" >/dev/null 2>&1
@@ -38,8 +45,11 @@ click 184 150
 click 424 408
 sleep 2
 # The shipyard: buy the first standard ship under its own name, sell it
-# back, ask for repairs, look at the dock, leave.
-xdotool mousemove $((444 + 192)) $((164 + 144)); sleep 5
+# back, ask for repairs, look at the dock, leave. Resting on the shipyard's
+# point, the pointer pans the picture after 37 frames, a pixel a frame, up
+# to 143 pixels.
+xdotool mousemove $((444 + 192)) $((164 + 144))
+frames 220
 click 444 164
 key Return
 key Return

@@ -26,11 +26,11 @@ click 284 252; move 420 330; key Escape; sleep 0.5
 click 204 188; click 124 188
 click 592 456
 # The deck plan: the eighth row, the ship, "보기"; then Escape.
-key Up; key Up; key Up; key Return
+key Up; key Up; key Up; key Up; key Up; key Up; key Return
 click 100 60; key Return
 move 52 76; key Escape
 # The celebration: the ninth row; it ends by itself.
-key Up; key Up; key Return
+key Up; key Up; key Up; key Up; key Up; key Return
 sleep 4
 key Escape
 wait $pid

@@ -6,6 +6,7 @@
 // as the event files are; forms the compiler has no word for are written
 // raw.
 #include "engine/CDisplayManager.h"
+#include "game/CSoundManager.h"
 #include "game/CTv4Game.h"
 #include "game/SEventScript.h"
 #include "tests/game/EventWorldFixture.h"
@@ -274,6 +275,85 @@ TEST_F(EventScriptTest, GoingToTheTownAndTheEventFleet)
     LoadScript("eventfleet 0");
     Arrive();
     EXPECT_NE(SavedWorld(), before);
+}
+
+// The music through a run: what the script's sound commands leave, and the
+// tune that played before coming back when the event screen closes, or
+// when a second script of the seek opens on it, save where the scene goes
+// on with the music the events left.
+TEST_F(EventScriptTest, TheMusicAScriptLeavesAndTheTuneBeforeIt)
+{
+    constexpr int kNone = CSoundManager::kNoTrack;
+    const SSceneDesc bar(3, kPlaceBar), ruins(3, kPlaceRuins), gate(3, kPlaceCityGate), map(3, kPlaceTownMap);
+    struct SCase {
+        int kind;
+        SSceneDesc scene;
+        int before;           // the track playing when the events come
+        const char* commands; // the first script's
+        int scripts;          // how many records of the seek run one
+        int atSea;            // the game's scene is the ocean
+        int after;
+    } cases[] = {
+        // Entering the town map: the scene plays on with what is left.
+        {kTriggerTownMap, map, 11, "music 3", 1, 0, 5},
+        {kTriggerTownMap, map, 11, "music 23", 1, 0, 25},
+        {kTriggerTownMap, map, 11, "music 24", 1, 0, 11}, // past the last tune
+        {kTriggerTownMap, map, 11, "stopmusic 10", 1, 0, kNone},
+        {kTriggerTownMap, map, 11, "sound 60", 1, 0, kNone}, // a looping effect
+        {kTriggerTownMap, map, 11, "sound 71", 1, 0, 11},    // not one
+        {kTriggerTownMap, map, 11, "sound 5", 1, 0, 11},
+        {kTriggerTownMap, map, 11, "sound 60\n stopsound 60", 1, 0, kNone},
+        // Closing: the tune before comes back after an arrival or a
+        // facility...
+        {kTriggerArrival, map, 11, "music 3", 1, 0, 11},
+        {kTriggerFacility, bar, 11, "stopmusic 0", 1, 0, 11},
+        {kTriggerArrival, map, 11, "sound 60", 1, 0, 11},
+        // ...save after the ending's tune or none, in the ruins, the
+        // pier and the city gate, and for contact, meetings, the town map
+        // and leaving.
+        {kTriggerArrival, map, 25, "music 3", 1, 0, 5},
+        {kTriggerArrival, map, kNone, "music 3", 1, 0, 5},
+        {kTriggerFacility, ruins, 11, "music 3", 1, 0, 5},
+        {kTriggerFacility, gate, 11, "music 3", 1, 0, 5},
+        {kTriggerContact, map, 11, "music 3", 1, 0, 5},
+        {kTriggerEncounter, map, 11, "music 3", 1, 0, 5},
+        {kTriggerLeave, map, 11, "music 3", 1, 0, 5},
+        // A second script: the tune before comes back at its start, save
+        // at sea, on the town map, leaving and in those three places.
+        {kTriggerEncounter, map, 11, "music 3", 2, 0, 11},
+        {kTriggerContact, map, 11, "music 3", 2, 1, 5},
+        {kTriggerLeave, map, 11, "music 3", 2, 0, 5},
+        {kTriggerTownMap, map, 11, "music 3", 2, 0, 5},
+        {kTriggerFacility, ruins, 11, "music 3", 2, 0, 5},
+    };
+    const char* const kinds[] = {"found", "contact", "battle", "encounter", "arrive", "townmap", "leave", "facility"};
+    const SSceneDesc scene = GetCurrentSceneDesc();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::string(kinds[c.kind]) + " / " + c.commands + " / " + std::to_string(c.scripts));
+        // Matched or not, each record runs its script.
+        const std::string record = std::string("trigger ") + kinds[c.kind] +
+                                   (c.kind == kTriggerContact || c.kind == kTriggerEncounter ? "\n place 0 commander"
+                                                                                             : "\n place 255 town");
+        std::string source = record + "\n high 1\n low 1\nexec 1 script 0\n";
+        if (c.scripts == 2)
+            source += record + "\n high 2\n low 2\nexec 2 script 1\nscript 1\n end\n";
+        Load(source + "script 0\n " + c.commands + "\n end\n");
+        g_game.SetCurrentDesc(c.atSea ? SSceneDesc::Sailing(0) : map);
+        if (c.before == kNone)
+            g_soundManager.StopMusic(0);
+        else
+            g_soundManager.PlayMusic(c.before, 1, 1);
+        SEventRequest request;
+        if (c.scene.GetPlace() != kPlaceTownMap)
+            request.SetFacility(3, c.scene.GetPlace());
+        else
+            request.SetPlace(3, c.kind);
+        const SSceneDesc left = g_event.RunEventsForScene(request, c.scene);
+        EXPECT_EQ(left.eventsRan, 1);
+        EXPECT_EQ(g_soundManager.GetCurrentTrack(), c.after);
+    }
+    g_game.SetCurrentDesc(scene);
+    g_soundManager.StopMusic(0);
 }
 
 TEST_F(EventScriptTest, ElementsChainAndArchiveScriptsRun)

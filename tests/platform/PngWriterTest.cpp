@@ -1,4 +1,5 @@
 #include "platform/image/PngWriter.h"
+#include "platform/FrameCapture.h"
 
 #include "tests/support/TempFolder.h"
 
@@ -57,4 +58,37 @@ TEST(PngWriter, WritesAFileAndRefusesALostSurface)
     EXPECT_EQ(png_sig_cmp(data.data(), 0, 8), 0);
     s->MarkLost();
     EXPECT_FALSE(WritePng(*s, folder.PathOf("b.png")));
+}
+
+// A run of equal frames shares one encoding; any change of a pixel or of the
+// pixel format is encoded afresh.
+TEST(FrameCapture, EncodesOnlyWhatChanged)
+{
+    testsupport::TempFolder folder;
+    FrameCapture capture;
+    EXPECT_FALSE(capture.Write(*PixelSurface::Create(2, 2, Format565())));
+    capture.Start(folder.PathOf(""));
+    auto a = PixelSurface::Create(4, 3, Format565());
+    a->SetPixel(1, 1, RgbToPixel(Format565(), 255, 0, 0));
+    auto b = PixelSurface::Create(4, 3, Format565());
+    b->SetPixel(1, 1, RgbToPixel(Format565(), 255, 0, 0));
+    b->SetPixel(3, 2, RgbToPixel(Format565(), 0, 0, 255));
+    auto c = PixelSurface::Create(4, 3, Format555());
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) {
+            uint32_t pixel = 0;
+            b->GetPixel(x, y, &pixel);
+            c->SetPixel(x, y, pixel);
+        }
+    for (auto* frame : {a.get(), a.get(), b.get(), c.get()})
+        ASSERT_TRUE(capture.Write(*frame));
+    EXPECT_EQ(capture.Written(), 4);
+    std::vector<uint8_t> expected[4];
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(EncodePng(i < 2 ? *a : i == 2 ? *b : *c, expected[i]));
+    for (int i = 0; i < 4; ++i) {
+        datakit::Bytes file = folder.Read("frame000" + std::to_string(i) + ".png");
+        EXPECT_EQ(std::vector<uint8_t>(file.begin(), file.end()), expected[i]) << "frame " << i;
+    }
+    EXPECT_NE(expected[2], expected[3]);
 }

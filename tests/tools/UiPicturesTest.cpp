@@ -124,6 +124,12 @@ constexpr Row kRows[] = {
     {"deckscrn.tv4", 47, kBmp, 0, 96, 32, kSee},   {"deckscrn.tv4", 48, kBmp, 0, 48, 48, kSee},
     {"deckscrn.tv4", 49, kBmp, 0, 48, 48, kSee},   {"deckscrn.tv4", 50, kBmp, 0, 48, 48, kSee},
     {"deckscrn.tv4", 51, kBmp, 0, 48, 48, kSee},   {"CmScreen.tv4", 10, kBmp, 0, 320, 96, kSee},
+    // The combat screens: frames, backdrop, message box, field, tile, markers, strike strips.
+    {"CmScreen.tv4", 0, kBmp, 0, 464, 416, kOpaque}, {"CmScreen.tv4", 1, kBmp, 0, 432, 128, kOpaque},
+    {"CmScreen.tv4", 2, kBmp, 0, 352, 80, kSee},     {"CmScreen.tv4", 3, kBmp, 0, 464, 416, kOpaque},
+    {"CmScreen.tv4", 4, kBmp, 0, 400, 200, kOpaque}, {"CmScreen.tv4", 5, kBmp, 0, 88, 72, kOpaque},
+    {"CmScreen.tv4", 6, kBmp, 0, 20, 24, kSee},      {"CmScreen.tv4", 7, kBmp, 0, 20, 24, kSee},
+    {"CmScreen.tv4", 8, kBmp, 0, 128, 528, kSee},    {"CmScreen.tv4", 9, kBmp, 0, 128, 528, kSee},
     // The zodiac signs of the profile's birthday line.
     {"Zodiac.tv4", 0, kBmp, 0, 16, 16, kSee},  {"Zodiac.tv4", 1, kBmp, 0, 16, 16, kSee},
     {"Zodiac.tv4", 2, kBmp, 0, 16, 16, kSee},  {"Zodiac.tv4", 3, kBmp, 0, 16, 16, kSee},

@@ -1,9 +1,10 @@
 // The shipyard, the dock and the port over the sample world: prices by the
 // town's state, the shipwright's discount, a ship bought, sold and repaired
-// through the running shipyard with the gold and the records checked, the
-// sold ship's stores and crew handed on, the sixth ship left in the dock,
-// the days an order takes, the protagonist taking a ship as flagship, the
-// local fleet's refund, and the port's prices and stores.
+// through the running shipyard with the gold and the records checked, a
+// loaded ship refused, the sold ship's stores and crew handed on, the sixth
+// ship left in the dock, the days an order takes, the protagonist taking a
+// ship as flagship, the local fleet's refund, and the port's prices and
+// stores.
 #include "screens/CSelectShipView.h"
 #include "tests/town/TownFixture.h"
 #include "town/CMpDock.h"
@@ -178,6 +179,29 @@ TEST_F(Shipyard, SellingAndRepairingThroughTheShipyard)
     }
     EXPECT_EQ(Flagship()->GetDurability(), Flagship()->GetMaxDurability());
     EXPECT_EQ(Gold(), gold - 50);
+}
+
+TEST_F(Shipyard, ALoadedShipIsNotBoughtAndKeepsItsCargo)
+{
+    using screenstest::Read;
+    SetGold(1000);
+    const int docked = Docked(101);
+    Ship(docked)->SetCargo(0, SCargoEntry{3, 2, 400});
+    {
+        // Chosen, refused with the keeper's word, asked again, the list
+        // cancelled.
+        const viewtest::ScriptStep cancel{screenstest::Is<CSelectShipView>,
+                                          [](CView*) { return viewtest::KeyPress("escape"); }};
+        Driver driver({Row(1), Read(), FirstShip(), Read(), Read(), cancel, Leave()});
+        viewtest::QuitAfter guard(3000);
+        CShipyard().Run(nullptr);
+        EXPECT_EQ(driver.played, driver.Count());
+    }
+    EXPECT_EQ(Gold(), 1000);
+    ASSERT_TRUE(Ship(docked)->IsInUse());
+    EXPECT_EQ(Ship(docked)->CountCargo(), 1);
+    EXPECT_EQ(Ship(docked)->GetCargo(0)->goods, 3);
+    EXPECT_EQ(Ship(docked)->GetCargo(0)->price, 400);
 }
 
 TEST_F(Shipyard, ASoldShipsStoresAndCrewGoToTheFleetThenTheDock)

@@ -169,3 +169,26 @@ TEST_F(FramePump, WaitForClickEndsOnAClickOrTheDecideOrCancelKey)
     screen.Hide();
     screen.Detach();
 }
+
+// What a wait for input took is held on into the click wait that follows:
+// letting it go is no click, only a press of the wait's own is.
+TEST_F(FramePump, WaitForClickTakesNoReleaseOfAPressBeforeIt)
+{
+    Screen screen;
+    screen.Show();
+    for (const char* held : {"button down left\n6 button up left", "key down return\n6 key up return",
+                             "key down escape\n6 key up escape", "button down right\n6 button up right"}) {
+        SCOPED_TRACE(held);
+        Script(std::string("0 move 300 300\n1 ") + held + "\n12 key down return\n13 key up return\n");
+        int mask = 0;
+        WaitForInput(1000, &mask);
+        EXPECT_NE(mask, 0);
+        const uint32_t start = Now();
+        WaitForClick();
+        // The wait began on frame 2; the press of frame 12 ends it once
+        // let go (not the release of frame 6, 4 frames in).
+        EXPECT_EQ((Now() - start) / 34, 12u);
+    }
+    screen.Hide();
+    screen.Detach();
+}

@@ -22,7 +22,7 @@ bool WriteScreenEffectPictures(SampleContext& ctx);
 bool WriteFirstGrp(SampleContext& ctx);
 // "deckscrn.tv4": the pictures of the deck screens and the ship list's parts and masts.
 bool WriteDeckScreenPictures(SampleContext& ctx);
-// "CmScreen.tv4": the pictures of the combat screens (so far the victory banner).
+// "CmScreen.tv4": the pictures of the combat screens: the duel's and the melee's.
 bool WriteCombatScreenPictures(SampleContext& ctx);
 // "startup.tv4" and "Title.tv4": the title's backdrop and the pictures around it.
 bool WriteTitlePictures(SampleContext& ctx);

@@ -5,7 +5,8 @@
 // he holds (the item picker, then the item's pop-up with its buttons: he
 // is handed a few items to hold), the officers' posts on the flagship's
 // deck, the deck plan of a ship of his fleet in its look, remodel or rat
-// hunt form, and the victory celebration; each choice is printed (names in
+// hunt form, the victory celebration, the boarding melee in both its forms
+// and the commander duel; each choice is printed (names in
 // UTF-8). It is worked with the mouse and the
 // keys in the window, or headless by an input script (TV4_INPUT_SCRIPT);
 // every frame can be captured.
@@ -27,6 +28,8 @@
 #include "screens/CSelectItemView.h"
 #include "screens/CSelectPersonView.h"
 #include "screens/CSelectShipView.h"
+#include "sea/CCombatCrew.h"
+#include "sea/CCombatSingle.h"
 #include "sea/SeaAnswers.h"
 #include "tools/showcase/Showcase.h"
 #include "tools/showcase/ShowcaseViews.h"
@@ -176,11 +179,58 @@ void ShowDeck()
     std::printf("deck of ship %d closed\n", ship);
 }
 
+// The boarding melee against a pirate captain: officers of the sample
+// world are posted in the flagship's fighting cabins first.
+constexpr int kEnemyCaptain = 39;
+constexpr int kShowcaseOfficers[] = {60, 61, 62, 63, 64, 65};
+
+// The fights go on only while a game is being played.
+class CPlaying {
+public:
+    CPlaying() : m_state(g_gameState) { g_gameState = kGamePlaying; }
+    ~CPlaying()
+    {
+        if (g_gameState == kGamePlaying)
+            g_gameState = m_state;
+    }
+
+private:
+    int m_state;
+};
+
+void ShowMelee(int boxForm)
+{
+    CPlayerFleetData* data = GetFleetElement()->GetPlayerFleetData();
+    int cabin = 4;
+    for (int person : kShowcaseOfficers)
+        data->SetCabinPerson(cabin++, person);
+    CPlaying playing;
+    SMeleeResult result;
+    if (boxForm)
+        RunCrewMeleeBox(result, kEnemyCaptain);
+    else
+        RunCrewMeleeDeck(result, kEnemyCaptain);
+    std::printf("melee %s: %d won, %d lost, officer %d\n", boxForm ? "box" : "deck", result.wins, result.losses,
+                result.officer);
+}
+
+// The protagonist against the same captain, as the boarding's duel.
+void ShowDuel()
+{
+    CPlaying playing;
+    const int standing = RunDuel(GetHero(), kEnemyCaptain);
+    const CPerson* hero = GetPersonElement()->GetPerson(GetHero());
+    const CPerson* captain = GetPersonElement()->GetPerson(kEnemyCaptain);
+    std::printf("duel: %s, life %d against %d\n", standing ? "standing" : "fallen", hero->GetLifePoints(),
+                captain->GetLifePoints());
+}
+
 void Demonstrate()
 {
     const char* const rows[] = {Cp949("인물 정보"), Cp949("항해사"),    Cp949("인물 고르기"), Cp949("배 정보"),
                                 Cp949("배 고르기"), Cp949("소지 아이템"), Cp949("선실 배치"),
-                                Cp949("갑판 보기"), Cp949("전승 축하"), Cp949("끝내기")};
+                                Cp949("갑판 보기"), Cp949("전승 축하"), Cp949("백병전 (구획)"),
+                                Cp949("백병전 (갑판)"), Cp949("일기토"),   Cp949("끝내기")};
     constexpr int kCount = int(sizeof rows / sizeof rows[0]);
     while (g_gameState != kGameQuit) {
         int persons[kPlayerSideListMax];
@@ -237,6 +287,13 @@ void Demonstrate()
         case 8:
             ShowDeckCelebration();
             std::printf("celebrated\n");
+            break;
+        case 9:
+        case 10:
+            ShowMelee(choice == 9);
+            break;
+        case 11:
+            ShowDuel();
             break;
         default:
             if (choice == kCount - 1)

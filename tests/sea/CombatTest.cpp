@@ -1,0 +1,273 @@
+// The boarding melee and the commander duel: their rules at worked values,
+// and both played through the game's own screens, figures and messages.
+#include "sea/CCombatCrew.h"
+#include "sea/CCombatSingle.h"
+#include "sea/CombatRules.h"
+#include "tests/screens/ScreensFixture.h"
+#include "tests/world/SampleWorld.h"
+#include "world/CFleetElement.h"
+#include "world/CPersonElement.h"
+#include "world/CPlayerFleetData.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// ---- the rules
+
+TEST(CombatRulesTest, CommanderBonusByPerson)
+{
+    const struct {
+        int person, percent;
+    } cases[] = {{39, 50}, {45, 50}, {1, 40}, {52, 40}, {3, 30}, {55, 30}, {46, 20}, {53, 20}, {0, 10}, {100, 10}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GetCommanderMeleePercent(c.person), c.percent) << c.person;
+}
+
+TEST(CombatRulesTest, OneFightOfTheMelee)
+{
+    const struct {
+        int a, b, r, result;
+    } cases[] = {
+        {100, 100, 0, kMeleeDrawn},  // as strong as the sailor: always a draw
+        {150, 100, 50, kMeleeDrawn}, // a difference that does not exceed the margin
+        {151, 100, 50, kMeleeWon},   {100, 151, 50, kMeleeLost}, {80, 10, 69, kMeleeWon},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ResolveMeleeFight(c.a, c.b, c.r), c.result) << c.a << " " << c.b << " " << c.r;
+    EXPECT_EQ(GetFighterStrength(123, 150), 184);
+    EXPECT_EQ(GetSailorStrength(100, 120, true), 120);
+    EXPECT_EQ(GetSailorStrength(100, 120, false), 96); // a fifth less than the champion
+    for (int m : {-40, 49, 50, 120, 200, 260})
+        EXPECT_EQ(ClampMorale(m), std::clamp(m, 50, 200));
+}
+
+TEST(CombatRulesTest, WhereBoxesCellsAndMarkersStand)
+{
+    EXPECT_EQ(GetMeleeCellOrigin(0), (POINT{28, 168}));
+    EXPECT_EQ(GetMeleeCellOrigin(7), (POINT{204, 240}));
+    EXPECT_EQ(GetMeleeCellOrigin(19), (POINT{380, 384}));
+    EXPECT_EQ(GetWinMarkerEnd(kPlayerSide, 0), (POINT{304, 88}));
+    EXPECT_EQ(GetWinMarkerEnd(kPlayerSide, 8), (POINT{328, 116}));
+    EXPECT_EQ(GetWinMarkerEnd(kEnemySide, 6), (POINT{168, 88}));
+    EXPECT_EQ(GetWinMarkerStart(POINT{52, 180}, POINT{36, 180}), (POINT{60, 180}));
+    EXPECT_EQ(GetDeckPlayerPlace(5), (POINT{344, 264}));
+    EXPECT_EQ(GetDeckEnemyPlace(19), (POINT{120, 360}));
+    EXPECT_EQ(GetDeckMeetingX(0), 112);
+    EXPECT_EQ(GetDeckMeetingX(19), 384);
+}
+
+TEST(CombatRulesTest, DuelDangerRalliesAndInjuries)
+{
+    EXPECT_TRUE(IsInDanger(3, 40)); // 3 - 5 <= 0
+    EXPECT_TRUE(IsInDanger(5, 40));
+    EXPECT_FALSE(IsInDanger(6, 40));
+    const int chances[] = {75, 40, 10, 5, 0};
+    for (int n = 0; n < 5; ++n)
+        EXPECT_EQ(GetRallyChance(n), chances[n]);
+    const int after[][2] = {{kHealthy, kLightlyWounded}, {kTired, kLightlyWounded},
+                            {kLightlyWounded, kSeriouslyWounded}, {kSeriouslyWounded, kSeriouslyWounded}, {kIll, kIll}};
+    for (const auto& h : after)
+        EXPECT_EQ(GetInjuredHealth(h[0]), h[1]);
+    EXPECT_EQ(GetInjuryOdds(kFirstBlow), 20);
+    EXPECT_EQ(GetInjuryOdds(kSecondStrongBlow), 10);
+    EXPECT_EQ(GetInjuryOdds(kFirstSpecialMove), 10);
+    EXPECT_EQ(GetInjuryOdds(kSecondRally), 0);
+    const int variants[][2] = {{41, 0}, {43, 2}, {45, 3}, {40, 1}, {42, 1}, {44, 1}, {0, 0}, {50, 0}};
+    for (const auto& v : variants)
+        EXPECT_EQ(GetDuelAttackVariant(v[0]), v[1]);
+    EXPECT_EQ(GetSpecialMoveMessage(9), 2065);
+    EXPECT_EQ(GetSpecialMoveMessage(25), 1879);
+    EXPECT_EQ(GetSpecialMoveMessage(2), -1);
+}
+
+TEST(CombatRulesTest, DuelDamageStaysWithinTheVictimsLife)
+{
+    SeedRandom(7);
+    for (int exchange = kFirstBlow; exchange <= kSecondSpecialMove; ++exchange)
+        for (int n = 0; n < 50; ++n) {
+            const int damage = ComputeDuelDamage(exchange, 160, 30);
+            EXPECT_GE(damage, 1);
+            EXPECT_LE(damage, 30);
+        }
+    // Normal blows of swordsmanship 160: 1-5 + 20.
+    for (int n = 0; n < 50; ++n) {
+        const int damage = ComputeDuelDamage(kFirstBlow, 160, 1000);
+        EXPECT_GE(damage, 21);
+        EXPECT_LE(damage, 25);
+        const int strong = ComputeDuelDamage(kSecondStrongBlow, 160, 1000);
+        EXPECT_GE(strong, 31);
+        EXPECT_LE(strong, 37);
+    }
+    EXPECT_EQ(ComputeDuelDamage(kFirstBlow, 160, 3), 3);
+    EXPECT_EQ(ComputeDuelDamage(kFirstRally, 0, 1000), 1); // base 1-5, a third: at least 1
+    EXPECT_EQ(ComputeDuelDamage(kFirstBlow, 160, 0), 0);  // a victim without life takes nothing
+}
+
+// ---- played through the game
+
+class CombatTest : public screenstest::PlayingScreensTest {
+protected:
+    void SetUp() override
+    {
+        PlayingScreensTest::SetUp();
+        m_data = GetFleetElement()->GetPlayerFleetData();
+        m_data->ClearCabins();
+    }
+    static CPerson* Person(int n) { return GetPersonElement()->GetPerson(n); }
+    // Persons made as strong or as weak as a person gets.
+    static void Make(int n, int attribute)
+    {
+        for (int a = 0; a < kAttributeCount; ++a)
+            Person(n)->ChangeAttribute(a, attribute - Person(n)->GetAttribute(a));
+        Person(n)->SetLifePoints(100);
+    }
+    void Post(const std::vector<int>& persons)
+    {
+        int cabin = 4;
+        for (int p : persons) {
+            Make(p, 100);
+            m_data->SetCabinPerson(cabin++, p);
+        }
+    }
+    CPlayerFleetData* m_data = nullptr;
+};
+
+constexpr int kWeakCommander = 120;
+const std::vector<int> kStrongOfficers = {60, 61, 62, 63, 64};
+
+TEST_F(CombatTest, TooFewFightersStageNoMelee)
+{
+    Post({60, 61}); // with the hero in cabin 14: three fighters
+    for (auto run : {&RunCrewMeleeBox, &RunCrewMeleeDeck}) {
+        SMeleeResult result{7, 7, 7};
+        run(result, kWeakCommander);
+        EXPECT_EQ(result.wins, 0);
+        EXPECT_EQ(result.losses, 0);
+        EXPECT_EQ(result.officer, kNoMeleeOfficer);
+    }
+    SMeleeResult result{7, 7, 7};
+    Post({60, 61, 62, 63});
+    RunCrewMeleeBox(result, 250); // no such commander
+    EXPECT_EQ(result.wins + result.losses, 0);
+}
+
+TEST_F(CombatTest, StrongOfficersSweepTheBoxesAndTheChampionIsChallenged)
+{
+    Post(kStrongOfficers);
+    Make(kWeakCommander, 0);
+    Person(kWeakCommander)->SetLifePoints(100);
+    const int a = GetFighterStrength(Person(60)->GetSkill(kSkillSwordsmanship), kMoraleMin);
+    const int b = GetSailorStrength(Person(kWeakCommander)->GetSkill(kSkillSwordsmanship) +
+                                        GetCommanderMeleeBonus(*Person(kWeakCommander)),
+                                    kMoraleMax, true);
+    ASSERT_GT(a - b, 69) << "the officers are not strong enough to win every fight";
+    int fighters[kMaxMeleeFighters];
+    ASSERT_EQ(CollectMeleeFighters(fighters), 6); // the hero's cabin 14 is among them
+    viewtest::StepDriver clicks({{[](CView* top) { return viewtest::Is<CWaitTriggerView>(top); },
+                                  [](CView*) { return viewtest::ClickAt(POINT{320, 240}); }}});
+    SMeleeResult result;
+    RunCrewMeleeBox(result, kWeakCommander);
+    EXPECT_EQ(result.wins, 6);
+    EXPECT_EQ(result.losses, 0);
+    EXPECT_NE(std::find(fighters, fighters + 6, result.officer), fighters + 6);
+    EXPECT_EQ(clicks.played, 1u) << "the challenge waits for a click";
+}
+
+TEST_F(CombatTest, AWoundedChampionIsNotReturned)
+{
+    Post(kStrongOfficers);
+    Make(kWeakCommander, 0);
+    Person(kWeakCommander)->SetLifePoints(30); // too weak to be challenged
+    SMeleeResult result;
+    RunCrewMeleeBox(result, kWeakCommander);
+    EXPECT_EQ(result.wins, 6);
+    EXPECT_EQ(result.officer, kNoMeleeOfficer);
+}
+
+TEST_F(CombatTest, TheDeckFormNeverNamesAnOfficer)
+{
+    Post(kStrongOfficers);
+    Make(kWeakCommander, 0);
+    SMeleeResult result;
+    RunCrewMeleeDeck(result, kWeakCommander);
+    EXPECT_EQ(result.wins, 6);
+    EXPECT_EQ(result.losses, 0);
+    EXPECT_EQ(result.officer, kNoMeleeOfficer);
+    // Against a commander as strong as they are, every count stays within the fighters.
+    Make(kWeakCommander, 100);
+    RunCrewMeleeDeck(result, kWeakCommander);
+    EXPECT_LE(result.wins + result.losses, 6);
+}
+
+TEST_F(CombatTest, ADuelIsFoughtUntilOneFalls)
+{
+    Make(60, 100);
+    Make(kWeakCommander, 0);
+    Person(kWeakCommander)->SetLifePoints(40);
+    EXPECT_EQ(RunDuel(60, kWeakCommander), 1);
+    EXPECT_EQ(Person(kWeakCommander)->GetLifePoints(), 0) << "the life the duel took stays taken";
+    EXPECT_GT(Person(60)->GetLifePoints(), 0);
+    // The loser fights on from where he stood: a person without life ends it at once.
+    const int before = Person(60)->GetLifePoints();
+    EXPECT_EQ(RunDuel(kWeakCommander, 60), 0);
+    EXPECT_EQ(Person(60)->GetLifePoints(), before);
+}
+
+TEST_F(CombatTest, AWeakFirstPersonFalls)
+{
+    Make(61, 0);
+    Person(61)->SetLifePoints(20);
+    Make(62, 100);
+    EXPECT_EQ(RunDuel(61, 62), 0);
+    EXPECT_EQ(Person(61)->GetLifePoints(), 0);
+    EXPECT_EQ(RunDuel(244, 62), 1); // a missing first person counts as standing
+}
+
+TEST_F(CombatTest, RalliesOfADuellistInDanger)
+{
+    Make(61, 100);
+    Make(62, 100);
+    {
+        CCombatSingle duel;
+        ASSERT_TRUE(duel.Setup(61, 62));
+        duel.GetPerson(1)->SetLifePoints(3); // in danger against a swordsman
+        ASSERT_TRUE(IsInDanger(3, duel.GetPerson(0)->GetSkill(kSkillSwordsmanship)));
+        int rallies = 0;
+        for (int n = 0; n < 200; ++n)
+            rallies += duel.TryRally() == kFirstRally;
+        EXPECT_EQ(rallies, kMaxRallies) << "at most four rallies, and the chances make all four likely in 200 tries";
+        EXPECT_EQ(duel.GetRallies(1), kMaxRallies);
+        EXPECT_EQ(duel.GetRallies(0), 0);
+        // Both in danger: nobody rallies.
+        duel.GetPerson(0)->SetLifePoints(3);
+        for (int n = 0; n < 50; ++n)
+            EXPECT_EQ(duel.TryRally(), -1);
+        duel.Detach();
+    }
+}
+
+TEST_F(CombatTest, WhoMayUseSpecialMoves)
+{
+    const struct {
+        int hero, first, second, firstMay, secondMay;
+    } cases[] = {
+        {0, 60, 5, -1, 0}, {4, 60, 5, -1, 1}, // person 5 keeps his move from protagonists 0-3
+        {0, 25, 1, 1, 1}, {0, 9, 1, 0, 1},    // by the first person's move kind
+    };
+    for (const auto& c : cases) {
+        g_hero = c.hero;
+        CCombatSingle duel;
+        ASSERT_TRUE(duel.Setup(c.first, c.second));
+        EXPECT_EQ(duel.MayUseSpecialMoves(0), c.secondMay) << c.first << " " << c.second;
+        if (c.firstMay >= 0)
+            EXPECT_EQ(duel.MayUseSpecialMoves(1), c.firstMay) << c.first << " " << c.second;
+        duel.Detach();
+    }
+    g_hero = 0;
+}
+
+} // namespace

@@ -5,8 +5,8 @@
 // the same run. BM_OceanFrame/A/M: the 3D (A 1) or pseudo-3D (A 0) sea,
 // graphics mode M; the open sea west of Portugal under rain.
 #include "bench/support/MemcpyFrame.h"
+#include "bench/support/OceanStage.h"
 #include "bench/support/Ratio.h"
-#include "bench/support/SeaData.h"
 #include "engine/CDisplayManager.h"
 #include "engine/CEnvironment.h"
 #include "engine/CInputManager.h"
@@ -39,53 +39,24 @@ namespace {
 class OceanFrame {
 public:
     OceanFrame(int rendering3D, int mode)
+        : m_stage(rendering3D, mode, geo::FromLatLong(38.0, -14.0), SSceneDesc::Sailing(0), [] {
+              GetWorld()->weather = 2;
+              GetFleetElement()->GetPlayerFleetData()->SetIncident(kIncidentRain);
+              return true;
+          })
     {
-        plat::SetProgramFolder(benchsupport::SeaDataFolder());
-        plat::StartDriver(plat::BackendKind::Headless);
-        g_environment.SetDefaults();
-        g_environment.rendering3D = rendering3D;
-        g_systemData.SetGraphicsMode(mode);
-        std::unique_ptr<CFixedDataSource> data = worlddata::OpenBuiltInWorldData(0);
-        SGameSeed seed(0);
-        seed.worldData = data.get();
-        g_hero = 0;
-        g_world.InitNewGame(seed);
-        g_gameState = kGamePlaying;
-        CFleet* fleet = GetFleetElement()->GetFleet(GetHero());
-        fleet->m_position = geo::FromLatLong(38.0, -14.0);
-        GetWorld()->weather = 2;
-        GetFleetElement()->GetPlayerFleetData()->SetIncident(kIncidentRain);
-        GetGame()->SetCurrentDesc(SSceneDesc::Sailing(0));
-        m_ok = g_mainWindow.Create(0, 0) && g_displayManager.Start(&g_mainWindow, 0, nullptr) &&
-               GetFleetElement()->SetEncounterSlot(0, GetHero(), SEncounterSlot::kPlayer);
-        g_screenEffect.Load();
-        m_ok = m_ok && m_scene.BuildScreen();
-        if (m_ok)
-            m_scene.Show();
-        g_inputManager.SetMousePosition(POINT{600, 100});
     }
-    ~OceanFrame()
-    {
-        m_scene.TearDown();
-        GetFleetElement()->ClearEncounterSlot(0);
-        GetFleetElement()->GetPlayerFleetData()->ClearIncident();
-        GetGame()->SetCurrentDesc(SSceneDesc());
-        g_gameState = kGameTitle;
-        g_screenEffect.Release();
-        g_displayManager.Stop();
-        g_mainWindow.Destroy();
-    }
-    bool Ok() const { return m_ok; }
+    ~OceanFrame() { GetFleetElement()->GetPlayerFleetData()->ClearIncident(); }
+    bool Ok() const { return m_stage.Ok(); }
     void Frame()
     {
-        m_scene.MovePlayerFleet();
-        m_scene.DrawFrame();
+        m_stage.Scene().MovePlayerFleet();
+        m_stage.Scene().DrawFrame();
         ++GetWorld()->stepCount;
     }
 
 private:
-    COceanScene m_scene;
-    bool m_ok = false;
+    benchsupport::OceanStage m_stage;
 };
 
 void BM_OceanFrame(benchmark::State& state)

@@ -1,5 +1,7 @@
 #include "sea/COceanScene.h"
 
+#include "sea/CRouteMap.h"
+
 #include "engine/CEnvironment.h"
 #include "engine/Cp949.h"
 #include "engine/Random.h"
@@ -20,7 +22,9 @@
 #include "sea/CFrameSprite.h"
 #include "sea/CMapView.h"
 #include "sea/COceanLife.h"
+#include "sea/COceanSceneBattle.h"
 #include "sea/COceanSceneLife.h"
+#include "sea/CSeaBattle.h"
 #include "sea/CShipStateSprite.h"
 #include "sea/CSkySprite.h"
 #include "sea/CWheelSprite.h"
@@ -127,7 +131,9 @@ RECT RectAt(int x, int y, const CSurface& picture)
 } // namespace
 
 COceanScene::COceanScene()
-    : m_lifeScene(std::make_unique<COceanSceneLife>(*this)), m_life(std::make_unique<COceanLife>(*m_lifeScene))
+    : m_lifeScene(std::make_unique<COceanSceneLife>(*this)),
+      m_battleScene(std::make_unique<COceanSceneBattle>(*this)),
+      m_life(std::make_unique<COceanLife>(*m_lifeScene))
 {
 }
 
@@ -416,11 +422,8 @@ void COceanScene::Run(int sameAsPrevious, int newGame)
         return;
     }
     Show();
-    if (!IsSailing()) {
-        for (int id : {int(kCrewButton), int(kBattleButton), int(kSearchButton)})
-            if (auto* b = dynamic_cast<CSurfaceSpriteModelButton*>(FindChild(id)))
-                b->SetEnabled(0);
-    }
+    if (!IsSailing())
+        EnableBattleButtons(0);
     UpdateSailControls();
     if (IsSailing())
         JoinNearFleets();
@@ -447,6 +450,10 @@ int COceanScene::Begin(int sameAsPrevious)
             SetTargetHeading(flagship->heading);
         if (!sameAsPrevious && !RunSceneStartEvents())
             return 0;
+        // A battle the game began without this scene (an event's): it
+        // starts now. One saved under way goes on as it was.
+        if (Desc().IsBattle() && !GetMobileShipElement()->IsBattleActive())
+            StartBattle(Desc().GetFleet());
         PlayIncidentLoop();
         PlayMusic();
         return 1;
@@ -465,8 +472,10 @@ int COceanScene::Begin(int sameAsPrevious)
     if (!sameAsPrevious && !RunSceneStartEvents())
         return 0;
     if (Desc().IsBattle()) {
-        data->SetFlag(CPlayerFleetData::kFlagInBattle, 1);
-        StartBattle(Desc().GetFleet());
+        // A battle this scene has not started yet: the departure's events
+        // began it.
+        if (!GetMobileShipElement()->IsBattleActive())
+            StartBattle(Desc().GetFleet());
         return 1;
     }
     UpdateEncounter();
@@ -523,7 +532,13 @@ int COceanScene::Step()
 {
     // Any rule that hands the game another descriptor ends the loop.
     const SSceneDesc before = Desc();
-    auto goOn = [&] { return IsPlaying() && IsScreenBuilt() && Desc().Equals(before) && Desc().GetKind() == kSceneOcean; };
+    // A battle this scene started, or the sailing it went back to, goes on
+    // in the same loop.
+    m_ownDesc.reset();
+    auto goOn = [&] {
+        return IsPlaying() && IsScreenBuilt() && (Desc().Equals(before) || (m_ownDesc && Desc().Equals(*m_ownDesc))) &&
+               Desc().GetKind() == kSceneOcean;
+    };
     const int sailing = IsSailing();
     CPlayerFleetData* data = FleetData();
 
@@ -618,8 +633,9 @@ void COceanScene::CheckIncidentChange()
 
 int COceanScene::CheckFortBattleEnd()
 {
-    // Neither a fort nor an opponent left: won, the enemy gone.
-    if (GetMobileShipElement()->fortTown == kNoFortTown && GetFleetElement()->FindOpponentSlot() == kNoOpponentSlot)
+    // Neither a fort nor an opponent left: won, the enemy gone. Nothing
+    // ends a battle that never started.
+    if (GetMobileShipElement()->IsBattleActive() && GetMobileShipElement()->fortTown == kNoFortTown && GetFleetElement()->FindOpponentSlot() == kNoOpponentSlot)
         return WinBattle(kVictoryEnemyGone);
     return 1;
 }
@@ -707,7 +723,7 @@ void COceanScene::OnChildTrigger(CView*, int key, const STriggerState&)
     CPlayerFleetData* data = FleetData();
     switch (key) {
     case kRouteMapButton:
-        // The route map's own screen takes this place.
+        RunRouteMap();
         break;
     case kDeckButton:
         RunDeckPersonnel();
@@ -838,15 +854,21 @@ void COceanScene::FollowRoute() { CFlagshipMovement(*this).FollowRoute(); }
 
 void COceanScene::MoveOtherFleets() { m_life->MoveOtherFleets(); }
 
-int COceanScene::RunBattleExchange() { return 1; }
+int COceanScene::RunBattleExchange() { return Battle().ResolveContact(); }
 
 int COceanScene::RunHazards() { return m_life->RunHazards(); }
 
-int COceanScene::RunGunsAndShells() { return 1; }
+int COceanScene::RunGunsAndShells() { return Battle().UpdateGuns(); }
 
-int COceanScene::CheckBattleEnd() { return 1; }
+int COceanScene::CheckBattleEnd() { return Battle().CheckBattleEnd(); }
 
-int COceanScene::WinBattle(int) { return 1; }
+int COceanScene::WinBattle(int kind)
+{
+    Battle().WinBattle(kind);
+    return 0;
+}
+
+CSeaBattle COceanScene::Battle() { return CSeaBattle(*m_battleScene, Desc().GetFleet()); }
 
 void COceanScene::PickBattleTarget()
 {
@@ -854,9 +876,9 @@ void COceanScene::PickBattleTarget()
     const int kind = RunIntoBattleView(m_mapView ? m_mapView->GetProjection() : nullptr, &index);
     // A town's battle is fought against its fort (and the defenders met).
     if (kind == CIntoBattleView::kFleet)
-        RequestBattle(index);
+        StartBattle(index, GetHero(), nullptr);
     else if (kind == CIntoBattleView::kTown)
-        RequestBattle(kNoFleet);
+        StartBattle(kNoFleet, GetHero(), nullptr);
 }
 
 // ---- what the sailing rules ask of the scene
@@ -887,9 +909,66 @@ void COceanScene::SetWake(int mobileShip, const POINT* step)
         m_mapView->GetShips()->GetShipInfo(mobileShip).SetWake(step);
 }
 
-// The arrival's events made the descriptor the battle's: the scene runs it
-// from the next step on.
-void COceanScene::StartBattle(int) {}
+void COceanScene::StartBattle(int fleet) { StartBattle(fleet, GetHero(), nullptr); }
+
+int COceanScene::StartBattle(int enemyFleet, int battleFleet, const SBattleMessage* message)
+{
+    if (m_frameInfo)
+        m_frameInfo->DeselectShip(nullptr);
+    // An automatic mode is left: the route is cancelled, its controls go.
+    if (IsAutoMode()) {
+        if (CFleet* fleet = PlayerFleet())
+            fleet->GetTownNavigator()->route = kNoRoute;
+        ClearAutoButtons();
+    }
+    CPlayerFleetData* data = FleetData();
+    // Read before the game marks the battle: whether the fleet already
+    // fought.
+    const int wasInBattle = data->TestFlag(CPlayerFleetData::kFlagInBattle);
+    if (!Desc().IsBattle()) {
+        RequestBattle(enemyFleet);
+        if (!Desc().IsBattle()) {
+            CSeaBattle(*m_battleScene, enemyFleet).EndBattle(kNoOutcome);
+            return 0;
+        }
+    }
+    data->SetFlag(CPlayerFleetData::kFlagInBattle, 1);
+    m_ownDesc = Desc();
+    CSeaBattle(*m_battleScene, enemyFleet).Start(battleFleet, message, wasInBattle);
+    UpdateSailControls();
+    PlayMusic();
+    EnableBattleButtons(0);
+    return 1;
+}
+
+void COceanScene::EnableBattleButtons(int enabled)
+{
+    for (int id : {int(kCrewButton), int(kBattleButton), int(kSearchButton)})
+        if (auto* b = dynamic_cast<CSurfaceSpriteModelButton*>(FindChild(id)))
+            b->SetEnabled(enabled);
+}
+
+void COceanScene::ReturnFromBattle(int outcome)
+{
+    if (Desc().IsBattle() || IsAutoMode())
+        RequestSailing(kManual, outcome);
+    // The return's events began another battle.
+    if (Desc().IsBattle()) {
+        FleetData()->SetFlag(CPlayerFleetData::kFlagInBattle, 1);
+        StartBattle(Desc().GetFleet());
+        return;
+    }
+    if (m_mapView && m_mapView->GetShips())
+        m_mapView->GetShips()->Reset();
+    // Sailing by hand again, in the same loop, unless the return's events
+    // sent the game elsewhere.
+    if (Desc().GetKind() == kSceneOcean && !Desc().IsBattle() && SailingMode() == kManual) {
+        m_ownDesc = Desc();
+        UpdateSailControls();
+        PlayMusic();
+        EnableBattleButtons(1);
+    }
+}
 
 void COceanScene::ReturnToSailing() { RequestSailing(kManual, kNoOutcome); }
 

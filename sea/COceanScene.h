@@ -12,6 +12,7 @@
 #include "world/COceanMapData.h"
 
 #include <memory>
+#include <optional>
 
 class CFrameInfoSprite;
 class CFrameSprite;
@@ -28,7 +29,10 @@ class CSurfaceSpritePushButton;
 class CWheelSprite;
 class CWheelView;
 class COceanLife;
+class COceanSceneBattle;
 class COceanSceneLife;
+class CSeaBattle;
+struct SBattleMessage;
 
 class COceanScene : public CScene, public CView, public COceanMapData, public CSailingScene {
 public:
@@ -100,8 +104,20 @@ public:
     void RedrawMap() override;
     void SetWake(int mobileShip, const POINT* step) override;
     const COceanMapData& GetMapGrid() const override { return *this; }
+    // The descriptor became a battle with the fleet: it starts, fought by
+    // the player's own fleet.
     void StartBattle(int fleet) override;
     void ReturnToSailing() override;
+    // A battle with the enemy fleet (70 a fort) fought by the battle fleet
+    // of the player's side, with the lookout's announcement when given: the
+    // game is asked for it first (the contact's events may refuse, and the
+    // scene then stays sailing). 1 when it started.
+    int StartBattle(int enemyFleet, int battleFleet, const SBattleMessage* message);
+    // The scene's part of the return to sailing: the game asked for it with
+    // the outcome; when its events started another battle, that one starts.
+    void ReturnFromBattle(int outcome);
+    // The rules of the battle under way, against the descriptor's fleet.
+    CSeaBattle Battle();
 
     // ---- the sails
     void TurnSail(int delta);
@@ -193,6 +209,7 @@ public:
 
 private:
     friend class COceanSceneLife;
+    friend class COceanSceneBattle;
     int BuildButtons();
     int BuildAutoButtons();
     void ClearAutoButtons();
@@ -200,6 +217,8 @@ private:
     void SetModelPair(int id, int second);
     void ShowAnchorState();
     int IsAutoMode() const { return m_stopButton != nullptr; }
+    // The crew, start-battle and search buttons.
+    void EnableBattleButtons(int enabled);
     int IsPlaying() const;
     CMobileShip* GetFlagship() const;
 
@@ -212,9 +231,13 @@ private:
     int m_battleStepCount = 0;
     int m_seaTrack = 27;
     int m_paused = 0;
+    // The descriptor the scene itself gave the game this step (a battle
+    // started, sailing again), with which its loop goes on.
+    std::optional<SSceneDesc> m_ownDesc;
 
     // The rules of life at sea and what they see of the scene.
     std::unique_ptr<COceanSceneLife> m_lifeScene;
+    std::unique_ptr<COceanSceneBattle> m_battleScene;
     std::unique_ptr<COceanLife> m_life;
     std::unique_ptr<CMapView> m_mapView;
     std::unique_ptr<CWheelView> m_wheelView;

@@ -13,9 +13,6 @@ namespace {
 
 constexpr const char* kSearchArchive = "Search.tv4";
 
-// The table of the wanderers' attack takes the subject particle; the others
-// the topic's.
-constexpr int kWanderersAttack = 2655;
 
 } // namespace
 
@@ -65,12 +62,7 @@ void COceanSceneLife::SetWake(int mobileShip, const SWorldPos& step)
 
 void COceanSceneLife::MoveInBattle(CMobileShip&, SAngle) {}
 
-int COceanSceneLife::StartBattle(int, int, const SBattleMessage* message)
+int COceanSceneLife::StartBattle(int enemyFleet, int battleFleet, const SBattleMessage* message)
 {
-    if (message && message->table) {
-        const int particle = (*message->table)[0] == kWanderersAttack ? 2 : 0;
-        ShowWorldOfficerLine(kPostLookout, *message->table,
-                             {message->text1, message->text2, SMessageArg::Particle(particle)});
-    }
-    return 0;
+    return m_scene.StartBattle(enemyFleet, battleFleet, message);
 }

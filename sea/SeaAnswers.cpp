@@ -1,14 +1,14 @@
 #include "sea/SeaAnswers.h"
 
-#include "game/CPlainScene.h"
-#include "platform/Service.h"
 #include "sea/COceanScene.h"
+#include "sea/CSeaAreaScene.h"
+#include "sea/CSelectTownRouteMap.h"
 
-void CSeaScreenAnswers::RunFleetOrderMenu(int, int) const { plat::FaultUnbuilt("fleet-order menu"); }
+void CSeaScreenAnswers::RunFleetOrderMenu(int fleet, int showCancel) const { ::RunFleetOrderMenu(fleet, showCancel); }
 
 CScene* CSeaSceneAnswers::MakeOceanScene() const { return new COceanScene; }
 
-CScene* CSeaSceneAnswers::MakeSeaAreaScene() const { return new CPlainScene(kSceneSeaArea); }
+CScene* CSeaSceneAnswers::MakeSeaAreaScene() const { return new CSeaAreaScene; }
 
 int CSeaSceneAnswers::IsFarFromLand() const
 {

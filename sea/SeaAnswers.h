@@ -1,20 +1,18 @@
 #pragma once
 // The sea's answers to what the layers below it ask: the order menu of a
-// fleet of the player's force; the ocean scene the game runs; and what the
-// world's rules ask of the sea while the ocean scene holds the world map.
-// The program installs them once at start-up.
+// fleet of the player's force; the ocean and sea-area scenes the game runs;
+// and what the world's rules ask of the sea while the ocean scene holds the
+// world map. The program installs them once at start-up.
 #include "game/CGameSea.h"
 #include "screens/CScreenSea.h"
 #include "world/CWorldSea.h"
 
 class CSeaScreenAnswers : public CScreenSea {
 public:
-    // The order menu picks its target town on the route map, which the sea
-    // does not draw yet: reaching it stops the program, naming it.
+    // The target town is picked on the route map.
     void RunFleetOrderMenu(int fleet, int showCancel) const override;
 };
 
-// The ocean scene; the sea-area map is still the plain scene.
 class CSeaSceneAnswers : public CGameSea, public CWorldSea {
 public:
     CScene* MakeOceanScene() const override;

@@ -208,7 +208,7 @@ void CBar::Drink()
         return;
     }
     ShowSpeakerMessageById(keeper, 57 + d);
-    AddPlayerGold(-price);
+    ChangePlayerGold(-price);
     if (m_scene)
         m_scene->DrawGold();
     if (!g_soundManager.IsSoundPlaying(kBarSong)) {
@@ -278,7 +278,7 @@ void CBar::TalkToResident()
         return;
     }
     ShowSpeakerMessageById(keeper, 65 + d);
-    AddPlayerGold(m_distinguished ? -20 : -10);
+    ChangePlayerGold(m_distinguished ? -20 : -10);
     if (m_scene)
         m_scene->DrawGold();
     const int t = town->GetIndex();
@@ -580,7 +580,7 @@ void CBar::Treat()
         ShowSpeakerMessageById(barmaid, 1044);
     }
     m_treated = 1;
-    AddPlayerGold(-cost);
+    ChangePlayerGold(-cost);
     if (m_scene)
         m_scene->DrawGold();
     if (GetRandom(30) == 0)
@@ -608,7 +608,7 @@ void CBar::Recruit()
         return;
     int total = 0;
     for (int day = 0; g_gameState == kGamePlaying; ++day) {
-        AddPlayerGold(-cost);
+        ChangePlayerGold(-cost);
         if (m_scene)
             m_scene->DrawGold();
         const int m = GetRandom(5);
@@ -711,7 +711,7 @@ void CBar::Stratagem()
             ShowOfficerMessageByKind(kPostStaffOfficer, kSchemeSet);
             if (officer)
                 officer->AddExperienceB(30, 1);
-            AddPlayerGold(-kStratagemGold);
+            ChangePlayerGold(-kStratagemGold);
             PassTownDays(m_scene, 1);
             return;
         }

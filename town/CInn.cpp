@@ -152,7 +152,7 @@ void CInn::StayNight(int stay)
             RestPerson(GetPersonElement()->GetPerson(persons[i]), stay);
     if (CFleet* fleet = GetFleetElement()->GetFleet(GetHero()))
         fleet->AddFatigue(stay == kInnLongStay ? -(5 + GetRandom(5)) : -(4 + GetRandom(3)));
-    AddPlayerGold(-1);
+    ChangePlayerGold(-1);
     PassTownDays(m_scene, 1);
     TellNews();
 }

@@ -307,7 +307,7 @@ void CShipyard::OfferRepair()
     int shipwright = kNoPerson;
     const int price = ApplyShipwrightDiscount(int(total), &shipwright);
     ShowSpeakerMessageById(Keeper(), kRepaired);
-    AddPlayerGold(-price);
+    ChangePlayerGold(-price);
     if (m_scene)
         m_scene->RefreshPanel();
     GiveShipwrightExperience(shipwright);
@@ -369,7 +369,7 @@ void CShipyard::BuyStandardShip()
         CShip* ship = GetShipElement()->FindFreeShip();
         if (!ship)
             return;
-        AddPlayerGold(-price);
+        ChangePlayerGold(-price);
         CompletePurchase(ship, chosen);
         return;
     }
@@ -411,7 +411,7 @@ void CShipyard::OrderShip()
         if (!ship)
             return;
         CompletePurchase(ship, chosen);
-        AddPlayerGold(-price);
+        ChangePlayerGold(-price);
         if (m_scene) {
             m_scene->DrawGold();
             m_scene->PassDays(days);
@@ -461,7 +461,7 @@ void CShipyard::Sell()
         }
         if (!AskSpeakerYesNoById(Keeper(), kSellThis))
             continue;
-        AddPlayerGold(GetShipSalePrice(town, chosen));
+        ChangePlayerGold(GetShipSalePrice(town, chosen));
         DisposeOfSoldShip(chosen);
         if (m_scene)
             m_scene->DrawGold();
@@ -493,7 +493,7 @@ void CShipyard::Repair()
         ship->SetDurability(ship->GetMaxDurability());
         GiveShipwrightExperience(shipwright);
         ShowSpeakerMessageById(Keeper(), kRepaired);
-        AddPlayerGold(-price);
+        ChangePlayerGold(-price);
         if (m_scene) {
             m_scene->RefreshPanel();
             m_scene->PassDays(1);

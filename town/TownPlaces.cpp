@@ -51,6 +51,21 @@ int GetCurrentTownIndex()
     return town ? town->GetIndex() : kNoTown;
 }
 
+CFleet* GetPlayerFleet() { return GetFleetElement()->GetFleet(GetHero()); }
+CForce* GetPlayerForce() { return GetForceElement()->GetForce(CForceElement::GetPlayerForceIndex()); }
+
+int64_t GetPlayerGold()
+{
+    const CForce* force = GetPlayerForce();
+    return force ? int64_t(force->GetGold()) : 0;
+}
+
+void ChangePlayerGold(int64_t delta)
+{
+    if (CForce* force = GetPlayerForce())
+        force->AddGold(delta);
+}
+
 const char* GetPlaceName(int place)
 {
     static const char* const kNames[] = {
@@ -119,20 +134,6 @@ CPerson* GetPlaceKeeper(int place)
 {
     const CTown* town = GetCurrentTown();
     return town ? town->GetPlacePerson(place) : nullptr;
-}
-
-CForce* GetPlayerForce() { return GetForceElement()->GetForce(CForceElement::GetPlayerForceIndex()); }
-
-int64_t GetPlayerGold()
-{
-    const CForce* force = GetPlayerForce();
-    return force ? int64_t(force->GetGold()) : 0;
-}
-
-void AddPlayerGold(int64_t delta)
-{
-    if (CForce* force = GetPlayerForce())
-        force->AddGold(delta);
 }
 
 const char* GetTownNameOf(int town)

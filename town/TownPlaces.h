@@ -4,6 +4,7 @@
 // player attacked, and the remarks on arriving.
 #include <cstdint>
 
+class CFleet;
 class CForce;
 class CPerson;
 class CTown;
@@ -19,6 +20,12 @@ constexpr int kScrollRight = 143;
 CTown* GetCurrentTown();
 // Its index, 98 at sea.
 int GetCurrentTownIndex();
+
+// The player's fleet and force (null when missing) and the force's gold.
+CFleet* GetPlayerFleet();
+CForce* GetPlayerForce();
+int64_t GetPlayerGold();
+void ChangePlayerGold(int64_t delta);
 
 // The names of places 0-11 (CP949); null for other numbers.
 const char* GetPlaceName(int place);
@@ -38,10 +45,6 @@ int CheckPersonSearch();
 // The keeper of a place of the current town; null for none.
 CPerson* GetPlaceKeeper(int place);
 
-// The player's force and its gold.
-CForce* GetPlayerForce();
-int64_t GetPlayerGold();
-void AddPlayerGold(int64_t delta);
 // A town's and a goods' names, "" for none; a town's region, -1 for none.
 const char* GetTownNameOf(int town);
 const char* GetGoodsNameOf(int goods);

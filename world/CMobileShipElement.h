@@ -222,6 +222,7 @@ public:
     {
         return track >= 0 && track < kTrackCount ? m_tracks[track] : nullptr;
     }
+    STrackEntry* GetTrackRef(int track) { return track >= 0 && track < kTrackCount ? m_tracks[track] : nullptr; }
     // The point the ship of fleet place 1-4 follows: entry 8 x place.
     const STrackEntry* GetTrackEntry(int track, int place) const;
 

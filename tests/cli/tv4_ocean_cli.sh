@@ -4,7 +4,9 @@
 # the weather once; it sails by a click on the sea and by the keys, stands
 # still while paused and goes on after; the information menu opens over
 # the sea and closes; a model button under the pointer names what it
-# does. The frames are those of the references.
+# does; the route map of the fleet's sea area opens from the command bar,
+# stands while it is open and closes onto the sea. The frames are those of
+# the references.
 . "$(dirname "$0")/lib.sh"
 
 game_folder
@@ -23,6 +25,7 @@ done <<'FRAMES'
 1340 paused the pause sign
 1500 information the information menu over the sea
 1620 hover the anchor button's help
+1730 routemap the route map of the Indian Ocean
 FRAMES
 # The message goes with its click (the sailing frame shows it gone).
 frames_differ "$T/o" 1100 1160 "the departure's message stays"
@@ -31,4 +34,8 @@ cmp -s "$T/o/frame1340.png" "$T/o/frame1390.png" || fail "the sea moved while pa
 frames_differ "$T/o" 1390 1440 "the sea stands after the pause"
 # The menu closed, the sea again.
 frames_differ "$T/o" 1500 1560 "the information menu stays"
+# The map stands while open; closed, the sea again.
+cmp -s "$T/o/frame1690.png" "$T/o/frame1730.png" || fail "the route map moved"
+frames_differ "$T/o" 1730 1780 "the route map stays"
+frames_differ "$T/o" 1780 1790 "the sea stands after the route map"
 exit 0

@@ -4,7 +4,9 @@
 # the first protagonist, the town's port, its water and food declined, puts the fleet to sea; its
 # message clicked away, it sails by a click on the sea and by the keys,
 # stands still while paused and sails on after; the information menu opens
-# over the sea and closes; the system menu's quit leads back to the title,
+# over the sea and closes; the route map opens from the command bar, stands
+# while open and closes onto the sea; the system menu's quit leads back to
+# the title,
 # and the close ends the game cleanly. The window's
 # world is drawn from the clock, so the frames are compared among
 # themselves, not with the headless references. Skipped (77) where
@@ -67,6 +69,16 @@ click 248 16
 mark menu
 key Escape
 sleep 1
+# The route map, standing while open, and closed onto the sea.
+click 40 16
+mark map
+sleep 2
+mark mapped
+click 576 12
+sleep 1
+mark closed
+sleep 2
+mark sea
 # The system menu's quit, yes: the title, which a close leaves at once.
 click 440 16
 click 320 239
@@ -91,10 +103,15 @@ distinct() {
 }
 sailing=$(cat "$T/mark.sailing") paused=$(cat "$T/mark.paused") still=$(cat "$T/mark.still")
 resumed=$(cat "$T/mark.resumed") moved=$(cat "$T/mark.moved") menu=$(cat "$T/mark.menu")
+map=$(cat "$T/mark.map") mapped=$(cat "$T/mark.mapped") closed=$(cat "$T/mark.closed") sea=$(cat "$T/mark.sea")
 [ $((paused - sailing)) -gt 30 ] && [ $((moved - resumed)) -gt 10 ] || fail "too few frames shown: $sailing $paused $moved"
 # At sea the view moves every frame; paused it stands; resumed it moves.
 [ "$(distinct "$sailing" "$paused")" -gt $(((paused - sailing) / 2)) ] || fail "the sea did not move while sailing"
 [ "$(distinct "$still" "$resumed")" -eq 1 ] || fail "the sea moved while paused"
 [ "$(distinct "$resumed" "$moved")" -gt $(((moved - resumed) / 2)) ] || fail "the sea stood after the pause"
 [ "$(ls "$T/w" | wc -l)" -gt "$menu" ] || fail "nothing shown after the information menu"
+# The map stands while open, unlike the sea before it and after it.
+[ $((mapped - map)) -gt 10 ] && [ $((sea - closed)) -gt 10 ] || fail "too few frames shown: $map $mapped $closed $sea"
+[ "$(distinct "$map" "$mapped")" -eq 1 ] || fail "the route map moved while open"
+[ "$(distinct "$closed" "$sea")" -gt $(((sea - closed) / 2)) ] || fail "the sea stood after the route map"
 exit 0

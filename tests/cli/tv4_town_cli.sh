@@ -6,7 +6,10 @@
 # is ordered without extra days, named and paid for; the dock of two ships
 # offers the captains and the order of the fleet besides the exchange; the
 # shipyard buys both ships back for their price, as the crewless copy would
-# keep the fleet in port, and has nothing to repair; the port fills the
+# keep the fleet in port, and has nothing to repair; the market sells two
+# loads of each of its products into the flagship's holds, the window
+# showing them bought and the totals, and the settlement takes their price
+# from the gold and passes a day; the port fills the
 # water and food for gold, counts the days they last, and the set-sail menu
 # puts the fleet to sea. The frames are those of the references.
 . "$(dirname "$0")/lib.sh"
@@ -31,10 +34,12 @@ done <<'FRAMES'
 1740 ordered the purchase menu, the copy paid for
 1900 dock_fleet the dock of two ships
 2160 sell the question before selling
-2740 supplies the offer of water and food, the panel showing the fleet
-2860 days the days the stores last
-2980 set_sail the set-sail menu
-3180 sea the sea after leaving
+3175 trade the trading window, four loads bought, the totals and the gold left
+3375 traded the market's menu after the settlement, the gold paid and a day gone
+3540 supplies the offer of water and food, the panel showing the fleet
+3660 days the days the stores last
+3780 set_sail the set-sail menu
+3980 sea the sea after leaving
 FRAMES
 frames_differ "$T/t" 0600 0680 "the picture did not pan"
 frames_differ "$T/t" 0680 0720 "the pan stopped short of the harbour"

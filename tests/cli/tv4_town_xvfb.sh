@@ -2,7 +2,7 @@
 # The town in a real window through SDL, under a virtual X server, by mouse
 # and keys as a player meets them: from the title into a new game; in the
 # town the shipyard (a ship bought and sold back, nothing to repair, the
-# dock), then the port, its water and food, and out to sea, where the
+# dock), the market (four loads bought and settled), then the port, its water and food, and out to sea, where the
 # system menu's quit leads back to the title. The window shows the
 # references of the shipyard's menu and its ships, as the headless run does,
 # and of the dock of a single ship; the picture is panned all the way to the
@@ -68,6 +68,20 @@ key Return
 keys Down 4; key Return
 key Escape
 key Escape
+# The market: two loads of each product into the flagship, settled, and
+# out by the menu's last row.
+click 60 166
+key Return
+key Return
+click 40 40
+click 40 248
+click 40 248
+click 96 248
+click 96 248
+click 544 272
+key Return
+key Return
+keys Down 3; key Return
 # The port: water and food, set sail, the days they last, out to sea;
 # there the departure read and the system menu (F5) quits to the title.
 click 445 253

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -248,6 +249,45 @@ TEST_F(CombatTest, RalliesOfADuellistInDanger)
             EXPECT_EQ(duel.TryRally(), -1);
         duel.Detach();
     }
+}
+
+TEST_F(CombatTest, TheDuelScreensPieces)
+{
+    CCombatSingle duel;
+    ASSERT_TRUE(duel.Setup(61, 62));
+    CCombatSingleScreen& screen = duel.GetScreen();
+    EXPECT_EQ(screen.GetBackdropOffset(), 128);
+    const int offsets[][3] = {{100, 1, 100}, {-4, 0, 0}, {0, 0, 0}, {255, 1, 255}, {260, 0, 256}};
+    for (const auto& o : offsets) {
+        EXPECT_EQ(screen.SetBackdropOffset(o[0]), o[1]) << o[0];
+        EXPECT_EQ(screen.GetBackdropOffset(), o[2]) << o[0];
+    }
+    // A message shown again before its time restarts its count.
+    screen.ShowMessage(1, "A", 10);
+    for (int f = 0; f < 8; ++f)
+        g_viewManager.RunFrame();
+    screen.ShowMessage(1, "B", 10);
+    for (int f = 0; f < 8; ++f)
+        g_viewManager.RunFrame();
+    EXPECT_TRUE(screen.IsMessageShowing(1));
+    for (int f = 0; f < 4; ++f)
+        g_viewManager.RunFrame();
+    EXPECT_FALSE(screen.IsMessageShowing(1));
+    duel.Detach();
+
+    // The damage number lasts 16 frames and ends 30 px above where it came.
+    CDamageAnimeSprite damage;
+    ASSERT_TRUE(damage.Create());
+    damage.Show(1, 17);
+    EXPECT_EQ(damage.GetDestRect().top, 216);
+    for (int f = 1; f < CDamageAnimeSprite::kFrames; ++f) {
+        damage.Update();
+        EXPECT_TRUE(damage.IsShown()) << f;
+    }
+    EXPECT_EQ(damage.GetDestRect().top, 186);
+    EXPECT_LE(std::abs(damage.GetDestRect().left - 216), 30);
+    damage.Update();
+    EXPECT_FALSE(damage.IsShown());
 }
 
 TEST_F(CombatTest, WhoMayUseSpecialMoves)

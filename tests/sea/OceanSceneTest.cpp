@@ -12,6 +12,7 @@
 #include "game/CTv4Game.h"
 #include "sea/CFrameSprite.h"
 #include "sea/CMapView.h"
+#include "sea/CSeaBattle.h"
 #include "sea/SeaAnswers.h"
 #include "sea/CWheelSprite.h"
 #include "tests/engine/DisplayFixture.h"
@@ -31,9 +32,12 @@
 #include "ui/GameState.h"
 #include "world/CFleet.h"
 #include "world/CFleetElement.h"
+#include "world/CForceElement.h"
 #include "world/CMobileShipElement.h"
 #include "world/CPlayerFleetData.h"
 #include "world/CShipElement.h"
+#include "world/CTown.h"
+#include "world/CTownElement.h"
 #include "world/CTownElement.h"
 #include "world/CWorld.h"
 #include "world/CWorldData.h"
@@ -358,6 +362,46 @@ TEST_F(OceanSceneTest, TheWorldAsksTheRunningScenesMap)
     g_game.DestroyScenes();
     InstallGameSea(sea);
     InstallWorldSea(worldSea);
+}
+
+TEST_F(OceanSceneTest, AFortBattleIsFoughtAndWonInTheRunningScene)
+{
+    // A town with guns and holders, its fort 45 map units west of the
+    // flagship, which lies at anchor.
+    int town = kNoTown, holders[kTownShareSlots] = {};
+    for (int t = 0; t < kTownCount && town == kNoTown; ++t)
+        if (CTown* c = GetTownElement()->GetTown(t); c && c->IsInUse() && c->GetLevel(1) > 0 && c->ListShareHolders(holders) > 0 &&
+                                                     holders[0] != CForceElement::GetPlayerForceIndex())
+            town = t;
+    ASSERT_NE(town, kNoTown);
+    CTown* fort = GetTownElement()->GetTown(town);
+    const int holderShare = fort->GetShare(holders[0]);
+    const int off = fort->IsCity() ? 24 : 16;
+    PutFleetAt({fort->GetPosition().x + off + 45, fort->GetPosition().y + off}, SAngle(0));
+    FleetData()->SetFlag(CPlayerFleetData::kFlagAtAnchor, 1);
+    // Lightly armed: its shells do not sink the flagship first, and the
+    // first hits bring it below its strength.
+    fort->AddArmament(20 - fort->GetLevel(1));
+    COceanScene& scene = Build();
+    GetMobileShipElement()->SetFort(town);
+    ASSERT_EQ(scene.StartBattle(CSeaBattle::kFortFleet, GetHero(), nullptr), 1);
+    EXPECT_TRUE(GetCurrentSceneDesc().IsBattle());
+    EXPECT_EQ(GetMobileShipElement()->GetBattleFleet(), GetHero());
+    // The guns fire until the fort is taken; the scene then sails again.
+    int frames = 0;
+    while (frames < 3000 && GetCurrentSceneDesc().IsBattle() && scene.RunOneFrame())
+        ++frames;
+    EXPECT_LT(frames, 3000);
+    // The same loop sails on afterwards, the fleets met still there.
+    EXPECT_TRUE(scene.RunOneFrame());
+    EXPECT_EQ(g_gameState, kGamePlaying);
+    EXPECT_FALSE(GetCurrentSceneDesc().IsBattle());
+    EXPECT_EQ(GetMobileShipElement()->GetBattleFleet(), kNoFleet);
+    EXPECT_EQ(GetMobileShipElement()->fortTown, kNoTown);
+    EXPECT_LT(fort->GetShare(holders[0]), holderShare);
+    EXPECT_FALSE(FleetData()->TestFlag(CPlayerFleetData::kFlagInBattle));
+    for (int i = 0; i < kShellCount; ++i)
+        EXPECT_TRUE(GetMobileShipElement()->GetShell(i)->IsFree());
 }
 
 } // namespace

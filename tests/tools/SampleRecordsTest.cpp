@@ -5,6 +5,7 @@
 #include "engine/CSurface.h"
 #include "engine/Cp949.h"
 #include "game/CTv4Game.h"
+#include "game/SSceneDesc.h"
 #include "tests/support/TempFolder.h"
 #include "tests/world/TestWorldHost.h"
 #include "tools/geo/GeoSource.h"
@@ -13,6 +14,7 @@
 #include "tools/sample/UiPictures.h"
 #include "tools/worlddata/BuiltInWorldData.h"
 #include "ui/GameState.h"
+#include "world/CFleetElement.h"
 #include "world/CForceElement.h"
 #include "world/CPersonElement.h"
 #include "world/CWorld.h"
@@ -152,6 +154,10 @@ TEST(SampleRecordsTest, RecordsFitTheRulesAndTheWorld)
     for (int f = 0; f < kForceCount; ++f)
         strong += GetForceElement()->GetForce(f)->GetLeaderSkill(kSkillLeadership) > 200;
     EXPECT_GE(strong, 2);
+    // The event scripts' fleet waits out of use under the sea creature.
+    const CFleet* event = GetFleetElement()->GetFleet(CFleetElement::kEventFleet);
+    EXPECT_EQ(event->GetCommanderIndex(), kSeaCreaturePerson);
+    EXPECT_FALSE(event->IsInUse());
 }
 
 TEST(SampleRecordsTest, EveryProtagonistsWorldSavesLoadsAndRuns)

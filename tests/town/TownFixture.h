@@ -7,6 +7,7 @@
 #include "ui/MessageFunctions.h"
 #include "tools/sample/TownPictures.h"
 #include "tools/sample/UiPictures.h"
+#include "ui/CMenuBaseView.h"
 #include "world/CFleet.h"
 #include "world/CFleetElement.h"
 #include "world/CForce.h"
@@ -33,6 +34,27 @@ inline const std::map<std::string, datakit::Bytes>& TownFiles()
         return out;
     }();
     return files;
+}
+
+// A place's own menu (not a yes/no question).
+inline bool IsPlaceMenu(CView* top)
+{
+    auto* menu = dynamic_cast<CMenuBaseView*>(top);
+    return menu && menu->GetData() != GetYesNoMenu();
+}
+// Row `row` of a place menu clicked.
+inline viewtest::ScriptStep ChooseRow(int row)
+{
+    return screenstest::ClickOn(IsPlaceMenu, [row](CView*) { return row; });
+}
+// The rows of a menu: 1 shown, '.' hidden.
+inline std::string MenuRows(CView* top)
+{
+    const CMenuData* data = dynamic_cast<CMenuBaseView*>(top)->GetData();
+    std::string rows;
+    for (int i = 0; i < data->GetCount(); ++i)
+        rows += data->IsVisible(i) ? '1' : '.';
+    return rows;
 }
 
 class TownTest : public screenstest::PlayingScreensTest {
@@ -71,11 +93,6 @@ protected:
 
 // ---- a place's menus by the keys
 
-inline bool IsPlaceMenu(CView* top)
-{
-    auto* menu = dynamic_cast<CMenuBaseView*>(top);
-    return menu && menu->GetData() != GetYesNoMenu();
-}
 // A row of a place menu chosen by the keys: down `row` times, then decide.
 inline viewtest::ScriptStep Row(int row)
 {

@@ -67,6 +67,9 @@ struct SLibraryTown {
 };
 constexpr SLibraryTown kLibraryFleetTowns[] = {{1, 34, 41}};
 
+constexpr int kEventFleet = 62;
+constexpr uint8_t kSeaCreature = 197;
+
 // The first hiding place of each of a protagonist's seven tokens.
 constexpr int32_t kTokenPlaces[7][2] = {{20936, 2920}, {23624, 6152}, {17464, 8200}, {27144, 7192},
                                         {32168, 8584}, {34328, 6920}, {11800, 8744}};
@@ -198,6 +201,11 @@ SFixedFleet BuildFixedFleet(int library, int fleet, const geo::SGeography& g)
     r.target = kNoTown;
     r.cargoGoods = kNoGoods;
     r.flags = 1; // not in use
+    // The event scripts' fleet waits empty under the sea creature, who
+    // captains the creature and ghost ships it is given: a battle with it is
+    // told from others by that commander.
+    if (fleet == kEventFleet)
+        r.commander = kSeaCreature;
     if (fleet < 0 || fleet >= kFleetCount || g_fleets[fleet].commander == kNoPerson)
         return r;
     const SFleetSource& s = g_fleets[fleet];

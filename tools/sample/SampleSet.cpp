@@ -10,12 +10,14 @@
 #include "tools/sample/PlazaPictures.h"
 #include "tools/sample/PortraitSample.h"
 #include "tools/sample/RemainsPictures.h"
+#include "tools/sample/RouteMapPictures.h"
 #include "tools/sample/SampleSound.h"
 #include "tools/sample/SearchPictures.h"
 #include "tools/sample/SeaShipPictures.h"
 #include "tools/sample/ShipPictures.h"
 #include "tools/sample/SkyPictures.h"
 #include "tools/sample/TownPictures.h"
+#include "tools/sample/TradePictures.h"
 #include "tools/sample/UiPictures.h"
 #include "tools/sample/ZodiacPictures.h"
 
@@ -50,6 +52,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"CmScreen.tv4", WriteCombatScreenPictures},
         {"combtn.tv4", WriteComButtons},
         {"OcFrm.tv4", WriteOceanFrame},
+        {"RouteMap.tv4, RouteFrm.tv4, RouteMkr.tv4", WriteRouteMaps},
         {"EvFrame.tv4", WriteEventFrame},
         {"mainbox.tv4", WriteMainbox},
         {"ScEffect.tv4", WriteScreenEffectPictures},
@@ -73,6 +76,10 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"Portrait.tv4", WriteStudioPortraits},
         {"TownGrp.TV4", WriteTownPictures},
         {"mappoint.tv4", WriteMapPoints},
+        {"TradeWin.TV4", WriteTradeWindowPictures},
+        {"TButton.TV4", WriteTradeButtons},
+        {"TItem48.tv4", WriteGoodsIcons},
+        {"TItem24.tv4", WriteGoodsSmallIcons},
         {"PLAZA.TV4", WritePlazaPictures},
     };
     return generators;

@@ -13,12 +13,10 @@ void InstallGameServices()
     InstallWorldAnswers();
     InstallGameAnswers();
     InstallScreenAnswers();
-    // The sea-area map's own scene is still to come: the plain scenes stand
-    // in, and the sea's and the towns' answers replace theirs.
+    // The plain scenes are installed first; the sea's answers replace the
+    // ocean's and the sea-area map's, the towns' the town's.
     InstallPlainScenes();
     InstallSeaAnswers();
     InstallMiniGameAnswers();
-    // The towns' scene replaces the plain one; the rat hunt is still to
-    // come, which nothing built yet starts.
     InstallTownAnswers();
 }

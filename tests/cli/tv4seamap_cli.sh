@@ -1,0 +1,44 @@
+#!/bin/sh
+# The sea-area map headless over a new game of the sample world: an input
+# script looks at a town's name, goes to the North Sea and back, picks
+# Lisbon out of the pile it shares with the player's fleet, then sends the
+# fleet on an automatic voyage to Seville, which hands over to the ocean
+# scene along the planned route; off Seville the first mate asks whether
+# to put in, and yes enters the town. The map, the pile, the panels, the
+# ocean and the question are kept as reference frames, and the same script
+# gives the same frames every time.
+. "$(dirname "$0")/lib.sh"
+
+D="$(dirname "$0")/data"
+sample_set "$T/data"
+# Without the story: its opening is the event tests' to see.
+rm -f "$T"/data/ev?.tv4
+SCRIPT="$D/seamap_input.txt"
+run() {
+  TV4_INPUT_SCRIPT="$SCRIPT" "$TV4SEAMAP" --data "$T/data" --share 13 --surveyor 58 --headless --frames 420 \
+    --capture "$1" >"$T/out" || fail "scripted run"
+}
+run "$T/a"
+cat >"$T/expected" <<'OUT'
+scene town
+voyage 11 -> 13, 1 legs: 19
+stopped after 420 frames
+OUT
+diff "$T/expected" "$T/out" || fail "the results differ"
+frame_count "$T/a" 420
+# The tooltip, the North Sea, the pile, Lisbon's panel, Seville's, the
+# ocean on the route, the question off Seville.
+for f in 0030:map 0060:northsea 0110:pile 0130:lisbon 0190:seville 0250:ocean 0370:arrival; do
+  cmp -s "$T/a/frame${f%%:*}.png" "$D/seamap_${f##*:}.png" || fail "${f##*:} differs at frame ${f%%:*}"
+done
+run "$T/b"
+same_frames "$T/a" "$T/b" "two runs of the script"
+
+
+# Missing pictures and bad arguments are refused.
+mkdir "$T/empty"
+"$TV4SEAMAP" --data "$T/empty" --headless --frames 5 2>"$T/err"; [ $? -eq 1 ] || fail "missing pictures accepted"
+grep -q "RouteFrm" "$T/err" || fail "no word of the missing pictures: $(cat "$T/err")"
+"$TV4SEAMAP" --share 97 2>/dev/null; [ $? -eq 2 ] || fail "a town past 96 refused"
+"$TV4SEAMAP" --bogus 2>/dev/null; [ $? -eq 2 ] || fail "unknown option refused"
+exit 0

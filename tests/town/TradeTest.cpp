@@ -1,0 +1,432 @@
+// The market over the sample world: sale prices and purchase allowances by
+// the player's share, the deal's moves on its copy of the cargo, the extra
+// offer of a skilled accountant and its refund, the price information and
+// its fee, the settlement's effect on
+// the gold, the cargo, the stock and the price rates, a cancel that leaves
+// everything as it was, and the trading window driven by the mouse.
+#include "tests/town/TownFixture.h"
+#include "tools/sample/TradePictures.h"
+#include "town/CPriceInformationView.h"
+#include "town/CTrade.h"
+#include "town/CTradingView.h"
+#include "world/CPersonElement.h"
+#include "world/CPlayerFleetData.h"
+#include "world/CTradingItemElement.h"
+
+using namespace towntest;
+
+namespace {
+
+const std::map<std::string, datakit::Bytes>& TradeFiles()
+{
+    static const std::map<std::string, datakit::Bytes> files = [] {
+        testsupport::TempFolder scratch;
+        sample::SampleContext ctx(scratch.Path());
+        std::map<std::string, datakit::Bytes> out;
+        if (!sample::WriteTradeWindowPictures(ctx) || !sample::WriteTradeButtons(ctx) || !sample::WriteGoodsIcons(ctx))
+            return out;
+        for (const char* name : {"TradeWin.tv4", "TButton.tv4", "TItem48.tv4"})
+            out[name] = scratch.Read(name);
+        return out;
+    }();
+    return files;
+}
+
+// The deal's inside, for the cases that set it up by hand.
+class CProbe : public CTrade {
+public:
+    using CTrade::m_products;
+};
+
+class Trade : public TownTest {
+protected:
+    void SetUp() override
+    {
+        TownTest::SetUp();
+        ASSERT_EQ(TradeFiles().size(), 3u);
+        for (const auto& [name, bytes] : TradeFiles())
+            m_folder.Write(name, bytes);
+        town = Fleet()->GetTown();
+        ASSERT_NE(Town(town), nullptr) << "the fleet lies in a town";
+        Town(town)->SetNormal();
+        for (slot = 0; slot < kProductSlots && FindSellingSlot(town, Town(town)->GetProductGoods(slot, 1)) != slot;)
+            ++slot;
+        ASSERT_LT(slot, kProductSlots) << "the town sells something";
+        goods = Town(town)->GetProductGoods(slot, 1);
+        SetShare(50);
+        Town(town)->SetProductStock(slot, 40);
+        Town(town)->SetProductBought(slot, 0);
+        SetGold(1000000);
+        for (int s = 0; s < kShipCargoSlots; ++s)
+            Flagship()->SetCargo(s, SCargoEntry{});
+        // Room for five loads: the last cabins made holds.
+        for (int cabin = kShipCabinCount - 1; cabin >= 0 && Flagship()->CountCabins(kCabinCargoHold) < 5; --cabin)
+            Flagship()->SetCabinKind(cabin, kCabinCargoHold);
+        price = Price();
+    }
+    void SetShare(int share)
+    {
+        CTown* t = Town(town);
+        const int force = CForceElement::GetPlayerForceIndex();
+        for (STownShare& s : t->m_shares)
+            if (s.force == force)
+                s = STownShare{};
+        t->m_shares[0] = STownShare{uint8_t(force), uint8_t(share)};
+    }
+    // Goods another town makes, not this one.
+    int ForeignGoods() const
+    {
+        for (int g = 0; g < kTradingItemCount; ++g)
+            if (FindSellingSlot(town, g) == kNoProductSlot)
+                return g;
+        return kNoGoods;
+    }
+    int Price() const { return Town(town)->GetPrice(goods, Town(town)->GetProductGrade(slot)); }
+    // The flagship's cargo as goods numbers.
+    static std::vector<int> Cargo()
+    {
+        std::vector<int> out;
+        for (int s = 0; s < kShipCargoSlots; ++s)
+            out.push_back(Flagship()->GetCargo(s)->goods);
+        return out;
+    }
+    int town = kNoTown;
+    int slot = 0;
+    int price = 0; // before any settlement moves the rate
+    int goods = kNoGoods;
+};
+
+} // namespace
+
+TEST_F(Trade, SalePricesFollowWhetherTheTownMakesTheGoods)
+{
+    const int foreign = ForeignGoods();
+    ASSERT_NE(foreign, kNoGoods);
+    CTown* t = Town(town);
+    struct Case {
+        int goods, grade, price;
+    } const cases[] = {
+        // Half the town's own price where it makes the goods.
+        {goods, 1, std::max(1, t->GetPrice(goods, 1) / 2)},
+        {goods, 5, std::max(1, t->GetPrice(goods, 5) / 2)},
+        // Elsewhere the culture's price.
+        {foreign, 3, t->GetCulturePrice(foreign, 3)},
+        {kNoGoods, 1, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetSalePrice(town, c.goods, c.grade), c.price) << c.goods << " at " << c.grade;
+    EXPECT_EQ(GetSalePrice(kNoTown, goods, 1), 1);
+    EXPECT_EQ(FindSellingSlot(kNoTown, goods), kNoProductSlot);
+    EXPECT_EQ(GetMarketStock(town, kNoProductSlot), 0);
+    EXPECT_EQ(GetMarketStock(town, slot), 40);
+}
+
+TEST_F(Trade, TheShareLimitsWhatThePlayerMayBuy)
+{
+    const int supply = Town(town)->GetProductSupply(slot);
+    struct Case {
+        int share, stock, boughtSinceRefill, allowance;
+        bool grace;
+    } const cases[] = {
+        {100, 200, 0, supply, false},
+        {50, 200, 0, supply / 2, false},
+        {50, 200, 3, std::max(0, supply / 2 - 3), false},
+        // The stock caps it.
+        {100, 2, 0, 2, false},
+        // A share too small for one load still sells one, once after each refill.
+        {1, 200, 0, 1, supply / 100 == 0},
+        {1, 200, 1, supply / 100 > 1 ? supply / 100 - 1 : 0, false},
+        {50, 0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SetShare(c.share);
+        Town(town)->SetProductStock(slot, c.stock);
+        Town(town)->SetProductBought(slot, c.boughtSinceRefill);
+        CTrade deal;
+        deal.SetTown(town);
+        deal.RefreshProducts();
+        deal.LoadDeal();
+        EXPECT_EQ(deal.GetProduct(slot).allowance, c.grace ? 1 : c.allowance) << c.share << "% of " << supply;
+        const int e = deal.FindEntry(slot);
+        ASSERT_GE(e, 0);
+        EXPECT_EQ(deal.GetEntry(e).remaining, c.grace ? 1 : c.allowance);
+        EXPECT_EQ(deal.GetProduct(slot).price, uint32_t(Price()));
+    }
+}
+
+TEST_F(Trade, TheDealMovesLoadsOnItsCopyOnly)
+{
+    const int foreign = ForeignGoods();
+    Flagship()->SetCargo(0, SCargoEntry{uint8_t(foreign), 2, 0}); // a prize
+    const std::vector<int> cargo = Cargo();
+    const int64_t gold = Gold();
+
+    CTrade deal;
+    deal.SetTown(town);
+    deal.RefreshProducts();
+    deal.LoadDeal();
+    const int e = deal.FindEntry(slot);
+    const int remaining = deal.GetEntry(e).remaining;
+    ASSERT_GE(remaining, 2);
+
+    deal.BuyLoad(0, e);
+    deal.BuyLoad(0, e);
+    EXPECT_EQ(deal.GetExpense(), uint32_t(2 * Price()));
+    EXPECT_EQ(deal.GetEntry(e).remaining, remaining - 2);
+    EXPECT_EQ(deal.GetCargo(0, 1).goods, goods);
+    EXPECT_EQ(deal.GetCargo(0, 1).bought, 1u);
+    EXPECT_EQ(deal.GetCargo(0, 1).price, Price());
+
+    // The prize sold; a bought load "sold" goes back to the market.
+    deal.SellLoad(0, 0);
+    EXPECT_EQ(deal.GetSold(0, 0).goods, foreign);
+    EXPECT_EQ(deal.GetIncome(), uint32_t(GetSalePrice(town, foreign, 2)));
+    deal.SellLoad(0, 2);
+    EXPECT_EQ(deal.GetCargo(0, 2).goods, kNoGoods);
+    EXPECT_EQ(deal.GetExpense(), uint32_t(Price()));
+    EXPECT_EQ(deal.GetEntry(e).remaining, remaining - 1);
+    // Sell all leaves the loads bought in the deal.
+    deal.SellAllLoads(0);
+    EXPECT_EQ(deal.GetCargo(0, 1).goods, goods);
+    // The sold prize comes back, unbought, into the first free hold.
+    deal.ReturnSoldLoad(0, 0);
+    EXPECT_EQ(deal.GetIncome(), 0u);
+    EXPECT_EQ(deal.GetCargo(0, 0).goods, foreign);
+    EXPECT_EQ(deal.GetCargo(0, 0).bought, 0u);
+    // An empty place moves nothing.
+    deal.BuyLoad(4, e);
+    EXPECT_EQ(deal.GetExpense(), uint32_t(Price()));
+
+    // Nothing reached the world: the deal dropped is a cancel.
+    EXPECT_EQ(Cargo(), cargo);
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_EQ(Town(town)->GetProductStock(slot), 40);
+    EXPECT_EQ(Town(town)->GetProductBought(slot), 0);
+}
+
+TEST_F(Trade, HoldsBoundTheCargoAndThePricePaidIsKeptInItsField)
+{
+    SetShare(100);
+    struct Case {
+        int holds, loaded;
+    } const cases[] = {{2, 2}, {5, 5}, {9, 5}};
+    for (const Case& c : cases) {
+        for (int cabin = 0; cabin < kShipCabinCount; ++cabin)
+            if (cabin < c.holds)
+                Flagship()->SetCabinKind(cabin, kCabinCargoHold);
+            else if (Flagship()->GetCabin(cabin) == kCabinCargoHold)
+                Flagship()->SetCabinKind(cabin, 0);
+        ASSERT_EQ(Flagship()->CountCabins(kCabinCargoHold), c.holds);
+        CProbe deal;
+        deal.SetTown(town);
+        deal.RefreshProducts();
+        deal.LoadDeal();
+        const int e = deal.FindEntry(slot);
+        // A price beyond what the field holds is kept at its most.
+        deal.m_products[slot].price = 70000;
+        for (int i = 0; i < 8; ++i)
+            deal.BuyLoad(0, e);
+        int loaded = 0;
+        for (int s = 0; s < kDealSlots; ++s)
+            loaded += deal.GetCargo(0, s).goods == goods;
+        EXPECT_EQ(loaded, c.loaded) << c.holds << " holds";
+        EXPECT_EQ(deal.GetCargo(0, 0).price, 65535);
+        EXPECT_EQ(deal.GetExpense(), uint32_t(70000 * c.loaded));
+    }
+}
+
+TEST_F(Trade, AnAccountantOffersTheRestAtDoublePriceAndRefundsTheLastNormalLoad)
+{
+    // The best accountant of the world seated in an accountant's cabin.
+    const int cabin = 20;
+    Flagship()->SetCabinKind(cabin, 20);
+    CPlayerFleetData* data = GetFleetElement()->GetPlayerFleetData();
+    int best = -1, skill = 0;
+    for (int p = 0; p < kPersonCount; ++p) {
+        data->SetCabinPerson(cabin, p);
+        const CTrade probe;
+        if (probe.GetAccountant() && probe.GetAccountant()->GetSkillIn(4, 20) > skill) {
+            best = p;
+            skill = probe.GetAccountant()->GetSkillIn(4, 20);
+        }
+    }
+    if (skill < 160)
+        GTEST_SKIP() << "no accountant of skill 160 in the sample world";
+    data->SetCabinPerson(cabin, best);
+    SetShare(50);
+    const int supply = Town(town)->GetProductSupply(slot);
+    const int normal = supply / 2;
+    ASSERT_GT(normal, 0);
+    ASSERT_LT(normal + 2, 40);
+    // Loads bought since the refill so that the deal's normal allowance is two.
+    Town(town)->SetProductBought(slot, normal - 2);
+    CTrade deal;
+    deal.SetTown(town);
+    deal.RefreshProducts();
+    deal.LoadDeal();
+    const int e = deal.FindEntry(slot);
+    ASSERT_EQ(deal.GetEntry(e).remaining, 2);
+    deal.BuyLoad(0, e);
+    EXPECT_FALSE(deal.IsExtraMode(slot));
+    deal.BuyLoad(0, e);
+    // The allowance bought out: the whole stock at double price.
+    EXPECT_TRUE(deal.IsExtraMode(slot));
+    EXPECT_EQ(deal.GetProduct(slot).price, uint32_t(2 * Price()));
+    EXPECT_EQ(deal.GetEntry(e).remaining, 40 - 2);
+    deal.BuyLoad(0, e);
+    EXPECT_EQ(deal.GetExpense(), uint32_t(4 * Price()));
+    // Back they go: the dear one at its price, then the last normal one at the normal price.
+    deal.SellLoad(0, 2);
+    EXPECT_EQ(deal.GetExpense(), uint32_t(2 * Price()));
+    deal.SellLoad(0, 1);
+    EXPECT_EQ(deal.GetProduct(slot).price, uint32_t(Price()));
+    EXPECT_EQ(deal.GetExpense(), uint32_t(Price()));
+    EXPECT_EQ(deal.GetEntry(e).remaining, 1);
+    data->ClearCabin(cabin);
+}
+
+TEST_F(Trade, SettlingWritesTheDealToTheWorld)
+{
+    const int foreign = ForeignGoods();
+    Flagship()->SetCargo(0, SCargoEntry{uint8_t(foreign), 1, 300});
+    const int kind = GetTradingItemElement()->GetTradingItem(goods)->GetKind();
+    const int rate = Town(town)->GetPriceRate(kind);
+    const int64_t gold = Gold();
+    screenstest::CAutoReader reader;
+    viewtest::QuitAfter guard(3000);
+
+    CTrade deal;
+    deal.SetTown(town);
+    EXPECT_EQ(deal.Settle(), 0) << "nothing to settle closes the window";
+    EXPECT_EQ(Gold(), gold);
+
+    deal.RefreshProducts();
+    deal.LoadDeal();
+    const int e = deal.FindEntry(slot);
+    deal.SellLoad(0, 0);
+    deal.BuyLoad(0, e);
+    deal.BuyLoad(0, e);
+    const int64_t income = deal.GetIncome(), expense = deal.GetExpense();
+    SetGold(expense - income - 1);
+    EXPECT_EQ(deal.Settle(), 1) << "too little gold keeps the window open";
+    EXPECT_EQ(Gold(), expense - income - 1);
+    EXPECT_EQ(Cargo()[0], foreign);
+
+    SetGold(gold);
+    EXPECT_EQ(deal.Settle(), 0);
+    EXPECT_EQ(Gold(), gold + income - expense);
+    EXPECT_EQ(Cargo(), (std::vector<int>{goods, goods, kNoGoods, kNoGoods, kNoGoods}));
+    EXPECT_EQ(Flagship()->GetCargo(0)->price, price);
+    EXPECT_EQ(Town(town)->GetProductStock(slot), 38);
+    EXPECT_EQ(Town(town)->GetProductBought(slot), 2);
+    EXPECT_GT(Town(town)->GetPriceRate(kind), rate) << "buying raises the rate of the kind";
+    EXPECT_GE(reader.answered, 1) << "the settlement was asked for";
+}
+
+TEST_F(Trade, TheWindowBuysByTheMouseAndItsCancelChangesNothing)
+{
+    using viewtest::ClickAt;
+    const std::vector<int> cargo = Cargo();
+    const int64_t gold = Gold();
+    auto window = [](POINT p) {
+        return viewtest::ScriptStep{screenstest::Is<CTradingView>, [p](CView*) { return ClickAt(p); }};
+    };
+    CTrade probe;
+    probe.SetTown(town);
+    probe.RefreshProducts();
+    probe.LoadDeal();
+    const POINT ship{40, 40}, product{40 + 56 * probe.FindEntry(slot), 248}, settle{544, 272}, cancel{544, 296};
+    {
+        // A product clicked before a ship is chosen buys nothing.
+        Driver driver({window(product), window(ship), window(product), window(product), window(cancel)});
+        viewtest::QuitAfter guard(2000);
+        CTrade deal;
+        deal.SetTown(town);
+        deal.RefreshProducts();
+        deal.OpenTradingWindow();
+        EXPECT_EQ(driver.played, driver.Count());
+    }
+    EXPECT_EQ(Cargo(), cargo);
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_EQ(Town(town)->GetProductStock(slot), 40);
+    {
+        screenstest::CAutoReader reader;
+        Driver driver({window(ship), window(product), window(product), window(settle)});
+        viewtest::QuitAfter guard(3000);
+        CTrade deal;
+        deal.SetTown(town);
+        deal.RefreshProducts();
+        deal.OpenTradingWindow();
+        EXPECT_EQ(driver.played, driver.Count());
+    }
+    EXPECT_EQ(Cargo()[0], goods);
+    EXPECT_EQ(Cargo()[1], goods);
+    EXPECT_EQ(Gold(), gold - 2 * price);
+    EXPECT_EQ(Town(town)->GetProductStock(slot), 38);
+}
+
+TEST_F(Trade, PriceInformationCostsByShareAndShowsAnotherTownsPrices)
+{
+    int other = kNoTown;
+    for (int t = 0; t < kTownCount && other == kNoTown; ++t)
+        if (t != town && Town(t)->IsInUse() && Town(t)->GetPlayerShare() == 0)
+            other = t;
+    ASSERT_NE(other, kNoTown);
+    struct Case {
+        int share, fee;
+    } const fees[] = {{0, 200}, {1, 50}, {100, 50}};
+    for (const Case& c : fees) {
+        Town(other)->m_shares[2] = STownShare{uint8_t(CForceElement::GetPlayerForceIndex()), uint8_t(c.share)};
+        EXPECT_EQ(GetPriceInformationFee(other, town), c.fee) << c.share;
+    }
+    Town(other)->m_shares[2] = STownShare{};
+    EXPECT_EQ(GetPriceInformationFee(town, town), 0) << "the town the fleet lies in";
+
+    struct Cycle {
+        int kind;
+        const char* name;
+    } const cycles[] = {{0, "매달 입하"}, {2, "홀수 달 입하"}, {7, "짝수 달 입하"}, {13, "３，６，９，１２월 입하"}};
+    for (const Cycle& c : cycles)
+        EXPECT_STREQ(GetArrivalCycleName(c.kind), Cp949(c.name)) << c.kind;
+    EXPECT_EQ(GetArrivalCycleName(19), nullptr);
+    for (int kind = 0; kind < kGoodsKindCount; ++kind) {
+        int goods[kPriceCells];
+        EXPECT_LE(ListMarketGoodsOfKind(kind, goods), kPriceCells);
+    }
+
+    // Too little gold: refused, nothing charged.
+    {
+        screenstest::CAutoReader reader;
+        viewtest::QuitAfter guard(600);
+        SetGold(199);
+        EXPECT_EQ(ShowPriceInformation(other, nullptr), 0);
+        EXPECT_EQ(Gold(), 199);
+        EXPECT_EQ(reader.read, 1);
+    }
+    // Paid, a kind chosen, closed.
+    SetGold(1000);
+    auto click = [](POINT p) {
+        return viewtest::ScriptStep{screenstest::Is<CPriceInformationView>,
+                                    [p](CView*) { return viewtest::ClickAt(p); }};
+    };
+    Driver driver({click(POINT{40, 72 + 16 * 3}), click(POINT{376, 360})});
+    viewtest::QuitAfter guard(1500);
+    EXPECT_EQ(ShowPriceInformation(other, nullptr), 1);
+    EXPECT_EQ(driver.played, driver.Count());
+    EXPECT_EQ(Gold(), 800);
+
+    // The cells: the town's own goods at its price, others at the culture's.
+    CPriceInformationView view;
+    ASSERT_TRUE(view.Create(town, 0, CPriceInformationView::kLayer, -1, nullptr));
+    int selling = 0, buying = 0;
+    const int grade = Town(town)->GetProductGrade(slot);
+    view.GetCellPrices(goods, &selling, &buying);
+    EXPECT_EQ(selling, Town(town)->GetPrice(goods, grade));
+    EXPECT_EQ(buying, GetSalePrice(town, goods, grade));
+    const int foreign = ForeignGoods();
+    view.GetCellPrices(foreign, &selling, &buying);
+    EXPECT_EQ(selling, -1);
+    EXPECT_EQ(buying, Town(town)->GetCulturePrice(foreign, 5));
+    view.DeleteChildren();
+    view.Detach();
+}

@@ -68,17 +68,6 @@ constexpr int kRemodelWhich = 1500;
 constexpr int kCannotRemodel = 1525;
 
 CFleet* PlayerFleet() { return GetFleetElement()->GetFleet(GetHero()); }
-CForce* PlayerForce() { return GetForceElement()->GetForce(CForceElement::GetPlayerForceIndex()); }
-int64_t PlayerGold()
-{
-    const CForce* force = PlayerForce();
-    return force ? int64_t(force->GetGold()) : 0;
-}
-void AddPlayerGold(int64_t delta)
-{
-    if (CForce* force = PlayerForce())
-        force->AddGold(delta);
-}
 CPerson* Keeper() { return GetPlaceKeeper(kPlaceShipyard); }
 
 int CountFleetShips()
@@ -308,7 +297,7 @@ void CShipyard::OfferRepair()
     int64_t total = 0;
     for (int i = 0; i < count; ++i)
         total += GetRepairCost(GetShipElement()->GetShip(damaged[i]));
-    if (total == 0 || total > PlayerGold())
+    if (total == 0 || total > GetPlayerGold())
         return;
     if (!AskSpeakerYesNoById(Keeper(), kRepairAll, FormatFullWidthNumber(total)))
         return;
@@ -318,7 +307,7 @@ void CShipyard::OfferRepair()
     int shipwright = kNoPerson;
     const int price = ApplyShipwrightDiscount(int(total), &shipwright);
     ShowSpeakerMessageById(Keeper(), kRepaired);
-    AddPlayerGold(-price);
+    ChangePlayerGold(-price);
     if (m_scene)
         m_scene->RefreshPanel();
     GiveShipwrightExperience(shipwright);
@@ -371,7 +360,7 @@ void CShipyard::BuyStandardShip()
         if (chosen < 0)
             return;
         const int price = GetNewShipPrice(town, chosen);
-        if (PlayerGold() < price) {
+        if (GetPlayerGold() < price) {
             ShowSpeakerMessageById(Keeper(), kGoldShort);
             continue;
         }
@@ -380,7 +369,7 @@ void CShipyard::BuyStandardShip()
         CShip* ship = GetShipElement()->FindFreeShip();
         if (!ship)
             return;
-        AddPlayerGold(-price);
+        ChangePlayerGold(-price);
         CompletePurchase(ship, chosen);
         return;
     }
@@ -408,7 +397,7 @@ void CShipyard::OrderShip()
         if (chosen < 0)
             return;
         const int price = GetNewShipPrice(town, chosen);
-        if (PlayerGold() < price) {
+        if (GetPlayerGold() < price) {
             ShowSpeakerMessageById(Keeper(), kOrderGoldShort, FormatFullWidthNumber(price));
             continue;
         }
@@ -422,7 +411,7 @@ void CShipyard::OrderShip()
         if (!ship)
             return;
         CompletePurchase(ship, chosen);
-        AddPlayerGold(-price);
+        ChangePlayerGold(-price);
         if (m_scene) {
             m_scene->DrawGold();
             m_scene->PassDays(days);
@@ -472,7 +461,7 @@ void CShipyard::Sell()
         }
         if (!AskSpeakerYesNoById(Keeper(), kSellThis))
             continue;
-        AddPlayerGold(GetShipSalePrice(town, chosen));
+        ChangePlayerGold(GetShipSalePrice(town, chosen));
         DisposeOfSoldShip(chosen);
         if (m_scene)
             m_scene->DrawGold();
@@ -495,7 +484,7 @@ void CShipyard::Repair()
         CShip* ship = GetShipElement()->GetShip(chosen);
         int shipwright = kNoPerson;
         const int price = ApplyShipwrightDiscount(GetRepairCost(ship), &shipwright);
-        if (PlayerGold() < price) {
+        if (GetPlayerGold() < price) {
             ShowSpeakerMessageById(Keeper(), kRepairGoldShort, FormatFullWidthNumber(price));
             continue;
         }
@@ -504,7 +493,7 @@ void CShipyard::Repair()
         ship->SetDurability(ship->GetMaxDurability());
         GiveShipwrightExperience(shipwright);
         ShowSpeakerMessageById(Keeper(), kRepaired);
-        AddPlayerGold(-price);
+        ChangePlayerGold(-price);
         if (m_scene) {
             m_scene->RefreshPanel();
             m_scene->PassDays(1);

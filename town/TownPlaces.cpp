@@ -1,6 +1,7 @@
 #include "town/TownPlaces.h"
 
 #include "engine/Cp949.h"
+#include "town/CTownScene.h"
 #include "ui/MessageFunctions.h"
 #include "world/CFleet.h"
 #include "world/CFleetElement.h"
@@ -10,6 +11,8 @@
 #include "world/CPlayerPerson.h"
 #include "world/CRequestElement.h"
 #include "world/CTownElement.h"
+#include "world/CTradingItemElement.h"
+#include "world/CWorld.h"
 #include "world/Hero.h"
 #include "world/WorldTables.h"
 
@@ -20,6 +23,17 @@ namespace {
 constexpr int kPlayerRequest = 69;
 constexpr int kEscortThanks = 2893;
 constexpr int kClosedTown = 141;
+constexpr int kPersonFound = 2895;
+
+SClientRecord RequestClient(const CRequest* request)
+{
+    SClientRecord client{};
+    if (const SRequestTarget* target = request->GetTargetEntry()) {
+        std::strncpy(client.name, target->name, sizeof client.name - 1);
+        client.bustUp = target->bustUp;
+    }
+    return client;
+}
 
 } // namespace
 
@@ -99,12 +113,20 @@ int CheckEscortArrival()
         request->GetTarget() != GetCurrentTownIndex() || (player->GetFlags() & CPlayerPerson::kRequestAccomplished))
         return 0;
     player->SetFlag(CPlayerPerson::kRequestAccomplished, 1);
-    SClientRecord client{};
-    if (const SRequestTarget* target = request->GetTargetEntry()) {
-        std::strncpy(client.name, target->name, sizeof client.name - 1);
-        client.bustUp = target->bustUp;
-    }
-    ShowClientMessageById(client, kEscortThanks);
+    ShowClientMessageById(RequestClient(request), kEscortThanks);
+    return 1;
+}
+
+int CheckPersonSearch()
+{
+    CRequest* request = GetRequestElement()->GetRequest(kPlayerRequest);
+    CPlayerPerson* player = GetPersonElement()->GetPlayerPerson();
+    if (!request || !request->IsInUse() || request->GetKind() != kRequestPersonSearch ||
+        request->GetTarget() != GetCurrentTownIndex() || (player->GetFlags() & CPlayerPerson::kRequestAccomplished))
+        return 0;
+    player->SetFlag(CPlayerPerson::kRequestAccomplished, 1);
+    const CTown* client = GetTownElement()->GetTown(request->GetClientTown());
+    ShowClientMessageById(RequestClient(request), kPersonFound, client ? client->GetName() : "");
     return 1;
 }
 
@@ -112,4 +134,32 @@ CPerson* GetPlaceKeeper(int place)
 {
     const CTown* town = GetCurrentTown();
     return town ? town->GetPlacePerson(place) : nullptr;
+}
+
+const char* GetTownNameOf(int town)
+{
+    const CTown* t = GetTownElement()->GetTown(town);
+    return t ? t->GetName() : "";
+}
+
+const char* GetGoodsNameOf(int goods)
+{
+    const CTradingItem* item = GetTradingItemElement()->GetTradingItem(goods);
+    return item ? item->GetName() : "";
+}
+
+int GetTownRegionOf(int town)
+{
+    const CTown* t = GetTownElement()->GetTown(town);
+    return t ? t->GetRegion() : -1;
+}
+
+void PassTownDays(CTownScene* scene, int days)
+{
+    if (scene) {
+        scene->PassDays(days);
+        return;
+    }
+    for (int step = 0; step < days * CTownScene::kDaySteps; ++step)
+        StepWorld();
 }

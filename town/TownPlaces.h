@@ -2,12 +2,13 @@
 // What every place of a town shares: the town the player's fleet lies in,
 // the places' names and sides of the town picture, the refusal of a town the
 // player attacked, and the remarks on arriving.
+#include <cstdint>
+
 class CFleet;
 class CForce;
 class CPerson;
 class CTown;
-
-#include <cstdint>
+class CTownScene;
 
 // The side of the town picture a place lies on, as the picture's scroll:
 // 0 left, 72 the middle, 143 right.
@@ -38,5 +39,16 @@ int TownHasSpecialDemand(const CTown* town);
 // The escort of the player's request reaches its town: the request counts
 // as carried out and the client thanks the player, once.
 int CheckEscortArrival();
+// The person the player's request seeks is found in this town: the
+// request's progress is marked and the client speaks, once. 1 then.
+int CheckPersonSearch();
 // The keeper of a place of the current town; null for none.
 CPerson* GetPlaceKeeper(int place);
+
+// A town's and a goods' names, "" for none; a town's region, -1 for none.
+const char* GetTownNameOf(int town);
+const char* GetGoodsNameOf(int goods);
+int GetTownRegionOf(int town);
+// Days passing in a town: the scene's, else (a place run without its
+// scene) the world's own steps.
+void PassTownDays(CTownScene* scene, int days);

@@ -41,19 +41,6 @@ protected:
     }
 };
 
-// A row of a place menu chosen by the keys: down `row` times, then decide.
-viewtest::ScriptStep Row(int row)
-{
-    return {IsPlaceMenu, [row](CView*) {
-                std::string script;
-                int frame = 1;
-                for (int i = 0; i < row; ++i, frame += 4)
-                    script += std::to_string(frame) + " key down down\n" + std::to_string(frame + 1) + " key up down\n";
-                return script + std::to_string(frame + 2) + " key down return\n" + std::to_string(frame + 3) +
-                       " key up return\n";
-            }};
-}
-viewtest::ScriptStep Leave() { return {IsPlaceMenu, [](CView*) { return viewtest::KeyPress("escape"); }}; }
 viewtest::ScriptStep FirstShip()
 {
     return {screenstest::Is<CSelectShipView>, [](CView* top) {

@@ -3,6 +3,8 @@
 // lies in its home port): the screens' fixture with the town's own pictures
 // and the command bar's buttons, the game playing.
 #include "tests/screens/ScreensFixture.h"
+#include "ui/CMenuBaseView.h"
+#include "ui/MessageFunctions.h"
 #include "tools/sample/TownPictures.h"
 #include "tools/sample/UiPictures.h"
 #include "ui/CMenuBaseView.h"
@@ -12,6 +14,7 @@
 #include "world/CForceElement.h"
 #include "world/CShipElement.h"
 #include "world/CTownElement.h"
+#include "world/CWorldData.h"
 
 namespace towntest {
 
@@ -74,5 +77,34 @@ protected:
     // The fleet moved to lie in the town.
     static void LieIn(int town) { Fleet()->EnterTown(town); }
 };
+
+// The player's fleet in its home port, town 11, in a normal state: the
+// fixture of the places' runs, with the world's clock.
+class TownPlaceTest : public TownTest {
+protected:
+    void SetUp() override
+    {
+        TownTest::SetUp();
+        Town(11)->SetNormal();
+        LieIn(11);
+    }
+    static uint32_t Steps() { return GetWorld()->GetStepCount(); }
+};
+
+// ---- a place's menus by the keys
+
+// A row of a place menu chosen by the keys: down `row` times, then decide.
+inline viewtest::ScriptStep Row(int row)
+{
+    return {IsPlaceMenu, [row](CView*) {
+                std::string script;
+                int frame = 1;
+                for (int i = 0; i < row; ++i, frame += 4)
+                    script += std::to_string(frame) + " key down down\n" + std::to_string(frame + 1) + " key up down\n";
+                return script + std::to_string(frame + 2) + " key down return\n" + std::to_string(frame + 3) +
+                       " key up return\n";
+            }};
+}
+inline viewtest::ScriptStep Leave() { return {IsPlaceMenu, [](CView*) { return viewtest::KeyPress("escape"); }}; }
 
 } // namespace towntest

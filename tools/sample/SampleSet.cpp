@@ -7,6 +7,7 @@
 #include "tools/sample/GallerySample.h"
 #include "tools/sample/ItemPictures.h"
 #include "tools/sample/MessageCatalogueGenerator.h"
+#include "tools/sample/PlazaPictures.h"
 #include "tools/sample/PortraitSample.h"
 #include "tools/sample/RemainsPictures.h"
 #include "tools/sample/RouteMapPictures.h"
@@ -79,6 +80,7 @@ const std::vector<SampleGenerator>& SampleGenerators()
         {"TButton.TV4", WriteTradeButtons},
         {"TItem48.tv4", WriteGoodsIcons},
         {"TItem24.tv4", WriteGoodsSmallIcons},
+        {"PLAZA.TV4", WritePlazaPictures},
     };
     return generators;
 }

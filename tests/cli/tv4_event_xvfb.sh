@@ -36,8 +36,9 @@ click 424 408
 click 464 443
 sleep 4
 # The opening's caption; its scene plays; then each message is left by a
-# click (the first mate's, the gold's, the hero's), and the first choice
-# leads to the bar.
+# click (the first mate's, the gold's, the hero's), and the third choice,
+# a walk through the streets, leads to the town map (the bar, the first,
+# would keep the player there).
 click 320 200
 sleep 8
 click 320 200
@@ -46,7 +47,7 @@ click 320 200
 click 320 200
 click 320 200
 click 320 200
-click 300 213
+click 336 265
 sleep 2
 # The town's system command, its quit, the question, yes.
 click 440 463
@@ -58,6 +59,11 @@ sleep 3
 click 312 226
 sleep 2
 kill -TERM $pid
+# A game left with a question open (a click lost under load) would wait for
+# ever: ten seconds, then it is stopped and the run fails.
+n=0
+while kill -0 $pid 2>/dev/null && [ $n -lt 20 ]; do sleep 0.5; n=$((n + 1)); done
+kill -KILL $pid 2>/dev/null
 wait $pid
 echo "exit $?" >>"$T/out"
 PLAY

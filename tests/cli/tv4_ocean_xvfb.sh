@@ -57,7 +57,8 @@ click 60 400
 hold Up 1
 mark paused
 key Escape
-sleep 1
+# A loaded machine draws the frames already asked for before the pause.
+sleep 3
 mark still
 sleep 2
 mark resumed

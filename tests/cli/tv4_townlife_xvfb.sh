@@ -25,6 +25,12 @@ click() {
   xdotool mousemove $(($1 + 192)) $(($2 + 144)); sleep 1
   xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 3
 }
+# Waits until the game has shown $1 more frames (at most two minutes): a
+# loaded machine shows fewer frames a second.
+frames() {
+  n=$(($(ls "$T/w" 2>/dev/null | wc -l) + $1)) i=0
+  while [ "$(ls "$T/w" 2>/dev/null | wc -l)" -lt $n ] && [ $i -lt 600 ]; do sleep 0.2; i=$((i + 1)); done
+}
 "$G/tv4" --capture "$T/w" >"$T/out" 2>&1 &
 pid=$!
 xdotool search --sync --onlyvisible --name "Forvik" >/dev/null 2>&1
@@ -52,7 +58,7 @@ key Return
 key Escape
 # The inn, once the picture has panned to its side under the resting
 # pointer: the greeting, one night, yes, the keeper's good night, out.
-xdotool mousemove $((60 + 192)) $((357 + 144)); sleep 9
+xdotool mousemove $((60 + 192)) $((357 + 144)); frames 540
 click 60 357
 key Return
 key Return

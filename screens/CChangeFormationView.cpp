@@ -1,6 +1,5 @@
 #include "screens/CChangeFormationView.h"
 
-#include "engine/CDisplayManager.h"
 #include "engine/Cp949.h"
 #include "ui/CRingStringBuffer.h"
 #include "ui/GameState.h"
@@ -127,20 +126,6 @@ void CChangeFormationView::Confirm()
 
 int ChangeFormation()
 {
-    const CFleet* fleet = CShipArrangeView::PlayerFleet();
-    if (!fleet)
-        return 0;
-    g_displayManager.PushScreen(nullptr);
-    int start = kNoShip, after = kNoShip;
-    {
-        CChangeFormationView view;
-        if (view.Create(1)) {
-            start = view.GetStartingFlagship();
-            if (g_gameState == kGamePlaying)
-                view.Run();
-            after = fleet->GetPlaceShipIndex(0);
-        }
-    }
-    g_displayManager.PopScreen();
-    return start != after ? 1 : 0;
+    CChangeFormationView view;
+    return RunOverPlayerFleet(view);
 }

@@ -6,12 +6,11 @@
 class CChangeFormationView : public CShipArrangeView {
 public:
     // The screen over the player's fleet on `layer`; 0 on failure.
-    int Create(uint32_t layer);
+    int Create(uint32_t layer) override;
 
     void MoveCard(CShipMoveButton* card) override;
     void Confirm() override;
 
-    int GetStartingFlagship() const { return m_start[0]; }
 
 private:
     // The place a ship held at the start, the row it goes back to.

@@ -1,5 +1,6 @@
 #include "screens/CShipArrangeView.h"
 
+#include "engine/CDisplayManager.h"
 #include "engine/Cp949.h"
 #include "engine/CSurfaceTextArea.h"
 #include "engine/Rect.h"
@@ -9,6 +10,7 @@
 #include "ui/CViewManager.h"
 #include "ui/GameState.h"
 #include "ui/MessageFunctions.h"
+#include "world/CFleet.h"
 #include "world/CFleetElement.h"
 #include "world/CShipElement.h"
 #include "world/CShipTypeElement.h"
@@ -403,4 +405,18 @@ void CShipArrangeView::OnChildTrigger(CView* child, int key, const STriggerState
     case kScrollDownKey: ScrollDown(); UpdateScrollButtons(); break;
     default: break;
     }
+}
+
+int RunOverPlayerFleet(CShipArrangeView& view)
+{
+    const CFleet* fleet = CShipArrangeView::PlayerFleet();
+    if (!fleet)
+        return 0;
+    const int start = fleet->GetPlaceShipIndex(0);
+    g_displayManager.PushScreen(nullptr);
+    if (view.Create(1) && g_gameState == kGamePlaying)
+        view.Run();
+    view.Release();
+    g_displayManager.PopScreen();
+    return fleet->GetPlaceShipIndex(0) != start ? 1 : 0;
 }

@@ -36,6 +36,12 @@ private:
     CSurface m_face;
 };
 
+class CShipArrangeView;
+
+// Runs a screen over the player's fleet in a sprite screen of its own while
+// the game is played: 1 when the ship in place 0 is another after it.
+int RunOverPlayerFleet(CShipArrangeView& view);
+
 class CShipArrangeView : public CSurfaceSpriteView {
 public:
     static constexpr int kNoShipIndex = 208;
@@ -59,11 +65,16 @@ public:
     ~CShipArrangeView() override;
 
     static CFleet* PlayerFleet();
+    // The cards and buttons deleted, the panel released.
+    int Release() override;
 
     // The panel, the ten cards and the command buttons on `layer`; 0 on failure.
     int CreateBase(uint32_t layer);
     // Shown, run until a command ends it (-1 when the game stops first), hidden.
     int Run();
+    // The screen over the player's fleet on `layer` (the exchange, the
+    // formation); 0 on failure.
+    virtual int Create(uint32_t layer) { return 0; }
 
     int IsModal() const override { return 1; }
     void OnChildTrigger(CView* child, int key, const STriggerState& trigger) override;
@@ -100,7 +111,6 @@ protected:
     // The question of a new flagship: whether to go on.
     static int AcceptNewFlagship();
 
-    int Release() override;
     // The left rows set from `ships` (208 empty), each on its card.
     void SetLeft(const int* ships);
     // The list set, the first five on cards.

@@ -1,6 +1,5 @@
 #include "screens/CShipChangeView.h"
 
-#include "engine/CDisplayManager.h"
 #include "engine/Cp949.h"
 #include "ui/CRingStringBuffer.h"
 #include "ui/CStandardGraphicalButton.h"
@@ -129,20 +128,6 @@ void CShipChangeView::ThirdButton()
 
 int ExchangeShips()
 {
-    const CFleet* fleet = CShipArrangeView::PlayerFleet();
-    if (!fleet)
-        return 0;
-    g_displayManager.PushScreen(nullptr);
-    int start = kNoShip, after = kNoShip;
-    {
-        CShipChangeView view;
-        if (view.Create(1)) {
-            start = view.GetStartingFlagship();
-            if (g_gameState == kGamePlaying)
-                view.Run();
-            after = fleet->GetPlaceShipIndex(0);
-        }
-    }
-    g_displayManager.PopScreen();
-    return start != after ? 1 : 0;
+    CShipChangeView view;
+    return RunOverPlayerFleet(view);
 }

@@ -10,14 +10,13 @@ public:
     static constexpr int kShipRecords = 100;
 
     // The screen over the fleet and its town's dock on `layer`; 0 on failure.
-    int Create(uint32_t layer);
+    int Create(uint32_t layer) override;
 
     void MoveCard(CShipMoveButton* card) override;
     void Confirm() override;
     void Cancel() override;
     void ThirdButton() override;
 
-    int GetStartingFlagship() const { return m_startFlagship; }
 
 private:
     // The fleet rebuilt from the left column, the ships taken out moored here.

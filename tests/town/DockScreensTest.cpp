@@ -1,10 +1,12 @@
 // The dock's ship screens over the sample world, by the mouse, with the
 // fleet's and the dock's records checked after: the exchange confirmed with
 // a new flagship and cancelled after the crew was shared out, the formation
-// reordered and cancelled, a proxy fleet composed, and a local fleet formed
-// at the dock that then takes its first order on the sea-area map.
+// reordered and cancelled, a proxy fleet composed, a local fleet formed at
+// the dock that then takes its first order on the sea-area map, and one
+// recomposed with a ship of the dock.
 #include "screens/CChangeFormationView.h"
 #include "screens/CChangeProxyFleetView.h"
+#include "screens/CSelectObjectFuncView.h"
 #include "screens/CSelectPersonView.h"
 #include "screens/CShipChangeView.h"
 #include "sea/CSeaAreaMapView.h"
@@ -57,6 +59,29 @@ protected:
         for (int p = 0; p < kFleetShipPlaces; ++p)
             out.push_back(Fleet()->GetPlaceShipIndex(p));
         return out;
+    }
+    // A free person made able to lead a local fleet, who does not refuse,
+    // taken into the force; -1 when there is none.
+    static int MakeCommander()
+    {
+        for (int p = 7; p <= 30; ++p) {
+            CPerson* person = GetPersonElement()->GetPerson(p);
+            if (p == 8 || p == 12 || p == 13 || p == 19 || p == 27 || !person || !person->IsInUse() ||
+                person->GetForce() != kNoForce || GetFleetElement()->FindFleetInUseByCommander(p) != kNoFleet)
+                continue;
+            for (int round = 0; round < 20 && person->GetSkillIn(1, kCaptainCabinKind) < 150; ++round)
+                for (int a = 0; a < kAttributeCount; ++a)
+                    person->ChangeAttribute(a, 20);
+            person->SetForce(CForceElement::GetPlayerForceIndex());
+            return p;
+        }
+        return -1;
+    }
+    void WriteRouteFiles()
+    {
+        ASSERT_EQ(RouteFiles().size(), 3u);
+        for (const auto& [name, bytes] : RouteFiles())
+            m_folder.Write(name, bytes);
     }
     static std::vector<int> DockHere()
     {
@@ -258,24 +283,9 @@ TEST_F(DockScreens, AProxyFleetIsComposedFromTheTopWithoutGaps)
 
 TEST_F(DockScreens, ALocalFleetFormedAtTheDockTakesItsFirstOrderOnTheMap)
 {
-    ASSERT_EQ(RouteFiles().size(), 3u);
-    for (const auto& [name, bytes] : RouteFiles())
-        m_folder.Write(name, bytes);
-    // A free person made able to lead a local fleet, who does not refuse,
-    // taken into the force.
+    WriteRouteFiles();
     const int force = CForceElement::GetPlayerForceIndex();
-    int commander = -1;
-    for (int p = 7; p <= 30 && commander < 0; ++p) {
-        CPerson* person = GetPersonElement()->GetPerson(p);
-        if (p == 8 || p == 12 || p == 13 || p == 19 || p == 27 || !person || !person->IsInUse() ||
-            person->GetForce() != kNoForce || GetFleetElement()->FindFleetInUseByCommander(p) != kNoFleet)
-            continue;
-        for (int round = 0; round < 20 && person->GetSkillIn(1, kCaptainCabinKind) < 150; ++round)
-            for (int a = 0; a < kAttributeCount; ++a)
-                person->ChangeAttribute(a, 20);
-        person->SetForce(force);
-        commander = p;
-    }
+    const int commander = MakeCommander();
     ASSERT_GE(commander, 0);
     int candidates[kNoPerson + 1];
     ASSERT_EQ(ListCommandCandidates(candidates, 1), 1);
@@ -310,4 +320,37 @@ TEST_F(DockScreens, ALocalFleetFormedAtTheDockTakesItsFirstOrderOnTheMap)
     EXPECT_EQ(fleet->GetMissionTarget(), kSeville);
     EXPECT_EQ(Gold(), 50000);
     EXPECT_EQ(DockHere(), std::vector<int>{});
+}
+
+TEST_F(DockScreens, ALocalFleetIsRecomposedWithADockShipAndKeepsItsOrders)
+{
+    WriteRouteFiles();
+    const int commander = MakeCommander();
+    ASSERT_GE(commander, 0);
+    const int first = Docked(), added = Docked();
+    const int index = GetFleetElement()->FindFreeProxyFleet();
+    CFleet* fleet = GetFleetElement()->GetFleet(index);
+    ASSERT_NE(fleet, nullptr);
+    fleet->Form(commander, kLisbon);
+    fleet->AddShip(first, 0);
+    fleet->SetMission(kMissionPatrol, kLisbon);
+    const int64_t gold = Gold();
+    Driver driver({ChooseRow(4),
+                   {viewtest::Is<CSelectFleetView>,
+                    [](CView* top) {
+                        RECT r = dynamic_cast<CSelectObjectView*>(top)->GetList()->GetScreenRect();
+                        return viewtest::ClickAt(POINT{r.left + 40, r.top + 8});
+                    }},
+                   Card<CChangeProxyFleetView>(added), Press<CChangeProxyFleetView>(CShipArrangeView::kConfirmKey),
+                   Leave(), Leave()});
+    CAutoReader reader; // the choice confirmed, and the orders asked for
+    viewtest::QuitAfter guard(3000);
+    CMpDock().Run(nullptr);
+    EXPECT_EQ(driver.played, driver.Count());
+    EXPECT_EQ(reader.answered, 2);
+    EXPECT_EQ(fleet->GetPlaceShipIndex(0), first);
+    EXPECT_EQ(fleet->GetPlaceShipIndex(1), added);
+    EXPECT_EQ(Ship(added)->GetDockTown(), kNoTown);
+    EXPECT_EQ(fleet->GetMission(), int(kMissionPatrol)) << "the order menu was left without a new order";
+    EXPECT_EQ(Gold(), gold);
 }

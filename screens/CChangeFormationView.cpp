@@ -112,12 +112,7 @@ void CChangeFormationView::Confirm()
     CFleet* fleet = PlayerFleet();
     if (CShip* flagship = fleet->GetShipPlace(0)->GetShip())
         flagship->SetCaptain(kNoCaptain);
-    const int town = fleet->GetTown();
-    for (int p = 0; p < kRows; ++p)
-        fleet->RemoveShip(p, town);
-    for (int r = 0; r < kRows; ++r)
-        if (m_left[r] != kNoShipIndex)
-            fleet->AddShip(m_left[r], r);
+    PlaceFleetShips(m_left);
     fleet->PackShips();
     if (CShip* flagship = fleet->GetShipPlace(0)->GetShip())
         flagship->SetCaptain(GetPlayerPersonIndex());

@@ -104,6 +104,17 @@ int CShipMoveButton::Release()
 
 CFleet* CShipArrangeView::PlayerFleet() { return GetFleetElement()->GetFleet(GetHero()); }
 
+void CShipArrangeView::PlaceFleetShips(const int* ships)
+{
+    CFleet* fleet = PlayerFleet();
+    const int town = fleet->GetTown();
+    for (int p = 0; p < kRows; ++p)
+        fleet->RemoveShip(p, town);
+    for (int p = 0; p < kRows; ++p)
+        if (ships[p] != kNoShipIndex)
+            fleet->AddShip(ships[p], p);
+}
+
 int CShipArrangeView::AcceptNewFlagship()
 {
     ShowMessageById(kHeroCommandsMessage);

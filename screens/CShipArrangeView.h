@@ -110,6 +110,9 @@ protected:
 
     // The question of a new flagship: whether to go on.
     static int AcceptNewFlagship();
+    // Every place of the player's fleet emptied, its ship moored in the
+    // fleet's town, then ships[r] (208 none) put into place r.
+    static void PlaceFleetShips(const int* ships);
 
     // The left rows set from `ships` (208 empty), each on its card.
     void SetLeft(const int* ships);

@@ -65,17 +65,6 @@ void CShipChangeView::MoveCard(CShipMoveButton* card)
     UpdateButtons();
 }
 
-void CShipChangeView::ApplyLeft()
-{
-    CFleet* fleet = PlayerFleet();
-    const int town = fleet->GetTown();
-    for (int p = 0; p < kRows; ++p)
-        fleet->RemoveShip(p, town);
-    for (int r = 0; r < kRows; ++r)
-        if (m_left[r] != kNoShipIndex)
-            fleet->AddShip(m_left[r], r);
-}
-
 void CShipChangeView::Confirm()
 {
     if (m_leftCount == 0)
@@ -90,7 +79,7 @@ void CShipChangeView::Confirm()
         if (CShip* ship = GetShipElement()->GetShip(m_start[p]))
             ship->SetCaptain(kNoCaptain);
     }
-    ApplyLeft();
+    PlaceFleetShips(m_left);
     CFleet* fleet = PlayerFleet();
     fleet->PackShips();
     const int hero = GetPlayerPersonIndex();
@@ -105,13 +94,7 @@ void CShipChangeView::Confirm()
 
 void CShipChangeView::Cancel()
 {
-    CFleet* fleet = PlayerFleet();
-    const int town = fleet->GetTown();
-    for (int p = 0; p < kRows; ++p)
-        fleet->RemoveShip(p, town);
-    for (int p = 0; p < kRows; ++p)
-        if (m_start[p] != kNoShipIndex)
-            fleet->AddShip(m_start[p], p);
+    PlaceFleetShips(m_start);
     for (int s = 0; s < kShipRecords; ++s)
         if (CShip* ship = GetShipElement()->GetShip(s); ship && ship->IsInUse())
             ship->SetCrew(m_crews[s]);
@@ -122,7 +105,7 @@ void CShipChangeView::ThirdButton()
 {
     if (m_leftCount == 0)
         return;
-    ApplyLeft();
+    PlaceFleetShips(m_left);
     GetWorldScreens().RunCrewView(0, kCrewLayer);
 }
 

@@ -19,8 +19,6 @@ public:
 
 
 private:
-    // The fleet rebuilt from the left column, the ships taken out moored here.
-    void ApplyLeft();
     void UpdateButtons();
 
     int m_start[kRows] = {};

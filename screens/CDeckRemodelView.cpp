@@ -1,5 +1,6 @@
 #include "screens/CDeckRemodelView.h"
 
+#include "engine/CDisplayManager.h"
 #include "engine/CSurfaceTextArea.h"
 #include "engine/Cp949.h"
 #include "game/CEvent.h"
@@ -777,7 +778,7 @@ void CDeckRemodelView::RestoreCabinAssignment()
     }
 }
 
-void CDeckRemodelView::OnChildTrigger(CView*, int key, const STriggerState&)
+void CDeckRemodelView::OnChildTrigger(CView* child, int key, const STriggerState&)
 {
     if (key == kCancelKey) {
         EndModal(key);
@@ -817,12 +818,20 @@ void CDeckRemodelView::OnChildTrigger(CView*, int key, const STriggerState&)
     else
         return;
     Recompute();
+    // The tooltip of the plan's button tells what it holds now.
+    if (child && key >= kFirstCabinKey && key <= kFirstPartKey + kDeckPartSlots - 1)
+        child->OnHover(1);
 }
 
 void RunDeckRemodel(int ship)
 {
-    CDeckRemodelView view;
-    view.Run(ship, 1);
+    // A screen of its own: the town's sprites stay behind it.
+    g_displayManager.PushScreen(nullptr);
+    {
+        CDeckRemodelView view;
+        view.Run(ship, 1);
+    }
+    g_displayManager.PopScreen();
 }
 
 // ---- the cannon picker

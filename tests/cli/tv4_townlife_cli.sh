@@ -6,7 +6,9 @@
 # visit to the town's site, its picture in a wave, then found; the crew
 # dialog from the command bar; back at the bar, sailors hired for a day and
 # placed on the flagship in the crew dialog, which the command bar shows
-# again with them on board. The frames are those of the references.
+# again with them on board; at the shipyard the flagship's fore mast turned
+# square at its cost and days, decided, paid and the days passed, the
+# screen shown again with the mast kept, cancelled. The frames are those of the references.
 . "$(dirname "$0")/lib.sh"
 
 game_folder
@@ -30,6 +32,9 @@ done <<'FRAMES'
 2860 crew_hired the crew dialog with the hired sailors unassigned
 2920 crew_placed the crew dialog, the flagship filled first
 3120 crew_kept the crew dialog from the command bar, the sailors on board
+3520 remodel the remodelling screen, the fore mast turned square
+3720 remodel_kept the remodelling screen again, the mast kept and nothing to pay
+3840 remodelled the shipyard's menu, the work paid for and two days gone
 FRAMES
 frames_differ "$T/t" 0720 0760 "the plaza's crowd stood still"
 exit 0

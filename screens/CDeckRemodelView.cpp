@@ -482,6 +482,16 @@ void CDeckRemodelView::UpdateSupplyStoreCabins()
 
 // ---- the parts
 
+void CDeckRemodelView::ReplacePart(int partSlot, int old, int next)
+{
+    if (old != kNoPart)
+        m_copy.SetFitting(old, 0);
+    if (next != kNoPart)
+        m_copy.SetFitting(next, 1);
+    if (CDeckAddPartsButton* b = m_deck.GetPartButton(partSlot))
+        b->SetPart(next);
+}
+
 void CDeckRemodelView::CycleBowPart()
 {
     const int old = m_copy.GetBowFitting();
@@ -492,12 +502,7 @@ void CDeckRemodelView::CycleBowPart()
     case kFittingRam: next = kNoPart; break;
     default: next = m_copy.GetSizeClass() == 0 ? kFittingBowGun : kFittingSpritsail; break;
     }
-    if (old != kNoPart)
-        m_copy.SetFitting(old, 0);
-    if (next != kNoPart)
-        m_copy.SetFitting(next, 1);
-    if (CDeckAddPartsButton* b = m_deck.GetPartButton(0))
-        b->SetPart(next);
+    ReplacePart(0, old, next);
 }
 
 void CDeckRemodelView::CycleSternPart()
@@ -509,12 +514,7 @@ void CDeckRemodelView::CycleSternPart()
     case kFittingSternGun: next = kNoPart; break;
     default: next = m_copy.GetSizeClass() == 2 ? kFittingJiggerSpanker : kFittingSternGun; break;
     }
-    if (old != kNoPart)
-        m_copy.SetFitting(old, 0);
-    if (next != kNoPart)
-        m_copy.SetFitting(next, 1);
-    if (CDeckAddPartsButton* b = m_deck.GetPartButton(1))
-        b->SetPart(next);
+    ReplacePart(1, old, next);
 }
 
 void CDeckRemodelView::ShowArmour2(int shown)

@@ -112,6 +112,8 @@ private:
     void ShowArmour2(int shown);
     void DrawPanels();
     void ChangeTypeForRig(int square);
+    // The old fitting off the copy, the next on, the part slot showing it.
+    void ReplacePart(int partSlot, int old, int next);
     void CycleWorkCabin(int slot);
     void CycleRoom(int slot);
     void ChooseFigurehead();

@@ -11,6 +11,7 @@
 #include "world/CForceElement.h"
 #include "world/CTownElement.h"
 #include "world/CWorld.h"
+#include "world/SCabinKind.h"
 #include "world/SCannonType.h"
 
 #include <cstring>
@@ -294,4 +295,33 @@ TEST_F(Remodel, TheRunningScreenPaysAndPassesTheDaysOrChangesNothing)
     EXPECT_TRUE(Ship(0)->HasTopSail(0));
     EXPECT_EQ(Force()->GetGold(), uint32_t(100000 - Adjusted(1000)));
     EXPECT_EQ(GetWorld()->GetStepCount(), start + 2u * 48u);
+}
+
+TEST_F(Remodel, AShipwrightOfLevelTwentyFiveOrMoreGivesADiscount)
+{
+    const int person = FreePersons(1).at(0);
+    Join(person, 60);
+    const int cabin = 20;
+    Ship(0)->SetCabinKind(cabin, GetCabinKindOfPost(kPostShipwright));
+    Data()->SetCabinPerson(cabin, person);
+    CPerson* wright = GetPersonElement()->GetPerson(person);
+    struct Case {
+        uint32_t experience; // added to pool A
+        bool discount;
+    } const cases[] = {{0, false}, {30 * 2000, true}, {30 * 1000000, true}};
+    for (const Case& c : cases) {
+        wright->AddExperienceALevels(c.experience);
+        const int level = wright->GetLevel();
+        ASSERT_EQ(level >= 25, c.discount) << level;
+        SetGold(100000);
+        CDeckRemodelView& v = Open();
+        v.ToggleRig(1);
+        v.Recompute();
+        const int cost = v.GetCost(), percent = c.discount ? level / 5 : 0;
+        CAutoReader reader;
+        viewtest::QuitAfter guard(3000);
+        ASSERT_EQ(v.Confirm(), 1) << level;
+        EXPECT_EQ(Force()->GetGold(), uint32_t(100000 - (cost - cost * percent / 100))) << level;
+    }
+    EXPECT_GE(wright->GetLevel(), 100) << "the last case has a fifth or more off";
 }

@@ -5,8 +5,10 @@
 # still while paused and goes on after; the information menu opens over
 # the sea and closes; a model button under the pointer names what it
 # does; the route map of the fleet's sea area opens from the command bar,
-# stands while it is open and closes onto the sea. The frames are those of
-# the references.
+# stands while it is open and closes onto the sea. A second game sails from
+# Hormuz to Muscat, asks for the battle against the town, takes its fort
+# from anchor and sails on in the same sea. The frames are those of the
+# references.
 . "$(dirname "$0")/lib.sh"
 
 game_folder
@@ -38,4 +40,20 @@ frames_differ "$T/o" 1500 1560 "the information menu stays"
 cmp -s "$T/o/frame1690.png" "$T/o/frame1730.png" || fail "the route map moved"
 frames_differ "$T/o" 1730 1780 "the route map stays"
 frames_differ "$T/o" 1780 1790 "the sea stands after the route map"
+
+# The battle for Muscat: the first mate's question, the battle under way
+# with the flagship in the panel, the town taken, the fleet at sea again.
+rm -rf "$T/b"
+TV4_INPUT_SCRIPT="$D/ocean_battle_input.txt" timeout 300 "$G/tv4" --headless --capture "$T/b" \
+  --capture-frames 1440,2200,3035,3100,3120 2>"$T/err" || fail "battle run: $(cat "$T/err")"
+while read -r frame name what; do
+  cmp -s "$T/b/frame$frame.png" "$D/ocean_$name.png" || fail "$what differs at frame $frame"
+done <<'FRAMES'
+1440 battle_question the question whether to attack Muscat
+2200 battle the battle with the flagship in the panel
+3035 battle_won the word that Muscat is taken
+3120 battle_sailing the fleet at sea again
+FRAMES
+# The sea goes on after the battle, in the same scene.
+frames_differ "$T/b" 3100 3120 "the sea stands after the battle"
 exit 0

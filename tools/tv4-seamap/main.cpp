@@ -1,8 +1,7 @@
 // tv4-seamap: the sea-area map of a new game of the sample world, with the
 // player's fleet put to sea off its home port. The game's own scenes run:
 // the sea-area scene with its route map and commands, the ocean and the
-// towns as the plain scenes stand in for them. On the map a town can be
-// looked at, a fleet of the player's force ordered to a town and an
+// towns. On the map a town's facts panel can be looked at, a fleet of the player's force ordered to a town and an
 // automatic voyage started; when the game ends, where the fleet stands
 // and the voyage it follows are printed. Worked with the mouse and the
 // keys in the window, or headless by an input script (TV4_INPUT_SCRIPT);

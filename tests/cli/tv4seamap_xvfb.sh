@@ -47,6 +47,7 @@ ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRI
   xvfb-run -a -s "-screen 0 1024x768x24" sh "$T/play.sh" || fail "window run: $(cat "$T/err")"
 cat >"$T/expected" <<'OUT'
 scene town
+gold 6000
 voyage 11 -> 13, 1 legs: 19
 OUT
 diff "$T/expected" "$T/out" || fail "the results in the window differ: $(cat "$T/err")"

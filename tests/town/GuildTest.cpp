@@ -4,7 +4,7 @@
 // penalty of giving one up, the debt that must be handed over, a
 // negotiation document filed as a scheme, and the agreement and the
 // intimidation with the first mate's persuasion and the region's token they
-// ask for.
+// ask for, and the pirate hunt's commanders.
 #include "screens/CItemInformationView.h"
 #include "screens/CRequestInformationView.h"
 #include "screens/CSelectItemView.h"
@@ -21,6 +21,8 @@
 #include "world/RequestReward.h"
 #include "world/SCabinKind.h"
 #include "world/tables/PersonTables.h"
+
+#include <algorithm>
 
 using namespace towntest;
 using screenstest::ClickOn;
@@ -371,4 +373,23 @@ TEST_F(Guild, AnAgreementAndAnIntimidationAskPersuasionAndTheToken)
     ASSERT_EQ(filed.size(), 2u);
     EXPECT_EQ(filed[1]->GetKind(), kSchemeIntimidation);
     EXPECT_EQ(Gold(), 3000);
+}
+
+TEST_F(Guild, APirateHuntNeverNamesACommanderTheFixedDataMarks)
+{
+    int pirates[kFleetCount];
+    const int n = ListPirateHuntTargets(pirates);
+    ASSERT_GT(n, 0) << "some pirate to hunt from the home port";
+    const auto named = [](int person) {
+        int out[kFleetCount];
+        const int count = ListPirateHuntTargets(out);
+        return std::find(out, out + count, person) != out + count;
+    };
+    CPerson* marked = GetPersonElement()->GetPerson(pirates[0]);
+    marked->SetExtra(1);
+    EXPECT_FALSE(named(pirates[0]));
+    if (n > 1)
+        EXPECT_TRUE(named(pirates[1])) << "the others stay";
+    marked->SetExtra(0);
+    EXPECT_TRUE(named(pirates[0]));
 }

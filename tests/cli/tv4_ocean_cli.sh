@@ -6,7 +6,8 @@
 # the sea and closes; a model button under the pointer names what it
 # does; the route map of the fleet's sea area opens from the command bar,
 # stands while it is open, shows the card of the player's force from its
-# row of forces and closes onto the sea. The frames are those of
+# row of forces and closes onto the sea; the command bar's deck shows the
+# officers' posts, and their decision the sea again. The frames are those of
 # the references.
 . "$(dirname "$0")/lib.sh"
 
@@ -28,6 +29,7 @@ done <<'FRAMES'
 1620 hover the anchor button's help
 1730 routemap the route map of the Indian Ocean
 1800 force_card the card of the player's force over the map, its towns marked
+2100 posts the officers' posts, the hero in the captain's cabin
 FRAMES
 # The message goes with its click (the sailing frame shows it gone).
 frames_differ "$T/o" 1100 1160 "the departure's message stays"
@@ -42,4 +44,6 @@ cmp -s "$T/o/frame1690.png" "$T/o/frame1730.png" || fail "the route map moved"
 frames_differ "$T/o" 1800 1870 "the force card stays"
 frames_differ "$T/o" 1870 1930 "the route map stays"
 frames_differ "$T/o" 1930 1940 "the sea stands after the route map"
+frames_differ "$T/o" 2100 2200 "the posts stay"
+frames_differ "$T/o" 2200 2210 "the sea stands after the posts"
 exit 0

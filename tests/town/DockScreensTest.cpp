@@ -6,6 +6,7 @@
 // recomposed with a ship of the dock.
 #include "screens/CChangeFormationView.h"
 #include "screens/CChangeProxyFleetView.h"
+#include "screens/CCrewView.h"
 #include "screens/CSelectObjectFuncView.h"
 #include "screens/CSelectPersonView.h"
 #include "screens/CShipChangeView.h"
@@ -146,20 +147,27 @@ TEST_F(DockScreens, ACancelledExchangeRestoresPlacesAndCrewsAfterTheCrewWasShare
     Ship(a)->SetCrew(7);
     const int crew = Flagship()->GetCrew();
     const std::vector<int> before = Places();
-    // "선원 편성" applies the left column at once; the crew is moved as the
-    // crew screen would, then the whole is cancelled.
+    // "선원 편성" applies the left column at once; the crew dialog shares
+    // the crew out evenly and is confirmed, then the whole is cancelled.
+    bool shared = false;
     Driver driver({Card<CShipChangeView>(a), Press<CShipChangeView>(CShipArrangeView::kThirdKey),
+                   {viewtest::Is<CCrewView>,
+                    [&](CView* top) {
+                        EXPECT_EQ(Fleet()->GetPlaceShipIndex(1), a) << "applied before the crew dialog";
+                        return viewtest::ClickChild(top, CCrewView::kEvenlyKey);
+                    }},
+                   {viewtest::Is<CCrewView>, [](CView* top) { return viewtest::ClickChild(top, CCrewView::kOkKey); }},
                    {Ready<CShipChangeView>, [&](CView* top) {
-                        EXPECT_EQ(Fleet()->GetPlaceShipIndex(1), a) << "applied before the crew screen";
-                        Ship(a)->SetCrew(20);
-                        Flagship()->SetCrew(crew - 13);
+                        shared = Ship(a)->GetCrew() != 7 && Flagship()->GetCrew() != crew;
                         return viewtest::ClickChild(top, CShipArrangeView::kCancelKey);
                     }}});
+    CAutoReader reader;
     viewtest::QuitAfter guard(1500);
     EXPECT_EQ(ExchangeShips(), 0);
     EXPECT_EQ(driver.played, driver.Count());
     EXPECT_EQ(Places(), before);
     EXPECT_EQ(Ship(flagship)->GetCrew(), crew);
+    EXPECT_TRUE(shared) << "the crew dialog moved no sailors";
     EXPECT_EQ(Ship(a)->GetCrew(), 7);
     EXPECT_EQ(Ship(a)->GetDockTown(), kLisbon);
 }

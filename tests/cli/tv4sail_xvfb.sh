@@ -76,9 +76,10 @@ play_window
 frame() { printf '%s/w/frame%04d.png' "$T" "$(($(cat "$T/mark.$1") - 2))"; }
 # Sailing, the sea moved every frame; the question and the town differ.
 sailing=$(cat "$T/mark.sailing") question=$(cat "$T/mark.question")
-[ $((question - sailing)) -gt 20 ] || fail "too few frames sailing: $sailing $question"
+# (The question stood for ten frames and more before it was seen.)
+[ $((question - sailing)) -gt 60 ] || fail "too few frames sailing: $sailing $question"
 f=$sailing
-while [ $f -lt $((question - 12)) ]; do
+while [ $f -lt $((question - 40)) ]; do
   cmp -s "$(printf '%s/w/frame%04d.png' "$T" $f)" "$(printf '%s/w/frame%04d.png' "$T" $((f + 1)))" &&
     fail "the sea stood at frame $f"
   f=$((f + 1))

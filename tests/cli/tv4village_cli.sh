@@ -3,9 +3,10 @@
 # merchant of Lisbon: water and food bought, the fleet sails west by a click
 # on the sea, two months over the Atlantic, until the lookout sees the
 # village of the Azores; the first mate asks whether to land, yes shows the
-# landing menu of an odd village that no number divides ("보급" and "출항"
-# only), the supply fills the stores and leaves "출항" alone, and setting
-# sail the villagers' gold is told. Only the frames compared are captured.
+# landing menu of an odd village that neither three nor five divides
+# ("보급" and "출항" only), the supply fills the stores and leaves "출항"
+# alone, and setting sail the villagers' gold is told. Only the frames
+# compared are captured.
 . "$(dirname "$0")/lib.sh"
 
 game_folder

@@ -4,7 +4,9 @@
 # with the first protagonist, the event screen with the opening's caption,
 # its scene and its messages, which clicks leave for the town; the system
 # menu's quit then leads back to the title. The window shows the caption's
-# frame of the headless reference. Skipped (77) where xvfb-run or xdotool is missing.
+# frame of the headless reference. Then a second game the same way with the
+# seventh protagonist, whose caption and gold are awaited as the headless
+# run shows them. Skipped (77) where xvfb-run or xdotool is missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 
@@ -51,9 +53,37 @@ frames 90
 click 312 226
 frames 60
 end_game
+mv "$T/w" "$T/w5"
+
+# The seventh protagonist: every click on the point where the headless run
+# rests the pointer, so that the frames are the same.
+_seen=0
+start_game
+key Return
+click 600 20
+click 600 20
+click 312 226
+click 316 144
+click 424 408
+click 464 443
+await event_hero6_caption.png
+frames 240
+for _ in 1 2 3 4 5 6; do click 464 443 45; done
+await event_hero6_gold.png
+click 336 265
+frames 60
+click 440 463
+frames 30
+click 320 239
+frames 30
+click 312 226
+frames 90
+click 312 226
+frames 60
+end_game
 PLAY
 play_window
-md5sum "$T"/w/*.png | cut -d' ' -f1 | sort -u >"$T/shown"
+md5sum "$T"/w5/*.png | cut -d' ' -f1 | sort -u >"$T/shown"
 grep -q "$(md5sum <"$D/event_caption.png" | cut -d' ' -f1)" "$T/shown" ||
   fail "the window never showed the frame of event_caption.png"
 exit 0

@@ -20,6 +20,13 @@ G="$T/data"
 cat >"$T/play.sh" <<'PLAY'
 #!/bin/sh
 . "$WINDOW_SH"
+# Into the market of the town: the greeting, "교역", the flagship chosen.
+market() {
+  click 60 166
+  key Return
+  key Return
+  click 40 40 30
+}
 "$TV4SEAMAP" --data "$G" --share 13 --surveyor 58 --frames 100000 --capture "$T/w" >"$T/out" 2>&1 &
 pid=$!
 xdotool search --sync --onlyvisible --name "Forvik" >/dev/null 2>&1
@@ -37,12 +44,9 @@ click 153 252
 await seamap_seville.png
 click 536 456 240
 key Return
-# Seville's market: the greeting, "교역", the flagship, two loads of
-# swords, settled, yes, thanks; out of the market.
-click 60 166
-key Return
-key Return
-click 40 40 30
+# Seville's market: two loads of swords, settled, yes, thanks; out of
+# the market.
+market
 click 40 248 30
 click 40 248 30
 click 544 272
@@ -63,10 +67,7 @@ click 536 456 240
 key Return
 # Lisbon's market buys both loads: sell all, settle, yes, the accountant's
 # gains told; the market's menu shows the gold.
-click 60 166
-key Return
-key Return
-click 40 40 30
+market
 click 240 87 30
 await seamap_sold.png
 click 544 272

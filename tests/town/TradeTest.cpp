@@ -103,6 +103,14 @@ protected:
         return kNoGoods;
     }
     int Price() const { return Town(town)->GetPrice(goods, Town(town)->GetProductGrade(slot)); }
+    // The trading window of a fresh deal in the town, until it closes.
+    void OpenWindow() const
+    {
+        CTrade deal;
+        deal.SetTown(town);
+        deal.RefreshProducts();
+        deal.OpenTradingWindow();
+    }
     // The flagship's cargo as goods numbers.
     static std::vector<int> Cargo()
     {
@@ -361,10 +369,7 @@ TEST_F(Trade, TheWindowBuysByTheMouseAndItsCancelChangesNothing)
         // A product clicked before a ship is chosen buys nothing.
         Driver driver({window(product), window(ship), window(product), window(product), window(cancel)});
         viewtest::QuitAfter guard(2000);
-        CTrade deal;
-        deal.SetTown(town);
-        deal.RefreshProducts();
-        deal.OpenTradingWindow();
+        OpenWindow();
         EXPECT_EQ(driver.played, driver.Count());
     }
     EXPECT_EQ(Cargo(), cargo);
@@ -374,10 +379,7 @@ TEST_F(Trade, TheWindowBuysByTheMouseAndItsCancelChangesNothing)
         screenstest::CAutoReader reader;
         Driver driver({window(ship), window(product), window(product), window(settle)});
         viewtest::QuitAfter guard(3000);
-        CTrade deal;
-        deal.SetTown(town);
-        deal.RefreshProducts();
-        deal.OpenTradingWindow();
+        OpenWindow();
         EXPECT_EQ(driver.played, driver.Count());
     }
     EXPECT_EQ(Cargo()[0], goods);
@@ -474,10 +476,7 @@ TEST_F(Trade, HoldingOnAProductBuysLoadAfterLoadUntilTheHoldsAreFull)
                    }),
                    window([] { return viewtest::ClickAt(POINT{544, 272}); })});
     viewtest::QuitAfter guard(3000);
-    CTrade deal;
-    deal.SetTown(town);
-    deal.RefreshProducts();
-    deal.OpenTradingWindow();
+    OpenWindow();
     EXPECT_EQ(driver.played, driver.Count());
     const std::vector<int> cargo = Cargo();
     EXPECT_EQ(std::count(cargo.begin(), cargo.end(), goods), expected);
@@ -504,9 +503,7 @@ TEST_F(Trade, TheAccountantsButtonSwitchesTheCargoBetweenGradesAndPricesPaid)
                             return viewtest::ClickAt(POINT{544, 296});
                         }}});
         viewtest::QuitAfter guard(600);
-        CTrade deal;
-        deal.SetTown(town);
-        deal.OpenTradingWindow();
+        OpenWindow();
         EXPECT_FALSE(button);
     }
     const int cabin = 20;
@@ -530,9 +527,7 @@ TEST_F(Trade, TheAccountantsButtonSwitchesTheCargoBetweenGradesAndPricesPaid)
                    toggle(&grades), toggle(&paid), toggle(&back),
                    {screenstest::Is<CTradingView>, [](CView*) { return viewtest::ClickAt(POINT{544, 296}); }}});
     viewtest::QuitAfter guard(2000);
-    CTrade deal;
-    deal.SetTown(town);
-    deal.OpenTradingWindow();
+    OpenWindow();
     EXPECT_EQ(driver.played, driver.Count());
     EXPECT_EQ(modes, (std::vector<int>{0, 1, 0}));
     EXPECT_NE(grades, paid) << "the price paid in place of the grade";

@@ -246,3 +246,31 @@ TEST_F(TownPlaceTest, ASailorPicksAFightThatTheHeroWinsOrPaysFor)
         EXPECT_GE(hero->GetLifePoints(), 1) << "a brawl never kills";
     }
 }
+
+TEST_F(TownPlaceTest, ThePromoterAsksToFollowAndLeavesWithThePlayer)
+{
+    // His goods the town's second demand, strong enough for him to ask.
+    const int goods = 3;
+    Town(11)->SetSecondDemand(goods, 12);
+    CAdman* adman = GetTownElement()->GetAdman();
+    adman->town = 11;
+    adman->goods = goods;
+    CPlayerPerson* player = GetPersonElement()->GetPlayerPerson();
+    player->SetFlag(CPlayerPerson::kPromoterFollows, 0);
+    CPlazaView plaza;
+    ASSERT_TRUE(plaza.IsPromoterHere());
+    int followsWhileThere = -1;
+    screenstest::CAutoReader reader(true);
+    Driver driver({{[&plaza](CView* top) { return top == &plaza && plaza.IsWaitingForCommand(); },
+                    [&](CView*) {
+                        followsWhileThere = (player->GetFlags() & CPlayerPerson::kPromoterFollows) != 0;
+                        return viewtest::ClickAt(POINT{50, 432});
+                    }}});
+    viewtest::QuitAfter guard(3000);
+    plaza.Run(nullptr);
+    EXPECT_EQ(driver.played, driver.Count());
+    EXPECT_EQ(reader.answered, 1) << "he asked once";
+    EXPECT_EQ(followsWhileThere, 1) << "yes: he comes aboard";
+    EXPECT_FALSE(plaza.IsPromoterHere()) << "aboard, he is no longer the town's";
+    EXPECT_GE(reader.read, 3) << "his greeting, his goods and his thanks";
+}

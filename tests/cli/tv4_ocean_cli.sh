@@ -7,7 +7,9 @@
 # does; the route map of the fleet's sea area opens from the command bar,
 # stands while it is open, shows the card of the player's force from its
 # row of forces and closes onto the sea; the command bar's deck shows the
-# officers' posts, and their decision the sea again. The frames are those of
+# officers' posts, and their decision the sea again. A second game sails
+# from Hormuz to Muscat, asks for the battle against the town, takes its
+# fort from anchor and sails on in the same sea. The frames are those of
 # the references.
 . "$(dirname "$0")/lib.sh"
 
@@ -46,4 +48,20 @@ frames_differ "$T/o" 1870 1930 "the route map stays"
 frames_differ "$T/o" 1930 1940 "the sea stands after the route map"
 frames_differ "$T/o" 2100 2200 "the posts stay"
 frames_differ "$T/o" 2200 2210 "the sea stands after the posts"
+
+# The battle for Muscat: the first mate's question, the battle under way
+# with the flagship in the panel, the town taken, the fleet at sea again.
+rm -rf "$T/b"
+TV4_INPUT_SCRIPT="$D/ocean_battle_input.txt" timeout 300 "$G/tv4" --headless --capture "$T/b" \
+  --capture-frames 1440,2200,3035,3100,3120 2>"$T/err" || fail "battle run: $(cat "$T/err")"
+while read -r frame name what; do
+  cmp -s "$T/b/frame$frame.png" "$D/ocean_$name.png" || fail "$what differs at frame $frame"
+done <<'FRAMES'
+1440 battle_question the question whether to attack Muscat
+2200 battle the battle with the flagship in the panel
+3035 battle_won the word that Muscat is taken
+3120 battle_sailing the fleet at sea again
+FRAMES
+# The sea goes on after the battle, in the same scene.
+frames_differ "$T/b" 3100 3120 "the sea stands after the battle"
 exit 0

@@ -1,5 +1,6 @@
 #include "sea/COceanSceneBattle.h"
 
+#include "game/CGameScreens.h"
 #include "game/CSoundManager.h"
 #include "screens/CDeckCharaAnime.h"
 #include "sea/CCombatCrew.h"
@@ -9,6 +10,7 @@
 #include "sea/CFrameInfoSprite.h"
 #include "sea/CMapView.h"
 #include "sea/COceanScene.h"
+#include "world/CItemElement.h"
 #include "world/CMobileShipElement.h"
 #include "world/CWorldScreens.h"
 
@@ -81,3 +83,17 @@ void COceanSceneBattle::RunCrewView(int sailors) { GetWorldScreens().RunCrewView
 void COceanSceneBattle::ShowDeckCelebration() { ::ShowDeckCelebration(); }
 
 void COceanSceneBattle::ReturnToSailing(int outcome) { m_scene.ReturnFromBattle(outcome); }
+
+void COceanSceneBattle::TakeCapturedCargo(int) {}
+
+void COceanSceneBattle::ShowItemPicture(int item)
+{
+    const CItem* found = item < 0 ? nullptr : GetItemElement()->GetItem(item);
+    if (!found) {
+        m_picture.Hide();
+        return;
+    }
+    m_picture.ShowSurface(found->CreateIcon());
+}
+
+void COceanSceneBattle::BrowseItem(int item) { GetGameScreens().BrowseItems(&item, 1, 0, nullptr, COceanScene::kPopupLayer); }

@@ -54,6 +54,13 @@ public:
     // The crew dialog with the captured sailors to place.
     virtual void RunCrewView(int sailors) = 0;
     virtual void ShowDeckCelebration() = 0;
+    // The loads of the beaten fleet's captured ships, taken aboard on the
+    // cargo screen after a victory.
+    virtual void TakeCapturedCargo(int enemyFleet) = 0;
+    // An item's picture still over the sea view (-1 hides it); the item
+    // window over the scene.
+    virtual void ShowItemPicture(int item) = 0;
+    virtual void BrowseItem(int item) = 0;
 
     // ---- the end of the battle
     // Back to sailing with the outcome (0-3, 5 none) for the events of the

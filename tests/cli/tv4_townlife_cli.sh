@@ -26,7 +26,7 @@ done <<'FRAMES'
 1160 bar the bar's keeper over a drink
 1710 inn the inn's question of a night
 1770 night the next day after the night
-1930 wave the site's picture in its wave
+1930 wave the site's picture in its wave, no pointer over it
 2050 site the site found
 2340 crew the crew dialog from the command bar
 2860 crew_hired the crew dialog with the hired sailors unassigned

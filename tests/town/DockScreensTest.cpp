@@ -6,6 +6,7 @@
 // recomposed with a ship of the dock.
 #include "screens/CChangeFormationView.h"
 #include "screens/CChangeProxyFleetView.h"
+#include "screens/CCrewView.h"
 #include "screens/CSelectObjectFuncView.h"
 #include "screens/CSelectPersonView.h"
 #include "screens/CShipChangeView.h"
@@ -146,13 +147,22 @@ TEST_F(DockScreens, ACancelledExchangeRestoresPlacesAndCrewsAfterTheCrewWasShare
     Ship(a)->SetCrew(7);
     const int crew = Flagship()->GetCrew();
     const std::vector<int> before = Places();
-    // "선원 편성" applies the left column at once; the crew is moved as the
-    // crew screen would, then the whole is cancelled.
+    // "선원 편성" applies the left column at once; the crew screen shares
+    // the crew evenly, then the whole is cancelled.
+    screenstest::CAutoReader reader;
+    auto crewScreen = [](int key) {
+        return viewtest::ScriptStep{viewtest::Is<CCrewView>,
+                                    [key](CView* top) { return viewtest::ClickChild(top, key); }};
+    };
     Driver driver({Card<CShipChangeView>(a), Press<CShipChangeView>(CShipArrangeView::kThirdKey),
-                   {Ready<CShipChangeView>, [&](CView* top) {
+                   {viewtest::Is<CCrewView>,
+                    [&](CView* top) {
                         EXPECT_EQ(Fleet()->GetPlaceShipIndex(1), a) << "applied before the crew screen";
-                        Ship(a)->SetCrew(20);
-                        Flagship()->SetCrew(crew - 13);
+                        return viewtest::ClickChild(top, CCrewView::kEvenlyKey);
+                    }},
+                   crewScreen(CCrewView::kOkKey),
+                   {Ready<CShipChangeView>, [&](CView* top) {
+                        EXPECT_NE(Ship(a)->GetCrew(), 7) << "the crew was shared";
                         return viewtest::ClickChild(top, CShipArrangeView::kCancelKey);
                     }}});
     viewtest::QuitAfter guard(1500);

@@ -6,7 +6,7 @@
 # menu's quit then leads back to the title. The window shows the caption's
 # frame of the headless reference. Then a second game the same way with the
 # seventh protagonist, whose caption and gold are awaited as the headless
-# run shows them. Skipped (77) where xvfb-run or xdotool is missing.
+# run shows them. Skipped (77) where Xvfb or xdotool is missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 

@@ -10,7 +10,7 @@
 # of the dock again after the exchange; the picture is panned all the way
 # to the harbour, the pointer's rest on the shipyard counted in frames the
 # window showed, not in seconds, so a loaded machine sees the same pan.
-# Skipped (77) where xvfb-run or xdotool is missing.
+# Skipped (77) where Xvfb or xdotool is missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 

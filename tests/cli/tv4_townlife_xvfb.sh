@@ -10,7 +10,7 @@
 # of the inn's question, the next day, the site found and the two
 # remodelling screens (the plaza's crowd, the bar's pan and the town behind
 # the crew dialog follow the window's clock and are not compared, nor the
-# sailors a day brings, which follow the window's own draws). Skipped (77) where xvfb-run or
+# sailors a day brings, which follow the window's own draws). Skipped (77) where Xvfb or
 # xdotool is missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool

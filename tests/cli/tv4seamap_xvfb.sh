@@ -10,7 +10,7 @@
 # frames the window has shown, and the run awaits the headless references
 # of the North Sea, Seville's panel, the swords sold, the gold after, the
 # price map and the fee paid.
-# Skipped (77) where xvfb-run or xdotool is missing.
+# Skipped (77) where Xvfb or xdotool is missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 

@@ -2,6 +2,7 @@
 
 #include "game/CSoundManager.h"
 #include "screens/CDeckCharaAnime.h"
+#include "screens/COrganizeLoadView.h"
 #include "sea/CCombatCrew.h"
 #include "sea/CCombatSingle.h"
 #include "sea/CDrawShipManager.h"
@@ -9,6 +10,7 @@
 #include "sea/CFrameInfoSprite.h"
 #include "sea/CMapView.h"
 #include "sea/COceanScene.h"
+#include "world/CFleetElement.h"
 #include "world/CMobileShipElement.h"
 #include "world/CWorldScreens.h"
 
@@ -79,5 +81,10 @@ int COceanSceneBattle::RunDuel(int ours, int theirs) { return ::RunDuel(ours, th
 void COceanSceneBattle::RunCrewView(int sailors) { GetWorldScreens().RunCrewView(sailors, COceanScene::kPopupLayer); }
 
 void COceanSceneBattle::ShowDeckCelebration() { ::ShowDeckCelebration(); }
+
+void COceanSceneBattle::TakeCapturedCargo(int enemyFleet)
+{
+    ::TakeCapturedCargo(GetFleetElement()->GetFleet(enemyFleet));
+}
 
 void COceanSceneBattle::ReturnToSailing(int outcome) { m_scene.ReturnFromBattle(outcome); }

@@ -1,7 +1,7 @@
 #pragma once
 // The ocean scene as the rules of a sea battle see it: its grid, the sound
 // manager, the sea view's ships and the frame-info panel, the screens of
-// the melee, the duel, the crew and the deck, and the scene's part of the
+// the melee, the duel, the crew, the deck and the captured cargo, and the scene's part of the
 // return to sailing.
 #include "sea/CSeaBattleScene.h"
 
@@ -29,6 +29,7 @@ public:
     int RunDuel(int ours, int theirs) override;
     void RunCrewView(int sailors) override;
     void ShowDeckCelebration() override;
+    void TakeCapturedCargo(int enemyFleet) override;
     void ReturnToSailing(int outcome) override;
 
 private:

@@ -1004,8 +1004,10 @@ void CSeaBattle::WinBattle(int kind)
         captured = TakeBattleLoot();
     const int outcome = kind == kEnemyFled ? kNoShareChange : kVictory;
     if (SettlePlayerFleet(outcome, captured)) {
-        if (CFleet* beaten = Fleets()->GetFleet(m_enemyFleet); beaten && kind != kEnemyFled)
+        if (CFleet* beaten = Fleets()->GetFleet(m_enemyFleet); beaten && kind != kEnemyFled) {
+            m_scene.TakeCapturedCargo(m_enemyFleet);
             beaten->ClearCargo();
+        }
         SettleOtherFleets(outcome);
         EndBattle(outcome);
     }

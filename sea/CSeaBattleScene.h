@@ -2,8 +2,8 @@
 // What the rules of a sea battle ask of the ocean scene that fights it: its
 // grid, its sounds, the pictures over the sea view (the frame-info panel,
 // the sinking, the boarding marker), the boarding melee and the commander
-// duel on their own screens, the crew dialog and the deck's celebration,
-// and the return to sailing. The ocean scene answers.
+// duel on their own screens, the crew dialog, the deck's celebration and
+// the captured cargo, and the return to sailing. The ocean scene answers.
 #include "world/math/SWorldPos.h"
 
 class CMobileShip;
@@ -54,6 +54,8 @@ public:
     // The crew dialog with the captured sailors to place.
     virtual void RunCrewView(int sailors) = 0;
     virtual void ShowDeckCelebration() = 0;
+    // The cargo of the beaten fleet's taken ships, offered to the player.
+    virtual void TakeCapturedCargo(int enemyFleet) = 0;
 
     // ---- the end of the battle
     // Back to sailing with the outcome (0-3, 5 none) for the events of the

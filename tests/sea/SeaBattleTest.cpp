@@ -44,9 +44,10 @@ public:
     int RunDuel(int, int) override { return 1; }
     void RunCrewView(int sailors) override { crewViews.push_back(sailors); }
     void ShowDeckCelebration() override {}
+    void TakeCapturedCargo(int fleet) override { capturedFrom.push_back(fleet); }
     void ReturnToSailing(int outcome) override { outcomes.push_back(outcome); }
 
-    std::vector<int> sounds, sunk, crewViews, outcomes;
+    std::vector<int> sounds, sunk, crewViews, outcomes, capturedFrom;
     int townDamage = 0, markers = 0;
 
 private:
@@ -389,6 +390,8 @@ TEST_F(SeaBattleTest, VictoryOverAFleetPaysItsLootOnce)
     // The captured crews come aboard through the crew dialog.
     ASSERT_EQ(battleScene.crewViews.size(), 1u);
     EXPECT_EQ(battleScene.crewViews[0], 7 * ships);
+    // Their cargo is offered once.
+    EXPECT_EQ(battleScene.capturedFrom, std::vector<int>{m_enemy});
     // The taken ships are the enemy's loss; the battle is over.
     EXPECT_EQ(GetFleetElement()->FindEncounterSlot(m_enemy), CFleetElement::kNoEncounterSlot);
     EXPECT_EQ(Mobiles()->battleFleet, kNoFleet);
@@ -453,6 +456,7 @@ TEST_F(SeaBattleTest, DefeatAndSeparation)
             continue;
         }
         EXPECT_EQ(battleScene.outcomes, std::vector<int>{r.outcome}) << r.what;
+        EXPECT_TRUE(battleScene.capturedFrom.empty()) << r.what;
         // Nobody pays on these endings.
         EXPECT_EQ(Fleet(m_enemy)->GetForce()->GetGold(), gold) << r.what;
         int left = 0;

@@ -3,7 +3,7 @@
 # compared between two runs.
 set -u
 T=$(mktemp -d)
-trap 'rm -rf "$T"' EXIT
+trap '[ -n "${KEEP_T:-}" ] && echo "kept $T" || rm -rf "$T"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 # Skipped (77) where xvfb-run, or with "xdotool" also xdotool, is missing.
@@ -51,4 +51,19 @@ frame_count() {
 frames_differ() {
   cmp -s "$1/frame$2.png" "$1/frame$3.png" && fail "$4"
   return 0
+}
+
+# Runs the play script $T/play.sh under a virtual X server, with the game's
+# window in the middle of its screen; the script sources $WINDOW_SH for the
+# in-window helpers (tests/cli/window.sh). Fails with the game's output if
+# the run fails, the game did not end cleanly or a frame awaited was never
+# shown. D is the folder of the reference frames.
+play_window() {
+  WINDOW_SH="$(cd "$(dirname "$0")" && pwd)/window.sh"
+  D="${D:-$(cd "$(dirname "$0")" && pwd)/data}"
+  export T G D WINDOW_SH XDG_CONFIG_HOME="$T/config" XDG_RUNTIME_DIR="$T/run"
+  ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
+    xvfb-run -a -s "-screen 0 1024x768x24" sh "$T/play.sh" || fail "window run: $(cat "$T/out")"
+  tail -n 1 "$T/out" | grep -q '^exit 0$' || fail "the game did not end cleanly: $(cat "$T/out")"
+  [ ! -s "$T/missed" ] || fail "$(cat "$T/missed")"
 }

@@ -17,26 +17,17 @@ rm -f "$G"/ev?.tv4
 D="$(dirname "$0")/data"
 printf 'FullScreen=0\n' >"$T/config/tv4fv/settings.ini"
 
-# The window lies in the middle of the 1024 × 768 screen, at (192, 144):
-# a point (x, y) of the game is (x + 192, y + 144) on the screen.
 cat >"$T/play.sh" <<'PLAY'
 #!/bin/sh
-key() { xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 2; }
-keys() { n=$2; while [ "$n" -gt 0 ]; do xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.4; n=$((n - 1)); done; }
-# A click where the pointer rests, as the headless run reads its messages.
-press() { xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 3; }
-click() { xdotool mousemove $(($1 + 192)) $(($2 + 144)); sleep 1; press; }
-"$G/tv4" --capture "$T/w" >"$T/out" 2>&1 &
-pid=$!
-xdotool search --sync --onlyvisible --name "Forvik" >/dev/null 2>&1
-sleep 16
+. "$WINDOW_SH"
+start_game
 key Return
 click 600 20
 click 600 20
 click 312 226
 click 184 150
 click 424 408
-sleep 2
+frames 60
 # The guild: the greeting read, the request taken.
 click 57 265
 press
@@ -52,27 +43,17 @@ press
 click 240 80
 click 304 232
 press
-sleep 4
+frames 120
 keys Down 1; key Return
-sleep 2
+frames 60
 # The system menu (F5) of the town: the game's end, confirmed.
 key F5
 click 312 227
 key Return
-sleep 2
-kill -TERM $pid
-# A game left with a question open (a click lost under load) would wait for
-# ever: ten seconds, then it is stopped and the run fails.
-n=0
-while kill -0 $pid 2>/dev/null && [ $n -lt 20 ]; do sleep 0.5; n=$((n + 1)); done
-kill -KILL $pid 2>/dev/null
-wait $pid
-echo "exit $?" >>"$T/out"
+frames 60
+end_game
 PLAY
-export T G XDG_CONFIG_HOME="$T/config" XDG_RUNTIME_DIR="$T/run"
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-  xvfb-run -a -s "-screen 0 1024x768x24" sh "$T/play.sh" || fail "window run: $(cat "$T/out")"
-tail -n 1 "$T/out" | grep -q '^exit 0$' || fail "the game did not end cleanly: $(cat "$T/out")"
+play_window
 md5sum "$T"/w/*.png | cut -d' ' -f1 | sort -u >"$T/shown"
 for name in menu taken palace pad invested; do
   grep -q "$(md5sum <"$D/guild_$name.png" | cut -d' ' -f1)" "$T/shown" ||

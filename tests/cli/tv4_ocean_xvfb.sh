@@ -19,29 +19,19 @@ game_folder
 rm -f "$G"/ev?.tv4
 printf 'FullScreen=0\n' >"$T/config/tv4fv/settings.ini"
 
-# The window lies in the middle of the 1024 × 768 screen, at (192, 144):
-# a point (x, y) of the game is (x + 192, y + 144) on the screen.
 cat >"$T/play.sh" <<'PLAY'
 #!/bin/sh
-key() { xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 2; }
-hold() { xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; sleep 1; }
-click() {
-  xdotool mousemove $(($1 + 192)) $(($2 + 144)); sleep 1
-  xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 3
-}
+. "$WINDOW_SH"
 # How many frames the window has shown so far, under a name.
 mark() { ls "$T/w" | wc -l >"$T/mark.$1"; }
-"$G/tv4" --capture "$T/w" >"$T/out" 2>&1 &
-pid=$!
-xdotool search --sync --onlyvisible --name "Forvik" >/dev/null 2>&1
-sleep 16
+start_game
 key Return
 click 600 20
 click 600 20
 click 312 226
 click 184 150
 click 424 408
-sleep 2
+frames 60
 # To sea; the day's message clicked away.
 click 445 253
 key Escape
@@ -58,41 +48,36 @@ hold Up 1
 mark paused
 key Escape
 # A loaded machine draws the frames already asked for before the pause.
-sleep 3
+frames 90
 mark still
-sleep 2
+frames 60
 mark resumed
 key Escape
-sleep 2
+frames 60
 mark moved
 # The information menu over the sea, and closed.
 click 248 16
 mark menu
 key Escape
-sleep 1
+frames 30
 # The route map, standing while open, and closed onto the sea.
 click 40 16
 mark map
-sleep 2
+frames 60
 mark mapped
 click 576 12
-sleep 1
+frames 30
 mark closed
-sleep 2
+frames 60
 mark sea
 # The system menu's quit, yes: the title, which a close leaves at once.
 click 440 16
 click 320 239
 click 312 226
-sleep 2
-kill -TERM $pid
-wait $pid
-echo "exit $?" >>"$T/out"
+frames 60
+end_game
 PLAY
-export T G XDG_CONFIG_HOME="$T/config" XDG_RUNTIME_DIR="$T/run"
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-  xvfb-run -a -s "-screen 0 1024x768x24" sh "$T/play.sh" || fail "window run: $(cat "$T/out")"
-tail -n 1 "$T/out" | grep -q '^exit 0$' || fail "the game did not end cleanly: $(cat "$T/out")"
+play_window
 
 # The distinct frames among frames $1 to $2 (window frame numbers).
 distinct() {

@@ -21,37 +21,22 @@ rm -f "$G"/ev?.tv4
 D="$(dirname "$0")/data"
 printf 'FullScreen=0\n' >"$T/config/tv4fv/settings.ini"
 
-# The window lies in the middle of the 1024 × 768 screen, at (192, 144):
-# a point (x, y) of the game is (x + 192, y + 144) on the screen.
 cat >"$T/play.sh" <<'PLAY'
 #!/bin/sh
-key() { xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 2; }
-keys() { n=$2; while [ "$n" -gt 0 ]; do xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.4; n=$((n - 1)); done; }
-click() {
-  xdotool mousemove $(($1 + 192)) $(($2 + 144)); sleep 1
-  xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 3
-}
-# Waits until the game has shown $1 more frames (at most two minutes).
-frames() {
-  n=$(($(ls "$T/w" 2>/dev/null | wc -l) + $1)) i=0
-  while [ "$(ls "$T/w" 2>/dev/null | wc -l)" -lt $n ] && [ $i -lt 600 ]; do sleep 0.2; i=$((i + 1)); done
-}
-"$G/tv4" --capture "$T/w" >"$T/out" 2>&1 &
-pid=$!
-xdotool search --sync --onlyvisible --name "Forvik" >/dev/null 2>&1
-sleep 16
+. "$WINDOW_SH"
+start_game
 key Return
 click 600 20
 click 600 20
 click 312 226
 click 184 150
 click 424 408
-sleep 2
+frames 60
 # The shipyard: buy the first standard ship under its own name, sell it
 # back, ask for repairs, look at the dock, leave. Resting on the shipyard's
 # point, the pointer pans the picture after 37 frames, a pixel a frame, up
 # to 143 pixels.
-xdotool mousemove $((444 + 192)) $((164 + 144))
+point 444 164
 frames 220
 click 444 164
 key Return
@@ -104,21 +89,16 @@ key Return
 key Return
 key Return
 key Return
-sleep 3
+frames 90
 click 320 420
 key F5
 click 320 239
-sleep 1
+frames 30
 click 312 226
-sleep 2
-kill -TERM $pid
-wait $pid
-echo "exit $?" >>"$T/out"
+frames 60
+end_game
 PLAY
-export T G XDG_CONFIG_HOME="$T/config" XDG_RUNTIME_DIR="$T/run"
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-  xvfb-run -a -s "-screen 0 1024x768x24" sh "$T/play.sh" || fail "window run: $(cat "$T/out")"
-tail -n 1 "$T/out" | grep -q '^exit 0$' || fail "the game did not end cleanly: $(cat "$T/out")"
+play_window
 md5sum "$T"/w/*.png | cut -d' ' -f1 | sort -u >"$T/shown"
 # The sea's weather follows the clock the window's game was started at: its
 # frames are not compared.

@@ -533,7 +533,8 @@ int COceanScene::Step()
     // Any rule that hands the game another descriptor ends the loop.
     const SSceneDesc before = Desc();
     // A battle this scene started, or the sailing it went back to, goes on
-    // in the same loop.
+    // in the same loop: a battle's rule that ended the battle ends only the
+    // step.
     m_ownDesc.reset();
     auto goOn = [&] {
         return IsPlaying() && IsScreenBuilt() && (Desc().Equals(before) || (m_ownDesc && Desc().Equals(*m_ownDesc))) &&
@@ -566,7 +567,9 @@ int COceanScene::Step()
     if (clock) {
         if (!StepWorld() || !goOn())
             return 0;
-        if (!sailing && (!CheckFortBattleEnd() || !goOn()))
+        if (!sailing && !CheckFortBattleEnd())
+            return goOn();
+        if (!goOn())
             return 0;
         CheckIncidentChange();
     }
@@ -577,15 +580,17 @@ int COceanScene::Step()
     else
         FollowRoute();
     MoveOtherFleets();
-    if (!sailing && (!RunBattleExchange() || !goOn()))
+    if (!sailing && !RunBattleExchange())
+        return goOn();
+    if (!goOn())
         return 0;
     if (!RunHazards() || !goOn())
         return 0;
-    if (!sailing && (!RunGunsAndShells() || !goOn()))
-        return 0;
-    if (!sailing && (!CheckBattleEnd() || !goOn()))
-        return 0;
-    return 1;
+    if (!sailing && !RunGunsAndShells())
+        return goOn();
+    if (!sailing && !CheckBattleEnd())
+        return goOn();
+    return goOn();
 }
 
 void COceanScene::CheckIncidentChange()

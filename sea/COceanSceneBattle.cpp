@@ -1,5 +1,6 @@
 #include "sea/COceanSceneBattle.h"
 
+#include "game/CGameScreens.h"
 #include "game/CSoundManager.h"
 #include "screens/CDeckCharaAnime.h"
 #include "screens/COrganizeLoadView.h"
@@ -11,6 +12,7 @@
 #include "sea/CMapView.h"
 #include "sea/COceanScene.h"
 #include "world/CFleetElement.h"
+#include "world/CItemElement.h"
 #include "world/CMobileShipElement.h"
 #include "world/CWorldScreens.h"
 
@@ -88,3 +90,15 @@ void COceanSceneBattle::TakeCapturedCargo(int enemyFleet)
 }
 
 void COceanSceneBattle::ReturnToSailing(int outcome) { m_scene.ReturnFromBattle(outcome); }
+
+void COceanSceneBattle::ShowItemPicture(int item)
+{
+    const CItem* found = item < 0 ? nullptr : GetItemElement()->GetItem(item);
+    if (!found) {
+        m_picture.Hide();
+        return;
+    }
+    m_picture.ShowSurface(found->CreateIcon());
+}
+
+void COceanSceneBattle::BrowseItem(int item) { GetGameScreens().BrowseItems(&item, 1, 0, nullptr, COceanScene::kPopupLayer); }

@@ -1,5 +1,6 @@
 #include "sea/CSeaBattle.h"
 
+#include "engine/Cp949.h"
 #include "engine/Random.h"
 #include "ui/Particle.h"
 #include "sea/CSeaLifeScene.h"
@@ -13,6 +14,8 @@
 #include "world/CPerson.h"
 #include "world/CPersonElement.h"
 #include "world/CPlayerFleetData.h"
+#include "world/CPlayerPerson.h"
+#include "world/CRequestElement.h"
 #include "world/CShipElement.h"
 #include "world/CTown.h"
 #include "world/CTownElement.h"
@@ -75,6 +78,16 @@ constexpr SpeakerKindTable kCreatureBeaten = {2109, 2110, kNone, kNone, 2111, 21
 
 constexpr int kSuppliesMessage = 318, kGoldMessage = 316, kPrizeMessage = 321;
 
+// The creatures' endings: the egg the keeper and the tamer find on the
+// taker's wreck, the treasure left where the other one was.
+constexpr int kKeeper = 20, kTamer = 25, kCreatureEgg = 4, kCreatureTreasure = 117, kNoItemPicture = -1;
+constexpr int kEggMessage = 332, kEggKeptMessage = 333, kFoundSound = 49;
+constexpr ProtagonistTable kEggFirstWords = {2412, 2413, 2415, 2414, 2416, 2417, 2418};
+constexpr ProtagonistTable kEggLooked = {2420, 2421, 2422, 2423, 2424, 2425, 2426};
+constexpr ProtagonistTable kEggWondered = {2439, 2440, 2441, 2442, 2443, 2444, 2445};
+constexpr ProtagonistTable kEggKept = {2429, 2430, 2431, 2432, 2433, 2434, 2435};
+constexpr SpeakerKindTable kSomethingAfloat = {2500, 2501, 2502, 2503, 2504, 2505, 2506, kNone, kNone};
+
 // The cabin kinds a wound strikes, by twentieths of GetRandom(100).
 constexpr int kWoundKinds[20] = {12, 13, 14, 15, 16, 17, 18, 19, 20, 5, 6, 4, 3, 1, 0, 0, 7, 8, 2, 2};
 
@@ -90,6 +103,15 @@ CMobileShip* PlaceShip(CFleet* fleet, int place)
 {
     CFleetShip* p = fleet ? fleet->GetShipPlace(place) : nullptr;
     return p ? p->GetMobileShip() : nullptr;
+}
+
+// The fleet the player's open pirate hunt names, not yet beaten.
+int IsHuntedFleet(const CFleet& fleet)
+{
+    const CRequest* r = GetRequestElement()->GetRequest(CRequestElement::kPlayerRequest);
+    const CPlayerPerson* player = GetPersonElement()->GetPlayerPerson();
+    return r && player && r->GetKind() == kRequestPirateHunt && !(player->GetFlags() & CPlayerPerson::kRequestAccomplished) &&
+           fleet.GetCommanderIndex() == r->GetTargetRow();
 }
 
 int IsCreature(const CMobileShip& s) { return s.GetType() >= kFirstCreature; }
@@ -1004,9 +1026,14 @@ void CSeaBattle::WinBattle(int kind)
         captured = TakeBattleLoot();
     const int outcome = kind == kEnemyFled ? kNoShareChange : kVictory;
     if (SettlePlayerFleet(outcome, captured)) {
-        if (CFleet* beaten = Fleets()->GetFleet(m_enemyFleet); beaten && kind != kEnemyFled) {
+        CFleet* beaten = Fleets()->GetFleet(m_enemyFleet);
+        if (beaten && kind != kEnemyFled) {
             m_scene.TakeCapturedCargo(m_enemyFleet);
             beaten->ClearCargo();
+        }
+        if (beaten && IsHuntedFleet(*beaten)) {
+            GetPersonElement()->GetPlayerPerson()->SetFlag(CPlayerPerson::kRequestAccomplished, 1);
+            beaten->Annihilate(0);
         }
         SettleOtherFleets(outcome);
         EndBattle(outcome);
@@ -1142,8 +1169,10 @@ void CSeaBattle::EndCreatureBattle(int kind)
         const char* name = creature ? creature->GetName() : "";
         ShowWorldOfficerLine(kPostFirstMate, kCreatureBeaten, {name, SMessageArg::Particle(kParticleObject)});
         const int type = creature ? creature->GetType() : kFirstCreature;
-        if (type == kItemCreature)
-            m_scene.StopSound(kCreatureLoopSound);
+        if (type == kTakerCreature)
+            RunKeeperScene();
+        else if (type == kItemCreature)
+            RunItemScene();
         const int gain = kCreatureExperience[std::clamp(type - kFirstCreature, 0, 3)];
         int persons[kFlagshipCabins + kFleetShipPlaces];
         for (int i = 0, n = ListCrewAndCaptains(persons); i < n; ++i)
@@ -1162,6 +1191,63 @@ void CSeaBattle::EndCreatureBattle(int kind)
         return;
     SettleOtherFleets(kind);
     EndBattle(kind);
+}
+
+void CSeaBattle::RunKeeperScene()
+{
+    CPerson* keeper = Person(kKeeper);
+    CPerson* tamer = Person(kTamer);
+    CItem* egg = GetItemElement()->GetItem(kCreatureEgg);
+    if (!keeper || !tamer || !egg || !keeper->IsWithPlayerFleet() || !tamer->IsWithPlayerFleet() || egg->IsDiscovered())
+        return;
+    ShowWorldSpeakerMessage(keeper, 2411);
+    ShowWorldMessage(kEggMessage);
+    ShowWorldHeroLine(kEggFirstWords);
+    ShowWorldMessage(kEggMessage);
+    ShowWorldSpeakerMessage(keeper, 2419);
+    m_scene.ShowItemPicture(kCreatureEgg);
+    ShowWorldHeroLine(kEggLooked);
+    ShowWorldSpeakerMessage(keeper, 2427);
+    ShowWorldSpeakerMessage(tamer, 2438);
+    ShowWorldHeroLine(kEggWondered);
+    ShowWorldSpeakerMessage(tamer, 2446);
+    ShowWorldSpeakerMessage(tamer, 2447);
+    ShowWorldSpeakerMessage(keeper, 2448);
+    ShowWorldSpeakerMessage(keeper, 2449);
+    m_scene.ShowItemPicture(kNoItemPicture);
+    const char* const choices[] = {Cp949("사육한다"), Cp949("죽인다")};
+    if (GetWorldHost().RunStringMenu(choices, 2) != 0) {
+        ShowWorldSpeakerMessage(keeper, 2437);
+        ShowWorldSpeakerMessage(tamer, 2451);
+        return;
+    }
+    ShowWorldSpeakerMessage(tamer, 2450);
+    ShowWorldSpeakerMessage(keeper, 2428);
+    ShowWorldHeroLine(kEggKept);
+    ShowWorldSpeakerMessage(keeper, 2436);
+    ShowWorldMessage(kEggKeptMessage);
+    GiveFoundItem(*egg);
+}
+
+void CSeaBattle::RunItemScene()
+{
+    m_scene.StopSound(kCreatureLoopSound);
+    CItem* item = GetItemElement()->GetItem(kCreatureTreasure);
+    if (!item || item->GetOwner().kind != SItemOwner::kNobody)
+        return;
+    ShowWorldOfficerLine(kPostLookout, kSomethingAfloat);
+    GiveFoundItem(*item);
+    for (int p = 0; p < kPersonCount; ++p)
+        if (CPerson* person = Person(p); person && person->IsInPlayerForce())
+            person->AddExperience(100, 0, 0);
+}
+
+void CSeaBattle::GiveFoundItem(CItem& item)
+{
+    m_scene.PlaySound(kFoundSound, 0);
+    m_scene.BrowseItem(item.GetIndex());
+    item.SetOwner(SItemOwner(SItemOwner::kPlayer), 0, 0);
+    item.Discover();
 }
 
 // ---- the aftermaths

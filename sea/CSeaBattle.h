@@ -9,6 +9,7 @@
 // battle fleet (none started) the rules do nothing.
 #include "sea/CSeaBattleScene.h"
 
+class CItem;
 class CMobileShip;
 class CShell;
 struct SBattleMessage;
@@ -58,6 +59,10 @@ public:
     void LoseBattle(int kind);
     void TakeFortTown();
     void EndCreatureBattle(int kind);
+    // The endings of the egg-taking creature and of the one that leaves a
+    // treasure, each only once (while its item is still to be found).
+    void RunKeeperScene();
+    void RunItemScene();
     // The world's part of the return to sailing, then the scene's.
     void EndBattle(int outcome);
     // Every fleet of the encounter placed: moved off the player's bows when
@@ -84,6 +89,8 @@ private:
     int Board(CMobileShip& a, CMobileShip& b);
     int CheckBoardingEnd(CMobileShip& a, CMobileShip& b);
     int PlayerSideForce() const;
+    // Shown in the item window, then the player's and found.
+    void GiveFoundItem(CItem& item);
 
     CSeaBattleScene& m_scene;
     int m_enemyFleet;

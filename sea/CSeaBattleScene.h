@@ -2,8 +2,8 @@
 // What the rules of a sea battle ask of the ocean scene that fights it: its
 // grid, its sounds, the pictures over the sea view (the frame-info panel,
 // the sinking, the boarding marker), the boarding melee and the commander
-// duel on their own screens, the crew dialog, the deck's celebration and
-// the captured cargo, and the return to sailing. The ocean scene answers.
+// duel on their own screens, the crew dialog and the deck's celebration,
+// and the return to sailing. The ocean scene answers.
 #include "world/math/SWorldPos.h"
 
 class CMobileShip;
@@ -54,8 +54,13 @@ public:
     // The crew dialog with the captured sailors to place.
     virtual void RunCrewView(int sailors) = 0;
     virtual void ShowDeckCelebration() = 0;
-    // The cargo of the beaten fleet's taken ships, offered to the player.
+    // The loads of the beaten fleet's captured ships, taken aboard on the
+    // cargo screen after a victory.
     virtual void TakeCapturedCargo(int enemyFleet) = 0;
+    // An item's picture still over the sea view (-1 hides it); the item
+    // window over the scene.
+    virtual void ShowItemPicture(int item) = 0;
+    virtual void BrowseItem(int item) = 0;
 
     // ---- the end of the battle
     // Back to sailing with the outcome (0-3, 5 none) for the events of the

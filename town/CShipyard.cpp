@@ -3,6 +3,7 @@
 #include "engine/Cp949.h"
 #include "game/CGameScreens.h"
 #include "game/InformationMenu.h"
+#include "screens/CDeckRemodelView.h"
 #include "screens/COrganizeLoadView.h"
 #include "screens/CSelectShipView.h"
 #include "town/CMpDock.h"
@@ -510,7 +511,7 @@ void CShipyard::Remodel()
             ShowSpeakerMessageById(Keeper(), kCannotRemodel);
             continue;
         }
-        // The remodelling screen opens here.
+        RunDeckRemodel(chosen);
         if (m_scene)
             m_scene->RefreshPanel();
     }

@@ -388,11 +388,13 @@ TEST_F(OceanSceneTest, AFortBattleIsFoughtAndWonInTheRunningScene)
     EXPECT_TRUE(GetCurrentSceneDesc().IsBattle());
     EXPECT_EQ(GetMobileShipElement()->GetBattleFleet(), GetHero());
     // The guns fire until the fort is taken; the scene then sails again.
-    int frames = 0;
-    while (frames < 3000 && GetCurrentSceneDesc().IsBattle() && scene.RunOneFrame())
+    int frames = 0, goesOn = 1;
+    while (frames < 3000 && GetCurrentSceneDesc().IsBattle() && (goesOn = scene.RunOneFrame()))
         ++frames;
     EXPECT_LT(frames, 3000);
-    // The same loop sails on afterwards, the fleets met still there.
+    // The frame that ends the battle does not end the scene's loop: the
+    // same loop sails on afterwards, the fleets met still there.
+    EXPECT_TRUE(goesOn);
     EXPECT_TRUE(scene.RunOneFrame());
     EXPECT_EQ(g_gameState, kGamePlaying);
     EXPECT_FALSE(GetCurrentSceneDesc().IsBattle());

@@ -8,6 +8,10 @@
 #include "tests/sea/SampleSeaFixture.h"
 #include "world/CForce.h"
 #include "world/CForceElement.h"
+#include "world/CItemElement.h"
+#include "world/CPersonElement.h"
+#include "world/CPlayerPerson.h"
+#include "world/CRequestElement.h"
 #include "world/CShipElement.h"
 #include "world/CTown.h"
 #include "world/CTownElement.h"
@@ -44,10 +48,12 @@ public:
     int RunDuel(int, int) override { return 1; }
     void RunCrewView(int sailors) override { crewViews.push_back(sailors); }
     void ShowDeckCelebration() override {}
-    void TakeCapturedCargo(int fleet) override { capturedFrom.push_back(fleet); }
+    void TakeCapturedCargo(int fleet) override { cargoTaken.push_back(fleet); }
+    void ShowItemPicture(int item) override { pictures.push_back(item); }
+    void BrowseItem(int item) override { browsed.push_back(item); }
     void ReturnToSailing(int outcome) override { outcomes.push_back(outcome); }
 
-    std::vector<int> sounds, sunk, crewViews, outcomes, capturedFrom;
+    std::vector<int> sounds, sunk, crewViews, outcomes, cargoTaken, pictures, browsed;
     int townDamage = 0, markers = 0;
 
 private:
@@ -391,7 +397,7 @@ TEST_F(SeaBattleTest, VictoryOverAFleetPaysItsLootOnce)
     ASSERT_EQ(battleScene.crewViews.size(), 1u);
     EXPECT_EQ(battleScene.crewViews[0], 7 * ships);
     // Their cargo is offered once.
-    EXPECT_EQ(battleScene.capturedFrom, std::vector<int>{m_enemy});
+    EXPECT_EQ(battleScene.cargoTaken, std::vector<int>{m_enemy});
     // The taken ships are the enemy's loss; the battle is over.
     EXPECT_EQ(GetFleetElement()->FindEncounterSlot(m_enemy), CFleetElement::kNoEncounterSlot);
     EXPECT_EQ(Mobiles()->battleFleet, kNoFleet);
@@ -400,6 +406,102 @@ TEST_F(SeaBattleTest, VictoryOverAFleetPaysItsLootOnce)
     EXPECT_EQ(battle.CheckBattleEnd(), 0);
     EXPECT_EQ(battleScene.outcomes.size(), 1u);
     EXPECT_EQ(winner->GetGold(), winnerGold + uint32_t(gold));
+}
+
+TEST_F(SeaBattleTest, AVictoryOverTheHuntedPirateFulfilsTheHunt)
+{
+    const int commander = Fleet(m_enemy)->GetCommanderIndex();
+    const struct {
+        int hunted;
+        bool done;
+    } cases[] = {
+        {commander, true},
+        {commander == 120 ? 121 : 120, false},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        // A pirate: a commander of no force.
+        CPerson* pirate = Fleet(m_enemy)->GetCommander();
+        const int force = pirate->GetForce();
+        pirate->SetForce(kNoForce);
+        CRequest* request = GetRequestElement()->GetRequest(CRequestElement::kPlayerRequest);
+        request->SetPirateHunt(c.hunted);
+        CPlayerPerson* player = GetPersonElement()->GetPlayerPerson();
+        player->SetFlag(CPlayerPerson::kRequestAccomplished, 0);
+        // Its flagship taken, its escorts would sail on; the hunted
+        // pirate's fleet is no more.
+        ASSERT_TRUE(EnemyShip(1));
+        EnemyShip(0)->state = CMobileShip::kStateBeaten;
+        Battle().WinBattle(CSeaBattle::kFlagshipTaken);
+        // The cargo screen is asked for the beaten fleet's loads either way.
+        EXPECT_EQ(battleScene.cargoTaken, std::vector<int>{m_enemy}) << c.done;
+        EXPECT_EQ((player->GetFlags() & CPlayerPerson::kRequestAccomplished) != 0, c.done);
+        EXPECT_EQ((Fleet(m_enemy)->GetFlags() & CFleet::kDestroyed) != 0, c.done);
+        EXPECT_EQ(battleScene.outcomes, std::vector<int>{CSeaBattle::kVictory}) << c.done;
+        request->Clear();
+        pirate->SetForce(force);
+        battleScene.cargoTaken.clear();
+        battleScene.outcomes.clear();
+        TearDown();
+    }
+    SetUp();
+}
+
+TEST_F(SeaBattleTest, TheCreaturesLeaveTheEggAndTheTreasureOnce)
+{
+    CItem* egg = GetItemElement()->GetItem(4);
+    CPerson* keeper = GetPersonElement()->GetPerson(20);
+    CPerson* tamer = GetPersonElement()->GetPerson(25);
+    const int player = CForceElement::GetPlayerForceIndex();
+    const int keeperForce = keeper->GetForce(), tamerForce = tamer->GetForce();
+    // Without the two aboard nothing is said; kept, the egg is the player's
+    // and found; killed, it is not.
+    const struct {
+        bool aboard;
+        int choice;
+        bool kept;
+    } cases[] = {{false, 0, false}, {true, 1, false}, {true, 0, true}};
+    for (const auto& c : cases) {
+        egg->m_flags = 0;
+        keeper->SetForce(c.aboard ? player : keeperForce);
+        tamer->SetForce(c.aboard ? player : tamerForce);
+        host.said.clear();
+        host.choices = {c.choice};
+        battleScene.pictures.clear();
+        battleScene.browsed.clear();
+        Battle().RunKeeperScene();
+        EXPECT_EQ(host.Said(2411), c.aboard) << c.aboard << c.choice;
+        const std::vector<int> shown = c.aboard ? std::vector<int>{4, -1} : std::vector<int>{};
+        EXPECT_EQ(battleScene.pictures, shown) << c.choice;
+        EXPECT_EQ(host.Said(2451), c.aboard && !c.kept) << c.choice;
+        EXPECT_EQ(battleScene.browsed.size(), c.kept ? 1u : 0u) << c.choice;
+        EXPECT_EQ(egg->IsDiscovered(), c.kept) << c.choice;
+        EXPECT_EQ(egg->GetOwner().kind == SItemOwner::kPlayer, c.kept) << c.choice;
+    }
+    // Found, it is not offered again.
+    host.said.clear();
+    Battle().RunKeeperScene();
+    EXPECT_FALSE(host.Said(2411));
+    keeper->SetForce(keeperForce);
+    tamer->SetForce(tamerForce);
+
+    // The treasure, while nobody has it: the lookout's words, the item
+    // window, the item the player's, and the whole force gains.
+    CItem* treasure = GetItemElement()->GetItem(117);
+    treasure->SetOwner(SItemOwner(SItemOwner::kNobody), 0, 0);
+    treasure->m_flags = 0;
+    ASSERT_EQ(treasure->GetOwner().kind, SItemOwner::kNobody);
+    const CPerson* hero = GetPersonElement()->GetPlayerPerson();
+    const uint32_t before = hero->GetExperienceA();
+    battleScene.browsed.clear();
+    Battle().RunItemScene();
+    EXPECT_EQ(battleScene.browsed, std::vector<int>{117});
+    EXPECT_TRUE(treasure->IsDiscovered());
+    EXPECT_EQ(treasure->GetOwner().kind, SItemOwner::kPlayer);
+    EXPECT_GT(hero->GetExperienceA(), before);
+    battleScene.browsed.clear();
+    Battle().RunItemScene();
+    EXPECT_TRUE(battleScene.browsed.empty());
 }
 
 TEST_F(SeaBattleTest, TheLootIsNoMoreThanTheLoserHas)
@@ -456,7 +558,7 @@ TEST_F(SeaBattleTest, DefeatAndSeparation)
             continue;
         }
         EXPECT_EQ(battleScene.outcomes, std::vector<int>{r.outcome}) << r.what;
-        EXPECT_TRUE(battleScene.capturedFrom.empty()) << r.what;
+        EXPECT_TRUE(battleScene.cargoTaken.empty()) << r.what;
         // Nobody pays on these endings.
         EXPECT_EQ(Fleet(m_enemy)->GetForce()->GetGold(), gold) << r.what;
         int left = 0;

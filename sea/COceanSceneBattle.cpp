@@ -3,6 +3,7 @@
 #include "game/CGameScreens.h"
 #include "game/CSoundManager.h"
 #include "screens/CDeckCharaAnime.h"
+#include "screens/COrganizeLoadView.h"
 #include "sea/CCombatCrew.h"
 #include "sea/CCombatSingle.h"
 #include "sea/CDrawShipManager.h"
@@ -10,6 +11,7 @@
 #include "sea/CFrameInfoSprite.h"
 #include "sea/CMapView.h"
 #include "sea/COceanScene.h"
+#include "world/CFleetElement.h"
 #include "world/CItemElement.h"
 #include "world/CMobileShipElement.h"
 #include "world/CWorldScreens.h"
@@ -82,9 +84,12 @@ void COceanSceneBattle::RunCrewView(int sailors) { GetWorldScreens().RunCrewView
 
 void COceanSceneBattle::ShowDeckCelebration() { ::ShowDeckCelebration(); }
 
-void COceanSceneBattle::ReturnToSailing(int outcome) { m_scene.ReturnFromBattle(outcome); }
+void COceanSceneBattle::TakeCapturedCargo(int enemyFleet)
+{
+    ::TakeCapturedCargo(GetFleetElement()->GetFleet(enemyFleet));
+}
 
-void COceanSceneBattle::TakeCapturedCargo(int) {}
+void COceanSceneBattle::ReturnToSailing(int outcome) { m_scene.ReturnFromBattle(outcome); }
 
 void COceanSceneBattle::ShowItemPicture(int item)
 {

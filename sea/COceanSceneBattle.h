@@ -1,8 +1,8 @@
 #pragma once
 // The ocean scene as the rules of a sea battle see it: its grid, the sound
 // manager, the sea view's ships and the frame-info panel, the screens of
-// the melee, the duel, the crew, the deck and the items, and the scene's part of the
-// return to sailing.
+// the melee, the duel, the crew, the deck, the captured cargo and the
+// items, and the scene's part of the return to sailing.
 #include "sea/CFrameSprite.h"
 #include "sea/CSeaBattleScene.h"
 

@@ -498,22 +498,10 @@ int CPlazaView::OffersHandOut()
 
 void CPlazaView::WalkLeg(POINT to, int steps)
 {
-    const POINT from = m_playerAt;
-    if (from.x == to.x && from.y == to.y)
+    if (m_playerAt.x == to.x && m_playerAt.y == to.y)
         return;
-    // The walk takes no input: a click meanwhile would start a second one.
-    const int suspended = g_viewManager.IsInputSuspended();
-    g_viewManager.SuspendInput(1);
-    m_player.SetAction(kWalkAction);
-    if (to.x != from.x)
-        m_player.SetMirrored(to.x > from.x);
-    for (int s = 1; s <= steps && g_gameState == kGamePlaying; ++s) {
-        m_playerAt = InterpolatePoint(from, to, s, steps);
-        m_player.ShowAt(m_playerAt);
-        g_viewManager.RunFrame();
-    }
-    m_player.SetAction(0);
-    g_viewManager.SuspendInput(suspended);
+    WalkFigure(m_player, m_playerAt, to, steps);
+    m_playerAt = to;
 }
 
 void CPlazaView::WalkTo(int x, int y, int steps)
@@ -743,6 +731,7 @@ void PlayHandsWith(const CPerson* opponent)
 
 void CPlazaView::WalkFigure(CCharacter& figure, POINT from, POINT to, int steps)
 {
+    // The walk takes no input: a click meanwhile would start a second one.
     const int suspended = g_viewManager.IsInputSuspended();
     g_viewManager.SuspendInput(1);
     figure.SetAction(kWalkAction);

@@ -2,6 +2,8 @@
 
 #include "engine/Cp949.h"
 #include "game/CSceneManager.h"
+#include "screens/COrganizeLoadView.h"
+#include "screens/CSupplyRateView.h"
 #include "town/CMpDock.h"
 #include "town/CTownScene.h"
 #include "town/TownPlaces.h"
@@ -24,6 +26,7 @@
 namespace {
 
 constexpr int kStoreCapacity = 100;
+constexpr uint32_t kPopupLayer = 401;
 constexpr int kFirstMatePost = 1;
 constexpr int kDamagePost = 1;
 constexpr int kTiredFleet = 30;
@@ -93,9 +96,10 @@ void DistributeProvisions(CFleet* fleet, int water, int food)
 
 int CPort::AskSupplyRatio()
 {
-    // The ratio screen opens on yes and the offer is made again.
+    // The ratio window opens on yes and the offer is made again.
     if (!AskSpeakerYesNoById(GetPlaceKeeper(kPlacePort), kChangeRatio))
         return 1;
+    RunSupplyRate(kPopupLayer);
     return 0;
 }
 
@@ -263,7 +267,8 @@ int CPort::Run(CTownScene* scene)
             const CFleet* fleet = PlayerFleet();
             if (!fleet || fleet->ListCargo(cargo) == 0)
                 ShowSpeakerMessageById(GetPlaceKeeper(kPlacePort), kNoCargo);
-            // The cargo arrangement screen opens here.
+            else
+                RunCargoArrangement(nullptr, 0, 1);
         } else {
             break;
         }

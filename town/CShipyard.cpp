@@ -4,6 +4,7 @@
 #include "game/CGameScreens.h"
 #include "game/InformationMenu.h"
 #include "screens/CDeckRemodelView.h"
+#include "screens/COrganizeLoadView.h"
 #include "screens/CSelectShipView.h"
 #include "town/CMpDock.h"
 #include "town/CTownScene.h"
@@ -234,8 +235,7 @@ void DisposeOfSoldShip(int index)
                 loads[count++] = *entry;
             ship->SetCargo(slot, SCargoEntry{});
         }
-        // The loads go to the cargo arrangement screen.
-        (void)loads;
+        RunCargoArrangement(loads, count, 0);
     }
     ship->Clear();
 
@@ -454,12 +454,6 @@ void CShipyard::Sell()
         const int chosen = ChooseShip(ships, count, town, 1, &m_tab);
         if (chosen < 0)
             return;
-        // Nothing yet takes a sold ship's loads off it: a loaded ship is
-        // refused rather than sold with its goods lost.
-        if (const CShip* ship = GetShipElement()->GetShip(chosen); ship && ship->CountCargo()) {
-            ShowSpeakerMessage(Keeper(), Cp949("짐을 실은 배는 사들일 수 없습니다．먼저 짐을 내려 주십시오．"));
-            continue;
-        }
         if (!AskSpeakerYesNoById(Keeper(), kSellThis))
             continue;
         ChangePlayerGold(GetShipSalePrice(town, chosen));

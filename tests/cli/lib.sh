@@ -6,9 +6,9 @@ T=$(mktemp -d)
 trap '[ -n "${KEEP_T:-}" ] && echo "kept $T" || rm -rf "$T"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# Skipped (77) where xvfb-run, or with "xdotool" also xdotool, is missing.
+# Skipped (77) where Xvfb, or with "xdotool" also xdotool, is missing.
 need_x() {
-  for tool in xvfb-run "$@"; do
+  for tool in Xvfb "$@"; do
     command -v "$tool" >/dev/null 2>&1 || { echo "$tool not found: skipped"; exit 77; }
   done
 }
@@ -53,6 +53,27 @@ frames_differ() {
   return 0
 }
 
+# Runs the command under a virtual X server of its own, 1024 × 768, whose
+# display the server picks itself: runs started side by side by xvfb-run -a
+# could take the same display number. Returns the command's status.
+x_run() {
+  rm -f "$T/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$T/display" 2>"$T/xvfb.err" &
+  _xpid=$!
+  _i=0
+  while ! grep -q '[0-9]' "$T/display" 2>/dev/null && [ $_i -lt 300 ]; do sleep 0.1; _i=$((_i + 1)); done
+  if ! grep -q '[0-9]' "$T/display" 2>/dev/null; then
+    kill $_xpid 2>/dev/null
+    echo "no virtual X server: $(cat "$T/xvfb.err")"
+    return 1
+  fi
+  _st=0
+  DISPLAY=":$(head -n 1 "$T/display")" "$@" || _st=$?
+  kill $_xpid 2>/dev/null
+  wait $_xpid 2>/dev/null
+  return $_st
+}
+
 # Runs the play script $T/play.sh under a virtual X server, with the game's
 # window in the middle of its screen; the script sources $WINDOW_SH for the
 # in-window helpers (tests/cli/window.sh). Fails with the game's output if
@@ -63,7 +84,7 @@ play_window() {
   D="${D:-$(cd "$(dirname "$0")" && pwd)/data}"
   export T G D WINDOW_SH XDG_CONFIG_HOME="$T/config" XDG_RUNTIME_DIR="$T/run"
   ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-    xvfb-run -a -s "-screen 0 1024x768x24" sh "$T/play.sh" || fail "window run: $(cat "$T/out")"
+    x_run sh "$T/play.sh" || fail "window run: $(cat "$T/out")"
   tail -n 1 "$T/out" | grep -q '^exit 0$' ||
     fail "the game did not end cleanly: $(cat "$T/out"); the last inputs (frames shown, input): $(tail -n 12 "$T/actions")"
   [ ! -s "$T/missed" ] || fail "$(cat "$T/missed"); the last inputs (frames shown, input): $(tail -n 12 "$T/actions")"

@@ -7,7 +7,7 @@
 # guild's menu, the menu with the request taken, the palace's menu, the
 # amount pad and the town after the investment; the offers themselves
 # follow the clock the window's game was started at, so the request card is
-# not compared. Skipped (77) where xvfb-run or xdotool is missing.
+# not compared. Skipped (77) where Xvfb or xdotool is missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 

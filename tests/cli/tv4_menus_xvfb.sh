@@ -5,7 +5,7 @@
 # picker and a commissioned fleet's card, the officers' posts from the
 # command bar's deck, where the hero is moved and moved back, and the
 # system menu, whose quit question leads back to the title. The window
-# shows the frames of the headless references. Skipped (77) where xvfb-run or xdotool is missing.
+# shows the frames of the headless references. Skipped (77) where Xvfb or xdotool is missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 

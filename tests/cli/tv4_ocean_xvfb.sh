@@ -10,7 +10,7 @@
 # and the close ends the game cleanly. The window's
 # world is drawn from the clock, so the frames are compared among
 # themselves, not with the headless references. Skipped (77) where
-# xvfb-run or xdotool is missing.
+# Xvfb or xdotool is missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 

@@ -11,9 +11,11 @@
 # keep the fleet in port, and has nothing to repair; the market sells two
 # loads of each of its products into the flagship's holds, the window
 # showing them bought and the totals, and the settlement takes their price
-# from the gold and passes a day; the port fills the
-# water and food for gold, counts the days they last, and the set-sail menu
-# puts the fleet to sea. The frames are those of the references.
+# from the gold and passes a day; at the port the offer of water and food
+# is declined, the ratio window raises the water's share, the offer made
+# again is taken; the cargo screen moves a load out of the flagship's first
+# hold and back; the port counts the days the stores last, and the
+# set-sail menu puts the fleet to sea. The frames are those of the references.
 . "$(dirname "$0")/lib.sh"
 
 game_folder
@@ -43,9 +45,11 @@ done <<'FRAMES'
 3535 trade the trading window, four loads bought, the totals and the gold left
 3735 traded the market's menu after the settlement, the gold paid and a day gone
 3900 supplies the offer of water and food, the panel showing the fleet
-4020 days the days the stores last
-4140 set_sail the set-sail menu
-4340 sea the sea after leaving
+4100 supply_rate the ratio window, the water's share raised to 51 %
+4390 cargo the cargo screen, a load moved out of the first hold
+4580 days the days the stores last
+4700 set_sail the set-sail menu
+4900 sea the sea after leaving
 FRAMES
 frames_differ "$T/t" 0600 0680 "the picture did not pan"
 frames_differ "$T/t" 0680 0720 "the pan stopped short of the harbour"

@@ -3,14 +3,16 @@
 # and keys as a player meets them: from the title into a new game; in the
 # town the shipyard (a ship bought and sold back, nothing to repair, the
 # dock and its exchange), the market (four loads bought and settled), then
-# the port, its water and food, and out to sea, where the system menu's quit
-# leads back to the title. The window shows the references of the
-# shipyard's menu and its ships, as the headless run does, of the dock of a
-# single ship, of its exchange and of the flagship slid into the dock, and
-# of the dock again after the exchange; the picture is panned all the way
+# the port, its water and food, the ratio window and the cargo screen, and
+# out to sea, where the system menu's quit leads back to the title. The
+# window shows the references of the shipyard's menu and its ships, as the
+# headless run does, of the dock of a single ship, of its exchange and of
+# the flagship slid into the dock, and of the dock again after the exchange
+# (the port's frames follow the pan and the clouds, which the window's
+# clock moves, and are not compared); the picture is panned all the way
 # to the harbour, the pointer's rest on the shipyard counted in frames the
 # window showed, not in seconds, so a loaded machine sees the same pan.
-# Skipped (77) where xvfb-run or xdotool is missing.
+# Skipped (77) where Xvfb or xdotool is missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 
@@ -80,10 +82,21 @@ click 544 272
 key Return
 key Return
 keys Down 3; key Return
-# The port: water and food, set sail, the days they last, out to sea;
-# there the departure read and the system menu (F5) quits to the title.
+# The port: water and food declined, the ratio window's water share
+# raised and confirmed, the offer taken; the cargo screen moves a load out
+# of the first hold and back and is confirmed; set sail, the days they
+# last, out to sea; there the departure read and the system menu (F5)
+# quits to the title.
 click 445 253
+key Escape
 key Return
+click 204 256
+click 304 392
+key Return
+keys Down 2; key Return
+click 56 144
+click 360 136
+click 496 440
 key Return
 key Return
 key Return

@@ -3,7 +3,7 @@
 # opening plays its logo movie in the window, a key skips the animation to
 # the title and another leaves the title; a second start while it runs
 # ends at once, and the close that SIGTERM asks for ends the first cleanly
-# with its collection file written. Skipped (77) where xvfb-run or xdotool
+# with its collection file written. Skipped (77) where Xvfb or xdotool
 # is missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
@@ -33,7 +33,7 @@ echo "exit $?" >>"$T/out"
 PLAY
 export T G XDG_CONFIG_HOME="$T/config" XDG_RUNTIME_DIR="$T/run"
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-  xvfb-run -a -s "-screen 0 1024x768x24" sh "$T/play.sh" || fail "window run: $(cat "$T/out")"
+  x_run sh "$T/play.sh" || fail "window run: $(cat "$T/out")"
 grep -q 'already running' "$T/second" || fail "the second start did not stop: $(cat "$T/second")"
 grep -q 'gone\|second start' "$T/second" && fail "second start: $(cat "$T/second")"
 tail -n 1 "$T/out" | grep -q '^exit 0$' || fail "the close did not end the game cleanly: $(cat "$T/out")"

@@ -2,7 +2,7 @@
 # The combat screens in a real window through SDL, under a virtual X
 # server: by keys the boarding melee in boxes and then the duel are chosen
 # from the menu and played to their end, and Escape quits. Skipped (77)
-# where xvfb-run or xdotool is missing.
+# where Xvfb or xdotool is missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 
@@ -27,7 +27,7 @@ PLAY
 export T TV4SCREENS
 # The X and GL libraries keep allocations until the process ends.
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-  xvfb-run -a -s "-screen 0 1024x768x24" sh "$T/play.sh" || fail "window run: $(cat "$T/err")"
+  x_run sh "$T/play.sh" || fail "window run: $(cat "$T/err")"
 grep -q "^melee box: 0 won, 2 lost, officer 244$" "$T/out" || fail "no melee in the window: $(cat "$T/out" "$T/err")"
 grep -q "^duel: " "$T/out" || fail "no duel in the window: $(cat "$T/out" "$T/err")"
 tail -n 1 "$T/out" | grep -q "^quit$" || fail "not quit: $(cat "$T/out")"

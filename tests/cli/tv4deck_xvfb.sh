@@ -3,7 +3,7 @@
 # by clicks and keys Marco is posted from the unplaced, the protagonist is
 # taken up and put back with Escape, Marco moves to the next cabin, the
 # flagship's deck plan is looked at, the celebration plays and Escape
-# quits. Skipped (77) where xvfb-run or xdotool is missing.
+# quits. Skipped (77) where Xvfb or xdotool is missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 
@@ -38,7 +38,7 @@ PLAY
 export T TV4SCREENS
 # The X and GL libraries keep allocations until the process ends.
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-  xvfb-run -a -s "-screen 0 1024x768x24" sh "$T/play.sh" || fail "window run: $(cat "$T/err")"
+  x_run sh "$T/play.sh" || fail "window run: $(cat "$T/err")"
 cat >"$T/expected" <<'OUT'
 posts 5:18 14:0
 deck of ship 0 closed

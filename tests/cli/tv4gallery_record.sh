@@ -1,7 +1,7 @@
 #!/bin/sh
 # Input played into the gallery's real window (under a virtual X server, by
 # xdotool) is recorded, and the recording played headless gives the same
-# frames, pixel for pixel. Skipped (77) where xvfb-run or xdotool is missing.
+# frames, pixel for pixel. Skipped (77) where Xvfb or xdotool is missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 
@@ -26,7 +26,7 @@ PLAY
 export T TV4GALLERY
 # The X and GL libraries keep allocations until the process ends.
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy TV4_RECORD_INPUT="$T/input.txt" \
-  xvfb-run -a -s "-screen 0 1024x768x24" sh "$T/play.sh" || fail "window run: $(cat "$T/out")"
+  x_run sh "$T/play.sh" || fail "window run: $(cat "$T/out")"
 [ "$(ls "$T/window" | wc -l)" -eq 150 ] || fail "150 frames shown: $(cat "$T/out")"
 grep -q "button down left" "$T/input.txt" || fail "no click recorded: $(cat "$T/input.txt")"
 grep -q "key down right" "$T/input.txt" || fail "no key recorded: $(cat "$T/input.txt")"

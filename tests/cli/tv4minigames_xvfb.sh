@@ -6,7 +6,7 @@
 # caught; the five differences are found; the rats on the flagship are
 # caught.
 # The games to play are the arguments (wall water river catch spot rats),
-# all of them without any. Skipped (77) where xvfb-run or xdotool is missing.
+# all of them without any. Skipped (77) where Xvfb or xdotool is missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 
@@ -106,7 +106,7 @@ wanted() { case " $GAMES " in *" $1 "*) return 0 ;; esac; return 1; }
 export T TV4MINIGAMES GAMES
 # The X and GL libraries keep allocations until the process ends.
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-  xvfb-run -a -s "-screen 0 1024x768x24" sh "$T/play.sh" || fail "window run: $(cd "$T" && cat $GAMES 2>/dev/null)"
+  x_run sh "$T/play.sh" || fail "window run: $(cd "$T" && cat $GAMES 2>/dev/null)"
 ! wanted wall || [ "$(tail -n 1 "$T/wall")" = "stonewall result 1 counter3 1" ] || fail "the wall: $(cat "$T/wall")"
 ! wanted water || [ "$(tail -n 1 "$T/water")" = "water result 0 counter3 4" ] || fail "the water: $(cat "$T/water")"
 ! wanted river || [ "$(tail -n 1 "$T/river")" = "river result 1 counter3 9" ] || fail "the river: $(cat "$T/river")"

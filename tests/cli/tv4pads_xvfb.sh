@@ -1,7 +1,7 @@
 #!/bin/sh
 # A name typed on the text pad in a real window through SDL, under a virtual
 # X server: Return opens the name entry, the mouse (played by xdotool) picks
-# 가 and accepts the three fields, Escape quits. Skipped (77) where xvfb-run
+# 가 and accepts the three fields, Escape quits. Skipped (77) where Xvfb
 # or xdotool is missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
@@ -30,7 +30,7 @@ PLAY
 export T TV4PADS
 # The X and GL libraries keep allocations until the process ends.
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-  xvfb-run -a -s "-screen 0 1024x768x24" sh "$T/play.sh" || fail "window run: $(cat "$T/out")"
+  x_run sh "$T/play.sh" || fail "window run: $(cat "$T/out")"
 printf 'name 1 [알레산드로가] [] [카르발로]\nquit\n' >"$T/expected"
 diff "$T/expected" "$T/out" || fail "the name typed in the window differs: $(cat "$T/out")"
 exit 0

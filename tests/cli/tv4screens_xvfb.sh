@@ -3,7 +3,7 @@
 # virtual X server: by keys and clicks the protagonist puts on a weapon
 # through his person screen, the person picker chooses Marco, the ship list
 # turns its page, an item's pop-up shows the next item, and Escape quits.
-# Skipped (77) where xvfb-run or xdotool is missing.
+# Skipped (77) where Xvfb or xdotool is missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 
@@ -40,7 +40,7 @@ PLAY
 export T TV4SCREENS
 # The X and GL libraries keep allocations until the process ends.
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-  xvfb-run -a -s "-screen 0 1024x768x24" sh "$T/play.sh" || fail "window run: $(cat "$T/err")"
+  x_run sh "$T/play.sh" || fail "window run: $(cat "$T/err")"
 cat >"$T/expected" <<'OUT'
 person screen closed, wearing 43 209 209 209 209
 person 18 마르코　스피놀라

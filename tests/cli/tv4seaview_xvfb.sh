@@ -2,7 +2,7 @@
 # The sea view in a real window through SDL, under a virtual X server: its
 # frames are the headless ones pixel for pixel; then keys and a click played
 # by xdotool steer the fleet. Skipped (77) where
-# xvfb-run or xdotool is missing.
+# Xvfb or xdotool is missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 
@@ -14,7 +14,7 @@ printf '0 move 320 240\n' >"$T/park.txt"
 TV4_INPUT_SCRIPT="$T/park.txt" "$TV4SEAVIEW" --data "$T/data" --headless --frames 40 --capture "$T/headless" >/dev/null ||
   fail "headless run"
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-  xvfb-run -a -s "-screen 0 1024x768x24" \
+  x_run \
   "$TV4SEAVIEW" --data "$T/data" --frames 40 --capture "$T/window" >"$T/out" 2>&1 || fail "window run: $(cat "$T/out")"
 [ "$(ls "$T/window" | wc -l)" -eq 40 ] || fail "40 frames shown: $(cat "$T/out")"
 same_frames "$T/headless" "$T/window" "the window and headless"
@@ -24,7 +24,7 @@ same_frames "$T/headless" "$T/window" "the window and headless"
 TV4_INPUT_SCRIPT="$T/park.txt" "$TV4SEAVIEW" --data "$T/data" --headless --frames 30 --ships 20 --battle \
   --incident 4 --weather 2 --at 36,-30 --capture "$T/headless_battle" >/dev/null || fail "headless battle run"
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-  xvfb-run -a -s "-screen 0 1024x768x24" \
+  x_run \
   "$TV4SEAVIEW" --data "$T/data" --frames 30 --ships 20 --battle --incident 4 --weather 2 --at 36,-30 \
   --capture "$T/window_battle" >"$T/out" 2>&1 || fail "window battle run: $(cat "$T/out")"
 same_frames "$T/headless_battle" "$T/window_battle" "the window and headless battle"
@@ -44,7 +44,7 @@ wait $pid
 PLAY
 export T TV4SEAVIEW
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-  xvfb-run -a -s "-screen 0 1024x768x24" sh "$T/play.sh" || fail "played run: $(cat "$T/played.out")"
+  x_run sh "$T/play.sh" || fail "played run: $(cat "$T/played.out")"
 grep -q "^150 frames" "$T/played.out" || fail "played run: $(cat "$T/played.out")"
 "$TV4SEAVIEW" --data "$T/data" --headless --frames 150 >"$T/still" || fail "run without input"
 cmp -s "$T/played.out" "$T/still" && fail "the keys and the click did not steer: $(cat "$T/played.out")"

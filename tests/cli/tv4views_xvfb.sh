@@ -1,7 +1,7 @@
 #!/bin/sh
 # The screen of buttons in a real window through SDL, under a virtual X
 # server: a click and the keys (played by xdotool) press buttons, and Escape
-# quits. Skipped (77) where xvfb-run or xdotool is missing.
+# quits. Skipped (77) where Xvfb or xdotool is missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 
@@ -23,7 +23,7 @@ PLAY
 export T TV4VIEWS
 # The X and GL libraries keep allocations until the process ends.
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-  xvfb-run -a -s "-screen 0 1024x768x24" sh "$T/play.sh" || fail "window run: $(cat "$T/out")"
+  x_run sh "$T/play.sh" || fail "window run: $(cat "$T/out")"
 printf 'button 2\nbutton 4 by key\nquit\n' >"$T/expected"
 diff "$T/expected" "$T/out" || fail "the presses in the window differ: $(cat "$T/out")"
 exit 0

@@ -1,7 +1,7 @@
 #!/bin/sh
 # The widgets in a real window through SDL, under a virtual X server: the
 # keys choose in a menu and in the list, a click opens the picker and a
-# click chooses in it, and Escape quits. Skipped (77) where xvfb-run or
+# click chooses in it, and Escape quits. Skipped (77) where Xvfb or
 # xdotool is missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
@@ -27,7 +27,7 @@ PLAY
 export T TV4WIDGETS
 # The X and GL libraries keep allocations until the process ends.
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-  xvfb-run -a -s "-screen 0 1024x768x24" sh "$T/play.sh" || fail "window run: $(cat "$T/err")"
+  x_run sh "$T/play.sh" || fail "window run: $(cat "$T/err")"
 printf 'menu 0\npicked 2 독일\nlist 1 쌀\nquit\n' >"$T/expected"
 diff "$T/expected" "$T/raw" || fail "the choices in the window differ: $(cat "$T/err")"
 exit 0

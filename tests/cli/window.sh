@@ -1,5 +1,5 @@
 # In-window helpers for the play scripts of the window runs, sourced by a
-# play.sh that runs under xvfb-run with T (the run's folder; the game
+# play.sh that runs under a virtual X server (x_run) with T (the run's folder; the game
 # captures its frames into $T/w) and D (the folder of reference frames)
 # exported. Every wait counts frames the game has shown, never seconds: a
 # loaded machine shows fewer frames a second, and an input sent before the

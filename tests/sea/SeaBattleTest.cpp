@@ -396,6 +396,8 @@ TEST_F(SeaBattleTest, VictoryOverAFleetPaysItsLootOnce)
     // The captured crews come aboard through the crew dialog.
     ASSERT_EQ(battleScene.crewViews.size(), 1u);
     EXPECT_EQ(battleScene.crewViews[0], 7 * ships);
+    // Their cargo is offered once.
+    EXPECT_EQ(battleScene.cargoTaken, std::vector<int>{m_enemy});
     // The taken ships are the enemy's loss; the battle is over.
     EXPECT_EQ(GetFleetElement()->FindEncounterSlot(m_enemy), CFleetElement::kNoEncounterSlot);
     EXPECT_EQ(Mobiles()->battleFleet, kNoFleet);
@@ -556,6 +558,7 @@ TEST_F(SeaBattleTest, DefeatAndSeparation)
             continue;
         }
         EXPECT_EQ(battleScene.outcomes, std::vector<int>{r.outcome}) << r.what;
+        EXPECT_TRUE(battleScene.cargoTaken.empty()) << r.what;
         // Nobody pays on these endings.
         EXPECT_EQ(Fleet(m_enemy)->GetForce()->GetGold(), gold) << r.what;
         int left = 0;

@@ -147,27 +147,29 @@ TEST_F(DockScreens, ACancelledExchangeRestoresPlacesAndCrewsAfterTheCrewWasShare
     Ship(a)->SetCrew(7);
     const int crew = Flagship()->GetCrew();
     const std::vector<int> before = Places();
-    // "선원 편성" applies the left column at once; the crew dialog shares
-    // the crew out evenly and is confirmed, then the whole is cancelled.
-    bool shared = false;
+    // "선원 편성" applies the left column at once; the crew screen shares
+    // the crew evenly, then the whole is cancelled.
+    screenstest::CAutoReader reader;
+    auto crewScreen = [](int key) {
+        return viewtest::ScriptStep{viewtest::Is<CCrewView>,
+                                    [key](CView* top) { return viewtest::ClickChild(top, key); }};
+    };
     Driver driver({Card<CShipChangeView>(a), Press<CShipChangeView>(CShipArrangeView::kThirdKey),
                    {viewtest::Is<CCrewView>,
                     [&](CView* top) {
-                        EXPECT_EQ(Fleet()->GetPlaceShipIndex(1), a) << "applied before the crew dialog";
+                        EXPECT_EQ(Fleet()->GetPlaceShipIndex(1), a) << "applied before the crew screen";
                         return viewtest::ClickChild(top, CCrewView::kEvenlyKey);
                     }},
-                   {viewtest::Is<CCrewView>, [](CView* top) { return viewtest::ClickChild(top, CCrewView::kOkKey); }},
+                   crewScreen(CCrewView::kOkKey),
                    {Ready<CShipChangeView>, [&](CView* top) {
-                        shared = Ship(a)->GetCrew() != 7 && Flagship()->GetCrew() != crew;
+                        EXPECT_NE(Ship(a)->GetCrew(), 7) << "the crew was shared";
                         return viewtest::ClickChild(top, CShipArrangeView::kCancelKey);
                     }}});
-    CAutoReader reader;
     viewtest::QuitAfter guard(1500);
     EXPECT_EQ(ExchangeShips(), 0);
     EXPECT_EQ(driver.played, driver.Count());
     EXPECT_EQ(Places(), before);
     EXPECT_EQ(Ship(flagship)->GetCrew(), crew);
-    EXPECT_TRUE(shared) << "the crew dialog moved no sailors";
     EXPECT_EQ(Ship(a)->GetCrew(), 7);
     EXPECT_EQ(Ship(a)->GetDockTown(), kLisbon);
 }

@@ -3,7 +3,8 @@
 // demands, the goods kind a town in trouble wants, the price drop of a
 // handout (also when the loads outnumber their prices), and the running
 // plaza: its shops, a shop's keeper reached on its doorstep, the way out;
-// the visitor's talks and their rules, and a brawl fought to its stake.
+// the visitor's talks and their rules, a brawl fought to its stake, the
+// promoter who follows the player, and the person sought found there.
 #include "tests/town/TownFixture.h"
 #include "engine/Random.h"
 #include "town/CPlazaView.h"
@@ -245,4 +246,54 @@ TEST_F(TownPlaceTest, ASailorPicksAFightThatTheHeroWinsOrPaysFor)
         EXPECT_LT(hero->GetLifePoints(), life) << "hits taken";
         EXPECT_GE(hero->GetLifePoints(), 1) << "a brawl never kills";
     }
+}
+
+TEST_F(TownPlaceTest, ThePromoterAsksToFollowAndLeavesWithThePlayer)
+{
+    // His goods the town's second demand, strong enough for him to ask.
+    const int goods = 3;
+    Town(11)->SetSecondDemand(goods, 12);
+    CAdman* adman = GetTownElement()->GetAdman();
+    adman->town = 11;
+    adman->goods = goods;
+    CPlayerPerson* player = GetPersonElement()->GetPlayerPerson();
+    player->SetFlag(CPlayerPerson::kPromoterFollows, 0);
+    CPlazaView plaza;
+    ASSERT_TRUE(plaza.IsPromoterHere());
+    int followsWhileThere = -1;
+    screenstest::CAutoReader reader(true);
+    Driver driver({{[&plaza](CView* top) { return top == &plaza && plaza.IsWaitingForCommand(); },
+                    [&](CView*) {
+                        followsWhileThere = (player->GetFlags() & CPlayerPerson::kPromoterFollows) != 0;
+                        return viewtest::ClickAt(POINT{50, 432});
+                    }}});
+    viewtest::QuitAfter guard(3000);
+    plaza.Run(nullptr);
+    EXPECT_EQ(driver.played, driver.Count());
+    EXPECT_EQ(reader.answered, 1) << "he asked once";
+    EXPECT_EQ(followsWhileThere, 1) << "yes: he comes aboard";
+    EXPECT_FALSE(plaza.IsPromoterHere()) << "aboard, he is no longer the town's";
+    EXPECT_GE(reader.read, 3) << "his greeting, his goods and his thanks";
+}
+
+TEST_F(TownPlaceTest, ThePersonSoughtIsFoundInThePlaza)
+{
+    SeedRandom(11);
+    CRequest* request = GetRequestElement()->GetRequest(CRequestElement::kPlayerRequest);
+    request->SetPersonSearch(11);
+    CPlayerPerson* player = GetPersonElement()->GetPlayerPerson();
+    player->SetFlag(CPlayerPerson::kRequestAccomplished, 0);
+    // Half the visits bring the client: within a few the person is found.
+    int visits = 0;
+    for (; visits < 6 && !(player->GetFlags() & CPlayerPerson::kRequestAccomplished); ++visits) {
+        CPlazaView plaza;
+        screenstest::CAutoReader reader;
+        Driver driver({{[&plaza](CView* top) { return top == &plaza && plaza.IsWaitingForCommand(); },
+                        [](CView*) { return viewtest::ClickAt(POINT{50, 432}); }}});
+        viewtest::QuitAfter guard(3000);
+        plaza.Run(nullptr);
+        ASSERT_EQ(driver.played, driver.Count());
+    }
+    EXPECT_TRUE(player->GetFlags() & CPlayerPerson::kRequestAccomplished) << visits << " visits";
+    EXPECT_TRUE(request->IsInUse()) << "found, the request is still to be reported";
 }

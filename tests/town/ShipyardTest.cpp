@@ -1,10 +1,12 @@
 // The shipyard, the dock and the port over the sample world: prices by the
 // town's state, the shipwright's discount, a ship bought, sold and repaired
 // through the running shipyard with the gold and the records checked, a
-// loaded ship refused, the sold ship's stores and crew handed on, the sixth
-// ship left in the dock, the days an order takes, the protagonist taking a
+// loaded ship's cargo taken on the cargo screen, the sold ship's stores and
+// crew handed on, the sixth ship left in the dock, the days an order takes, the protagonist taking a
 // ship as flagship, the local fleet's refund, and the port's prices and
 // stores.
+#include "screens/COrganizeLoadView.h"
+#include "screens/CSupplyRateView.h"
 #include "screens/CSelectShipView.h"
 #include "tests/town/TownFixture.h"
 #include "town/CMpDock.h"
@@ -181,27 +183,34 @@ TEST_F(Shipyard, SellingAndRepairingThroughTheShipyard)
     EXPECT_EQ(Gold(), gold - 50);
 }
 
-TEST_F(Shipyard, ALoadedShipIsNotBoughtAndKeepsItsCargo)
+TEST_F(Shipyard, ALoadedShipsCargoGoesToTheCargoScreenAndNothingIsLost)
 {
+    using screenstest::Answer;
     using screenstest::Read;
     SetGold(1000);
     const int docked = Docked(101);
+    const int sale = GetShipSalePrice(Town(11), docked);
     Ship(docked)->SetCargo(0, SCargoEntry{3, 2, 400});
+    for (int k = 0; k < kShipCargoSlots; ++k)
+        Flagship()->SetCargo(k, SCargoEntry{});
+    ASSERT_GT(Flagship()->CountCabins(kCabinCargoHold), 0);
     {
-        // Chosen, refused with the keeper's word, asked again, the list
-        // cancelled.
-        const viewtest::ScriptStep cancel{screenstest::Is<CSelectShipView>,
-                                          [](CView*) { return viewtest::KeyPress("escape"); }};
-        Driver driver({Row(1), Read(), FirstShip(), Read(), Read(), cancel, Leave()});
+        // Sold; the load waits in the cargo screen's free area and is moved
+        // into the flagship's first hold, then confirmed.
+        auto isCargo = [](CView* top) { return screenstest::Is<COrganizeLoadView>(top); };
+        auto press = [&](int key) { return screenstest::ClickOn(isCargo, [key](CView*) { return key; }); };
+        Driver driver({Row(1), Read(), FirstShip(), Answer(true), press(COrganizeLoadView::kFirstFreeKey),
+                       press(COrganizeLoadView::kConfirmKey), Read(), Leave()});
         viewtest::QuitAfter guard(3000);
         CShipyard().Run(nullptr);
         EXPECT_EQ(driver.played, driver.Count());
     }
-    EXPECT_EQ(Gold(), 1000);
-    ASSERT_TRUE(Ship(docked)->IsInUse());
-    EXPECT_EQ(Ship(docked)->CountCargo(), 1);
-    EXPECT_EQ(Ship(docked)->GetCargo(0)->goods, 3);
-    EXPECT_EQ(Ship(docked)->GetCargo(0)->price, 400);
+    EXPECT_EQ(Gold(), 1000 + sale);
+    EXPECT_FALSE(Ship(docked)->IsInUse());
+    EXPECT_EQ(Flagship()->CountCargo(), 1);
+    EXPECT_EQ(Flagship()->GetCargo(0)->goods, 3);
+    EXPECT_EQ(Flagship()->GetCargo(0)->grade, 2);
+    EXPECT_EQ(Flagship()->GetCargo(0)->price, 400);
 }
 
 TEST_F(Shipyard, ASoldShipsStoresAndCrewGoToTheFleetThenTheDock)
@@ -328,4 +337,52 @@ TEST_F(Shipyard, WaterAndFoodPricesAndTheirSpreadOverTheStores)
     EXPECT_EQ(held[0], 7 * stores + 1);
     EXPECT_EQ(held[1], 3 * stores);
     EXPECT_EQ(Flagship()->GetWater(), 7 * Flagship()->CountCabins(kCabinSupplyStore) + 1);
+}
+
+TEST_F(Shipyard, ThePortOpensTheCargoScreenAndTheSupplyRateWindow)
+{
+    using screenstest::Answer;
+    using screenstest::Read;
+    LieIn(11);
+    auto isCargo = [](CView* top) { return screenstest::Is<COrganizeLoadView>(top); };
+    auto press = [&](int key) { return screenstest::ClickOn(isCargo, [key](CView*) { return key; }); };
+    // Stores full: no supplies are offered.
+    for (int k = 0; k < kShipCargoSlots; ++k)
+        Flagship()->SetCargo(k, SCargoEntry{});
+    const int capacity = Fleet()->GetProvisionCapacity();
+    Flagship()->SetWater(capacity);
+    Flagship()->SetFood(capacity);
+    {
+        // Without cargo the keeper says so; with a load the screen opens,
+        // and the load is put off and given up.
+        Driver driver({Row(2), {screenstest::IsClickWait, [](CView*) {
+                                    Flagship()->SetCargo(0, SCargoEntry{5, 1, 90});
+                                    return viewtest::ClickAt(POINT{320, 300});
+                                }},
+                       Row(2), press(COrganizeLoadView::kUnloadAllKey), press(COrganizeLoadView::kConfirmKey),
+                       Answer(true), Leave()});
+        viewtest::QuitAfter guard(3000);
+        EXPECT_EQ(CPort().Run(nullptr), kPortStay);
+        EXPECT_EQ(driver.played, driver.Count());
+    }
+    EXPECT_EQ(Flagship()->CountCargo(), 0);
+
+    // Supplies declined, the ratio question answered yes: the window
+    // opens, a raise is stored, and the offer is made again.
+    CPlayerPerson* player = GetPersonElement()->GetPlayerPerson();
+    player->SetProvisionShare(50);
+    Flagship()->SetWater(0);
+    Flagship()->SetFood(0);
+    SetGold(100000);
+    auto isRate = [](CView* top) { return screenstest::Is<CSupplyRateView>(top); };
+    {
+        Driver driver({Answer(false), Answer(true),
+                       screenstest::ClickOn(isRate, [](CView*) { return CSupplyRateView::kRaiseKey; }),
+                       screenstest::ClickOn(isRate, [](CView*) { return CSupplyRateView::kConfirmKey; }),
+                       Answer(false), Answer(false), Leave()});
+        viewtest::QuitAfter guard(3000);
+        EXPECT_EQ(CPort().Run(nullptr), kPortStay);
+        EXPECT_EQ(driver.played, driver.Count());
+    }
+    EXPECT_EQ(player->GetProvisionShare(), 51);
 }

@@ -1,5 +1,6 @@
 // The boarding melee and the commander duel: their rules at worked values,
 // and both played through the game's own screens, figures and messages.
+#include "screens/CItemInformationView.h"
 #include "sea/CCombatCrew.h"
 #include "ui/CViewManager.h"
 #include "sea/CCombatSingle.h"
@@ -11,6 +12,7 @@
 #include "tests/world/SampleWorld.h"
 #include "world/CFleet.h"
 #include "world/CFleetElement.h"
+#include "world/CItemElement.h"
 #include "world/CMobileShipElement.h"
 #include "world/CWorld.h"
 #include "world/Hero.h"
@@ -392,6 +394,47 @@ TEST_F(CombatTest, FlagshipsThatTouchFightAMeleeAndADuelOnTheirScreens)
     EXPECT_EQ(mobiles->battleFleet, kNoFleet);
     EXPECT_EQ(fleets->FindEncounterSlot(enemy), CFleetElement::kNoEncounterSlot);
     EXPECT_GT(ours->crew, 0);
+}
+
+TEST_F(CombatTest, TheCreaturesEggAndTreasureComeThroughTheItemWindow)
+{
+    // The keeper and the tamer aboard; the egg kept by the menu's first
+    // answer, the treasure nobody has: each the player's once the item
+    // window over the sea has shown it.
+    CPerson* keeper = Person(20);
+    CPerson* tamer = Person(25);
+    keeper->SetForce(Person(GetPlayerPersonIndex())->GetForce());
+    tamer->SetForce(keeper->GetForce());
+    CItem* egg = GetItemElement()->GetItem(4);
+    CItem* treasure = GetItemElement()->GetItem(117);
+    egg->m_flags = 0;
+    treasure->SetOwner(SItemOwner(SItemOwner::kNobody), 0, 0);
+    treasure->m_flags = 0;
+    std::vector<int> shown;
+    viewtest::Watcher watcher([&] {
+        if (auto* w = dynamic_cast<CItemInformationView*>(g_viewManager.GetFirstChild()); w && (shown.empty() || shown.back() != w->GetItem()))
+            shown.push_back(w->GetItem());
+    });
+    // Each word read, the menu's first answer, each item window closed.
+    screenstest::Driver driver(std::vector<screenstest::Step>(
+        40, {[](CView* top) { return screenstest::IsClickWait(top) || screenstest::IsMenu(top) || viewtest::Is<CItemInformationView>(top); },
+             [](CView* top) {
+                 if (viewtest::Is<CItemInformationView>(top))
+                     return viewtest::ClickChild(top, CItemInformationView::kCloseKey);
+                 return screenstest::IsMenu(top) ? viewtest::KeyPress("return") : viewtest::ClickAt(POINT{320, 300});
+             }}));
+    viewtest::QuitAfter guard(6000);
+    COceanScene scene;
+    COceanSceneBattle answers(scene);
+    CSeaBattle battle(answers, CSeaBattle::kEventFleet);
+    battle.RunKeeperScene();
+    battle.RunItemScene();
+    EXPECT_EQ(g_gameState, kGamePlaying);
+    EXPECT_EQ(shown, (std::vector<int>{4, 117}));
+    for (const CItem* item : {egg, treasure}) {
+        EXPECT_EQ(item->GetOwner().kind, SItemOwner::kPlayer) << item->GetIndex();
+        EXPECT_TRUE(item->IsDiscovered()) << item->GetIndex();
+    }
 }
 
 } // namespace

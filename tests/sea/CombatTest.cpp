@@ -96,6 +96,45 @@ TEST(CombatRulesTest, DuelDangerRalliesAndInjuries)
     EXPECT_EQ(GetSpecialMoveMessage(2), -1);
 }
 
+TEST(CombatRulesTest, EachFigureFollowsTheMotionOfItsKind)
+{
+    auto same = [](const SDuelMotion* a, const SDuelMotion* b) {
+        for (;; ++a, ++b) {
+            if (a->tick != b->tick || a->dx != b->dx || a->dy != b->dy)
+                return false;
+            if (a->tick < 0)
+                return true;
+        }
+    };
+    auto moves = [](const SDuelMotion* m) { return m && m->tick >= 0; };
+    // The second figure by its kind: 5, 42, 45 and the others apart in most
+    // moves; some tell only 42 from the rest; the dragging move has one.
+    const struct {
+        int move;
+        bool fiveApart, fortyTwoApart, fortyFiveApart;
+    } cases[] = {{0, true, true, true},    {1, true, true, true},  {2, false, true, false}, {6, false, true, false},
+                 {8, false, false, false}, {9, false, true, false}, {10, true, true, true}};
+    for (const auto& c : cases) {
+        const SDuelMotion* other = GetSecondFigureMotion(c.move, 1);
+        ASSERT_TRUE(moves(other)) << c.move;
+        EXPECT_EQ(!same(GetSecondFigureMotion(c.move, 5), other), c.fiveApart) << c.move;
+        EXPECT_EQ(!same(GetSecondFigureMotion(c.move, 42), other), c.fortyTwoApart) << c.move;
+        EXPECT_EQ(!same(GetSecondFigureMotion(c.move, 45), other), c.fortyFiveApart) << c.move;
+    }
+    // The first figure moves in the leap and the shot only.
+    for (int move = 0; move < 11; ++move) {
+        EXPECT_EQ(moves(GetFirstFigureMotion(move)), move == 3 || move == 7) << move;
+        // Every step falls within the move's script, in order of ticks.
+        for (const SDuelMotion* m : {GetFirstFigureMotion(move), GetSecondFigureMotion(move, 45)})
+            for (int last = -1; m->tick >= 0; last = m->tick, ++m) {
+                EXPECT_GT(m->tick, last) << move;
+                EXPECT_LE(m->tick, 19) << move;
+            }
+    }
+    EXPECT_FALSE(GetSecondFigureMotion(11, 1));
+    EXPECT_FALSE(GetFirstFigureMotion(-1));
+}
+
 TEST(CombatRulesTest, DuelDamageStaysWithinTheVictimsLife)
 {
     SeedRandom(7);

@@ -84,6 +84,8 @@ void COceanSceneBattle::ShowDeckCelebration() { ::ShowDeckCelebration(); }
 
 void COceanSceneBattle::ReturnToSailing(int outcome) { m_scene.ReturnFromBattle(outcome); }
 
+// The screen of captured loads is the cargo screens' to answer; until it
+// is there the beaten fleet's loads are not taken aboard.
 void COceanSceneBattle::TakeCapturedCargo(int) {}
 
 void COceanSceneBattle::ShowItemPicture(int item)

@@ -1,5 +1,6 @@
 #include "screens/CScreenServices.h"
 
+#include "screens/CCrewView.h"
 #include "screens/CFleetInformationView.h"
 #include "screens/CItemInformationView.h"
 #include "screens/CRequestInformationView.h"
@@ -12,8 +13,7 @@
 
 const char* CScreenServices::GetPostName(int post) const { return ::GetPostName(post); }
 
-// The dialog cannot be set up yet: its callers show their menu again.
-int CScreenServices::RunCrewView(int, uint32_t) const { return 0; }
+int CScreenServices::RunCrewView(int sailors, uint32_t layer) const { return ::RunCrewView(sailors, layer); }
 
 void CScreenServices::BrowsePersons(int* persons, int count, int sortKey, int equipMode, uint32_t layer) const
 {

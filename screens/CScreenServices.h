@@ -1,7 +1,6 @@
 #pragma once
 // The fleet, ship, person and item screens' answers to what the world and
-// the game ask of them. The crew dialog cannot be set up yet (0, as when it
-// fails); the fleet picker, the fleet pop-up and the request pop-up are not
+// the game ask of them. The fleet picker, the fleet pop-up and the request pop-up are not
 // built yet and stop the program when they are reached.
 #include "game/CGameScreens.h"
 #include "world/CWorldScreens.h"

@@ -44,6 +44,8 @@ public:
     void Refresh();
     void RebuildCommandButtons();
     void ChangeArea(int area);
+    // The place, location, date and money texts drawn anew.
+    void DrawTexts();
     // What a click on the child with that command id does.
     void Dispatch(int command, const STriggerState& trigger);
 
@@ -96,7 +98,6 @@ private:
     };
     void BuildArea(int area, uint32_t layer);
     void ReleaseArea();
-    void DrawTexts();
     void DrawLocation();
     void DrawDate();
     void DrawMoney();

@@ -1,13 +1,8 @@
 #include "sea/CRouteMapTownPanel.h"
 
-#include "engine/CSurfaceTextArea.h"
 #include "engine/Cp949.h"
-#include "ui/CRingStringBuffer.h"
+#include "sea/CSeaTown.h"
 #include "ui/GameState.h"
-#include "world/CForce.h"
-#include "world/CForceElement.h"
-#include "world/CTownElement.h"
-#include "world/SeaArea.h"
 
 namespace {
 
@@ -20,10 +15,14 @@ CRouteMapTownPanel::~CRouteMapTownPanel() { Close(); }
 
 int CRouteMapTownPanel::Create(int town, uint32_t layer, int autoMove)
 {
-    m_town = town;
-    if (!CSurfaceSpriteView::Create(layer, kRect, -1, nullptr))
+    if (!CRectView::Create(kRect, -1, nullptr))
         return 0;
-    Redraw();
+    m_information = GetSeaTown().CreateTownInformation(town, layer, POINT{0, 0}, this);
+    if (!m_information) {
+        Close();
+        return 0;
+    }
+    m_information->Show();
     m_close = std::make_unique<CStandardGraphicalButton>();
     m_close->Create(layer + 1, kCloseButton, kCloseKey, this, "infobox.tv4", 1, -1, 0, 1);
     m_close->Show();
@@ -35,38 +34,16 @@ int CRouteMapTownPanel::Create(int town, uint32_t layer, int autoMove)
     return 1;
 }
 
-int CRouteMapTownPanel::Redraw()
+CView* CRouteMapTownPanel::GetDefaultFocus()
 {
-    PaintDarkPanel(this);
-    const CTown* town = GetTownElement()->GetTown(m_town);
-    if (!town)
-        return 0;
-    CSurfaceTextArea text(this);
-    SIZE cell{6, 12};
-    text.SetFontSize(&cell);
-    text.SetTextColour(MakeColourRef(255, 255, 255));
-    text.SetCursor(8, 16);
-    text.Write(town->GetName());
-    text.SetTextColour(MakeColourRef(200, 200, 200));
-    text.SetCursor(8, 36);
-    if (const char* area = GetSeaAreaName(town->GetRegion()))
-        text.Write(area);
-    text.SetCursor(8, 64);
-    text.Write(Cp949("지분"));
-    int row = 0;
-    for (int i = 0; i < kTownShareSlots; ++i) {
-        const STownShare* share = town->GetShareEntry(i);
-        const CForce* force = share ? GetForceElement()->GetForce(share->force) : nullptr;
-        if (!force || share->share == 0)
-            continue;
-        text.SetCursor(8, 84 + 18 * row);
-        text.Write(force->GetDisplayName());
-        text.SetCursor(100, 84 + 18 * row);
-        text.Printf("%3s", FormatFullWidthNumber(share->share));
-        ++row;
-    }
-    Invalidate();
-    return 1;
+    if (m_autoMove && m_autoMove->IsShown())
+        return m_autoMove.get();
+    return m_close.get();
+}
+
+CView* CRouteMapTownPanel::GetCancelTarget()
+{
+    return m_close && m_close->IsShown() ? m_close.get() : nullptr;
 }
 
 void CRouteMapTownPanel::HideAutoMove()
@@ -94,6 +71,7 @@ void CRouteMapTownPanel::Close()
         m_close->Release();
         m_close.reset();
     }
+    m_information.reset();
     Hide();
-    Release();
+    Detach();
 }

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr const char* kAreaArchive = "RouteMap.tv4";
-constexpr const char* kMarkerArchive = "RouteMkr.tv4";
 constexpr int kFirstFleetPicture = 4;
 constexpr int kPortPicture = 0;
 constexpr int kCityPicture = 2;
@@ -27,7 +26,8 @@ constexpr int kSeaCreatureCommander = 197;
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
 
-// A picture of the marker archive keyed by its own top-left pixel.
+} // namespace
+
 int LoadMarker(CSurface& surface, int entry)
 {
     if (!surface.LoadIndexedEntry(kMarkerArchive, entry, entry, 0))
@@ -35,8 +35,6 @@ int LoadMarker(CSurface& surface, int entry)
     surface.SetColourKey(uint32_t(surface.ReadPixel(POINT{0, 0}, CSurfaceBase::kNoColour)));
     return 1;
 }
-
-} // namespace
 
 // ---- pile
 

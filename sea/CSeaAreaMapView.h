@@ -21,6 +21,12 @@
 
 class CRouteMap;
 
+// The markers of the route maps.
+constexpr const char* kMarkerArchive = "RouteMkr.tv4";
+// A picture of the marker archive keyed by its own top-left pixel; 0 when
+// it cannot be read.
+int LoadMarker(CSurface& surface, int entry);
+
 // The objects under a point, in child order, and the menu that asks which
 // one is meant: their names and "취소" last.
 class CPileMenuData : public CMenuData {

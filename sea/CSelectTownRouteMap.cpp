@@ -106,14 +106,14 @@ int ValidateFleetOrder(int fleet, int order, int town)
     return 1;
 }
 
-void RunFleetOrderMenu(int fleet, int showCancel)
+int RunFleetOrderMenu(int fleet, int showCancel)
 {
     const CFleet* f = GetFleetElement()->GetFleet(fleet);
     if (!f)
-        return;
+        return 0;
     CSelectTownRouteMap map;
     if (!map.Open(GetFleetSeaArea(fleet)))
-        return;
+        return 0;
     SMenuItem rows[kOrderCount + 1] = {
         {Cp949("해역 위임"), 1, 1, 0}, {Cp949("망보기"), 1, 1, 0}, {Cp949("기항"), 1, 1, 0},
         {Cp949("도시 공격"), 1, 1, 0}, {Cp949("취소"), showCancel ? 1 : 0, 1, 0}};
@@ -130,11 +130,12 @@ void RunFleetOrderMenu(int fleet, int showCancel)
                 break;
             if (ValidateFleetOrder(fleet, order.mission, town) || g_gameState != kGamePlaying) {
                 map.Close();
-                return;
+                return 1;
             }
         }
         if (g_gameState != kGamePlaying)
             break;
     }
     map.Close();
+    return 1;
 }

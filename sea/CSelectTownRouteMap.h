@@ -20,8 +20,9 @@ public:
 int RunSelectTownRouteMap(int area);
 
 // The order menu of a fleet of the player's force: delegation to the sea
-// area, patrol, port call or attack on a town picked on the map.
-void RunFleetOrderMenu(int fleet, int showCancel);
+// area, patrol, port call or attack on a town picked on the map; 0 when
+// the map could not be shown.
+int RunFleetOrderMenu(int fleet, int showCancel);
 // Whether the order (a FleetMission) to the town may be given; it is given
 // when it may. Refusals are told by message.
 int ValidateFleetOrder(int fleet, int order, int town);

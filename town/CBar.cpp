@@ -108,17 +108,6 @@ CFleet* PickUnknownFleet(F fits)
     }
     return Pick(found);
 }
-// The particle after an amount: "를" after 2, 4, 5, 9, else "을".
-const char* AmountParticle(int64_t amount)
-{
-    switch (std::llabs(amount) % 10) {
-    case 2:
-    case 4:
-    case 5:
-    case 9: return Cp949("를");
-    default: return Cp949("을");
-    }
-}
 
 } // namespace
 

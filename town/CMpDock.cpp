@@ -3,8 +3,12 @@
 #include "engine/Cp949.h"
 #include "game/CGameScreens.h"
 #include "game/InformationMenu.h"
+#include "screens/CChangeFormationView.h"
+#include "screens/CChangeProxyFleetView.h"
 #include "screens/CSelectPersonView.h"
+#include "screens/CShipChangeView.h"
 #include "screens/CSelectShipView.h"
+#include "sea/CSelectTownRouteMap.h"
 #include "town/CTownScene.h"
 #include "town/TownPlaces.h"
 #include "ui/CMenuBaseView.h"
@@ -52,6 +56,8 @@ constexpr int kChooseFleetShips = 270;
 constexpr int kChooseCommander = 271;
 constexpr int kCommanderAsk = 272;
 constexpr int kChooseRecompose = 273;
+constexpr int kAwaitingOrders = 275;
+constexpr int kOrdersAsk = 276;
 constexpr int kChooseDisband = 274;
 constexpr int kDisbandAsk = 278;
 constexpr int kDisbanded = 279;
@@ -169,6 +175,19 @@ void MakeFlagship(int ship)
     FleetData()->ClearCabins();
 }
 
+void CMpDock::RearrangeFleet(int (*screen)())
+{
+    CPlayerFleetData* data = FleetData();
+    int posted[kNoPerson + 1], kinds[kNoPerson + 1];
+    const int count = data->ListPersons(kAllPersons, posted, kinds);
+    if (screen()) {
+        data->ClearCabins();
+        ReseatPersons(posted, kinds, count);
+    }
+    if (m_scene)
+        m_scene->RefreshPanel();
+}
+
 void CMpDock::AppointCaptains()
 {
     CFleet* fleet = PlayerFleet();
@@ -248,10 +267,44 @@ void CMpDock::CreateLocalFleet()
         if (!AskYesNoById(kCommanderAsk, commander ? commander->GetName() : ""))
             continue;
         ShowMessageById(kChooseFleetShips);
-        // The ships are chosen from the dock on the composition screen,
-        // which forms the fleet; without it nothing is formed.
+        int ships[kFleetShipPlaces] = {kNoShip, kNoShip, kNoShip, kNoShip, kNoShip};
+        if (!ComposeProxyFleet(commander, ships, 1))
+            continue;
+        FormLocalFleet(person, ships);
         return;
     }
+}
+
+void CMpDock::FormLocalFleet(int person, const int* ships)
+{
+    // The commander leaves the player's fleet: his cabin or his ship.
+    CPlayerFleetData* data = FleetData();
+    if (const int cabin = data->FindCabinOfPerson(person); cabin < kNotPlaced)
+        data->ClearCabin(cabin);
+    if (CFleet* own = PlayerFleet())
+        for (int place = 0; place < kFleetShipPlaces; ++place)
+            if (CShip* ship = own->GetShipPlace(place)->GetShip(); ship && ship->GetCaptainIndex() == person)
+                ship->SetCaptain(kNoPerson);
+    const int index = GetFleetElement()->FindFreeProxyFleet();
+    CFleet* fleet = GetFleetElement()->GetFleet(index);
+    if (!fleet)
+        return;
+    fleet->Form(person, GetCurrentTownIndex());
+    for (int i = 0; i < kFleetShipPlaces; ++i)
+        if (ships[i] != kNoShip)
+            fleet->AddShip(ships[i], i);
+    fleet->PackShips();
+    // Asked again until an order is given; a map that cannot be shown
+    // leaves the fleet awaiting orders rather than asking for ever.
+    int shown = RunFleetOrderMenu(index, 0);
+    while (shown && g_gameState == kGamePlaying && fleet->GetMission() == kMissionNewlyFormed) {
+        ShowMessageById(kAwaitingOrders);
+        shown = RunFleetOrderMenu(index, 0);
+    }
+    if (CForce* force = PlayerForce())
+        force->AddGold(-kLocalFleetDeposit);
+    if (m_scene)
+        m_scene->DrawGold();
 }
 
 void CMpDock::RecomposeLocalFleet()
@@ -262,7 +315,22 @@ void CMpDock::RecomposeLocalFleet()
     const int row = GetGameScreens().SelectFleet(fleets, count, kPickerLayer);
     if (row < 0 || row >= count)
         return;
-    // The fleet's ships are offered on the composition screen.
+    CFleet* fleet = GetFleetElement()->GetFleet(fleets[row]);
+    fleet->PackShips();
+    int ships[kFleetShipPlaces];
+    for (int p = 0; p < kFleetShipPlaces; ++p)
+        ships[p] = fleet->GetPlaceShipIndex(p);
+    if (!ComposeProxyFleet(GetPersonElement()->GetPerson(fleet->GetCommanderIndex()), ships, 0))
+        return;
+    const int town = GetCurrentTownIndex();
+    for (int p = 0; p < kFleetShipPlaces; ++p)
+        fleet->RemoveShip(p, town);
+    for (int i = 0; i < kFleetShipPlaces; ++i)
+        if (ships[i] != kNoShip)
+            fleet->AddShip(ships[i], i);
+    fleet->PackShips();
+    if (AskYesNoById(kOrdersAsk))
+        RunFleetOrderMenu(fleets[row], 1);
 }
 
 void CMpDock::DisbandLocalFleet()
@@ -308,9 +376,8 @@ void CMpDock::Run(CTownScene* scene)
             {Cp949("취소"), 1, 1, 1},
         };
         switch (RunElementMenu(rows, 7)) {
-        case 0: // the ship exchange screen
-        case 2: // the formation screen
-            break;
+        case 0: RearrangeFleet(ExchangeShips); break;
+        case 2: RearrangeFleet(ChangeFormation); break;
         case 1: AppointCaptains(); break;
         case 3: CreateLocalFleet(); break;
         case 4: RecomposeLocalFleet(); break;

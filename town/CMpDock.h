@@ -25,8 +25,14 @@ public:
     void Run(CTownScene* scene);
 
 private:
+    // The exchange or the formation screen; when the flagship changed, the
+    // flagship's persons are seated again by their cabins' kinds.
+    void RearrangeFleet(int (*screen)());
     void AppointCaptains();
     void CreateLocalFleet();
+    // The chosen dock ships under the commander as a new local fleet, its
+    // first orders given, the deposit paid.
+    void FormLocalFleet(int person, const int* ships);
     void RecomposeLocalFleet();
     void DisbandLocalFleet();
 

@@ -7,6 +7,7 @@
 #include "town/CTownScene.h"
 #include "town/TownPlaces.h"
 #include "ui/CRingStringBuffer.h"
+#include "ui/CViewManager.h"
 #include "ui/MessageFunctions.h"
 #include "world/CForce.h"
 #include "world/CForceElement.h"
@@ -143,11 +144,22 @@ void CMpRemains::Discover(int place)
     g_soundManager.StopMusic(0);
     g_soundManager.PlaySound(kSiteSound, 2, 1);
     if (m_sprite) {
+        // The wave takes no input and shows no pointer, as the toolkit's
+        // waits do.
+        CTv4Mouse* mouse = g_displayManager.GetMouse();
+        const int shown = mouse && mouse->IsShown();
+        const int suspended = g_viewManager.IsInputSuspended();
+        if (mouse)
+            mouse->SetShown(0);
+        g_viewManager.SuspendInput(1);
         CEventBackEffect wave;
         wave.SetTarget(m_sprite.get());
         wave.PlayWave(160, 60, 30, 90, 2);
         DrawRemainsPicture(m_sprite.get(), site->GetIndex(), 0);
         m_sprite->Invalidate();
+        g_viewManager.SuspendInput(suspended);
+        if (mouse)
+            mouse->SetShown(shown);
     }
     Chime();
     ShowMessageById(kFound, site->GetName());

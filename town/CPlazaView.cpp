@@ -4,11 +4,14 @@
 #include "engine/Random.h"
 #include "engine/Rect.h"
 #include "game/CEvent.h"
+#include "game/CSoundManager.h"
 #include "town/CTownScene.h"
+#include "town/PlazaVisitor.h"
 #include "town/TownPlaces.h"
 #include "town/TownQueries.h"
 #include "ui/CRingStringBuffer.h"
 #include "ui/CScreenEffect.h"
+#include "ui/CMenuBaseView.h"
 #include "ui/CViewManager.h"
 #include "ui/FigureTables.h"
 #include "ui/GameState.h"
@@ -22,9 +25,11 @@
 #include "world/CPlayerFleetData.h"
 #include "world/CTownElement.h"
 #include "world/CTradingItemElement.h"
+#include "world/CWorldScreens.h"
 #include "world/CWorld.h"
 #include "world/Hero.h"
 #include "world/SItemOwner.h"
+#include "world/WorldTables.h"
 
 #include <algorithm>
 
@@ -42,6 +47,17 @@ constexpr int kPlazaPlace = 0;
 constexpr int kWelcome = 142;
 constexpr int kBalloonSide = 2;
 constexpr uint32_t kBalloonOrder = uint32_t(-4);
+constexpr int kPromoterPerson = 89, kPromoterFigure = 53, kBrawlerFigure = 48;
+constexpr POINT kPromoterAt = {192, 183};
+constexpr int kTownCrier = 13;
+constexpr int kPromoterSteps = 30;
+// The crowd round the promoter, and the ring of a brawl.
+constexpr POINT kAroundPromoter[CPlazaVivizad::kMaxFigures] = {
+    {170, 188}, {222, 188}, {180, 168}, {218, 173}, {172, 173}, {202, 163}, {154, 183}, {210, 203}, {182, 198}, {227, 168}};
+constexpr POINT kBrawlRing[CPlazaVivizad::kMaxFigures] = {
+    {176, 175}, {240, 171}, {272, 175}, {144, 171}, {128, 183}, {288, 187}, {112, 191}, {304, 203}, {96, 195}, {320, 195}};
+constexpr int kRingAction = 29, kBlowAction = 19, kHitAction = 22;
+constexpr int kBlowSound = 3, kHitSound = 25;
 
 int GoodsKind(int goods)
 {
@@ -126,8 +142,9 @@ void CPlazaButton::OnHover(int on)
 
 // ---- the crowd
 
-void CPlazaVivizad::Start(int count, int walking, int status, int shops, uint32_t order)
+void CPlazaVivizad::Start(int count, int walking, int status, int shops, uint32_t order, CView* view)
 {
+    m_view = view;
     m_count = std::clamp(count, 0, kMaxFigures);
     m_walking = walking;
     m_shops = std::max(1, shops);
@@ -162,6 +179,8 @@ void CPlazaVivizad::Start(int count, int walking, int status, int shops, uint32_
 void CPlazaVivizad::Stop()
 {
     Unregister();
+    RemoveVisitor();
+    m_visitorEnabled = 0;
     for (int i = 0; i < kMaxFigures; ++i)
         m_figures[i].Unload();
     m_count = 0;
@@ -244,6 +263,72 @@ void CPlazaVivizad::Run()
         }
         Place(i);
     }
+    RunVisitor();
+}
+
+void CPlazaVivizad::SendVisitor(int kind)
+{
+    if (m_visitorShown || !m_view)
+        return;
+    static const int kKinds[] = {kVisitorMan, kVisitorWoman, kVisitorFleetSailor, kVisitorCultureSailor};
+    const int fromRight = GetRandom(2);
+    m_visitorKind = kind >= kVisitorFleetSailor && kind <= kVisitorWoman ? kind : kKinds[GetRandom(4)];
+    m_visitorPerson = PickVisitorPerson(m_visitorKind, GetCurrentTown());
+    m_visitorAt = POINT{fromRight ? kOffRight : kOffLeft, kStreetY};
+    m_visitorDirection = fromRight ? kVisitorLeft : kVisitorRight;
+    if (!m_visitor.Create(m_visitorAt, m_visitorKind, m_order, kVisitorKey, m_view))
+        return;
+    m_visitor.SetAction(kWalkAction);
+    m_visitor.SetMirrored(m_visitorDirection == kVisitorRight);
+    m_visitor.SetOrder(m_order + uint32_t(kStreetY) / 8);
+    m_visitor.Show();
+    m_visitorShown = 1;
+    m_visitorLeaving = 0;
+}
+
+void CPlazaVivizad::SendVisitorAway()
+{
+    if (!m_visitorShown)
+        return;
+    m_visitorLeaving = 1;
+    m_visitorDirection = m_visitorAt.x < 240 ? kVisitorLeft : kVisitorRight;
+    m_visitor.SetAction(kWalkAction);
+    m_visitor.SetMirrored(m_visitorDirection == kVisitorRight);
+}
+
+void CPlazaVivizad::MoveVisitor(POINT at)
+{
+    m_visitorAt = at;
+    m_visitor.MoveTo(at);
+}
+
+void CPlazaVivizad::RemoveVisitor()
+{
+    if (!m_visitorShown)
+        return;
+    m_visitor.Detach();
+    m_visitorShown = 0;
+    m_visitorLeaving = 0;
+    m_visitorPerson = -1;
+}
+
+void CPlazaVivizad::RunVisitor()
+{
+    if (!m_visitorEnabled && !m_visitorLeaving)
+        return;
+    if (!m_visitorShown) {
+        if (GetRandom(1000) == 0)
+            SendVisitor();
+        return;
+    }
+    if (m_visitorDirection == kVisitorStopped)
+        return;
+    const POINT at{m_visitorAt.x + (m_visitorDirection == kVisitorRight ? 4 : -4), m_visitorAt.y};
+    if (at.x < -55 || at.x > 535) {
+        RemoveVisitor();
+        return;
+    }
+    MoveVisitor(at);
 }
 
 void CPlazaVivizad::Gather(const POINT* points, int count)
@@ -264,6 +349,14 @@ void CPlazaVivizad::Gather(const POINT* points, int count)
     for (int i = 0; i < n; ++i) {
         m_figures[i].SetMirrored(i % 2);
         m_figures[i].Pause();
+    }
+}
+
+void CPlazaVivizad::Cheer(int action, int towardX)
+{
+    for (int i = 0; i < m_count; ++i) {
+        m_figures[i].SetAction(action);
+        m_figures[i].SetMirrored(m_state[i].at.x < towardX);
     }
 }
 
@@ -317,7 +410,13 @@ int CPlazaView::Build()
     m_player.ShowAt(m_playerAt);
     const int status = town->GetStatus();
     const int walking = status != 1 && status != 2;
-    m_crowd.Start(town->CountDemands() > 0 ? 10 : m_shops, walking, status, m_shops, kBaseOrder + 5);
+    m_crowd.Start(town->CountDemands() > 0 ? 10 : m_shops, walking, status, m_shops, kBaseOrder + 5, this);
+    if (IsPromoterHere()) {
+        m_promoter.Load(kPromoterFigure, kBaseOrder + 4);
+        m_promoter.SetMirrored(1);
+        m_promoter.ShowAt(kPromoterAt);
+        m_promoterShown = 1;
+    }
     g_screenEffect.GetBalloon().HideAndPush();
     for (int n = 0; n < m_shops; ++n)
         m_shopButtons[n].Show();
@@ -338,6 +437,9 @@ void CPlazaView::TearDown()
     g_screenEffect.GetBalloon().HideAndPop();
     m_crowd.Stop();
     m_player.Unload();
+    if (m_promoterShown)
+        m_promoter.Unload();
+    m_promoterShown = 0;
     for (int n = 0; n < m_shops; ++n)
         m_shopButtons[n].Release();
     m_leave.Release();
@@ -548,6 +650,10 @@ void CPlazaView::RunCommand(int key)
         TalkAtShop(shop);
         return;
     }
+    if (key == CPlazaVivizad::kVisitorKey) {
+        TalkToVisitor();
+        return;
+    }
     if (key == kKeyAdvertise) {
         if (Advertise())
             Restock();
@@ -571,9 +677,295 @@ void CPlazaView::Run(CTownScene* scene)
     WalkTo(GetPlazaShopX(0), kStreetY, 30);
     if (!g_eventFlags.Test(0))
         ShowMessageById(kWelcome);
+    if (m_promoterShown) {
+        m_crowd.Gather(kAroundPromoter, CPlazaVivizad::kMaxFigures);
+        TalkToPromoter();
+    }
+    CheckPersonSearchHere();
+    m_crowd.EnableVisitor(!OffersAdvertising() && !OffersHandOut());
     m_running = 1;
     while (g_gameState == kGamePlaying && m_running)
         g_viewManager.RunFrame();
     WalkLeg(POINT{kOffLeft, kStreetY}, 30);
     TearDown();
+}
+
+// ---- the visitor, the promoter and the client
+
+namespace {
+
+const char* ForceNameOf(int force)
+{
+    const CForce* f = GetForceElement()->GetForce(force);
+    return f ? f->GetName() : "";
+}
+
+void SpeakLine(const CPerson* speaker, const SPlazaLine& line)
+{
+    const char* n[3] = {"", "", ""};
+    for (int i = 0; i < line.count && i < 3; ++i)
+        n[i] = ForceNameOf(line.names[i]);
+    switch (line.count) {
+    case 0: ShowSpeakerMessageById(speaker, line.message); break;
+    case 1: ShowSpeakerMessageById(speaker, line.message, n[0]); break;
+    case 2: ShowSpeakerMessageById(speaker, line.message, n[0], n[1]); break;
+    default: ShowSpeakerMessageById(speaker, line.message, n[0], n[1], n[2]); break;
+    }
+}
+
+void Frames(int n)
+{
+    for (int i = 0; i < n && g_gameState == kGamePlaying; ++i)
+        g_viewManager.RunFrame();
+}
+
+void PlayHandsWith(const CPerson* opponent)
+{
+    static const char* const kHands[] = {Cp949("바위"), Cp949("가위"), Cp949("보")};
+    ShowSpeakerMessageById(opponent, 864);
+    ShowSpeakerMessageById(opponent, 865);
+    int mine = RunStringMenu(kHands, 3);
+    // A cancelled pick plays the last row.
+    if (mine < 0 || mine > 2)
+        mine = kHandPaper;
+    const int theirs = GetRandom(3);
+    ShowSpeakerMessageById(opponent, 866, kHands[theirs], kHands[mine]);
+    const int outcome = PlayHands(mine, theirs);
+    if (outcome > 0)
+        ShowSpeakerMessageById(opponent, 867);
+    else if (outcome < 0)
+        ShowSpeakerMessageById(opponent, 868);
+    else
+        ShowSpeakerMessage(opponent, Cp949("무승부로군．"));
+}
+
+} // namespace
+
+void CPlazaView::WalkFigure(CCharacter& figure, POINT from, POINT to, int steps)
+{
+    const int suspended = g_viewManager.IsInputSuspended();
+    g_viewManager.SuspendInput(1);
+    figure.SetAction(kWalkAction);
+    if (to.x != from.x)
+        figure.SetMirrored(to.x > from.x);
+    for (int s = 1; s <= steps && g_gameState == kGamePlaying; ++s) {
+        figure.ShowAt(InterpolatePoint(from, to, s, steps));
+        g_viewManager.RunFrame();
+    }
+    figure.SetAction(0);
+    g_viewManager.SuspendInput(suspended);
+}
+
+void CPlazaView::TalkToVisitor()
+{
+    if (!m_crowd.HasVisitor() || m_crowd.IsVisitorLeaving())
+        return;
+    m_crowd.StopVisitor();
+    m_crowd.GetVisitorFigure().SetAction(0);
+    const POINT at = m_crowd.GetVisitorAt();
+    const int side = m_playerAt.x < at.x ? -24 : 24;
+    WalkTo(at.x + side, kStreetY, 15);
+    m_player.SetMirrored(side < 0);
+    m_crowd.GetVisitorFigure().SetMirrored(side > 0);
+    const int p = m_crowd.GetVisitorPerson();
+    CPerson* person = GetPersonElement()->GetPerson(p);
+    const int woman = person ? person->GetSex() != 0 : m_crowd.GetVisitorKind() == kVisitorWoman;
+    const CTown* town = GetCurrentTown();
+    const int kind = GossipSpeakerKind(p, woman);
+    switch (ChoosePlazaTalk(p, woman, m_crowd.GetVisitorKind() == kVisitorFleetSailor)) {
+    case kTalkResident: {
+        const int known = person ? std::clamp(person->GetAcquaintance(), 0, 2) : 0;
+        if (known == 0)
+            ShowSpeakerMessageById(person, 861, person ? person->GetName() : "");
+        else
+            ShowSpeakerMessageById(person, known == 1 ? 862 : 863);
+        break;
+    }
+    case kTalkHands: PlayHandsWith(person); break;
+    case kTalkPromoter: {
+        const CAdman* adman = GetTownElement()->GetAdman();
+        const int message = PromoterGossipMessage(kind, adman->town, town ? town->GetIndex() : kNoTown);
+        ShowSpeakerMessageById(person, message, GetTownNameOf(adman->town));
+        break;
+    }
+    case kTalkForces: SpeakLine(person, ForceGossip(kind)); break;
+    case kTalkBusy: ShowSpeakerMessageById(person, GetRandom(2) ? 870 : 869); break;
+    case kTalkBrawl: Brawl(person); break;
+    case kTalkRecruits: {
+        const SRecruitOffer offer = OfferPlazaRecruits();
+        if (offer.sailors <= 0) {
+            SpeakLine(person, offer.line);
+        } else if (AskSpeakerYesNoById(person, offer.line.message)) {
+            GetWorldScreens().RunCrewView(offer.sailors, CTownScene::kPickerLayer);
+        } else {
+            ShowSpeakerMessageById(person, 875);
+        }
+        break;
+    }
+    default: break;
+    }
+    m_crowd.SendVisitorAway();
+}
+
+int CPlazaView::Brawl(CPerson* visitor)
+{
+    CTown* town = GetCurrentTown();
+    if (!town)
+        return 0;
+    // The plaza takes no command while the fight lasts (the view is busy).
+    CCharacterPushButton& foe = m_crowd.GetVisitorFigure();
+    const int look = m_crowd.GetVisitorKind();
+    for (int f = 0; f < 16 && g_gameState == kGamePlaying; f += 2) {
+        foe.Load(f % 4 == 0 ? kBrawlerFigure : look, kBaseOrder + 5);
+        foe.UpdatePosition();
+        Frames(2);
+    }
+    foe.Load(kBrawlerFigure, kBaseOrder + 5);
+    foe.UpdatePosition();
+    CPerson* crier = town->GetPlacePerson(kTownCrier);
+    ShowSpeakerMessageById(crier, 844);
+    ShowSpeakerMessageById(crier, 845);
+
+    CPerson* hero = GetPersonElement()->GetPerson(GetHero());
+    CPerson* fighter = PickBrawlFighter();
+    const int own = fighter && fighter != hero;
+    CCharacter ally;
+    POINT allyAt{kOffRight, kStreetY};
+    if (own) {
+        static const SpeakerKindTable kStepsIn = {846, 847, 848, 849, 850, 851, 852, 853, 854};
+        ally.Load(PersonToFigureKind(fighter->GetIndex(), GetHero()), kBaseOrder + 4);
+        const POINT aside{m_playerAt.x - 32, m_playerAt.y};
+        WalkLeg(aside, 8);
+        WalkFigure(ally, allyAt, POINT{aside.x + 32, aside.y}, 30);
+        allyAt = POINT{aside.x + 32, aside.y};
+        ShowSpeakerMessageByKind(fighter, kStepsIn);
+    }
+    CCharacter& figure = own ? ally : m_player;
+    const POINT fightAt{220, kStreetY}, foeAt{196, kStreetY};
+    const POINT foeFrom = m_crowd.GetVisitorAt();
+    const POINT figureFrom = own ? allyAt : m_playerAt;
+    for (int s = 1; s <= 16 && g_gameState == kGamePlaying; ++s) {
+        figure.ShowAt(InterpolatePoint(figureFrom, fightAt, s, 16));
+        m_crowd.MoveVisitor(InterpolatePoint(foeFrom, foeAt, s, 16));
+        g_viewManager.RunFrame();
+    }
+    if (own)
+        allyAt = fightAt;
+    else
+        m_playerAt = fightAt;
+    figure.SetMirrored(0);
+    foe.SetMirrored(1);
+    if (own) {
+        m_playerAt = POINT{208, 171};
+        m_player.ShowAt(m_playerAt);
+    }
+    m_crowd.Gather(kBrawlRing, CPlazaVivizad::kMaxFigures);
+    m_crowd.Cheer(kRingAction, 208);
+
+    const int development = town->GetLevel(0), armament = town->GetLevel(1);
+    const int draw = GetRandom(25);
+    int taken = 0, landed = 0, won = 0;
+    for (int exchange = 0; g_gameState == kGamePlaying; ++exchange) {
+        figure.SetAction(kBlowAction);
+        foe.SetAction(kBlowAction);
+        Frames(24);
+        g_soundManager.PlaySound(kBlowSound, 2, 1);
+        Frames(9);
+        const int hit = BrawlFighterIsHit(fighter ? fighter->GetSkill(kSkillSwordsmanship) : 0, armament);
+        CCharacter& struck = hit ? figure : static_cast<CCharacter&>(foe);
+        CCharacter& striker = hit ? static_cast<CCharacter&>(foe) : figure;
+        struck.SetAction(kHitAction);
+        striker.SetFrame(8);
+        striker.Pause();
+        Frames(24);
+        g_soundManager.PlaySound(kHitSound, 2, 1);
+        striker.Resume();
+        // A street fight wounds but never kills: the one hit keeps a point
+        // of life (the protagonist's last would end the game).
+        const int loss = 30 + GetRandom(10);
+        if (CPerson* hurt = hit ? fighter : visitor)
+            hurt->ChangeLifePoints(-std::min(loss, std::max(0, hurt->GetLifePoints() - 1)));
+        if (hit && ++taken == 2)
+            break;
+        if (!hit && ++landed == 2) {
+            won = 1;
+            break;
+        }
+        ShowSpeakerMessageById(visitor, hit ? (exchange == 0 ? 857 : 858) : (exchange == 0 ? 855 : 856));
+    }
+    figure.SetAction(0);
+    foe.SetAction(0);
+    const int stake = BrawlStake(development, draw);
+    if (won) {
+        ShowSpeakerMessageById(visitor, 859);
+        const int gold = stake * 50;
+        ChangePlayerGold(gold);
+        ShowMessageById(330, FormatFullWidthNumber(gold), AmountParticle(gold));
+    } else {
+        ShowSpeakerMessageById(visitor, 860);
+        const int64_t paid = std::min<int64_t>(int64_t(stake) * 200, std::max<int64_t>(0, GetPlayerGold()));
+        ChangePlayerGold(-paid);
+        ShowMessageById(147, FormatFullWidthNumber(paid));
+        if (fighter && fighter->GetHealth() == kHealthy)
+            fighter->SetHealth(kLightlyWounded);
+    }
+    if (m_scene)
+        m_scene->DrawGold();
+    if (own) {
+        WalkFigure(ally, allyAt, POINT{kOffRight, kStreetY}, 30);
+        ally.Unload();
+    }
+    m_crowd.Disperse();
+    return won;
+}
+
+int CPlazaView::IsPromoterHere() const
+{
+    const CTown* town = GetCurrentTown();
+    const CAdman* adman = GetTownElement()->GetAdman();
+    const CPlayerPerson* player = GetPersonElement()->GetPlayerPerson();
+    return town && player && !(player->GetFlags() & CPlayerPerson::kPromoterFollows) && adman->town == town->GetIndex() &&
+           adman->goods != kNoGoods && town->GetDemandEntry(1)->goods == adman->goods;
+}
+
+void CPlazaView::TalkToPromoter()
+{
+    CTown* town = GetCurrentTown();
+    CAdman* adman = GetTownElement()->GetAdman();
+    if (!town || !m_promoterShown)
+        return;
+    const CPerson* promoter = GetPersonElement()->GetPerson(kPromoterPerson);
+    ShowSpeakerMessageById(promoter, 751, GetGoodsNameOf(adman->goods));
+    const int kind = GoodsKind(adman->goods);
+    ShowSpeakerMessageById(promoter, kind >= 0 && kind <= 3    ? 752
+                                     : kind == 4 || kind == 5  ? 754
+                                     : kind == 14              ? 756
+                                     : kind >= 16 && kind <= 18 ? 755
+                                                               : 753);
+    int toX = kOffRight;
+    if (town->GetDemandEntry(1)->value > 9) {
+        if (AskSpeakerYesNoById(promoter, 815)) {
+            ShowSpeakerMessageById(promoter, 816);
+            GetPersonElement()->GetPlayerPerson()->SetFlag(CPlayerPerson::kPromoterFollows, 1);
+            toX = kOffLeft;
+        } else {
+            ShowSpeakerMessageById(promoter, 817);
+        }
+    }
+    m_crowd.Disperse();
+    WalkFigure(m_promoter, kPromoterAt, POINT{toX, kStreetY}, kPromoterSteps);
+    m_promoter.Unload();
+    m_promoterShown = 0;
+}
+
+void CPlazaView::CheckPersonSearchHere()
+{
+    if (GetRandom(2) != 0 || !IsPersonSearchDue())
+        return;
+    CCharacter client;
+    client.Load(kFigureMan, kBaseOrder + 4);
+    WalkFigure(client, POINT{kOffLeft, kStreetY}, kPromoterAt, kPromoterSteps);
+    CheckPersonSearch();
+    WalkFigure(client, kPromoterAt, POINT{kOffLeft, kStreetY}, kPromoterSteps);
+    client.Unload();
 }

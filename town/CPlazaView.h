@@ -7,12 +7,14 @@
 #include "engine/CVivizad.h"
 #include "town/PlazaShops.h"
 #include "ui/CCharacter.h"
+#include "ui/CCharacterPushButton.h"
 #include "ui/CPushButton.h"
 #include "ui/CStandardGraphicalButton.h"
 #include "ui/CSurfaceSpriteView.h"
 
 #include <memory>
 
+class CPerson;
 class CTownScene;
 class CPlazaView;
 
@@ -51,27 +53,59 @@ public:
         POINT at{0, 0};
     };
 
-    // `count` figures; `walking` 0 during plague and famine (`status`).
-    void Start(int count, int walking, int status, int shops, uint32_t order);
+    enum VisitorDirection : int { kVisitorRight = 1, kVisitorLeft = 3, kVisitorStopped = 4 };
+    static constexpr int kVisitorKey = 10;
+
+    // `count` figures; `walking` 0 during plague and famine (`status`). The
+    // visitor's button is a child of `view`.
+    void Start(int count, int walking, int status, int shops, uint32_t order, CView* view);
     void Stop();
     void Run() override;
     // The figures round a formation's points in 16 frames, then standing.
     void Gather(const POINT* points, int count);
     // Off to either side at their own height (only while walking).
     void Disperse();
+    // Every figure plays `action`, facing x `towardX`.
+    void Cheer(int action, int towardX);
 
     int GetCount() const { return m_count; }
     int IsWalking() const { return m_walking; }
     const SWalker& GetWalker(int i) const { return m_state[i]; }
 
+    // A visitor comes now and then while enabled.
+    void EnableVisitor(int on) { m_visitorEnabled = on; }
+    int IsVisitorEnabled() const { return m_visitorEnabled; }
+    // A visitor enters at once from a random side, of figure kind 49-52 (0:
+    // a random one).
+    void SendVisitor(int kind = 0);
+    int HasVisitor() const { return m_visitorShown; }
+    // Talked to and walking off: no longer to be clicked.
+    int IsVisitorLeaving() const { return m_visitorLeaving; }
+    int GetVisitorPerson() const { return m_visitorPerson; }
+    int GetVisitorKind() const { return m_visitorKind; }
+    POINT GetVisitorAt() const { return m_visitorAt; }
+    CCharacterPushButton& GetVisitorFigure() { return m_visitor; }
+    void StopVisitor() { m_visitorDirection = kVisitorStopped; }
+    // The visitor walks off the way he faces, no longer to be clicked.
+    void SendVisitorAway();
+    // The visitor stands at `at` (a brawl moves him).
+    void MoveVisitor(POINT at);
+
 private:
     void Spawn(int i, int anywhere);
     void Place(int i);
+    void RunVisitor();
+    void RemoveVisitor();
 
     int m_count = 0, m_walking = 1, m_shops = 1;
     uint32_t m_order = 0;
     CCharacter m_figures[kMaxFigures];
     SWalker m_state[kMaxFigures];
+    CView* m_view = nullptr;
+    CCharacterPushButton m_visitor;
+    int m_visitorEnabled = 0, m_visitorShown = 0, m_visitorLeaving = 0;
+    int m_visitorPerson = -1, m_visitorKind = 0, m_visitorDirection = kVisitorStopped;
+    POINT m_visitorAt{0, 0};
 };
 
 class CPlazaView : public CView {
@@ -97,6 +131,15 @@ public:
     void TalkAtShop(int shop);
     // 1 when the share rose or a demand was made.
     int Advertise();
+    // The talk with the visitor, who then leaves.
+    void TalkToVisitor();
+    // The visitor picks a fight with the player's fighter; 1 won.
+    int Brawl(CPerson* visitor);
+    // The promoter here, his talk, and his leaving.
+    int IsPromoterHere() const;
+    void TalkToPromoter();
+    // Now and then the client of a person search comes to say he is found.
+    void CheckPersonSearchHere();
 
     int GetShopCount() const { return m_shops; }
     CShopButton* GetShop(int n) { return n >= 0 && n < m_shops ? &m_shopButtons[n] : nullptr; }
@@ -113,6 +156,8 @@ private:
     // then up to `y`; `steps` frames for each leg.
     void WalkTo(int x, int y, int steps);
     void WalkLeg(POINT to, int steps);
+    // Another figure along a straight line in `steps` frames.
+    void WalkFigure(CCharacter& figure, POINT from, POINT to, int steps);
 
     CTownScene* m_scene = nullptr;
     int m_set = 0;
@@ -126,4 +171,6 @@ private:
     CCharacter m_player;
     POINT m_playerAt{536, 183};
     CPlazaVivizad m_crowd;
+    CCharacter m_promoter;
+    int m_promoterShown = 0;
 };

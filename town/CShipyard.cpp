@@ -3,6 +3,7 @@
 #include "engine/Cp949.h"
 #include "game/CGameScreens.h"
 #include "game/InformationMenu.h"
+#include "screens/CDeckRemodelView.h"
 #include "screens/CSelectShipView.h"
 #include "town/CMpDock.h"
 #include "town/CTownScene.h"
@@ -516,7 +517,7 @@ void CShipyard::Remodel()
             ShowSpeakerMessageById(Keeper(), kCannotRemodel);
             continue;
         }
-        // The remodelling screen opens here.
+        RunDeckRemodel(chosen);
         if (m_scene)
             m_scene->RefreshPanel();
     }

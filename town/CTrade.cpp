@@ -1,6 +1,7 @@
 #include "town/CTrade.h"
 
 #include "engine/Cp949.h"
+#include "town/CMarketPriceRouteMap.h"
 #include "town/CPriceInformationView.h"
 #include "town/CTownScene.h"
 #include "town/CTradingView.h"
@@ -62,7 +63,8 @@ constexpr int kDemandSpread = 253;
 constexpr int kDelivered = 2894;
 constexpr int kRegionShare = 298;
 constexpr int kPriceInformation = 19;
-constexpr int kPriceTownRows = 12;
+// The player fleet's own sea area.
+constexpr int kPriceMapArea = 9;
 
 uint32_t AddTotal(uint32_t total, int64_t delta)
 {
@@ -692,28 +694,19 @@ void CTrade::OpenTradingWindow()
 void CTrade::RunPriceInformation()
 {
     ShowSpeakerMessageById(m_speaker, kPriceInformation);
-    // The towns of this region the player has seen, each with its fee,
-    // until the player ends.
-    const CTown* here = GetTown();
-    int towns[kPriceTownRows];
-    const char* rows[kPriceTownRows + 1];
-    int n = 0;
-    for (int t = 0; here && t < kTownCount && n < kPriceTownRows; ++t) {
-        const CTown* town = TownAt(t);
-        if (town && town->IsInUse() && (town->IsVisited() || t == GetTownIndex()) && town->GetRegion() == here->GetRegion()) {
-            towns[n] = t;
-            rows[n++] = g_ringStringBuffer.Format(Cp949("%s  %d"), town->GetName(),
-                                                  GetPriceInformationFee(t, GetCurrentTownIndex()));
-        }
-    }
-    rows[n] = Cp949("그만둔다");
+    // Towns are picked on the map of the player's sea area until none is;
+    // each look paid for shows on the map's money.
+    CMarketPriceRouteMap map;
+    if (!map.Open(kPriceMapArea))
+        return;
     while (g_gameState == kGamePlaying) {
-        const int row = RunStringMenu(rows, n + 1);
-        if (row < 0 || row >= n)
-            return;
-        if (ShowPriceInformation(towns[row], m_speaker) && m_scene)
-            m_scene->RefreshPanel();
+        const int town = map.PickTown();
+        if (town == kNoTown)
+            break;
+        if (ShowPriceInformation(town, m_speaker))
+            map.DrawTexts();
     }
+    map.Close();
 }
 
 void CTrade::Visit(CTownScene* scene)

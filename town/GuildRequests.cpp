@@ -153,20 +153,8 @@ bool MakePirateHunt(CRequest& r)
 {
     if (RegionShare() < 1000)
         return false;
-    int pirates[kFleetCount], n = 0;
-    for (int f = 0; f < kFleetCount; ++f) {
-        const CFleet* fleet = GetFleetElement()->GetFleet(f);
-        const CTown* target = fleet ? Town(fleet->GetMissionTarget()) : nullptr;
-        if (fleet && fleet->IsInUse() && fleet->GetForceIndex() == kNoForce && fleet->GetCommander() && target &&
-            InRegion(*target))
-            pirates[n++] = fleet->GetCommanderIndex();
-    }
-    for (int f = 0; n == 0 && f < kPirateFleetEnd; ++f) {
-        const CFleet* fleet = GetFleetElement()->GetFleet(f);
-        if (fleet && !fleet->IsInUse() && fleet->GetForceIndex() == kNoForce && fleet->GetCommander() &&
-            !(fleet->GetFlags() & CFleet::kDestroyed))
-            pirates[n++] = fleet->GetCommanderIndex();
-    }
+    int pirates[kFleetCount];
+    const int n = ListPirateHuntTargets(pirates);
     if (!n)
         return false;
     r.SetPirateHunt(Pick(pirates, n));
@@ -328,6 +316,28 @@ int IsRequestTarget(const CRequest& r) { return r.GetTarget() == GetCurrentTownI
 void GiveItemToTown(int item, int town) { Item(item)->SetOwner(SItemOwner::ForTown(town), 0, 0); }
 
 } // namespace
+
+int ListPirateHuntTargets(int out[])
+{
+    // A commander the fixed data marks (a non-zero extra word) is never hunted.
+    const auto huntable = [](const CFleet& fleet) {
+        const CPerson* commander = fleet.GetCommander();
+        return fleet.GetForceIndex() == kNoForce && commander && commander->GetExtra() == 0;
+    };
+    int n = 0;
+    for (int f = 0; f < kFleetCount; ++f) {
+        const CFleet* fleet = GetFleetElement()->GetFleet(f);
+        const CTown* target = fleet ? Town(fleet->GetMissionTarget()) : nullptr;
+        if (fleet && fleet->IsInUse() && huntable(*fleet) && target && InRegion(*target))
+            out[n++] = fleet->GetCommanderIndex();
+    }
+    for (int f = 0; n == 0 && f < kPirateFleetEnd; ++f) {
+        const CFleet* fleet = GetFleetElement()->GetFleet(f);
+        if (fleet && !fleet->IsInUse() && huntable(*fleet) && !(fleet->GetFlags() & CFleet::kDestroyed))
+            out[n++] = fleet->GetCommanderIndex();
+    }
+    return n;
+}
 
 int ListTownOffers(int town, int out[kMaxTownOffers])
 {

@@ -11,6 +11,11 @@ constexpr int kMaxTownOffers = 3;
 // The offers (records 0-68 in use) whose requesting town is `town`, at most
 // three; their count.
 int ListTownOffers(int town, int out[kMaxTownOffers]);
+// The commanders a pirate hunt of the current town may name: those of the
+// fleets in use without a force bound for a town of the region, else of the
+// pirate fleets 0-62 not in use and not destroyed; never a commander whose
+// extra word is set. Their count.
+int ListPirateHuntTargets(int out[]);
 // Up to three new offers of the current town, each generator tried in turn
 // on a free record after its chance is drawn.
 void MakeTownOffers();

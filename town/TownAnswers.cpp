@@ -22,8 +22,21 @@ void CTownAnswers::DrawTownPicture(CSurfaceBase* target, int town, int place, in
     target->DrawBitmap(picture, &dst, nullptr);
 }
 
+std::unique_ptr<CView> CTownAnswers::CreateTownInformation(int town, uint32_t layer, POINT topLeft,
+                                                           CView* parent) const
+{
+    const CTown* record = GetTownElement()->GetTown(town);
+    if (!record)
+        return nullptr;
+    auto view = std::make_unique<CTownInformationView>();
+    if (!view->Create(record, layer, topLeft, -1, parent))
+        return nullptr;
+    return view;
+}
+
 void InstallTownAnswers()
 {
     static const CTownAnswers s_answers;
     InstallGameTown(&s_answers);
+    InstallSeaTown(&s_answers);
 }

@@ -16,6 +16,7 @@
 #include "world/Hero.h"
 #include "world/WorldTables.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -117,17 +118,34 @@ int CheckEscortArrival()
     return 1;
 }
 
+int IsPersonSearchDue()
+{
+    const CRequest* request = GetRequestElement()->GetRequest(kPlayerRequest);
+    const CPlayerPerson* player = GetPersonElement()->GetPlayerPerson();
+    return request && request->IsInUse() && request->GetKind() == kRequestPersonSearch &&
+           request->GetTarget() == GetCurrentTownIndex() && !(player->GetFlags() & CPlayerPerson::kRequestAccomplished);
+}
+
 int CheckPersonSearch()
 {
-    CRequest* request = GetRequestElement()->GetRequest(kPlayerRequest);
-    CPlayerPerson* player = GetPersonElement()->GetPlayerPerson();
-    if (!request || !request->IsInUse() || request->GetKind() != kRequestPersonSearch ||
-        request->GetTarget() != GetCurrentTownIndex() || (player->GetFlags() & CPlayerPerson::kRequestAccomplished))
+    if (!IsPersonSearchDue())
         return 0;
-    player->SetFlag(CPlayerPerson::kRequestAccomplished, 1);
+    CRequest* request = GetRequestElement()->GetRequest(kPlayerRequest);
+    GetPersonElement()->GetPlayerPerson()->SetFlag(CPlayerPerson::kRequestAccomplished, 1);
     const CTown* client = GetTownElement()->GetTown(request->GetClientTown());
     ShowClientMessageById(RequestClient(request), kPersonFound, client ? client->GetName() : "");
     return 1;
+}
+
+const char* AmountParticle(int64_t amount)
+{
+    switch (std::llabs(amount) % 10) {
+    case 2:
+    case 4:
+    case 5:
+    case 9: return Cp949("를");
+    default: return Cp949("을");
+    }
 }
 
 CPerson* GetPlaceKeeper(int place)

@@ -39,9 +39,13 @@ int TownHasSpecialDemand(const CTown* town);
 // The escort of the player's request reaches its town: the request counts
 // as carried out and the client thanks the player, once.
 int CheckEscortArrival();
+// The person the player's request seeks is in this town and not yet found.
+int IsPersonSearchDue();
 // The person the player's request seeks is found in this town: the
 // request's progress is marked and the client speaks, once. 1 then.
 int CheckPersonSearch();
+// The particle after an amount: "를" after 2, 4, 5, 9, else "을".
+const char* AmountParticle(int64_t amount);
 // The keeper of a place of the current town; null for none.
 CPerson* GetPlaceKeeper(int place);
 

@@ -93,7 +93,10 @@ public:
     int GetLifePoints() const { return m_lifePoints; }
     int GetPortrait() const { return m_portrait; }
     int GetFaceCrop() const { return m_faceCrop; }
+    // A word of the fixed data; non-zero keeps the person's pirate fleet from
+    // coming back and from being hunted by the guilds' requests.
     uint32_t GetExtra() const { return m_extra; }
+    void SetExtra(uint32_t extra) { m_extra = extra; }
 
     int IsInPlayerForce() const;
     int IsWithPlayerFleet() const;

@@ -220,6 +220,12 @@ void CShip::SetMast(int mast, int value)
     NoteRigChanged();
 }
 
+void CShip::SetType(int type)
+{
+    m_type = uint8_t(type);
+    NoteRigChanged();
+}
+
 CShip* CShip::SetFitting(int bit, int on)
 {
     if (bit >= 0 && bit <= kFittingRam)

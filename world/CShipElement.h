@@ -97,6 +97,8 @@ public:
     CShip* SetFitting(int bit, int on);
     void SetMast(int mast, int value);
     void SetGunType(int type) { m_gunType = uint8_t(type); }
+    // A rig changed by the remodelling turns some types into others.
+    void SetType(int type);
     // Cut to the 18-byte limit, never inside a double-byte character.
     void SetName(const char* text);
 

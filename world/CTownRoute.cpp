@@ -1,5 +1,6 @@
 #include "world/CTownRoute.h"
 
+#include "world/CLocator.h"
 #include "world/SJunction.h"
 #include "world/SRoute.h"
 
@@ -14,9 +15,21 @@ constexpr int kShortenedRoute = 63;
 
 } // namespace
 
+bool CTownRoute::MatchesAnchorages() const
+{
+    for (int r = 0; r < kRouteCount; ++r) {
+        const SRoute* route = GetRoute(r);
+        for (int slot = 0; slot < kRoutePointSlots; ++slot)
+            if (const CLocator* point = route->GetPointLocator(slot);
+                point && !(point->GetAnchorPosition() == route->positions[slot]))
+                return false;
+    }
+    return true;
+}
+
 void CTownRoute::Build()
 {
-    if (m_built)
+    if (m_built && MatchesAnchorages())
         return;
     // The program's start-up fills both tables; the tools that set up a
     // world without it get them here.

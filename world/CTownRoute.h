@@ -15,7 +15,8 @@ public:
 
     virtual ~CTownRoute() = default;
 
-    // Does nothing when built already.
+    // Does nothing when built already over the same anchorages: a new game
+    // over other world data (towns elsewhere) measures its routes afresh.
     void Build();
     int IsBuilt() const { return m_built; }
     // The town's neighbours in the order the routes give them; their count.
@@ -28,6 +29,9 @@ public:
     int FindAnyRoutePath(int from, int to, uint8_t out[kMaxVoyageLegs]) const;
 
 private:
+    // Every route point still lies where the routes were measured.
+    bool MatchesAnchorages() const;
+
     struct SKnownPath {
         uint8_t known = 0;
         uint8_t count = 0;

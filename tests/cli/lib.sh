@@ -64,6 +64,7 @@ play_window() {
   export T G D WINDOW_SH XDG_CONFIG_HOME="$T/config" XDG_RUNTIME_DIR="$T/run"
   ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
     xvfb-run -a -s "-screen 0 1024x768x24" sh "$T/play.sh" || fail "window run: $(cat "$T/out")"
-  tail -n 1 "$T/out" | grep -q '^exit 0$' || fail "the game did not end cleanly: $(cat "$T/out")"
-  [ ! -s "$T/missed" ] || fail "$(cat "$T/missed")"
+  tail -n 1 "$T/out" | grep -q '^exit 0$' ||
+    fail "the game did not end cleanly: $(cat "$T/out"); the last inputs (frames shown, input): $(tail -n 12 "$T/actions")"
+  [ ! -s "$T/missed" ] || fail "$(cat "$T/missed"); the last inputs (frames shown, input): $(tail -n 12 "$T/actions")"
 }

@@ -4,7 +4,10 @@
 # skills and says yes), then his opening on the event screen, in its frame:
 # the story's caption over the sea in his own light, and his portrait with
 # the gold he sets out with (for the two whose game starts at sea, his words
-# aboard). Only the frames checked are written.
+# aboard). Only the frames checked are written. Then the seventh
+# protagonist's story played through: the lead in his home port's bar, the
+# voyage to the port of the trial, the trial won, the voyage home and the
+# ending, up to the farewell after it.
 . "$(dirname "$0")/lib.sh"
 
 game_folder
@@ -48,4 +51,19 @@ done <<'HEROES'
 5 180 144 0660 1040
 6 316 144 0660 1040
 HEROES
+
+rm -rf "$T/e"
+TV4_INPUT_SCRIPT="$D/story_input.txt" timeout 300 "$G/tv4" --headless --capture "$T/e" \
+  --capture-frames 1600,5300,6200,6420,10800,11140,11880 2>"$T/err" || fail "the story's run: $(cat "$T/err")"
+while read -r frame name what; do
+  cmp -s "$T/e/frame$frame.png" "$D/story_$name.png" || fail "$what differs at frame $frame"
+done <<'FRAMES'
+1600 lead the bar's lead, to be taken up
+5300 trial_port the first mate's question off Maracaibo
+6200 wall the stone wall of the trial, half opened
+6420 trial_won the trial won
+10800 home the question off Portobelo, home again
+11140 ending the ending's last caption
+11880 farewell the farewell after the ending
+FRAMES
 exit 0

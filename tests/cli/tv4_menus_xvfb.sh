@@ -2,9 +2,10 @@
 # The game's menus in a real window through SDL, under a virtual X server,
 # by mouse and keys as a player meets them: from the title into a new game
 # with the first protagonist; in the town the information menu, its fleet
-# picker and a commissioned fleet's card, and the system menu, whose quit
-# question leads back to the title. The window shows the frames of the
-# headless references. Skipped (77) where xvfb-run or xdotool is missing.
+# picker and a commissioned fleet's card, the officers' posts from the
+# command bar's deck, where the hero is moved and moved back, and the
+# system menu, whose quit question leads back to the title. The window
+# shows the frames of the headless references. Skipped (77) where xvfb-run or xdotool is missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 
@@ -41,6 +42,17 @@ frames 60
 click 432 312
 click 320 343
 click 352 291
+# The deck's officers' posts by the command bar: the hero picked up, put in
+# the crew's quarters and back in the captain's cabin, the posts decided.
+click 152 464
+frames 90
+click 284 250
+await menus_posts_held.png
+click 124 250
+await menus_posts_moved.png
+click 124 250
+click 284 250
+click 592 455
 # The system menu, its quit question, yes.
 click 440 464
 frames 30

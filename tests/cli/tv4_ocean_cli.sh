@@ -5,10 +5,12 @@
 # still while paused and goes on after; the information menu opens over
 # the sea and closes; a model button under the pointer names what it
 # does; the route map of the fleet's sea area opens from the command bar,
-# stands while it is open and closes onto the sea. A second game sails from
-# Hormuz to Muscat, asks for the battle against the town, takes its fort
-# from anchor and sails on in the same sea. The frames are those of the
-# references.
+# stands while it is open, shows the card of the player's force from its
+# row of forces and closes onto the sea; the command bar's deck shows the
+# officers' posts, and their decision the sea again. A second game sails
+# from Hormuz to Muscat, asks for the battle against the town, takes its
+# fort from anchor and sails on in the same sea. The frames are those of
+# the references.
 . "$(dirname "$0")/lib.sh"
 
 game_folder
@@ -28,6 +30,8 @@ done <<'FRAMES'
 1500 information the information menu over the sea
 1620 hover the anchor button's help
 1730 routemap the route map of the Indian Ocean
+1800 force_card the card of the player's force over the map, its towns marked
+2100 posts the officers' posts, the hero in the captain's cabin
 FRAMES
 # The message goes with its click (the sailing frame shows it gone).
 frames_differ "$T/o" 1100 1160 "the departure's message stays"
@@ -38,8 +42,12 @@ frames_differ "$T/o" 1390 1440 "the sea stands after the pause"
 frames_differ "$T/o" 1500 1560 "the information menu stays"
 # The map stands while open; closed, the sea again.
 cmp -s "$T/o/frame1690.png" "$T/o/frame1730.png" || fail "the route map moved"
-frames_differ "$T/o" 1730 1780 "the route map stays"
-frames_differ "$T/o" 1780 1790 "the sea stands after the route map"
+# The card closed, the routes again; the map closed, the sea.
+frames_differ "$T/o" 1800 1870 "the force card stays"
+frames_differ "$T/o" 1870 1930 "the route map stays"
+frames_differ "$T/o" 1930 1940 "the sea stands after the route map"
+frames_differ "$T/o" 2100 2200 "the posts stay"
+frames_differ "$T/o" 2200 2210 "the sea stands after the posts"
 
 # The battle for Muscat: the first mate's question, the battle under way
 # with the flagship in the panel, the town taken, the fleet at sea again.

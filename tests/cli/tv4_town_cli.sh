@@ -5,6 +5,8 @@
 # the flagship to order is refused for want of gold, a copy of the new ship
 # is ordered without extra days, named and paid for; the dock of two ships
 # offers the captains and the order of the fleet besides the exchange; the
+# exchange sends a ship to the dock and is cancelled, the formation sends
+# the flagship back and is cancelled, the fleet as it was; the
 # shipyard buys both ships back for their price, as the crewless copy would
 # keep the fleet in port, and has nothing to repair; the market sells two
 # loads of each of its products into the flagship's holds, the window
@@ -33,13 +35,17 @@ done <<'FRAMES'
 1540 order the order of the new ship's copy, without extra days
 1740 ordered the purchase menu, the copy paid for
 1900 dock_fleet the dock of two ships
-2160 sell the question before selling
-3175 trade the trading window, four loads bought, the totals and the gold left
-3375 traded the market's menu after the settlement, the gold paid and a day gone
-3540 supplies the offer of water and food, the panel showing the fleet
-3660 days the days the stores last
-3780 set_sail the set-sail menu
-3980 sea the sea after leaving
+1960 exchange the exchange: the fleet's three ships on the left, the dock empty
+2010 exchange_moved the second ship slid across to the dock
+2140 formation the formation: the flagship placed, the others waiting on the right
+2200 formation_moved the flagship sent back to its row, every ship on the right
+2520 sell the question before selling
+3535 trade the trading window, four loads bought, the totals and the gold left
+3735 traded the market's menu after the settlement, the gold paid and a day gone
+3900 supplies the offer of water and food, the panel showing the fleet
+4020 days the days the stores last
+4140 set_sail the set-sail menu
+4340 sea the sea after leaving
 FRAMES
 frames_differ "$T/t" 0600 0680 "the picture did not pan"
 frames_differ "$T/t" 0680 0720 "the pan stopped short of the harbour"

@@ -2,13 +2,15 @@
 # The town in a real window through SDL, under a virtual X server, by mouse
 # and keys as a player meets them: from the title into a new game; in the
 # town the shipyard (a ship bought and sold back, nothing to repair, the
-# dock), the market (four loads bought and settled), then the port, its water and food, and out to sea, where the
-# system menu's quit leads back to the title. The window shows the
-# references of the shipyard's menu and its ships, as the headless run does,
-# and of the dock of a single ship; the picture is panned all the way to the
-# harbour, the pointer's rest on the shipyard counted in frames the window
-# showed, not in seconds, so a loaded machine sees the same pan. Skipped
-# (77) where xvfb-run or xdotool is missing.
+# dock and its exchange), the market (four loads bought and settled), then
+# the port, its water and food, and out to sea, where the system menu's quit
+# leads back to the title. The window shows the references of the
+# shipyard's menu and its ships, as the headless run does, of the dock of a
+# single ship, of its exchange and of the flagship slid into the dock, and
+# of the dock again after the exchange; the picture is panned all the way
+# to the harbour, the pointer's rest on the shipyard counted in frames the
+# window showed, not in seconds, so a loaded machine sees the same pan.
+# Skipped (77) where xvfb-run or xdotool is missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 
@@ -51,6 +53,17 @@ key Return
 keys Down 2; key Return
 key Return
 keys Down 4; key Return
+# The dock's exchange: the flagship slid to the dock and back, then
+# confirmed as it was; the dock's menu again as before.
+await town_dock.png
+key Return
+await town_exchange_one.png
+click 208 80
+await town_exchange_docked.png
+click 488 80
+click 592 420
+point 100 70
+await town_dock.png
 key Escape
 key Escape
 # The market: two loads of each product into the flagship, settled, and

@@ -4,9 +4,12 @@
 # Lisbon out of the pile it shares with the player's fleet, then sends the
 # fleet on an automatic voyage to Seville, which hands over to the ocean
 # scene along the planned route; off Seville the first mate asks whether
-# to put in, and yes enters the town. The map, the pile, the panels, the
-# ocean and the question are kept as reference frames, and the same script
-# gives the same frames every time.
+# to put in, and yes enters the town. There the market sells two loads of
+# swords, the port fills the stores, and the automatic voyage goes back to
+# Lisbon, whose market buys the swords dearer: the gold ends higher than
+# the 6000 the game began with. The map, the pile, the panels, the ocean,
+# the question and the two trades are kept as reference frames, and the
+# same script gives the same frames every time.
 . "$(dirname "$0")/lib.sh"
 
 D="$(dirname "$0")/data"
@@ -15,24 +18,29 @@ sample_set "$T/data"
 rm -f "$T"/data/ev?.tv4
 SCRIPT="$D/seamap_input.txt"
 run() {
-  TV4_INPUT_SCRIPT="$SCRIPT" "$TV4SEAMAP" --data "$T/data" --share 13 --surveyor 58 --headless --frames 420 \
+  TV4_INPUT_SCRIPT="$SCRIPT" "$TV4SEAMAP" --data "$T/data" --share 13 --surveyor 58 --headless --frames "$2" \
     --capture "$1" >"$T/out" || fail "scripted run"
 }
-run "$T/a"
+run "$T/a" 2130
 cat >"$T/expected" <<'OUT'
 scene town
-voyage 11 -> 13, 1 legs: 19
-stopped after 420 frames
+gold 6530
+voyage 13 -> 11, 1 legs: 19
+stopped after 2130 frames
 OUT
 diff "$T/expected" "$T/out" || fail "the results differ"
-frame_count "$T/a" 420
+[ "$(sed -n 's/^gold //p' "$T/out")" -gt 6000 ] || fail "no profit"
+frame_count "$T/a" 2130
 # The tooltip, the North Sea, the pile, Lisbon's panel, Seville's, the
-# ocean on the route, the question off Seville.
-for f in 0030:map 0060:northsea 0110:pile 0130:lisbon 0190:seville 0250:ocean 0370:arrival; do
+# ocean on the route, the question off Seville, the swords bought there,
+# sold in Lisbon, and the gold after.
+for f in 0030:map 0060:northsea 0110:pile 0130:lisbon 0190:seville 0250:ocean 0370:arrival 0745:bought \
+  1825:sold 2115:gold; do
   cmp -s "$T/a/frame${f%%:*}.png" "$D/seamap_${f##*:}.png" || fail "${f##*:} differs at frame ${f%%:*}"
 done
-run "$T/b"
-same_frames "$T/a" "$T/b" "two runs of the script"
+# The same script gives the same frames: its first part again.
+run "$T/b" 420
+same_frames "$T/b" "$T/a" "two runs of the script"
 
 
 # Missing pictures and bad arguments are refused.

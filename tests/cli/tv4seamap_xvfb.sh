@@ -3,8 +3,12 @@
 # by clicks and keys the player goes to the North Sea and back, picks
 # Lisbon out of the pile it shares with his fleet and closes its panel,
 # sends the fleet on an automatic voyage to Seville and, asked off Seville
-# whether to put in, enters the town. Skipped (77) where xvfb-run or
-# xdotool is missing.
+# whether to put in, enters the town. There the market sells him two loads
+# of swords and the port fills his stores; the automatic voyage takes him
+# back to Lisbon, whose market buys the swords dearer. Each step waits for
+# frames the window has shown, and the run awaits the headless references
+# of the North Sea, Seville's panel, the swords sold and the gold after.
+# Skipped (77) where xvfb-run or xdotool is missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 
@@ -12,46 +16,73 @@ D="$(dirname "$0")/data"
 sample_set "$T/data"
 # Without the story: its opening is the event tests' to see.
 rm -f "$T"/data/ev?.tv4
-# The window lies in the middle of the 1024 × 768 screen, at (192, 144):
-# a point (x, y) of the game is (x + 192, y + 144) on the screen.
+G="$T/data"
 cat >"$T/play.sh" <<'PLAY'
 #!/bin/sh
-key() { xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 1; }
-click() {
-  xdotool mousemove $(($1 + 192)) $(($2 + 144)); sleep 0.5
-  xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 1.5
-}
-"$TV4SEAMAP" --data "$T/data" --share 13 --surveyor 58 --frames 100000 --capture "$T/w" >"$T/out" 2>"$T/err" &
+. "$WINDOW_SH"
+"$TV4SEAMAP" --data "$G" --share 13 --surveyor 58 --frames 100000 --capture "$T/w" >"$T/out" 2>&1 &
 pid=$!
 xdotool search --sync --onlyvisible --name "Forvik" >/dev/null 2>&1
-sleep 2
+frames 30
 # The North Sea and back.
-click 320 56
-click 320 472
+click 320 56 30
+await seamap_northsea.png
+click 320 472 30
 # Lisbon out of the pile, its panel closed.
-click 127 236
-key Return
-click 608 456
-# Seville's panel and the automatic voyage.
+click 127 236 30
+key Return 30
+click 608 456 30
+# Seville's panel and the automatic voyage; off Seville, yes.
 click 153 252
-click 536 456
-# Off Seville, yes to the question; then the window is closed.
-sleep 20
+await seamap_seville.png
+click 536 456 240
 key Return
-sleep 2
-kill -TERM $pid
-wait $pid
+# Seville's market: the greeting, "교역", the flagship, two loads of
+# swords, settled, yes, thanks; out of the market.
+click 60 166
+key Return
+key Return
+click 40 40 30
+click 40 248 30
+click 40 248 30
+click 544 272
+key Return
+key Return
+keys Down 3
+key Return
+# The port: the stores filled, their days, "출항", "자동 이동".
+click 445 253
+key Return
+key Return
+key Return
+keys Down 1
+key Return
+# Lisbon's panel and the automatic voyage back; yes to putting in.
+click 127 236
+click 536 456 240
+key Return
+# Lisbon's market buys both loads: sell all, settle, yes, the accountant's
+# gains told; the market's menu shows the gold.
+click 60 166
+key Return
+key Return
+click 40 40 30
+click 240 87 30
+await seamap_sold.png
+click 544 272
+key Return
+key Return
+key Return
+key Return
+await seamap_gold.png
+end_game
 PLAY
-export T TV4SEAMAP
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-  xvfb-run -a -s "-screen 0 1024x768x24" sh "$T/play.sh" || fail "window run: $(cat "$T/err")"
+play_window
 cat >"$T/expected" <<'OUT'
 scene town
-voyage 11 -> 13, 1 legs: 19
+gold 6530
+voyage 13 -> 11, 1 legs: 19
+exit 0
 OUT
-diff "$T/expected" "$T/out" || fail "the results in the window differ: $(cat "$T/err")"
-# The North Sea as the headless run showed it.
-md5sum "$T"/w/*.png | cut -d' ' -f1 | sort -u >"$T/shown"
-grep -q "$(md5sum <"$D/seamap_northsea.png" | cut -d' ' -f1)" "$T/shown" ||
-  fail "the window never showed the frame of seamap_northsea.png"
+diff "$T/expected" "$T/out" || fail "the results in the window differ"
 exit 0

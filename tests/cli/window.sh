@@ -4,7 +4,7 @@
 # exported. Every wait counts frames the game has shown, never seconds: a
 # loaded machine shows fewer frames a second, and an input sent before the
 # game has drawn the screen it is meant for is lost. A press is held until
-# the game has shown two frames, so a game that reads the keys' state once
+# the game has shown four frames, so a game that reads the keys' state once
 # a frame cannot miss it.
 #
 # The window lies in the middle of the 1024 × 768 screen, at (192, 144): a
@@ -12,6 +12,9 @@
 # shows 30 frames a second when the machine keeps up.
 
 shown() { ls "$T/w" 2>/dev/null | wc -l; }
+# Each input is noted in $T/actions with the frames shown by then, for the
+# account of a failed run.
+note() { echo "$(shown) $*" >>"$T/actions"; }
 
 # Waits until the game has shown $1 more frames, at most two minutes.
 frames() {
@@ -30,17 +33,19 @@ start_game() {
 
 # A key pressed and released, then $2 frames to answer it (KEY_WAIT, 60
 # unless the play sets it).
-key() { xdotool keydown "$1"; frames 2; xdotool keyup "$1"; frames "${2:-${KEY_WAIT:-60}}"; }
+key() { note key "$1"; xdotool keydown "$1"; frames 4; xdotool keyup "$1"; frames "${2:-${KEY_WAIT:-60}}"; }
 # A key held for $2 seconds' worth of frames, then a second's.
 hold() { xdotool keydown "$1"; frames $(($2 * 30)); xdotool keyup "$1"; frames 30; }
 # The key $1 pressed $2 times.
 keys() { _k=$2; while [ "$_k" -gt 0 ]; do key "$1" 12; _k=$((_k - 1)); done; }
 # A click where the pointer rests, then $1 frames (90 unless told).
-press() { xdotool mousedown 1; frames 2; xdotool mouseup 1; frames "${1:-90}"; }
+press() { note press; xdotool mousedown 1; frames 4; xdotool mouseup 1; frames "${1:-90}"; }
 # The pointer moved to the game's point ($1, $2).
-point() { xdotool mousemove $(($1 + 192)) $(($2 + 144)); }
+point() { note point "$1" "$2"; xdotool mousemove $(($1 + 192)) $(($2 + 144)); }
 # A click on the game's point ($1, $2), then $3 frames (90 unless told).
-click() { point "$1" "$2"; frames 30; press "${3:-90}"; }
+# The press follows the move by 10 frames, as in the scripted runs: well
+# before a pointer resting at the picture's edge starts to pan it.
+click() { point "$1" "$2"; frames 10; press "${3:-90}"; }
 
 # Waits until the window shows a frame equal to the reference $D/$1, at most
 # $2 seconds (120 unless told). A frame shown before the last wait that

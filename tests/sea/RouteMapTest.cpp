@@ -8,6 +8,7 @@
 #include "sea/CRouteMap.h"
 #include "sea/CRouteMapTownPanel.h"
 #include "sea/CSeaAreaScene.h"
+#include "sea/CSeaTown.h"
 #include "sea/CSelectTownRouteMap.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tests/support/ReferenceImage.h"
@@ -47,6 +48,21 @@ const std::map<std::string, datakit::Bytes>& RouteFiles()
 }
 
 int PlayerForce() { return CForceElement::GetPlayerForceIndex(); }
+
+// The towns' facts panel stands in as a blank surface; the towns asked for
+// are kept.
+class BlankTownPanels : public CSeaTown {
+public:
+    std::unique_ptr<CView> CreateTownInformation(int town, uint32_t layer, POINT topLeft, CView* parent) const override
+    {
+        auto view = std::make_unique<CSurfaceSpriteView>();
+        if (!view->Create(layer, RECT{topLeft.x, topLeft.y, topLeft.x + 144, topLeft.y + 480}, -1, parent))
+            return nullptr;
+        asked.push_back(town);
+        return view;
+    }
+    mutable std::vector<int> asked;
+};
 CFleet* Hero() { return GetFleetElement()->GetFleet(GetHero()); }
 
 class RouteMaps : public PlayingScreensTest {
@@ -60,6 +76,12 @@ protected:
         // Off the port the game starts in.
         Hero()->EnterTown(kLisbon);
         Hero()->PutToSea();
+        m_towns = InstallSeaTown(&m_panels);
+    }
+    void TearDown() override
+    {
+        InstallSeaTown(m_towns);
+        PlayingScreensTest::TearDown();
     }
     static void GiveShare(int town) { GetTownElement()->GetTown(town)->RaiseShare(PlayerForce(), 10, 1, 0); }
     static void SeatSurveyor()
@@ -75,6 +97,8 @@ protected:
         RECT r = v.GetScreenRect();
         return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
+    BlankTownPanels m_panels;
+    const CSeaTown* m_towns = nullptr;
 };
 
 int RouteBetween(int a, int b)
@@ -334,6 +358,7 @@ TEST_F(RouteMaps, TheSeaAreaSceneSailsAnAutomaticVoyageIntoTheOcean)
         viewtest::QuitAfter guard(300);
         EXPECT_EQ(scene.OnTown(kSeville), 0) << "the map closes for the ocean";
     }
+    EXPECT_EQ(m_panels.asked, (std::vector<int>{kSeville, kLisbon, kSeville}));
     const SSceneDesc& next = g_game.GetSecondDesc();
     EXPECT_EQ(next.GetKind(), kSceneOcean);
     EXPECT_FALSE(next.IsBattle());

@@ -1,8 +1,8 @@
 #include "tests/support/ReferenceImage.h"
 
+#include "platform/image/PngReader.h"
 #include "platform/image/PngWriter.h"
 
-#include <png.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,19 +14,7 @@ std::string TestSourcePath(const std::string& relative) { return std::string(TV4
 
 bool ReadPngRgb(const std::string& path, int* width, int* height, std::vector<uint8_t>* rgb)
 {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str()))
-        return false;
-    image.format = PNG_FORMAT_RGB;
-    rgb->resize(PNG_IMAGE_SIZE(image));
-    *width = int(image.width);
-    *height = int(image.height);
-    if (!png_image_finish_read(&image, nullptr, rgb->data(), 0, nullptr)) {
-        png_image_free(&image);
-        return false;
-    }
-    return true;
+    return plat::ReadPngRgb(path, width, height, rgb);
 }
 
 ::testing::AssertionResult MatchesReference(const plat::PixelSurface& surface, const std::string& relative)

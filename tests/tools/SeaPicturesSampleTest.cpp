@@ -5,12 +5,17 @@
 // different.
 #include "engine/CSurface.h"
 #include "engine/LW2.h"
+#include "tools/geo/Geography.h"
+#include "tools/sample/ChipPictures.h"
 #include "tools/sample/SeaShipPictures.h"
 #include "tools/sample/SkyPictures.h"
 
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -132,4 +137,49 @@ TEST(SeaPicturesSample, EveryShipPictureHoldsItsFrames)
     for (int a = 0; a <= 8; ++a)
         for (int b = a + 1; b <= 8; ++b)
             EXPECT_NE(frame(hull, a), frame(hull, b)) << a << " " << b;
+}
+
+// The map's chips against the rule that keeps ships off land: wherever the
+// grid blocks a ship, the chip drawn there shows land (grass or sand), so a
+// ship never stops at a shore the player sees as open water. A coast cell's
+// blocking follows its side neighbours, so every kind of tile is tried with
+// every set of land sides it meets in the sample world, at all 256 points.
+TEST(SeaPicturesSample, TheChipsShowLandWhereverTheGridBlocksAShip)
+{
+    std::string error;
+    const geo::SGeography* world = geo::GetSampleGeography(&error);
+    ASSERT_TRUE(world) << error;
+    const geo::MapGrid& grid = world->grid;
+    const datakit::Canvas sheet = sample::DrawChipSheet();
+    const datakit::Rgb water[] = {{255, 0, 0}, {200, 224, 238}}; // the key, the surf
+    auto showsWater = [&](uint16_t tile, int fx, int fy) {
+        const datakit::Rgb p = sheet.At((tile & 15) * sample::kChipSize + fx, (tile >> 4) * sample::kChipSize + fy);
+        return p == water[0] || p == water[1];
+    };
+
+    // One cell for each tile and set of land sides (north, east, south, west).
+    std::map<std::pair<uint16_t, int>, std::pair<int, int>> kinds;
+    for (int r = 0; r < kMapRows; ++r)
+        for (int c = 0; c < kMapColumns; ++c) {
+            const uint16_t tile = grid.GetCell(c, r);
+            if (grid.GetClass(c, r) == kSeaCell)
+                continue;
+            const int sides = grid.IsLandCell(c, (r + kMapRows - 1) % kMapRows) |
+                              grid.IsLandCell((c + 1) % kMapColumns, r) << 1 |
+                              grid.IsLandCell(c, (r + 1) % kMapRows) << 2 |
+                              grid.IsLandCell((c + kMapColumns - 1) % kMapColumns, r) << 3;
+            kinds.emplace(std::pair(tile, sides), std::pair(c, r));
+        }
+    ASSERT_GT(kinds.size(), 40u);
+    int wrong = 0;
+    for (const auto& [kind, cell] : kinds)
+        for (int fy = 0; fy < 16; ++fy)
+            for (int fx = 0; fx < 16; ++fx) {
+                const SWorldPos at{cell.first * 16 + fx, cell.second * 16 + fy};
+                if (grid.IsBlocked(at) && showsWater(kind.first, fx, fy) && ++wrong <= 10)
+                    ADD_FAILURE() << "cell " << cell.first << "," << cell.second << " (tile " << kind.first
+                                  << ", land sides " << kind.second << ") blocks at " << fx << "," << fy
+                                  << " where its chip shows water";
+            }
+    EXPECT_EQ(wrong, 0);
 }

@@ -1,8 +1,10 @@
 // The bar over the sample world: the guest of standing by the region's
 // share and the town's development, the prices of its services, the
 // sailors a day brings with and without the house treated, a drink and a
-// day's recruiting through the running bar with the gold and the calendar
-// checked, and the house treated before it.
+// day's recruiting through the running bar with the gold, the calendar and
+// the fleet's crew checked (the sailors hired are placed in the crew
+// dialog), and the house treated before it.
+#include "screens/CCrewView.h"
 #include "tests/town/TownFixture.h"
 #include "town/CBar.h"
 #include "world/CWorld.h"
@@ -72,6 +74,7 @@ TEST_F(Bar, RecruitingPaysADayUntilTheGoldRunsShortOrTheCrewIsFull)
     ASSERT_LT(fleet->GetCrew(), fleet->GetMaxCrew());
     // A day brings at least cost / 50 sailors: enough to fill this fleet.
     ASSERT_GE(fleet->GetCrew() + CBar::GetRecruitCost(Town(11)) / 50, fleet->GetMaxCrew());
+    ASSERT_EQ(fleet->GetCrew(), Flagship()->GetCrew()) << "one ship";
     const int cost = CBar::GetRecruitCost(Town(11));
     struct Case {
         int64_t gold;
@@ -80,13 +83,21 @@ TEST_F(Bar, RecruitingPaysADayUntilTheGoldRunsShortOrTheCrewIsFull)
     for (const Case& c : cases) {
         SetGold(c.gold);
         const uint32_t before = Steps();
+        const int crew = fleet->GetCrew();
         screenstest::CAutoReader reader;
-        Driver driver({Row(2), Leave()});
+        std::vector<viewtest::ScriptStep> steps{Row(2)};
+        if (c.days > 0)
+            for (int key : {CCrewView::kFlagshipFirstKey, CCrewView::kOkKey})
+                steps.push_back({viewtest::Is<CCrewView>, [key](CView* top) { return viewtest::ClickChild(top, key); }});
+        steps.push_back(Leave());
+        Driver driver(std::move(steps));
         viewtest::QuitAfter guard(4000);
         CBar().Run(nullptr);
         EXPECT_EQ(driver.played, driver.Count()) << c.gold;
         EXPECT_EQ(Gold(), c.gold - int64_t(cost) * c.days) << c.gold;
         EXPECT_EQ(Steps(), before + 48u * uint32_t(c.days)) << c.gold;
+        EXPECT_EQ(fleet->GetCrew(), c.days > 0 ? fleet->GetMaxCrew() : crew) << "the hired sailors are on board";
+        Flagship()->SetCrew(crew);
     }
 }
 

@@ -1,8 +1,10 @@
 // The guild over the sample world: its prices with and without an
 // accountant, the offers a town makes, a request taken in one town,
 // delivered in another and paid back home through the running guild, the
-// penalty of giving one up, the debt that must be handed over, and a
-// negotiation document filed as a scheme.
+// penalty of giving one up, the debt that must be handed over, a
+// negotiation document filed as a scheme, and the agreement and the
+// intimidation with the first mate's persuasion and the region's token they
+// ask for, and the pirate hunt's commanders.
 #include "screens/CItemInformationView.h"
 #include "screens/CRequestInformationView.h"
 #include "screens/CSelectItemView.h"
@@ -19,6 +21,8 @@
 #include "world/RequestReward.h"
 #include "world/SCabinKind.h"
 #include "world/tables/PersonTables.h"
+
+#include <algorithm>
 
 using namespace towntest;
 using screenstest::ClickOn;
@@ -61,6 +65,43 @@ protected:
         EXPECT_EQ(driver.played, driver.Count());
     }
 };
+
+// The first entry of the force picker on top.
+viewtest::ScriptStep PickFirstForce()
+{
+    return {Is<CSelectForceView>, [](CView* top) {
+                RECT r = dynamic_cast<CSelectObjectView*>(top)->GetList()->GetScreenRect();
+                return viewtest::ClickAt(POINT{r.left + 40, r.top + 8});
+            }};
+}
+
+// The first mate's cabin held by a person of the player's force whose
+// persuasion there lies in [low, high]; his index, or -1.
+int SeatFirstMate(int cabin, int low, int high)
+{
+    CPlayerFleetData* data = GetFleetElement()->GetPlayerFleetData();
+    for (int p = 0; p < kPersonCount; ++p) {
+        CPerson* person = GetPersonElement()->GetPerson(p);
+        const int was = person->GetForce();
+        person->SetForce(CForceElement::GetPlayerForceIndex());
+        data->SetCabinPerson(cabin, p);
+        const int skill = person->GetSkill(kSkillPersuasion);
+        if (skill >= low && skill <= high)
+            return p;
+        person->SetForce(was);
+    }
+    return -1;
+}
+
+// The player's schemes in use.
+std::vector<const CScheme*> PlayerSchemes()
+{
+    std::vector<const CScheme*> out;
+    for (int s = 4; s < 14; ++s)
+        if (GetSchemeElement()->GetScheme(s)->IsInUse())
+            out.push_back(GetSchemeElement()->GetScheme(s));
+    return out;
+}
 
 } // namespace
 
@@ -264,4 +305,91 @@ TEST_F(Guild, AnItemSoldToTheTownIsBoughtBackAtItsValue)
                 ClickOn(Is<CItemInformationView>, [](CView*) { return CItemInformationView::kCloseKey; })});
     EXPECT_EQ(OwnerKind(item), SItemOwner::kPlayer);
     EXPECT_EQ(Gold(), value / 10 * 8);
+}
+
+TEST_F(Guild, AnAgreementAndAnIntimidationAskPersuasionAndTheToken)
+{
+    for (int f = 0; f < kForceCount; ++f)
+        if (CPerson* leader = GetForceElement()->GetForce(f)->GetLeader())
+            leader->RaiseAcquaintance(1, 1);
+    int forces[kForceCount];
+    ASSERT_GE(ListDocumentTargets(kSchemeAgreement, forces), 2) << "two forces of the region to join";
+    ASSERT_GT(ListDocumentTargets(kSchemeIntimidation, forces), 0);
+    SetGold(5000);
+    const int cabin =
+        GetFleetElement()->GetPlayerFleetData()->FindFreeCabinOfKind(GetCabinKindOfPost(kPostFirstMate));
+    ASSERT_NE(cabin, kNoFlagshipCabin);
+    CItem* token = GetItemElement()->GetItem(GetFirstHeroTokenItem() + Town(GetCurrentTownIndex())->GetRegion());
+
+    // The document menu's rows: goodwill, and war on the region's enemy,
+    // always; the agreement from a persuasion of 80, the intimidation from
+    // 200 with the region's token.
+    struct Case {
+        const char* what;
+        int low, high;
+        bool token;
+        const char* rows; // goodwill, agreement, annulment, ceasefire, war, intimidation, cancel
+    } const cases[] = {
+        {"persuasion 79 or less", 0, 79, true, "1...1.1"},
+        {"persuasion 80 to 99", 80, 99, true, "11..1.1"},
+        {"persuasion 200, no token", 200, 9999, false, "11..1.1"},
+        {"persuasion 200 and the token", 200, 9999, true, "11..111"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(SeatFirstMate(cabin, c.low, c.high), -1) << "a first mate for " << c.what;
+        token->SetOwner(SItemOwner(c.token ? SItemOwner::kPlayer : SItemOwner::kNobody), 0, 0);
+        std::string rows;
+        VisitGuild({ChooseRow(2), {IsPlaceMenu, [&rows](CView* top) {
+                                       rows = MenuRows(top);
+                                       return viewtest::ClickChild(top, 6);
+                                   }}});
+        EXPECT_EQ(rows, c.rows) << c.what;
+    }
+
+    // An agreement with a first target and a force to join it: filed with
+    // the third force, a thousand gold paid.
+    VisitGuild({ChooseRow(2), ChooseRow(1), PickFirstForce(), PickFirstForce(), ChooseRow(6)});
+    std::vector<const CScheme*> filed = PlayerSchemes();
+    ASSERT_EQ(filed.size(), 1u);
+    EXPECT_EQ(filed[0]->GetKind(), kSchemeAgreement);
+    EXPECT_NE(filed[0]->GetThird(), kNoForce);
+    EXPECT_NE(filed[0]->GetThird(), filed[0]->GetTarget());
+    EXPECT_EQ(Gold(), 4000);
+
+    // An intimidation warned against and given up files nothing; insisted
+    // on, it is filed.
+    {
+        screenstest::CAutoReader no(false);
+        Driver driver({ChooseRow(2), ChooseRow(5), PickFirstForce(), ChooseRow(6), ChooseRow(kLeave)});
+        viewtest::QuitAfter guard(4000);
+        CGuild().Visit(nullptr);
+        EXPECT_EQ(driver.played, driver.Count());
+        EXPECT_GE(no.answered, 1) << "the first mate warned";
+    }
+    EXPECT_EQ(PlayerSchemes().size(), 1u);
+    EXPECT_EQ(Gold(), 4000);
+    VisitGuild({ChooseRow(2), ChooseRow(5), PickFirstForce(), ChooseRow(6)});
+    filed = PlayerSchemes();
+    ASSERT_EQ(filed.size(), 2u);
+    EXPECT_EQ(filed[1]->GetKind(), kSchemeIntimidation);
+    EXPECT_EQ(Gold(), 3000);
+}
+
+TEST_F(Guild, APirateHuntNeverNamesACommanderTheFixedDataMarks)
+{
+    int pirates[kFleetCount];
+    const int n = ListPirateHuntTargets(pirates);
+    ASSERT_GT(n, 0) << "some pirate to hunt from the home port";
+    const auto named = [](int person) {
+        int out[kFleetCount];
+        const int count = ListPirateHuntTargets(out);
+        return std::find(out, out + count, person) != out + count;
+    };
+    CPerson* marked = GetPersonElement()->GetPerson(pirates[0]);
+    marked->SetExtra(1);
+    EXPECT_FALSE(named(pirates[0]));
+    if (n > 1)
+        EXPECT_TRUE(named(pirates[1])) << "the others stay";
+    marked->SetExtra(0);
+    EXPECT_TRUE(named(pirates[0]));
 }

@@ -2,14 +2,21 @@
 // refusals and unit, the military unit, a contract made through the running
 // palace with the gold, the share, the investments and the home port
 // checked, a letter of introduction refused by a city and taken by a port,
-// and the palace open to a player who attacked the town.
+// the palace open to a player who attacked the town, the rent a lent item
+// earns each month, and the goods in fashion given as a gift.
 #include "tests/town/TownFixture.h"
 #include "screens/CSelectItemView.h"
 #include "town/CPalace.h"
 #include "town/TownPlaces.h"
 #include "ui/CInvestmentPadView.h"
+#include "world/CItemElement.h"
 #include "world/CPersonElement.h"
+#include "world/CPlayerFleetData.h"
 #include "world/CPlayerPerson.h"
+#include "world/CTradingItemElement.h"
+#include "world/CWorld.h"
+#include "world/SCabinKind.h"
+#include "world/tables/PersonTables.h"
 
 using namespace towntest;
 using screenstest::ClickOn;
@@ -53,6 +60,41 @@ protected:
             if (f != Player() && GetForceElement()->GetForce(f)->IsInUse() && nth-- == 0)
                 return f;
         return kNoForce;
+    }
+    // Someone seated in the post's cabin whose skill there is above `above`;
+    // his index, or -1. A flagship without the cabin is refitted to have one.
+    static int SeatOfficer(int post, int skill, int above)
+    {
+        CPlayerFleetData* data = GetFleetElement()->GetPlayerFleetData();
+        int cabin = kNoFlagshipCabin;
+        for (int c = 0; c <= 30 && cabin == kNoFlagshipCabin; ++c) {
+            int person = 0, kind = 0;
+            if (c != 14 && data->GetCabinAndKind(c, &person, &kind) && kind == GetCabinKindOfPost(post))
+                cabin = data->ClearCabin(c);
+        }
+        if (cabin == kNoFlagshipCabin) {
+            cabin = data->ClearCabin(15);
+            Flagship()->SetCabinKind(cabin, GetCabinKindOfPost(post));
+        }
+        for (int p = 0; p < kPersonCount; ++p) {
+            CPerson* person = GetPersonElement()->GetPerson(p);
+            const int was = person->GetForce();
+            person->SetForce(CForceElement::GetPlayerForceIndex());
+            data->SetCabinPerson(cabin, p);
+            const int value = person->GetSkill(skill);
+            if (value > above)
+                return p;
+            person->SetForce(was);
+        }
+        return -1;
+    }
+    // The world run on to the first step of the next month.
+    static void RunToNextMonth()
+    {
+        const int month = GetWorld()->GetCalendar().month;
+        for (int n = 0; n < 32 * kStepsPerDay && GetWorld()->GetCalendar().month == month; ++n)
+            StepWorld();
+        ASSERT_NE(GetWorld()->GetCalendar().month, month);
     }
     static void VisitPalace(std::vector<viewtest::ScriptStep> steps)
     {
@@ -189,4 +231,86 @@ TEST_F(Palace, ItemsAreLentAndTakenBackInTheHomePort)
     EXPECT_EQ(OwnerKind(item), SItemOwner::kPlayer);
     EXPECT_EQ(rows[0].substr(4, 2), "1.") << "lending offered, nothing to take back";
     EXPECT_EQ(rows[1].substr(4, 2), ".1") << "nothing else to lend, the item to take back";
+}
+
+TEST_F(Palace, ALentItemEarnsItsRentEachMonthUntilTakenBack)
+{
+    LieIn(PlayerForce()->GetHomePort());
+    const int item = ItemsOfKind(kItemEquipment, 1)[0];
+    Give(item);
+    const int64_t rent = GetItemElement()->GetItem(item)->GetValue() / 50;
+    ASSERT_GT(rent, 0);
+    const auto firstIcon = ClickOn(Is<CSelectItemView>, [](CView*) { return CSelectItemView::kFirstButtonKey; });
+    VisitPalace({ChooseRow(4), firstIcon});
+    ASSERT_EQ(OwnerKind(item), SItemOwner::kLent);
+
+    // The month's end pays the rent once; taken back, the next pays none.
+    screenstest::CAutoReader reader;
+    SetGold(1000);
+    RunToNextMonth();
+    EXPECT_EQ(Gold(), 1000 + rent);
+    EXPECT_EQ(reader.read, 1) << "the rent is told";
+    RunToNextMonth();
+    EXPECT_EQ(Gold(), 1000 + 2 * rent);
+    VisitPalace({ChooseRow(5), firstIcon});
+    ASSERT_EQ(OwnerKind(item), SItemOwner::kPlayer);
+    RunToNextMonth();
+    EXPECT_EQ(Gold(), 1000 + 2 * rent);
+}
+
+TEST_F(Palace, TheGoodsInFashionAreGivenForTwoPointsOfShare)
+{
+    // A town of little development, where a dear price makes the gift
+    // welcome whatever the draw: the roll is development / 20 plus a draw
+    // under 1000, against the accountant's skill and twice the rate.
+    int town = kNoTown;
+    for (int t = 0; t < kTownCount && town == kNoTown; ++t)
+        if (Town(t)->IsInUse() && Town(t)->GetLevel(0) < 2900 && Town(t)->GetPlayerShare() == 0)
+            town = t;
+    ASSERT_NE(town, kNoTown);
+    LieIn(town);
+    CTown* t = Town(town);
+    int fashion = 0;
+    while (t->SellsGoods(fashion))
+        ++fashion;
+    GetTradingItemElement()->goodsInFashion = uint8_t(fashion);
+    const int kind = GetTradingItemElement()->GetTradingItem(fashion)->GetKind();
+    Fleet()->ChangeCargo(fashion, 1, 2);
+    ASSERT_NE(SeatOfficer(kPostAccountant, kSkillAccounting, 149), -1) << "an accountant good enough";
+
+    // The row is offered only with every condition met.
+    struct Case {
+        const char* what;
+        int rate;
+        bool carried;
+        bool inFashion;
+        bool offered;
+    } const cases[] = {
+        {"all met", 100, true, true, true},
+        {"a cheap rate", 99, true, true, false},
+        {"no load aboard", 100, false, true, false},
+        {"nothing in fashion", 100, true, false, false},
+    };
+    for (const Case& c : cases) {
+        t->SetPriceRate(kind, c.rate);
+        if (!c.carried)
+            Fleet()->ChangeCargo(fashion, 1, -2);
+        GetTradingItemElement()->goodsInFashion = uint8_t(c.inFashion ? fashion : kNoGoods);
+        EXPECT_EQ(bool(CanGiveGift()), c.offered) << c.what;
+        if (!c.carried)
+            Fleet()->ChangeCargo(fashion, 1, 2);
+    }
+    GetTradingItemElement()->goodsInFashion = uint8_t(fashion);
+
+    t->SetPriceRate(kind, kPriceRateMax);
+    const int share = t->GetPlayerShare();
+    std::string rows;
+    VisitPalace({{IsPlaceMenu, [&](CView* top) {
+                      rows = MenuRows(top);
+                      return viewtest::ClickChild(top, 6);
+                  }}});
+    EXPECT_EQ(rows.substr(6, 1), "1");
+    EXPECT_EQ(Fleet()->CountCargo(fashion), 1) << "one load given";
+    EXPECT_EQ(t->GetPriceRate(kind), kPriceRateMax - 1) << "the goods a little less wanted";
+    EXPECT_EQ(t->GetPlayerShare(), share + 2);
 }

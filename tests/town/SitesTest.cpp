@@ -1,10 +1,13 @@
 // The sites of a town over the sample world: the town's day, the discovery
 // through the running site with the fame credited once and doubled for the
-// first protagonist, no day scene on the discovering visit, the church's
+// first protagonist, its wave without input or pointer, no day scene on
+// the discovering visit, the church's
 // scene on the town's day with its day and mood, the gains by kind, and the
 // demand spread that finds no other town of the player's.
 #include "tests/town/TownFixture.h"
+#include "engine/CDisplayManager.h"
 #include "town/CMpRemains.h"
+#include "ui/CViewManager.h"
 #include "world/CPersonElement.h"
 #include "world/CRemainsElement.h"
 #include "world/CWorld.h"
@@ -71,7 +74,19 @@ TEST_F(Sites, TheFirstVisitFindsTheSiteOnceWithoutADayScene)
     WaitForTheTownsDay();
     const int share = RegionShare();
     const uint32_t before = Steps();
-    Visit(kPlaceChurch);
+    // The wave over the picture takes no input and hides the pointer.
+    CTv4Mouse* mouse = g_displayManager.GetMouse();
+    int waveFrames = 0;
+    {
+        Watcher wave([&] {
+            waveFrames += g_viewManager.IsInputSuspended() && (!mouse || !mouse->IsShown());
+        });
+        Visit(kPlaceChurch);
+    }
+    EXPECT_GT(waveFrames, 30) << "the wave's frames";
+    EXPECT_FALSE(g_viewManager.IsInputSuspended());
+    if (mouse)
+        EXPECT_TRUE(mouse->IsShown());
     EXPECT_TRUE(Site()->IsFound());
     EXPECT_EQ(RegionShare(), share + 2) << "the church's one point, doubled for the first protagonist";
     EXPECT_EQ(Steps(), before) << "the discovering visit runs no scene";

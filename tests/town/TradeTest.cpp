@@ -1,17 +1,22 @@
 // The market over the sample world: sale prices and purchase allowances by
 // the player's share, the deal's moves on its copy of the cargo, the extra
 // offer of a skilled accountant and its refund, the price information and
-// its fee, the settlement's effect on
+// its fee and its map of towns, the settlement's effect on
 // the gold, the cargo, the stock and the price rates, a cancel that leaves
 // everything as it was, and the trading window driven by the mouse.
+#include "sea/CFashionSprite.h"
 #include "tests/town/TownFixture.h"
+#include "tools/sample/RouteMapPictures.h"
 #include "tools/sample/TradePictures.h"
+#include "town/CMarketPriceRouteMap.h"
 #include "town/CPriceInformationView.h"
 #include "town/CTrade.h"
 #include "town/CTradingView.h"
 #include "world/CPersonElement.h"
 #include "world/CPlayerFleetData.h"
 #include "world/CTradingItemElement.h"
+
+#include <algorithm>
 
 using namespace towntest;
 
@@ -429,4 +434,126 @@ TEST_F(Trade, PriceInformationCostsByShareAndShowsAnotherTownsPrices)
     EXPECT_EQ(buying, Town(town)->GetCulturePrice(foreign, 5));
     view.DeleteChildren();
     view.Detach();
+}
+
+namespace {
+
+const std::map<std::string, datakit::Bytes>& RouteFiles()
+{
+    static const std::map<std::string, datakit::Bytes> files = [] {
+        testsupport::TempFolder scratch;
+        sample::SampleContext ctx(scratch.Path());
+        std::map<std::string, datakit::Bytes> out;
+        if (!sample::WriteRouteMaps(ctx))
+            return out;
+        for (const char* name : {"RouteMap.tv4", "RouteFrm.tv4", "RouteMkr.tv4"})
+            out[name] = scratch.Read(name);
+        return out;
+    }();
+    return files;
+}
+
+// The price information's map over the sample world, the fleet in Lisbon:
+// Seville visited and wanting goods, a city of the sea area not visited.
+class PriceMap : public Trade {
+protected:
+    static constexpr int kSeville = 13;
+    void SetUp() override
+    {
+        Trade::SetUp();
+        ASSERT_EQ(RouteFiles().size(), 3u);
+        for (const auto& [name, bytes] : RouteFiles())
+            m_folder.Write(name, bytes);
+        ASSERT_NE(town, kSeville);
+        Town(town)->ClearDemands();
+        Town(kSeville)->SetVisited(1);
+        Town(kSeville)->StartDemand(goods);
+        for (int t = 0; t < kTownCount && unvisited == kNoTown; ++t)
+            if (Town(t)->IsInUse() && Town(t)->IsCity() && !Town(t)->IsVisited() &&
+                Town(t)->GetRegion() == Town(town)->GetRegion())
+                unvisited = t;
+        ASSERT_NE(unvisited, kNoTown);
+    }
+    int unvisited = kNoTown;
+};
+
+} // namespace
+
+TEST_F(PriceMap, ShowsVisitedTownsTheirFeesAndAPulsingMarkWhereGoodsAreWanted)
+{
+    {
+        CMarketPriceRouteMap map;
+        ASSERT_TRUE(map.Open(9));
+        CSeaAreaMapView* view = map.GetMapView();
+        CSeaAreaTownView* seville = view->GetTownMarker(kSeville);
+        ASSERT_NE(seville, nullptr);
+        EXPECT_NE(view->GetTownMarker(town), nullptr);
+        EXPECT_EQ(view->GetTownMarker(unvisited), nullptr) << "a city not yet visited";
+        for (int f = 0; f < kFleetCount; ++f)
+            EXPECT_EQ(view->GetFleetMarker(f) != nullptr, f == GetHero()) << f;
+        EXPECT_EQ(map.GetTooltipText(seville, nullptr, 0), Cp949("세빌리아\n열람료 금화 ２００닢"));
+        EXPECT_EQ(map.GetTooltipText(view->GetTownMarker(town), nullptr, 0), Cp949("리스본\n열람료 금화 ０닢"));
+        EXPECT_EQ(map.GetTooltipText(seville, nullptr, 1).rfind(Cp949("세빌리아　등"), 0), 0u);
+
+        // The mark is the marker picture's size, centred on the town.
+        auto* mark = dynamic_cast<CFashionSprite*>(seville->GetDecoration());
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(view->GetTownMarker(town)->GetDecoration(), nullptr);
+        const RECT full = mark->GetDestRect(), marker = seville->GetScreenRect();
+        EXPECT_EQ(full.left + full.right, marker.left + marker.right);
+        EXPECT_EQ(full.top + full.bottom, marker.top + marker.bottom);
+        // It grows from 6 px inside to the whole in five steps, each
+        // held for 6 frames, then starts again.
+        const int toStart = 5 - mark->GetPhase();
+        for (int i = 0; i < toStart; ++i)
+            for (int n = 0; n < CFashionSprite::kFramesPerStep; ++n)
+                mark->Update();
+        std::vector<int> widths;
+        for (int step = 0; step < 6; ++step) {
+            for (int n = 0; n < CFashionSprite::kFramesPerStep; ++n) {
+                mark->Update();
+                if (n < CFashionSprite::kFramesPerStep - 1)
+                    ASSERT_EQ(mark->GetDestRect().right - mark->GetDestRect().left,
+                              widths.empty() ? full.right - full.left : widths.back());
+            }
+            widths.push_back(mark->GetDestRect().right - mark->GetDestRect().left);
+        }
+        const int inner = full.right - full.left - 12;
+        EXPECT_EQ(widths.front(), inner);
+        EXPECT_EQ(widths[4], full.right - full.left);
+        EXPECT_EQ(widths[5], inner);
+        EXPECT_TRUE(std::is_sorted(widths.begin(), widths.begin() + 5));
+        map.Close();
+    }
+    // Its wants met, Seville wears no mark the next time.
+    Town(kSeville)->ClearDemands();
+    CMarketPriceRouteMap map;
+    ASSERT_TRUE(map.Open(9));
+    EXPECT_EQ(map.GetMapView()->GetTownMarker(kSeville)->GetDecoration(), nullptr);
+    map.Close();
+}
+
+TEST_F(PriceMap, TheMarketsPriceInformationPicksTheTownOnTheMap)
+{
+    SetGold(1000);
+    CTrade trade;
+    trade.SetTown(town);
+    screenstest::CAutoReader reader;
+    Driver driver({{screenstest::Is<CMarketPriceRouteMap>,
+                    [&](CView* top) {
+                        auto* map = dynamic_cast<CMarketPriceRouteMap*>(top);
+                        const RECT r = map->GetMapView()->GetTownMarker(kSeville)->GetScreenRect();
+                        return viewtest::ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+                    }},
+                   {screenstest::Is<CPriceInformationView>,
+                    [&](CView* top) {
+                        EXPECT_EQ(dynamic_cast<CPriceInformationView*>(top)->GetDisplayedTown(), kSeville);
+                        return viewtest::ClickAt(POINT{376, 360});
+                    }},
+                   {screenstest::Is<CMarketPriceRouteMap>, [&](CView*) { return viewtest::KeyPress("escape"); }}});
+    viewtest::QuitAfter guard(1500);
+    trade.RunPriceInformation();
+    EXPECT_EQ(driver.played, driver.Count());
+    EXPECT_EQ(Gold(), 800) << "Seville's fee, once";
+    EXPECT_FALSE(screenstest::Is<CMarketPriceRouteMap>(g_viewManager.GetFirstChild()));
 }

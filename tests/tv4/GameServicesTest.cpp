@@ -13,6 +13,8 @@
 #include "minigames/CMiniGameServices.h"
 #include "platform/Service.h"
 #include "screens/ItemUse.h"
+#include "sea/CSeaTown.h"
+#include "town/TownPictures.h"
 #include "tools/tv4/GameServices.h"
 #include "tools/worlddata/BuiltInWorldData.h"
 #include "ui/CViewManager.h"
@@ -64,7 +66,7 @@ TEST_F(GameServices, EveryServiceTheProgramCanReachIsAnswered)
     for (const char* name : {"world host", "screens of the world", "sound host", "pictures of the event screen",
                              "sea scenes of the game", "towns of the game", "screens of the game",
                              "persons of the messages", "facts of the figures", "sea of the world",
-                             "mini-games of the world",
+                             "mini-games of the world", "towns of the sea",
                              "map grid of the item maps"})
         EXPECT_TRUE(seen.count(name)) << name;
 }
@@ -107,6 +109,13 @@ TEST_F(GameServices, TheAnswersAreTheGamesOwn)
     card.FillRect(nullptr, magenta);
     GetEventArt().DrawItemCard(&card, 3);
     EXPECT_NE(card.GetSurface()->Row(10)[10], magenta);
+
+    // The route maps' town panel is the towns' facts panel.
+    std::unique_ptr<CView> panel = GetSeaTown().CreateTownInformation(13, 1, POINT{0, 0}, nullptr);
+    const auto* facts = dynamic_cast<const CTownInformationView*>(panel.get());
+    ASSERT_NE(facts, nullptr);
+    EXPECT_EQ(facts->GetTownIndex(), 13);
+    EXPECT_EQ(GetSeaTown().CreateTownInformation(kTownCount, 1, POINT{0, 0}, nullptr), nullptr);
 
     // The event scripts' puzzles are the mini-games' own.
     EXPECT_NE(dynamic_cast<const CMiniGameServices*>(&GetGameMiniGames()), nullptr);

@@ -513,6 +513,20 @@ void NamePlate(Canvas& c)
     RoundCorners(c);
 }
 
+// The remodelling screen's panels: the screen writes the amounts, the name,
+// the cannons' name and the cost panel's own caption over them.
+constexpr char kGoldCaption[] = "소지금";
+constexpr char kDaysCaption[] = "기간";
+constexpr char kNoCaption[] = "";
+template <const char* Caption>
+void RemodelPanel(Canvas& c)
+{
+    NavyPanel(c, RECT{0, 0, c.Width(), c.Height()}, false);
+    RoundCorners(c);
+    if (Caption[0])
+        Text(c, 21, 3, Caption);
+}
+
 // A small figure standing (for the posts screen's buttons).
 void Figure(Canvas& c, int x, int y, Rgb coat)
 {
@@ -605,6 +619,11 @@ const std::vector<ui::Entry>& DeckEntries()
         {37, Form::kBitmapFile, 48, 48, Key::kSeeThrough, "mast, square rig with a stay sail", "ship list", Mast<true, false, true>},
         {38, Form::kBitmapFile, 48, 48, Key::kSeeThrough, "mast, square rig with top and stay sails", "ship list",
          Mast<true, true, true>},
+        {39, Form::kBitmapFile, 144, 40, Key::kSeeThrough, "gold panel \"소지금\"", "remodel screen", RemodelPanel<kGoldCaption>},
+        {40, Form::kBitmapFile, 144, 40, Key::kSeeThrough, "cost panel (its caption written by the screen)", "remodel screen", RemodelPanel<kNoCaption>},
+        {41, Form::kBitmapFile, 64, 40, Key::kSeeThrough, "days panel \"기간\"", "remodel screen", RemodelPanel<kDaysCaption>},
+        {42, Form::kBitmapFile, 160, 16, Key::kSeeThrough, "ship name panel", "remodel screen", RemodelPanel<kNoCaption>},
+        {43, Form::kBitmapFile, 160, 16, Key::kSeeThrough, "cannon type panel", "remodel screen", RemodelPanel<kNoCaption>},
         {44, Form::kBitmapFile, 56, 56, Key::kSeeThrough, "the frame marking a cabin", "posts and remodel screens", CabinFrame},
         {46, Form::kBitmapFile, 416, 32, Key::kSeeThrough, "the panel behind the row of buttons", "posts screen", ButtonPanel},
         {47, Form::kBitmapFile, 96, 32, Key::kSeeThrough, "the plate behind the mode's name", "posts screen", NamePlate},

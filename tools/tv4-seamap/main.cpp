@@ -1,12 +1,12 @@
 // tv4-seamap: the sea-area map of a new game of the sample world, with the
 // player's fleet put to sea off its home port. The game's own scenes run:
 // the sea-area scene with its route map and commands, the ocean and the
-// towns as the plain scenes stand in for them. On the map a town can be
-// looked at, a fleet of the player's force ordered to a town and an
-// automatic voyage started; when the game ends, where the fleet stands
-// and the voyage it follows are printed. Worked with the mouse and the
-// keys in the window, or headless by an input script (TV4_INPUT_SCRIPT);
-// every frame can be captured.
+// towns with their places. On the map a town's facts panel can be looked
+// at, a fleet of the player's force ordered to a town and an automatic
+// voyage started; in a town the market trades. When the game ends, where
+// the fleet stands, the player's gold and the voyage it follows are
+// printed. Worked with the mouse and the keys in the window, or headless
+// by an input script (TV4_INPUT_SCRIPT); every frame can be captured.
 #include "engine/Cp949.h"
 #include "engine/Random.h"
 #include "game/CSoundManager.h"
@@ -19,6 +19,7 @@
 #include "ui/GameState.h"
 #include "world/CFixedDataSource.h"
 #include "world/CFleetElement.h"
+#include "world/CForce.h"
 #include "world/CForceElement.h"
 #include "world/CTownElement.h"
 #include "world/CPersonElement.h"
@@ -62,6 +63,8 @@ const char* SceneName(const SSceneDesc& desc)
 void PrintWhere()
 {
     std::printf("scene %s\n", SceneName(GetGame()->GetCurrentDesc()));
+    if (const CForce* force = GetForceElement()->GetForce(CForceElement::GetPlayerForceIndex()))
+        std::printf("gold %lld\n", static_cast<long long>(force->GetGold()));
     CFleet* f = GetFleetElement()->GetFleet(GetHero());
     if (!f)
         return;

@@ -54,7 +54,7 @@ HEROES
 
 rm -rf "$T/e"
 TV4_INPUT_SCRIPT="$D/story_input.txt" timeout 300 "$G/tv4" --headless --capture "$T/e" \
-  --capture-frames 1600,5300,6200,6420,10800,11140,11880 2>"$T/err" || fail "the story's run: $(cat "$T/err")"
+  --capture-frames 1600,5300,6200,6420,10240,10580,11320 2>"$T/err" || fail "the story's run: $(cat "$T/err")"
 while read -r frame name what; do
   cmp -s "$T/e/frame$frame.png" "$D/story_$name.png" || fail "$what differs at frame $frame"
 done <<'FRAMES'
@@ -62,8 +62,8 @@ done <<'FRAMES'
 5300 trial_port the first mate's question off Maracaibo
 6200 wall the stone wall of the trial, half opened
 6420 trial_won the trial won
-10800 home the question off Portobelo, home again
-11140 ending the ending's last caption
-11880 farewell the farewell after the ending
+10240 home the question off Portobelo, home again
+10580 ending the ending's last caption
+11320 farewell the farewell after the ending
 FRAMES
 exit 0

@@ -4,7 +4,9 @@
 # with the first protagonist, the event screen with the opening's caption,
 # its scene and its messages, which clicks leave for the town; the system
 # menu's quit then leads back to the title. The window shows the caption's
-# frame of the headless reference. Skipped (77) where xvfb-run or xdotool is missing.
+# frame of the headless reference. Then a second game the same way with the
+# seventh protagonist, whose caption and gold are awaited as the headless
+# run shows them. Skipped (77) where xvfb-run or xdotool is missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 
@@ -17,43 +19,56 @@ cat >"$T/play.sh" <<'PLAY'
 . "$WINDOW_SH"
 KEY_WAIT=90
 # The movie and the pictures, the animation skipped, the title left by
-# clicks beside its menu; a new game with the first protagonist.
-start_game
-key Return
-click 600 20
-click 600 20
-click 312 226
-click 184 150
-click 424 408
-click 464 443
+# clicks beside its menu; a new game with the protagonist whose portrait
+# lies at ($1, $2).
+new_game() {
+  start_game
+  key Return
+  click 600 20
+  click 600 20
+  click 312 226
+  click "$1" "$2"
+  click 424 408
+  click 464 443
+}
+# The opening's third choice, a walk through the streets, leads to the town
+# map (the bar, the first, would keep the player there); the town's system
+# command, its quit, the question, yes.
+walk_and_quit() {
+  click 336 265
+  frames 60
+  click 440 463
+  frames 30
+  click 320 239
+  frames 30
+  click 312 226
+  frames 90
+  click 312 226
+  frames 60
+  end_game
+}
+# The first protagonist: the opening's caption; its scene plays; then each
+# message is left by a click (the first mate's, the gold's, the hero's).
+new_game 184 150
 frames 120
-# The opening's caption; its scene plays; then each message is left by a
-# click (the first mate's, the gold's, the hero's), and the third choice,
-# a walk through the streets, leads to the town map (the bar, the first,
-# would keep the player there).
 click 320 200
 frames 240
-click 320 200
-click 320 200
-click 320 200
-click 320 200
-click 320 200
-click 320 200
-click 336 265
-frames 60
-# The town's system command, its quit, the question, yes.
-click 440 463
-frames 30
-click 320 239
-frames 30
-click 312 226
-frames 90
-click 312 226
-frames 60
-end_game
+for _ in 1 2 3 4 5 6; do click 320 200; done
+walk_and_quit
+mv "$T/w" "$T/w5"
+
+# The seventh protagonist: every click on the point where the headless run
+# rests the pointer, so that the frames are the same.
+_seen=0
+new_game 316 144
+await event_hero6_caption.png
+frames 240
+for _ in 1 2 3 4 5 6; do click 464 443 45; done
+await event_hero6_gold.png
+walk_and_quit
 PLAY
 play_window
-md5sum "$T"/w/*.png | cut -d' ' -f1 | sort -u >"$T/shown"
+md5sum "$T"/w5/*.png | cut -d' ' -f1 | sort -u >"$T/shown"
 grep -q "$(md5sum <"$D/event_caption.png" | cut -d' ' -f1)" "$T/shown" ||
   fail "the window never showed the frame of event_caption.png"
 exit 0

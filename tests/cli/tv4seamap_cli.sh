@@ -7,8 +7,10 @@
 # to put in, and yes enters the town. There the market sells two loads of
 # swords, the port fills the stores, and the automatic voyage goes back to
 # Lisbon, whose market buys the swords dearer: the gold ends higher than
-# the 6000 the game began with. The map, the pile, the panels, the ocean,
-# the question and the two trades are kept as reference frames, and the
+# the 6000 the game began with. Last, the market's price information picks
+# Seville on the map of the towns visited, its fee of 50 under the pointer,
+# and the map's money shows the fee paid. The map, the pile, the panels, the ocean,
+# the question, the two trades and the price map are kept as reference frames, and the
 # same script gives the same frames every time.
 . "$(dirname "$0")/lib.sh"
 
@@ -21,21 +23,21 @@ run() {
   TV4_INPUT_SCRIPT="$SCRIPT" "$TV4SEAMAP" --data "$T/data" --share 13 --surveyor 58 --headless --frames "$2" \
     --capture "$1" >"$T/out" || fail "scripted run"
 }
-run "$T/a" 2130
+run "$T/a" 2400
 cat >"$T/expected" <<'OUT'
 scene town
-gold 6530
+gold 6480
 voyage 13 -> 11, 1 legs: 19
-stopped after 2130 frames
+stopped after 2400 frames
 OUT
 diff "$T/expected" "$T/out" || fail "the results differ"
 [ "$(sed -n 's/^gold //p' "$T/out")" -gt 6000 ] || fail "no profit"
-frame_count "$T/a" 2130
+frame_count "$T/a" 2400
 # The tooltip, the North Sea, the pile, Lisbon's panel, Seville's, the
 # ocean on the route, the question off Seville, the swords bought there,
-# sold in Lisbon, and the gold after.
+# sold in Lisbon, the gold after, the price map and the fee paid.
 for f in 0030:map 0060:northsea 0110:pile 0130:lisbon 0190:seville 0250:ocean 0370:arrival 0745:bought \
-  1825:sold 2115:gold; do
+  1825:sold 2115:gold 2259:pricemap 2339:paid; do
   cmp -s "$T/a/frame${f%%:*}.png" "$D/seamap_${f##*:}.png" || fail "${f##*:} differs at frame ${f%%:*}"
 done
 # The same script gives the same frames: its first part again.

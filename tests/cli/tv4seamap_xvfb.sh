@@ -5,9 +5,11 @@
 # sends the fleet on an automatic voyage to Seville and, asked off Seville
 # whether to put in, enters the town. There the market sells him two loads
 # of swords and the port fills his stores; the automatic voyage takes him
-# back to Lisbon, whose market buys the swords dearer. Each step waits for
+# back to Lisbon, whose market buys the swords dearer, and its price
+# information shows Seville's prices for their fee. Each step waits for
 # frames the window has shown, and the run awaits the headless references
-# of the North Sea, Seville's panel, the swords sold and the gold after.
+# of the North Sea, Seville's panel, the swords sold, the gold after, the
+# price map and the fee paid.
 # Skipped (77) where xvfb-run or xdotool is missing.
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
@@ -20,6 +22,13 @@ G="$T/data"
 cat >"$T/play.sh" <<'PLAY'
 #!/bin/sh
 . "$WINDOW_SH"
+# Into the market of the town: the greeting, "교역", the flagship chosen.
+market() {
+  click 60 166
+  key Return
+  key Return
+  click 40 40 30
+}
 "$TV4SEAMAP" --data "$G" --share 13 --surveyor 58 --frames 100000 --capture "$T/w" >"$T/out" 2>&1 &
 pid=$!
 xdotool search --sync --onlyvisible --name "Forvik" >/dev/null 2>&1
@@ -37,12 +46,9 @@ click 153 252
 await seamap_seville.png
 click 536 456 240
 key Return
-# Seville's market: the greeting, "교역", the flagship, two loads of
-# swords, settled, yes, thanks; out of the market.
-click 60 166
-key Return
-key Return
-click 40 40 30
+# Seville's market: two loads of swords, settled, yes, thanks; out of
+# the market.
+market
 click 40 248 30
 click 40 248 30
 click 544 272
@@ -63,10 +69,7 @@ click 536 456 240
 key Return
 # Lisbon's market buys both loads: sell all, settle, yes, the accountant's
 # gains told; the market's menu shows the gold.
-click 60 166
-key Return
-key Return
-click 40 40 30
+market
 click 240 87 30
 await seamap_sold.png
 click 544 272
@@ -75,12 +78,23 @@ key Return
 key Return
 key Return
 await seamap_gold.png
+# The price information: Seville picked on the map of the towns visited,
+# its prices looked at and closed, the fee paid shown; the map cancelled.
+keys Down 2
+key Return
+key Return
+point 153 252
+await seamap_pricemap.png
+press
+click 376 360
+await seamap_paid.png
+key Escape
 end_game
 PLAY
 play_window
 cat >"$T/expected" <<'OUT'
 scene town
-gold 6530
+gold 6480
 voyage 13 -> 11, 1 legs: 19
 exit 0
 OUT

@@ -1,7 +1,9 @@
 // The market over the sample world: sale prices and purchase allowances by
 // the player's share, the deal's moves on its copy of the cargo, the extra
 // offer of a skilled accountant and its refund, the price information and
-// its fee and its map of towns, the settlement's effect on
+// its fee and its map of towns, holding on a product, the accountant's
+// switch between grades and prices paid, the native item that opens a
+// blocked product, the settlement's effect on
 // the gold, the cargo, the stock and the price rates, a cancel that leaves
 // everything as it was, and the trading window driven by the mouse.
 #include "sea/CFashionSprite.h"
@@ -12,28 +14,41 @@
 #include "town/CPriceInformationView.h"
 #include "town/CTrade.h"
 #include "town/CTradingView.h"
+#include "world/CItemElement.h"
 #include "world/CPersonElement.h"
 #include "world/CPlayerFleetData.h"
 #include "world/CTradingItemElement.h"
 
 #include <algorithm>
+#include <functional>
 
 using namespace towntest;
 
 namespace {
 
-const std::map<std::string, datakit::Bytes>& TradeFiles()
+using SampleFiles = std::map<std::string, datakit::Bytes>;
+
+// The named files of the sample set that `write` makes; none when it fails.
+SampleFiles MakeSampleFiles(bool (*write)(sample::SampleContext&), std::initializer_list<const char*> names)
 {
-    static const std::map<std::string, datakit::Bytes> files = [] {
-        testsupport::TempFolder scratch;
-        sample::SampleContext ctx(scratch.Path());
-        std::map<std::string, datakit::Bytes> out;
-        if (!sample::WriteTradeWindowPictures(ctx) || !sample::WriteTradeButtons(ctx) || !sample::WriteGoodsIcons(ctx))
-            return out;
-        for (const char* name : {"TradeWin.tv4", "TButton.tv4", "TItem48.tv4"})
-            out[name] = scratch.Read(name);
+    testsupport::TempFolder scratch;
+    sample::SampleContext ctx(scratch.Path());
+    SampleFiles out;
+    if (!write(ctx))
         return out;
-    }();
+    for (const char* name : names)
+        out[name] = scratch.Read(name);
+    return out;
+}
+
+const SampleFiles& TradeFiles()
+{
+    static const SampleFiles files = MakeSampleFiles(
+        [](sample::SampleContext& ctx) {
+            return sample::WriteTradeWindowPictures(ctx) && sample::WriteTradeButtons(ctx) &&
+                   sample::WriteGoodsIcons(ctx);
+        },
+        {"TradeWin.tv4", "TButton.tv4", "TItem48.tv4"});
     return files;
 }
 
@@ -69,9 +84,10 @@ protected:
             Flagship()->SetCabinKind(cabin, kCabinCargoHold);
         price = Price();
     }
-    void SetShare(int share)
+    void SetShare(int share) { SetShareIn(town, share); }
+    static void SetShareIn(int where, int share)
     {
-        CTown* t = Town(town);
+        CTown* t = Town(where);
         const int force = CForceElement::GetPlayerForceIndex();
         for (STownShare& s : t->m_shares)
             if (s.force == force)
@@ -87,6 +103,14 @@ protected:
         return kNoGoods;
     }
     int Price() const { return Town(town)->GetPrice(goods, Town(town)->GetProductGrade(slot)); }
+    // The trading window of a fresh deal in the town, until it closes.
+    void OpenWindow() const
+    {
+        CTrade deal;
+        deal.SetTown(town);
+        deal.RefreshProducts();
+        deal.OpenTradingWindow();
+    }
     // The flagship's cargo as goods numbers.
     static std::vector<int> Cargo()
     {
@@ -345,10 +369,7 @@ TEST_F(Trade, TheWindowBuysByTheMouseAndItsCancelChangesNothing)
         // A product clicked before a ship is chosen buys nothing.
         Driver driver({window(product), window(ship), window(product), window(product), window(cancel)});
         viewtest::QuitAfter guard(2000);
-        CTrade deal;
-        deal.SetTown(town);
-        deal.RefreshProducts();
-        deal.OpenTradingWindow();
+        OpenWindow();
         EXPECT_EQ(driver.played, driver.Count());
     }
     EXPECT_EQ(Cargo(), cargo);
@@ -358,10 +379,7 @@ TEST_F(Trade, TheWindowBuysByTheMouseAndItsCancelChangesNothing)
         screenstest::CAutoReader reader;
         Driver driver({window(ship), window(product), window(product), window(settle)});
         viewtest::QuitAfter guard(3000);
-        CTrade deal;
-        deal.SetTown(town);
-        deal.RefreshProducts();
-        deal.OpenTradingWindow();
+        OpenWindow();
         EXPECT_EQ(driver.played, driver.Count());
     }
     EXPECT_EQ(Cargo()[0], goods);
@@ -436,20 +454,139 @@ TEST_F(Trade, PriceInformationCostsByShareAndShowsAnotherTownsPrices)
     view.Detach();
 }
 
+TEST_F(Trade, HoldingOnAProductBuysLoadAfterLoadUntilTheHoldsAreFull)
+{
+    CTrade probe;
+    probe.SetTown(town);
+    probe.RefreshProducts();
+    probe.LoadDeal();
+    const int allowance = probe.GetPurchaseAllowance(slot);
+    ASSERT_GE(allowance, 2) << "room for a repeat";
+    const int expected = std::min(allowance, Flagship()->CountCabins(kCabinCargoHold));
+    const POINT product{40 + 56 * probe.FindEntry(slot), 248};
+    auto window = [](std::function<std::string()> script) {
+        return viewtest::ScriptStep{screenstest::Is<CTradingView>, [script](CView*) { return script(); }};
+    };
+    screenstest::CAutoReader reader;
+    // The ship chosen, the product held for three seconds, settled.
+    Driver driver({window([] { return viewtest::ClickAt(POINT{40, 40}); }),
+                   window([product] {
+                       return "1 move " + std::to_string(product.x) + " " + std::to_string(product.y) +
+                              "\n2 button down left\n92 button up left\n";
+                   }),
+                   window([] { return viewtest::ClickAt(POINT{544, 272}); })});
+    viewtest::QuitAfter guard(3000);
+    OpenWindow();
+    EXPECT_EQ(driver.played, driver.Count());
+    const std::vector<int> cargo = Cargo();
+    EXPECT_EQ(std::count(cargo.begin(), cargo.end(), goods), expected);
+    EXPECT_EQ(Gold(), 1000000 - expected * price);
+}
+
+TEST_F(Trade, TheAccountantsButtonSwitchesTheCargoBetweenGradesAndPricesPaid)
+{
+    // A load from before the deal in the first hold.
+    Flagship()->SetCargo(0, SCargoEntry{uint8_t(goods), 3, 777});
+    auto cargoLine = [](CTradingView* view) {
+        std::vector<uint32_t> pixels;
+        const plat::PixelSurface* s = view->GetSurface()->GetSurface();
+        for (int y = 154; y < 166; ++y)
+            for (int x = 16; x < 64; ++x)
+                pixels.push_back(s->Row(y)[x]);
+        return pixels;
+    };
+    {
+        // Without an accountant there is no such button.
+        bool button = true;
+        Driver driver({{screenstest::Is<CTradingView>, [&](CView* top) {
+                            button = top->FindChild(CTradingView::kModeKey) != nullptr;
+                            return viewtest::ClickAt(POINT{544, 296});
+                        }}});
+        viewtest::QuitAfter guard(600);
+        OpenWindow();
+        EXPECT_FALSE(button);
+    }
+    const int cabin = 20;
+    Flagship()->SetCabinKind(cabin, 20);
+    CPlayerFleetData* data = GetFleetElement()->GetPlayerFleetData();
+    for (int p = 0; p < kPersonCount && !CTrade().GetAccountant(); ++p)
+        data->SetCabinPerson(cabin, p);
+    ASSERT_NE(CTrade().GetAccountant(), nullptr);
+    screenstest::CAutoReader reader;
+    std::vector<uint32_t> grades, paid, back;
+    std::vector<int> modes;
+    auto toggle = [&](std::vector<uint32_t>* before) {
+        return viewtest::ScriptStep{screenstest::Is<CTradingView>, [&, before](CView* top) {
+                                        auto* view = dynamic_cast<CTradingView*>(top);
+                                        modes.push_back(view->GetDisplayMode());
+                                        *before = cargoLine(view);
+                                        return viewtest::ClickAt(POINT{544, 224});
+                                    }};
+    };
+    Driver driver({{screenstest::Is<CTradingView>, [](CView*) { return viewtest::ClickAt(POINT{40, 40}); }},
+                   toggle(&grades), toggle(&paid), toggle(&back),
+                   {screenstest::Is<CTradingView>, [](CView*) { return viewtest::ClickAt(POINT{544, 296}); }}});
+    viewtest::QuitAfter guard(2000);
+    OpenWindow();
+    EXPECT_EQ(driver.played, driver.Count());
+    EXPECT_EQ(modes, (std::vector<int>{0, 1, 0}));
+    EXPECT_NE(grades, paid) << "the price paid in place of the grade";
+    EXPECT_EQ(grades, back);
+}
+
+TEST_F(Trade, TheMarketTakesTheNativeItemThatOpensABlockedProduct)
+{
+    // A blocked product of some town whose source item exists.
+    int where = kNoTown, blocked = kNoProductSlot, item = kItemCount;
+    for (int t = 0; t < kTownCount && where == kNoTown; ++t)
+        for (int s = 0; s < kProductSlots && where == kNoTown; ++s) {
+            const int g = Town(t)->GetProductGoods(s, 0);
+            const CTradingItem* source = GetTradingItemElement()->GetTradingItem(g);
+            if (Town(t)->IsInUse() && Town(t)->IsProductBlocked(s) && source && source->GetKeyItem() < kItemCount &&
+                Town(t)->GetLevel(0) >= Town(t)->GetProductRequiredDevelopment(s)) {
+                where = t;
+                blocked = s;
+                item = source->GetKeyItem();
+            }
+        }
+    ASSERT_NE(where, kNoTown) << "no blocked product in the sample world";
+    const int native = Town(where)->GetProductGoods(blocked, 0);
+    const CTradingItem* nativeGoods = GetTradingItemElement()->GetTradingItem(native);
+    for (int t = 0; t < kTownCount; ++t)
+        Town(t)->ClearDemands();
+    LieIn(where);
+    SetShareIn(where, 50);
+    GetItemElement()->GetItem(item)->SetOwner(SItemOwner(SItemOwner::kPlayer), CItem::kAnySlot, 0);
+    struct Case {
+        bool yes;
+    } const answers[] = {{false}, {true}};
+    for (const Case& c : answers) {
+        screenstest::CAutoReader reader(c.yes);
+        // The offer is asked on arrival at the market; the menu is left.
+        Driver driver({Leave()});
+        viewtest::QuitAfter guard(1500);
+        CTrade market;
+        market.Visit(nullptr);
+        EXPECT_EQ(reader.answered, 1) << c.yes;
+        EXPECT_EQ(Town(where)->IsProductBlocked(blocked), c.yes ? 0 : 1);
+        EXPECT_EQ(GetItemElement()->GetItem(item)->IsHeldByPlayer(), c.yes ? 0 : 1);
+    }
+    EXPECT_TRUE(nativeGoods->IsOnMarket());
+    // The new goods is wanted in a town where the player holds a share.
+    int wanting = kNoTown;
+    for (int t = 0; t < kTownCount; ++t)
+        if (Town(t)->FindDemand(native) != kNoDemandPair)
+            wanting = t;
+    ASSERT_NE(wanting, kNoTown);
+    EXPECT_GT(Town(wanting)->GetPlayerShare(), 0);
+}
+
 namespace {
 
-const std::map<std::string, datakit::Bytes>& RouteFiles()
+const SampleFiles& RouteFiles()
 {
-    static const std::map<std::string, datakit::Bytes> files = [] {
-        testsupport::TempFolder scratch;
-        sample::SampleContext ctx(scratch.Path());
-        std::map<std::string, datakit::Bytes> out;
-        if (!sample::WriteRouteMaps(ctx))
-            return out;
-        for (const char* name : {"RouteMap.tv4", "RouteFrm.tv4", "RouteMkr.tv4"})
-            out[name] = scratch.Read(name);
-        return out;
-    }();
+    static const SampleFiles files =
+        MakeSampleFiles(sample::WriteRouteMaps, {"RouteMap.tv4", "RouteFrm.tv4", "RouteMkr.tv4"});
     return files;
 }
 

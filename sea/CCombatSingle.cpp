@@ -62,15 +62,6 @@ constexpr SDuelStep kSpecialScripts[11][kScriptSteps] = {
     {{0, S::kMessage, 0}, {4, S::kSound, 25}, {6, S::kSound, 25}, {10, S::kSound, 25}, {10, S::kDamage, 0}, {-1, S::kEnd, 0}},
     {{0, S::kMessage, 0}, {5, S::kSound, 25}, {10, S::kSound, 25}, {13, S::kSound, 25}, {13, S::kDamage, 0}, {-1, S::kEnd, 0}},
 };
-// How far the sufferer of a special move is thrown at the move's ticks,
-// in the direction away from the actor.
-struct SMotion {
-    int tick;
-    int dx;
-    int dy;
-};
-constexpr SMotion kThrownBack[] = {{4, 2, 0}, {6, 2, -2}, {8, 2, 2}, {10, 2, 0}, {14, -4, 0}, {18, -4, 0}};
-
 CPerson* Person(int index) { return GetPersonElement()->GetPerson(index); }
 
 int SkillOf(const CPerson* p) { return p ? p->GetSkill(kSkillSwordsmanship) : 0; }
@@ -243,7 +234,16 @@ void CCombatSingle::FightExchanges()
     Wait(15);
 }
 
-void CCombatSingle::RunScript(const SDuelStep* steps, int ticks, int exchange)
+void CCombatSingle::Move(CCharacter& figure, const SDuelMotion* motion, int tick)
+{
+    for (const SDuelMotion* m = motion; m && m->tick >= 0; ++m)
+        if (m->tick == tick) {
+            const RECT r = figure.GetDestRect();
+            figure.MoveTo(POINT{r.left + m->dx, r.top + m->dy});
+        }
+}
+
+void CCombatSingle::RunScript(const SDuelStep* steps, int ticks, int exchange, int moveKind)
 {
     const int actorSide = exchange % 2 ? 0 : 1;
     for (int tick = 0; tick < ticks && g_gameState == kGamePlaying; ++tick) {
@@ -257,15 +257,8 @@ void CCombatSingle::RunScript(const SDuelStep* steps, int ticks, int exchange)
             else if (s->op == SDuelStep::kDamage && !m_damageDone)
                 ComputeDamage(exchange);
         }
-        if (exchange == kFirstSpecialMove || exchange == kSecondSpecialMove) {
-            CCharacter& sufferer = actorSide ? m_secondFigure : m_firstFigure;
-            const int away = actorSide ? -1 : 1; // the first stands right of the second
-            for (const SMotion& m : kThrownBack)
-                if (m.tick == tick) {
-                    const RECT r = sufferer.GetDestRect();
-                    sufferer.MoveTo(POINT{r.left + away * m.dx, r.top + m.dy});
-                }
-        }
+        Move(m_secondFigure, GetSecondFigureMotion(moveKind, m_secondKind), tick);
+        Move(m_firstFigure, GetFirstFigureMotion(moveKind), tick);
         Wait(kFramesPerTick);
     }
 }
@@ -344,7 +337,7 @@ void CCombatSingle::SpecialMove(int exchange)
     actor.Show(actor.GetDestRect(), reversed ? kCombatFigureLayer : kCombatEffectLayer);
     other.Show(other.GetDestRect(), reversed ? kCombatEffectLayer : kCombatFigureLayer);
     if (move >= 0 && move < 11)
-        RunScript(kSpecialScripts[move], std::max(actor.GetLength(), 1), exchange);
+        RunScript(kSpecialScripts[move], std::max(actor.GetLength(), 1), exchange, move);
     for (CCharacter* f : {&m_firstFigure, &m_secondFigure}) {
         f->SetAction(kActionGuard);
         f->Pause();

@@ -6,6 +6,7 @@
 #include "ui/CView.h"
 
 class CPerson;
+struct SDuelMotion;
 
 // 1 when the first person still stands afterwards (or has no record), else 0.
 int RunDuel(int first, int second);
@@ -48,7 +49,10 @@ public:
 private:
     void PlayExchange(int exchange);
     void SpecialMove(int exchange);
-    void RunScript(const SDuelStep* steps, int ticks, int exchange);
+    // A script run tick by tick; in a special move of `moveKind` (-1 none)
+    // the figures follow their motion tables.
+    void RunScript(const SDuelStep* steps, int ticks, int exchange, int moveKind = -1);
+    static void Move(CCharacter& figure, const SDuelMotion* motion, int tick);
     void CheckInjury(int exchange);
     void StepApart(int exchange);
     void Speak(int side, const SpeakerKindTable& table, int duration);

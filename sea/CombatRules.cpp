@@ -144,6 +144,115 @@ int GetDuelAttackVariant(int figureKind)
     }
 }
 
+namespace {
+
+constexpr int kSpecialMoveKinds = 11;
+constexpr int kMotionSteps = 7;
+using MotionTable = SDuelMotion[kMotionSteps];
+constexpr SDuelMotion kStill = {-1, 0, 0};
+
+// The second person's figure stands left of the first: thrown back is to
+// the left. By figure kind: the heavy figures 5 and 42 give less ground,
+// the light figure 45 more.
+enum { kHeavyFive, kHeavyFortyTwo, kLightFortyFive, kAnyOther, kVariants };
+constexpr MotionTable kSecondMotions[kSpecialMoveKinds][kVariants] = {
+    // 0: three quick cuts, a step back after each.
+    {{{4, -1, 0}, {5, -1, 0}, {7, -2, 0}, kStill},
+     {{4, -1, 0}, {7, -1, 0}, kStill},
+     {{4, -2, 0}, {5, -2, -1}, {7, -3, 1}, kStill},
+     {{4, -2, 0}, {5, -2, 0}, {7, -3, 0}, kStill}},
+    // 1: a long rush that drives the other across the deck.
+    {{{5, -2, 0}, {9, -2, 0}, {15, -4, 0}, kStill},
+     {{5, -1, 0}, {9, -1, 0}, {15, -2, 0}, kStill},
+     {{5, -3, 0}, {9, -4, -2}, {12, -2, 2}, {15, -6, 0}, kStill},
+     {{5, -3, 0}, {9, -3, 0}, {15, -5, 0}, kStill}},
+    // 2: cuts from below that lift the other (42 stands firm).
+    {{{3, -2, -1}, {6, -2, -1}, {9, -2, 2}, kStill},
+     {{3, -1, 0}, {9, -1, 0}, kStill},
+     {{3, -2, -1}, {6, -2, -1}, {9, -2, 2}, kStill},
+     {{3, -2, -1}, {6, -2, -1}, {9, -2, 2}, kStill}},
+    // 3: a leap and a blow from above, the other beaten down.
+    {{{6, -1, 1}, {8, -1, 0}, {12, -2, -1}, kStill},
+     {{6, 0, 1}, {12, -1, -1}, kStill},
+     {{6, -2, 2}, {8, -2, 0}, {12, -4, -2}, kStill},
+     {{6, -2, 1}, {8, -2, 0}, {12, -3, -1}, kStill}},
+    // 4: a whirl of blows, the other staggering.
+    {{{4, -1, 0}, {8, 1, 0}, {10, -2, 0}, kStill},
+     {{4, -1, 0}, {10, -1, 0}, kStill},
+     {{4, -3, 0}, {8, 2, 0}, {10, -4, 0}, kStill},
+     {{4, -2, 0}, {8, 1, 0}, {10, -3, 0}, kStill}},
+    // 5: a thrust, a feint and a thrust.
+    {{{5, -2, 0}, {11, -2, 0}, kStill},
+     {{5, -1, 0}, {11, -1, 0}, kStill},
+     {{5, -3, 0}, {7, 1, 0}, {11, -4, 0}, kStill},
+     {{5, -2, 0}, {7, 1, 0}, {11, -3, 0}, kStill}},
+    // 6: blows to the legs, the other hopping back (42 stands firm).
+    {{{3, -2, -2}, {4, 0, 2}, {5, -2, -2}, {6, 0, 2}, {8, -2, 0}, kStill},
+     {{3, -1, 0}, {8, -1, 0}, kStill},
+     {{3, -2, -2}, {4, 0, 2}, {5, -2, -2}, {6, 0, 2}, {8, -2, 0}, kStill},
+     {{3, -2, -2}, {4, 0, 2}, {5, -2, -2}, {6, 0, 2}, {8, -2, 0}, kStill}},
+    // 7: a shot and two blasts that throw the other off his feet.
+    {{{4, -1, 0}, {9, -3, -1}, {14, -4, 1}, kStill},
+     {{4, -1, 0}, {9, -2, 0}, {14, -2, 0}, kStill},
+     {{4, -2, 0}, {9, -5, -3}, {11, -1, 3}, {14, -6, 0}, kStill},
+     {{4, -2, 0}, {9, -4, -2}, {11, 0, 2}, {14, -5, 0}, kStill}},
+    // 8: the other is dragged close and flung away, whatever he is.
+    {{{6, 2, 0}, {12, 2, 0}, {19, -8, 0}, kStill},
+     {{6, 2, 0}, {12, 2, 0}, {19, -8, 0}, kStill},
+     {{6, 2, 0}, {12, 2, 0}, {19, -8, 0}, kStill},
+     {{6, 2, 0}, {12, 2, 0}, {19, -8, 0}, kStill}},
+    // 9: a storm of cuts, the other driven back step by step (42 firm).
+    {{{4, -2, 0}, {6, -2, 0}, {10, -3, 0}, kStill},
+     {{4, -1, 0}, {10, -1, 0}, kStill},
+     {{4, -2, 0}, {6, -2, 0}, {10, -3, 0}, kStill},
+     {{4, -2, 0}, {6, -2, 0}, {10, -3, 0}, kStill}},
+    // 10: a throw over the shoulder.
+    {{{5, -1, -2}, {10, -2, 0}, {13, -2, 2}, kStill},
+     {{5, 0, -1}, {13, -1, 1}, kStill},
+     {{5, -2, -4}, {10, -3, 0}, {13, -3, 4}, kStill},
+     {{5, -2, -3}, {10, -2, 0}, {13, -2, 3}, kStill}},
+};
+// The first person's figure (on the right, facing left) moves in two kinds
+// only: it leaps in for the blow from above, and it is thrown back by the
+// recoil of its own shot.
+constexpr MotionTable kFirstMotions[kSpecialMoveKinds] = {
+    {kStill},
+    {kStill},
+    {kStill},
+    {{2, -2, -2}, {4, -2, -2}, {6, -2, 4}, {14, 6, 0}, kStill},
+    {kStill},
+    {kStill},
+    {kStill},
+    {{4, 3, 0}, {9, 2, 0}, {14, -5, 0}, kStill},
+    {kStill},
+    {kStill},
+    {kStill},
+};
+
+int MotionVariant(int figureKind)
+{
+    switch (figureKind) {
+    case 5: return kHeavyFive;
+    case 42: return kHeavyFortyTwo;
+    case 45: return kLightFortyFive;
+    default: return kAnyOther;
+    }
+}
+
+} // namespace
+
+const SDuelMotion* GetSecondFigureMotion(int moveKind, int figureKind)
+{
+    if (moveKind < 0 || moveKind >= kSpecialMoveKinds)
+        return nullptr;
+    return kSecondMotions[moveKind][MotionVariant(figureKind)];
+}
+
+const SDuelMotion* GetFirstFigureMotion(int moveKind)
+{
+    return moveKind < 0 || moveKind >= kSpecialMoveKinds ? nullptr : kFirstMotions[moveKind];
+}
+
 int GetSpecialMoveMessage(int person)
 {
     return Find(kSpecialMoveMessages, std::size(kSpecialMoveMessages), person, -1);

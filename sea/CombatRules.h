@@ -66,6 +66,19 @@ int GetInjuryOdds(int exchange);
 int GetInjuredHealth(int health);
 // The attack's variant (0-3) by the second person's figure kind.
 int GetDuelAttackVariant(int figureKind);
+// A figure moved by (dx, dy) pixels at a tick of a special move's script;
+// a table of them ends with tick -1.
+struct SDuelMotion {
+    int tick;
+    int dx;
+    int dy;
+};
+// The motion of the second person's figure in a special move of the kind
+// (0-10), by that figure's own kind; of the first person's figure, which
+// only some kinds move (an empty table for the others). Null outside the
+// kinds.
+const SDuelMotion* GetSecondFigureMotion(int moveKind, int figureKind);
+const SDuelMotion* GetFirstFigureMotion(int moveKind);
 // The message of a person's special move; -1 for a person without one.
 int GetSpecialMoveMessage(int person);
 // The name a person is called by in a duel.

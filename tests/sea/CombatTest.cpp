@@ -1,17 +1,28 @@
 // The boarding melee and the commander duel: their rules at worked values,
 // and both played through the game's own screens, figures and messages.
+#include "screens/CItemInformationView.h"
 #include "sea/CCombatCrew.h"
+#include "ui/CViewManager.h"
 #include "sea/CCombatSingle.h"
 #include "sea/CombatRules.h"
+#include "sea/COceanScene.h"
+#include "sea/COceanSceneBattle.h"
+#include "sea/CSeaBattle.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tests/world/SampleWorld.h"
+#include "world/CFleet.h"
 #include "world/CFleetElement.h"
+#include "world/CItemElement.h"
+#include "world/CMobileShipElement.h"
+#include "world/CWorld.h"
+#include "world/Hero.h"
 #include "world/CPersonElement.h"
 #include "world/CPlayerFleetData.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <cstdlib>
 #include <vector>
 
@@ -85,6 +96,45 @@ TEST(CombatRulesTest, DuelDangerRalliesAndInjuries)
     EXPECT_EQ(GetSpecialMoveMessage(2), -1);
 }
 
+TEST(CombatRulesTest, EachFigureFollowsTheMotionOfItsKind)
+{
+    auto same = [](const SDuelMotion* a, const SDuelMotion* b) {
+        for (;; ++a, ++b) {
+            if (a->tick != b->tick || a->dx != b->dx || a->dy != b->dy)
+                return false;
+            if (a->tick < 0)
+                return true;
+        }
+    };
+    auto moves = [](const SDuelMotion* m) { return m && m->tick >= 0; };
+    // The second figure by its kind: 5, 42, 45 and the others apart in most
+    // moves; some tell only 42 from the rest; the dragging move has one.
+    const struct {
+        int move;
+        bool fiveApart, fortyTwoApart, fortyFiveApart;
+    } cases[] = {{0, true, true, true},    {1, true, true, true},  {2, false, true, false}, {6, false, true, false},
+                 {8, false, false, false}, {9, false, true, false}, {10, true, true, true}};
+    for (const auto& c : cases) {
+        const SDuelMotion* other = GetSecondFigureMotion(c.move, 1);
+        ASSERT_TRUE(moves(other)) << c.move;
+        EXPECT_EQ(!same(GetSecondFigureMotion(c.move, 5), other), c.fiveApart) << c.move;
+        EXPECT_EQ(!same(GetSecondFigureMotion(c.move, 42), other), c.fortyTwoApart) << c.move;
+        EXPECT_EQ(!same(GetSecondFigureMotion(c.move, 45), other), c.fortyFiveApart) << c.move;
+    }
+    // The first figure moves in the leap and the shot only.
+    for (int move = 0; move < 11; ++move) {
+        EXPECT_EQ(moves(GetFirstFigureMotion(move)), move == 3 || move == 7) << move;
+        // Every step falls within the move's script, in order of ticks.
+        for (const SDuelMotion* m : {GetFirstFigureMotion(move), GetSecondFigureMotion(move, 45)})
+            for (int last = -1; m->tick >= 0; last = m->tick, ++m) {
+                EXPECT_GT(m->tick, last) << move;
+                EXPECT_LE(m->tick, 19) << move;
+            }
+    }
+    EXPECT_FALSE(GetSecondFigureMotion(11, 1));
+    EXPECT_FALSE(GetFirstFigureMotion(-1));
+}
+
 TEST(CombatRulesTest, DuelDamageStaysWithinTheVictimsLife)
 {
     SeedRandom(7);
@@ -138,6 +188,8 @@ protected:
 };
 
 constexpr int kWeakCommander = 120;
+// The cabin kinds whose persons the flagship's duel takes its champion from.
+constexpr int kMarines = 7, kDeckHands = 2;
 const std::vector<int> kStrongOfficers = {60, 61, 62, 63, 64};
 
 TEST_F(CombatTest, TooFewFightersStageNoMelee)
@@ -308,6 +360,120 @@ TEST_F(CombatTest, WhoMayUseSpecialMoves)
         duel.Detach();
     }
     g_hero = 0;
+}
+
+TEST_F(CombatTest, FlagshipsThatTouchFightAMeleeAndADuelOnTheirScreens)
+{
+    // The player's flagship against a laid-up fleet's, side by side, the
+    // battle under way and the crews large enough to fight on.
+    CFleetElement* fleets = GetFleetElement();
+    CMobileShipElement* mobiles = GetMobileShipElement();
+    CFleet* player = fleets->GetFleet(GetHero());
+    player->PutToSea();
+    ASSERT_TRUE(fleets->SetEncounterSlot(0, GetHero(), SEncounterSlot::kPlayer));
+    int enemy = kNoFleet;
+    for (int f = 0; f < CFleetElement::kEventFleet && enemy == kNoFleet; ++f)
+        if (CFleet* fleet = fleets->GetFleet(f); f != GetHero() && fleet->HasShips() && fleet->GetCommander())
+            enemy = f;
+    ASSERT_NE(enemy, kNoFleet);
+    CFleet* other = fleets->GetFleet(enemy);
+    other->m_flags &= uint8_t(~CFleet::kNotInUse);
+    other->PutToSea();
+    other->m_position = player->GetPosition();
+    ASSERT_TRUE(fleets->SetEncounterSlot(2, enemy, SEncounterSlot::kOpponent));
+    CMobileShip* ours = player->GetShipPlace(0)->GetMobileShip();
+    CMobileShip* theirs = other->GetShipPlace(0)->GetMobileShip();
+    ASSERT_TRUE(ours && theirs);
+    theirs->x = ours->x + 4 * kFineScale;
+    theirs->y = ours->y;
+    ours->crew = theirs->crew = 2000;
+    mobiles->battleFleet = uint8_t(GetHero());
+    // The strong officers against a weak commander; the marines, the deck
+    // hands and the protagonist, who would stand for the flagship in a duel
+    // of their own, too hurt for one, so that the melee's winner is the one
+    // who duels.
+    Post(kStrongOfficers);
+    const int commander = other->GetCommanderIndex();
+    Make(commander, 0);
+    Person(GetPlayerPersonIndex())->SetLifePoints(30);
+    for (int kind : {kMarines, kDeckHands}) {
+        int persons[kFlagshipCabins];
+        for (int i = 0, n = m_data->ListPersonsInCabinKind(kind, persons); i < n; ++i)
+            Person(persons[i])->SetLifePoints(30);
+    }
+    // Every wait for a click answered (the champion's challenge, then the
+    // words of the victory); the screens of their own noted as they open.
+    viewtest::StepDriver clicks(std::vector<viewtest::ScriptStep>(
+        12, {[](CView* top) { return viewtest::Is<CWaitTriggerView>(top); },
+             [](CView*) { return viewtest::ClickAt(POINT{320, 240}); }}));
+    std::string screens;
+    viewtest::Watcher watcher([&] {
+        char shown = 0;
+        for (CView* v = g_viewManager.GetFirstChild(); v; v = v->GetNextSibling())
+            shown = dynamic_cast<CCombatCrewBox*>(v) ? 'M' : dynamic_cast<CCombatSingle*>(v) ? 'D' : shown;
+        if (shown && (screens.empty() || screens.back() != shown))
+            screens += shown;
+    });
+    // The game's own answers: the melee and the duel on their screens.
+    COceanScene scene;
+    COceanSceneBattle answers(scene);
+    CSeaBattle battle(answers, enemy);
+    SeedRandom(3);
+    int contacts = 0;
+    while (contacts < 100 && !battle.IsOver()) {
+        GetWorld()->stepCount = 0; // the player's flagship's turn
+        ++contacts;
+        battle.ResolveContact();
+    }
+    ASSERT_TRUE(battle.IsOver()) << contacts << " contacts";
+    EXPECT_EQ(screens, "MD");
+    // The melee's winner fought the commander, who fell; his crew, without
+    // a leader, gave up the flagship, and the battle was won.
+    EXPECT_EQ(Person(commander)->GetLifePoints(), 0);
+    EXPECT_EQ(mobiles->battleFleet, kNoFleet);
+    EXPECT_EQ(fleets->FindEncounterSlot(enemy), CFleetElement::kNoEncounterSlot);
+    EXPECT_GT(ours->crew, 0);
+}
+
+TEST_F(CombatTest, TheCreaturesEggAndTreasureComeThroughTheItemWindow)
+{
+    // The keeper and the tamer aboard; the egg kept by the menu's first
+    // answer, the treasure nobody has: each the player's once the item
+    // window over the sea has shown it.
+    CPerson* keeper = Person(20);
+    CPerson* tamer = Person(25);
+    keeper->SetForce(Person(GetPlayerPersonIndex())->GetForce());
+    tamer->SetForce(keeper->GetForce());
+    CItem* egg = GetItemElement()->GetItem(4);
+    CItem* treasure = GetItemElement()->GetItem(117);
+    egg->m_flags = 0;
+    treasure->SetOwner(SItemOwner(SItemOwner::kNobody), 0, 0);
+    treasure->m_flags = 0;
+    std::vector<int> shown;
+    viewtest::Watcher watcher([&] {
+        if (auto* w = dynamic_cast<CItemInformationView*>(g_viewManager.GetFirstChild()); w && (shown.empty() || shown.back() != w->GetItem()))
+            shown.push_back(w->GetItem());
+    });
+    // Each word read, the menu's first answer, each item window closed.
+    screenstest::Driver driver(std::vector<screenstest::Step>(
+        40, {[](CView* top) { return screenstest::IsClickWait(top) || screenstest::IsMenu(top) || viewtest::Is<CItemInformationView>(top); },
+             [](CView* top) {
+                 if (viewtest::Is<CItemInformationView>(top))
+                     return viewtest::ClickChild(top, CItemInformationView::kCloseKey);
+                 return screenstest::IsMenu(top) ? viewtest::KeyPress("return") : viewtest::ClickAt(POINT{320, 300});
+             }}));
+    viewtest::QuitAfter guard(6000);
+    COceanScene scene;
+    COceanSceneBattle answers(scene);
+    CSeaBattle battle(answers, CSeaBattle::kEventFleet);
+    battle.RunKeeperScene();
+    battle.RunItemScene();
+    EXPECT_EQ(g_gameState, kGamePlaying);
+    EXPECT_EQ(shown, (std::vector<int>{4, 117}));
+    for (const CItem* item : {egg, treasure}) {
+        EXPECT_EQ(item->GetOwner().kind, SItemOwner::kPlayer) << item->GetIndex();
+        EXPECT_TRUE(item->IsDiscovered()) << item->GetIndex();
+    }
 }
 
 } // namespace

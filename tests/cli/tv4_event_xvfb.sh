@@ -3,7 +3,7 @@
 # X server, by mouse as a player meets it: from the title into a new game
 # with the first protagonist, the event screen with the opening's caption,
 # its scene and its messages, which clicks leave for the town; the system
-# menu's quit then leads back to the title. The window shows the caption's
+# menu's quit then leads back to the title. The window awaits the caption's
 # frame of the headless reference. Then a second game the same way with the
 # seventh protagonist, whose caption and gold are awaited as the headless
 # run shows them. Skipped (77) where Xvfb or xdotool is missing.
@@ -20,7 +20,8 @@ cat >"$T/play.sh" <<'PLAY'
 KEY_WAIT=90
 # The movie and the pictures, the animation skipped, the title left by
 # clicks beside its menu; a new game with the protagonist whose portrait
-# lies at ($1, $2).
+# lies at ($1, $2); the pointer rests where the headless run rests it, so
+# that the opening's caption is the same frame.
 new_game() {
   start_game
   key Return
@@ -29,7 +30,7 @@ new_game() {
   click 312 226
   click "$1" "$2"
   click 424 408
-  click 464 443
+  point 464 443
 }
 # The opening's third choice, a walk through the streets, leads to the town
 # map (the bar, the first, would keep the player there); the town's system
@@ -47,10 +48,12 @@ walk_and_quit() {
   frames 60
   end_game
 }
-# The first protagonist: the opening's caption; its scene plays; then each
-# message is left by a click (the first mate's, the gold's, the hero's).
+# The first protagonist: the opening's caption, left by a click; its scene
+# plays; then each message is left by a click (the first mate's, the
+# gold's, the hero's).
 new_game 184 150
-frames 120
+await event_caption.png
+press 120
 click 320 200
 frames 240
 for _ in 1 2 3 4 5 6; do click 320 200; done
@@ -62,13 +65,10 @@ mv "$T/w" "$T/w5"
 _seen=0
 new_game 316 144
 await event_hero6_caption.png
-frames 240
+press 240
 for _ in 1 2 3 4 5 6; do click 464 443 45; done
 await event_hero6_gold.png
 walk_and_quit
 PLAY
 play_window
-md5sum "$T"/w5/*.png | cut -d' ' -f1 | sort -u >"$T/shown"
-grep -q "$(md5sum <"$D/event_caption.png" | cut -d' ' -f1)" "$T/shown" ||
-  fail "the window never showed the frame of event_caption.png"
 exit 0

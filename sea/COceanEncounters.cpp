@@ -1,5 +1,6 @@
 #include "sea/COceanEncounters.h"
 
+#include "engine/Cp949.h"
 #include "engine/Random.h"
 #include "sea/CSeaLifeScene.h"
 #include "world/CFleetElement.h"
@@ -270,10 +271,11 @@ const CMobileShip* PickTarget(int fleetIndex, int choice, const CMobileShip& fro
 const char* COceanEncounters::GetDirectionText(const SWorldPos& from, const SWorldPos& to)
 {
     const SWorldPos d = GetAbsDelta(from, to);
+    // The game's texts are CP949; the literals here are not.
     if (d.x <= kNearOffset && d.y <= kNearOffset)
-        return "최단 거리";
+        return Cp949("최단 거리");
     const int heading = GetVectorHeading(GetDelta(from, to)).value;
-    return kDirections[((heading + 16) & 0xFF) / 32];
+    return Cp949(kDirections[((heading + 16) & 0xFF) / 32]);
 }
 
 int COceanEncounters::GetSteeringHeading(int mode, int d2, int h, int targetHeading, int range)

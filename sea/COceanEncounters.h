@@ -28,7 +28,7 @@ public:
     static void SteerBattleLeaders(CSeaLifeScene& scene);
 
     // "최단 거리" within 10 map units on both axes, else the compass point
-    // of `to` seen from `from`.
+    // of `to` seen from `from`, in CP949 for the game's messages.
     static const char* GetDirectionText(const SWorldPos& from, const SWorldPos& to);
     // The heading a leader wants by steering mode 0-4 (above 4 as 4), with
     // the squared distance, the heading to the target, the target's own

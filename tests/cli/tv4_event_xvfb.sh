@@ -42,11 +42,7 @@ walk_and_quit() {
   frames 30
   click 320 239
   frames 30
-  click 312 226
-  frames 90
-  click 312 226
-  frames 60
-  end_game
+  quit_to_title
 }
 # The first protagonist: the opening's caption, left by a click; its scene
 # plays; then each message is left by a click (the first mate's, the

@@ -56,11 +56,7 @@ click 592 455
 # The system menu, its quit question, yes.
 click 440 464
 frames 30
-click 312 226
-frames 90
-click 312 226
-frames 60
-end_game
+quit_to_title
 PLAY
 play_window
 md5sum "$T"/w/*.png | cut -d' ' -f1 | sort -u >"$T/shown"

@@ -67,6 +67,10 @@ await() {
   return 1
 }
 
+# The quit question's "yes" on the system menu, then the title's last row,
+# which leaves the game at once; then the game's end.
+quit_to_title() { click 312 226; frames 90; click 312 226; frames 60; end_game; }
+
 # Asks the game to end and waits at most ten seconds: a game left with a
 # question open (a click lost) would wait for ever, so it is stopped and the
 # run fails. The game's exit status ends $T/out.

@@ -4,6 +4,8 @@
 // a time, a fort that opens fire), the direction said, the formation and
 // the leaders' steering in a battle.
 #include "sea/COceanEncounters.h"
+
+#include "engine/Cp949.h"
 #include "tests/sea/SampleSeaFixture.h"
 #include "world/CForce.h"
 #include "world/CForceElement.h"
@@ -91,7 +93,8 @@ TEST_F(OceanEncounterTest, PiratesAttackByTheirMissionOnce)
         const int f = Sail(false, r.mission, 40, 0);
         COceanEncounters::Upkeep(1);
         ASSERT_TRUE(InEncounter(f));
-        const std::string battle = "battle " + std::to_string(f) + " by 0 " + r.battle;
+        // The direction reaches the message in the game's own encoding.
+        const std::string battle = "battle " + std::to_string(f) + " by 0 " + Cp949(r.battle);
         EXPECT_EQ(COceanEncounters::CheckMeetings(scene), *r.battle != 0) << r.mission;
         EXPECT_EQ(scene.Began(battle), *r.battle != 0) << r.mission << ": " << scene.log.back();
         EXPECT_EQ(scene.Count("meet " + std::to_string(f)), 1);
@@ -122,7 +125,7 @@ TEST_F(OceanEncounterTest, ForcesAtWarOrWithAPlanAttack)
     force->SetAiTarget(player);
     const int friendship = force->GetFriendship(player);
     EXPECT_EQ(COceanEncounters::CheckMeetings(scene), 1);
-    EXPECT_TRUE(scene.Began("battle " + std::to_string(f) + " by 0 694 서쪽|" + force->GetName()));
+    EXPECT_TRUE(scene.Began("battle " + std::to_string(f) + " by 0 694 " + Cp949("서쪽") + "|" + force->GetName()));
     EXPECT_TRUE(force->IsAtWarWith(player));
     EXPECT_LT(force->GetFriendship(player), friendship);
     EXPECT_EQ(GetFleetElement()->GetEncounterSlot(GetFleetElement()->FindEncounterSlot(f))->side,
@@ -192,7 +195,7 @@ TEST(OceanDirectionTest, TheDirectionIsTheCompassPointOfTheFleet)
     };
     const SWorldPos from{20000, 10000};
     for (const Row& r : rows)
-        EXPECT_STREQ(COceanEncounters::GetDirectionText(from, {from.x + r.dx, from.y + r.dy}), r.text)
+        EXPECT_STREQ(COceanEncounters::GetDirectionText(from, {from.x + r.dx, from.y + r.dy}), Cp949(r.text))
             << r.dx << "," << r.dy;
 }
 

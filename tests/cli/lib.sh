@@ -31,6 +31,13 @@ game_folder() {
   sample_set "$G"
 }
 
+# The game folder of a window run: the game shown in a window, not on the
+# whole screen.
+window_game_folder() {
+  game_folder
+  printf 'FullScreen=0\n' >"$T/config/tv4fv/settings.ini"
+}
+
 # The sample set in folder $1: a copy of the one the test run made once
 # (TV4_SAMPLE_SET), else made here.
 sample_set() {

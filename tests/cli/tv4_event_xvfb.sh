@@ -10,26 +10,17 @@
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 
-game_folder
-D="$(dirname "$0")/data"
-printf 'FullScreen=0\n' >"$T/config/tv4fv/settings.ini"
+window_game_folder
 
 cat >"$T/play.sh" <<'PLAY'
 #!/bin/sh
 . "$WINDOW_SH"
 KEY_WAIT=90
-# The movie and the pictures, the animation skipped, the title left by
-# clicks beside its menu; a new game with the protagonist whose portrait
-# lies at ($1, $2); the pointer rests where the headless run rests it, so
-# that the opening's caption is the same frame.
-new_game() {
-  start_game
-  key Return
-  click 600 20
-  click 600 20
-  click 312 226
-  click "$1" "$2"
-  click 424 408
+# A new game with the protagonist whose portrait lies at ($1, $2); the
+# pointer rests where the headless run rests it, so that the opening's
+# caption is the same frame.
+opening() {
+  new_game "$1" "$2"
   point 464 443
 }
 # The opening's third choice, a walk through the streets, leads to the town
@@ -47,7 +38,7 @@ walk_and_quit() {
 # The first protagonist: the opening's caption, left by a click; its scene
 # plays; then each message is left by a click (the first mate's, the
 # gold's, the hero's).
-new_game 184 150
+opening 184 150
 await event_caption.png
 press 120
 click 320 200
@@ -59,7 +50,7 @@ mv "$T/w" "$T/w5"
 # The seventh protagonist: every click on the point where the headless run
 # rests the pointer, so that the frames are the same.
 _seen=0
-new_game 316 144
+opening 316 144
 await event_hero6_caption.png
 press 240
 for _ in 1 2 3 4 5 6; do click 464 443 45; done

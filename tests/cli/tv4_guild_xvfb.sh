@@ -11,22 +11,14 @@
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 
-game_folder
+window_game_folder
 # Without the story: its opening is the event tests' to see.
 rm -f "$G"/ev?.tv4
-D="$(dirname "$0")/data"
-printf 'FullScreen=0\n' >"$T/config/tv4fv/settings.ini"
 
 cat >"$T/play.sh" <<'PLAY'
 #!/bin/sh
 . "$WINDOW_SH"
-start_game
-key Return
-click 600 20
-click 600 20
-click 312 226
-click 184 150
-click 424 408
+new_game 184 150
 frames 60
 # The guild: the greeting read, the request taken.
 click 57 265

@@ -9,11 +9,9 @@
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 
-game_folder
+window_game_folder
 # Without the story: its opening is the event tests' to see.
 rm -f "$G"/ev?.tv4
-D="$(dirname "$0")/data"
-printf 'FullScreen=0\n' >"$T/config/tv4fv/settings.ini"
 
 cat >"$T/play.sh" <<'PLAY'
 #!/bin/sh
@@ -24,13 +22,7 @@ KEY_WAIT=90
 # The movie and the two pictures take about ten seconds; the animation is
 # skipped and the title left by clicks beside the menu, which a click
 # there leaves alone; a new game begun with the first protagonist.
-start_game
-key Return
-click 600 20
-click 600 20
-click 312 226
-click 184 150
-click 424 408
+new_game 184 150
 frames 60
 # The information menu, the fleet picker, the second fleet's card, closed;
 # the picker closed, the menu left.

@@ -14,23 +14,16 @@
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 
-game_folder
+window_game_folder
 # Without the story: its opening and departure are the event tests' to see.
 rm -f "$G"/ev?.tv4
-printf 'FullScreen=0\n' >"$T/config/tv4fv/settings.ini"
 
 cat >"$T/play.sh" <<'PLAY'
 #!/bin/sh
 . "$WINDOW_SH"
 # How many frames the window has shown so far, under a name.
 mark() { ls "$T/w" | wc -l >"$T/mark.$1"; }
-start_game
-key Return
-click 600 20
-click 600 20
-click 312 226
-click 184 150
-click 424 408
+new_game 184 150
 frames 60
 # To sea; the day's message clicked away.
 click 445 253

@@ -8,8 +8,7 @@
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 
-game_folder
-printf 'FullScreen=0\n' >"$T/config/tv4fv/settings.ini"
+window_game_folder
 
 cat >"$T/play.sh" <<'PLAY'
 #!/bin/sh

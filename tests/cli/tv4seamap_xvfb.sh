@@ -14,7 +14,6 @@
 . "$(dirname "$0")/lib.sh"
 need_x xdotool
 
-D="$(dirname "$0")/data"
 sample_set "$T/data"
 # Without the story: its opening is the event tests' to see.
 rm -f "$T"/data/ev?.tv4

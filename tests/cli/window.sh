@@ -31,6 +31,19 @@ start_game() {
   frames "${1:-480}"
 }
 
+# From the start into a new game: the movie and the pictures left by a key
+# and by clicks beside the title's menu, its first row, the protagonist
+# whose portrait lies at ($1, $2), and the choice confirmed.
+new_game() {
+  start_game
+  key Return
+  click 600 20
+  click 600 20
+  click 312 226
+  click "$1" "$2"
+  click 424 408
+}
+
 # A key pressed and released, then $2 frames to answer it (KEY_WAIT, 60
 # unless the play sets it).
 key() { note key "$1"; xdotool keydown "$1"; frames 4; xdotool keyup "$1"; frames "${2:-${KEY_WAIT:-60}}"; }

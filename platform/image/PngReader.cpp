@@ -6,16 +6,40 @@
 
 namespace plat {
 
-bool ReadPngRgb(const std::string& path, int* width, int* height, std::vector<uint8_t>* rgb)
+namespace {
+
+// The header of the picture at `path` read into `image`, its size checked.
+bool BeginRead(const std::string& path, png_image* image)
 {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str()))
+    *image = png_image{};
+    image->version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(image, path.c_str()))
         return false;
-    if (image.width == 0 || image.height == 0 || image.width > kMaxPngSide || image.height > kMaxPngSide) {
-        png_image_free(&image);
+    if (image->width == 0 || image->height == 0 || image->width > kMaxPngSide || image->height > kMaxPngSide) {
+        png_image_free(image);
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool ReadPngSize(const std::string& path, int* width, int* height)
+{
+    png_image image;
+    if (!BeginRead(path, &image))
+        return false;
+    *width = int(image.width);
+    *height = int(image.height);
+    png_image_free(&image);
+    return true;
+}
+
+bool ReadPngRgb(const std::string& path, int* width, int* height, std::vector<uint8_t>* rgb)
+{
+    png_image image;
+    if (!BeginRead(path, &image))
+        return false;
     image.format = PNG_FORMAT_RGB;
     std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {

@@ -16,10 +16,13 @@ struct SFrame {
     std::vector<uint8_t> rgb;
 };
 
-// The frame shrunk into the sheet with its top-left corner at (left, top).
-void PlaceShrunk(const SFrame& frame, int scale, std::vector<uint8_t>& sheet, int sheetWidth, int left, int top)
+// The frame shrunk into the sheet's cell of cellW × cellH with its top-left
+// corner at (left, top); a frame that grew since its header was read is cut
+// to the cell.
+void PlaceShrunk(const SFrame& frame, int scale, std::vector<uint8_t>& sheet, int sheetWidth, int left, int top,
+                 int cellW, int cellH)
 {
-    int w = frame.width / scale, h = frame.height / scale;
+    int w = std::min(frame.width / scale, cellW), h = std::min(frame.height / scale, cellH);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             for (int c = 0; c < 3; ++c) {
@@ -41,25 +44,32 @@ bool WriteContactSheet(const std::vector<std::string>& frames, const std::string
         *error = frames.empty() ? "no frames" : "a bad layout";
         return false;
     }
-    std::vector<SFrame> read(frames.size());
+    // The cells' size from the headers first, then one frame decoded at a
+    // time: a whole run's frames would not fit in memory together.
     int cellWidth = 1, cellHeight = 1;
-    for (size_t i = 0; i < frames.size(); ++i) {
-        if (!plat::ReadPngRgb(frames[i], &read[i].width, &read[i].height, &read[i].rgb)) {
-            *error = "cannot read " + frames[i];
+    for (const std::string& path : frames) {
+        int w = 0, h = 0;
+        if (!plat::ReadPngSize(path, &w, &h)) {
+            *error = "cannot read " + path;
             return false;
         }
-        cellWidth = std::max(cellWidth, read[i].width / layout.scale);
-        cellHeight = std::max(cellHeight, read[i].height / layout.scale);
+        cellWidth = std::max(cellWidth, w / layout.scale);
+        cellHeight = std::max(cellHeight, h / layout.scale);
     }
     int columns = std::min(layout.columns, int(frames.size()));
     int rows = int((frames.size() + size_t(columns) - 1) / size_t(columns));
     int width = layout.gap + columns * (cellWidth + layout.gap);
     int height = layout.gap + rows * (cellHeight + layout.gap);
     std::vector<uint8_t> sheet(size_t(width) * size_t(height) * 3, kBackground);
-    for (size_t i = 0; i < read.size(); ++i) {
+    SFrame frame;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        if (!plat::ReadPngRgb(frames[i], &frame.width, &frame.height, &frame.rgb)) {
+            *error = "cannot read " + frames[i];
+            return false;
+        }
         int column = int(i) % columns, row = int(i) / columns;
-        PlaceShrunk(read[i], layout.scale, sheet, width, layout.gap + column * (cellWidth + layout.gap),
-                    layout.gap + row * (cellHeight + layout.gap));
+        PlaceShrunk(frame, layout.scale, sheet, width, layout.gap + column * (cellWidth + layout.gap),
+                    layout.gap + row * (cellHeight + layout.gap), cellWidth, cellHeight);
     }
     if (!plat::WritePngRgb(out, width, height, sheet)) {
         *error = "cannot write " + out;
